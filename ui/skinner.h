@@ -1,0 +1,10 @@
+#pragma once
+#include <QWidget>
+
+// Placeholder window until the layout lands.
+class Skinner : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Skinner(QWidget *parent = nullptr);
+};
