@@ -1,0 +1,60 @@
+#include "support/xvfb.h"
+
+#include <csignal>
+#include <cstdio>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Reads the display number that Xvfb writes to -displayfd once it accepts
+// connections; gives up after a few seconds so a broken server never hangs a test.
+std::string Read_Display(int fd)
+{
+    std::string number;
+    for (int waited = 0; waited < 100; ++waited) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0)
+            continue;
+        char c;
+        while (read(fd, &c, 1) == 1) {
+            if (c == '\n')
+                return number.empty() ? std::string() : ":" + number;
+            number += c;
+        }
+        break;
+    }
+    return std::string();
+}
+
+} // namespace
+
+Xvfb::Xvfb(int width, int height)
+{
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0)
+        return;
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string fd = std::to_string(pipe_fds[1]);
+    pid_ = fork();
+    if (pid_ == 0) {
+        close(pipe_fds[0]);
+        std::freopen("/dev/null", "w", stderr);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+               "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(pipe_fds[1]);
+    if (pid_ > 0)
+        display_ = Read_Display(pipe_fds[0]);
+    close(pipe_fds[0]);
+}
+
+Xvfb::~Xvfb()
+{
+    if (pid_ <= 0)
+        return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// A private X server for the suites that start the real program: Xvfb on a free
+// display number, chosen by the server itself, stopped when this object goes.
+class Xvfb
+{
+public:
+    Xvfb(int width, int height);
+    ~Xvfb();
+    Xvfb(const Xvfb &) = delete;
+    Xvfb &operator=(const Xvfb &) = delete;
+
+    bool running() const { return pid_ > 0 && !display_.empty(); }
+    const std::string &display() const { return display_; } // e.g. ":7"
+
+private:
+    int pid_ = -1;
+    std::string display_;
+};
