@@ -1,0 +1,92 @@
+// The clickable pictures: save, OK, cancel, About and close buttons.
+#include "ui/pictures/drawing.h"
+
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "ui/pictures/paint_kit.h"
+
+namespace picture_drawing {
+namespace {
+
+const QColor ButtonRed(200, 24, 24);
+const QColor TickGreen(20, 140, 40);
+
+QImage yellowButton(int width, int height, const QColor &edge)
+{
+    QImage image = kit::newCanvas(width, height);
+    QPainter painter(&image);
+    kit::prepare(painter);
+    kit::paintYellowButton(painter, QRectF(0, 0, width, height), edge);
+    return image;
+}
+
+} // namespace
+
+QImage drawSaveButton(const QString &caption)
+{
+    QImage image = yellowButton(120, 24, ButtonRed);
+    QPainter painter(&image);
+    kit::prepare(painter);
+    kit::drawCentredText(painter, QRectF(0, 0, 120, 24), caption, kit::sansFont(12),
+                         QColor(120, 16, 16));
+    return image;
+}
+
+QImage drawOkButton()
+{
+    QImage image = yellowButton(42, 24, QColor(150, 110, 10));
+    QPainter painter(&image);
+    kit::prepare(painter);
+    QPainterPath tick;
+    tick.moveTo(14, 12.5);
+    tick.lineTo(19, 17.5);
+    tick.lineTo(28, 6.5);
+    painter.setPen(QPen(TickGreen, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tick);
+    return image;
+}
+
+QImage drawCancelButton()
+{
+    QImage image = yellowButton(42, 24, QColor(150, 110, 10));
+    QPainter painter(&image);
+    kit::prepare(painter);
+    painter.setPen(QPen(ButtonRed, 3.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(16, 7), QPointF(26, 17));
+    painter.drawLine(QPointF(26, 7), QPointF(16, 17));
+    return image;
+}
+
+QImage drawAboutButton()
+{
+    QImage image = kit::newCanvas(32, 28);
+    QPainter painter(&image);
+    kit::prepare(painter);
+    const QRectF oval(1, 1, 30, 26);
+    QRadialGradient body(QPointF(12, 9), 22);
+    body.setColorAt(0.0, QColor(240, 240, 240));
+    body.setColorAt(0.6, QColor(176, 176, 176));
+    body.setColorAt(1.0, QColor(120, 120, 120));
+    painter.setPen(QPen(QColor(80, 80, 80), 1.0));
+    painter.setBrush(body);
+    painter.drawEllipse(oval);
+    kit::drawCentredText(painter, oval.translated(0, 0.5), QStringLiteral("?"), kit::sansFont(19),
+                         Qt::black);
+    return image;
+}
+
+QImage drawCloseButton()
+{
+    QImage image = kit::newCanvas(13, 13, ButtonRed);
+    QPainter painter(&image);
+    kit::prepare(painter);
+    painter.setPen(QPen(QColor(140, 10, 10), 1.0));
+    painter.drawRect(QRectF(0.5, 0.5, 12, 12));
+    painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(3.5, 3.5), QPointF(9.5, 9.5));
+    painter.drawLine(QPointF(9.5, 3.5), QPointF(3.5, 9.5));
+    return image;
+}
+
+} // namespace picture_drawing

@@ -1,0 +1,67 @@
+#pragma once
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// Draws the window's pictures and the faces of the sample skins.
+// Every function paints a new image from scratch, the same pixels on every run.
+namespace picture_drawing {
+
+// The colours and words of a calculator face. The default face of the window
+// and every sample skin are drawn from one of these.
+struct FaceScheme {
+    QColor panel;        // the plate around the display
+    QColor panelShine;   // lighter tone of the plate, for its top edge
+    QColor bezel;        // the frame round the display window
+    QColor display;      // the display window
+    QColor displayText;  // the digits shown in the display
+    QColor brand;        // brand lettering on the plate
+    QColor strip;        // the label strip under the display
+    QColor stripRule;    // the rules of the label strip
+    QColor keyboard;     // the keyboard plate
+    QColor keyFace;      // function keys
+    QColor keyText;      // lettering on the function keys
+    QColor digitFace;    // digit keys
+    QColor digitText;    // lettering on the digit keys
+    QColor shiftFace;    // the shift key
+    QColor shiftLabel;   // the shifted functions printed above the keys
+    QColor modelText;    // the model line
+    QString brandText;
+    QString modelName;
+};
+
+// The dark red face with orange rules that the window shows by default.
+FaceScheme classicScheme();
+
+inline constexpr int FaceWidth = 354;
+inline constexpr int TopFaceHeight = 170;
+inline constexpr int BottomFaceHeight = 458;
+// The label strip fills the lowest rows of the top face.
+inline constexpr int TopStripTop = 97;
+
+QImage drawTopFace(const FaceScheme &scheme);     // FaceWidth x TopFaceHeight
+QImage drawBottomFace(const FaceScheme &scheme);  // FaceWidth x BottomFaceHeight
+
+QImage drawSaveButton(const QString &caption);    // 120 x 24
+QImage drawOkButton();                            // 42 x 24
+QImage drawCancelButton();                        // 42 x 24
+QImage drawAboutButton();                         // 32 x 28
+QImage drawCloseButton();                         // 13 x 13
+QImage drawPadlock(bool closed);                  // 48 x 48
+QImage drawFlag();                                // 32 x 21
+// The program's mark, a calculator keypad beside a kitchen blender, at any
+// square size; small sizes drop the fine detail.
+QImage drawProgramMark(int size);
+QImage drawAboutPicture();                        // 48 x 48
+QImage drawHandPointer();                         // 32 x 32, transparent background
+
+// Every picture of the window under the file name it is embedded with.
+struct NamedPicture {
+    QString fileName;
+    QImage image;
+};
+std::vector<NamedPicture> windowPictures();
+
+} // namespace picture_drawing

@@ -1,0 +1,32 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+// Small painting helpers shared by the picture drawings.
+namespace picture_drawing::kit {
+
+// A fully transparent (or filled) image ready to paint on.
+QImage newCanvas(int width, int height, const QColor &fill = Qt::transparent);
+
+// Turns on anti-aliasing for shapes and text.
+void prepare(QPainter &painter);
+
+// "Liberation Sans" at a pixel size, or the default sans-serif where it is missing.
+QFont sansFont(int pixelSize, bool bold = true);
+
+// Text centred in a box. A '^' in the text starts a superscript ("10^x").
+void drawCentredText(QPainter &painter, const QRectF &box, const QString &text,
+                     const QFont &font, const QColor &colour);
+
+// The glossy yellow face shared by the save, OK and cancel buttons.
+void paintYellowButton(QPainter &painter, const QRectF &box, const QColor &edge);
+
+// A colour lighter or darker by a factor, for gradients.
+QColor shade(const QColor &colour, int percent);
+
+} // namespace picture_drawing::kit
