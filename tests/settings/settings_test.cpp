@@ -1,0 +1,131 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "settings/scratch_dir.h"
+#include "settings/settings.h"
+
+using settings::Read_Settings;
+using settings::Settings_Path;
+using settings::Write_Settings;
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Settings_Path, AlwaysInsertsTheSeparator)
+{
+    EXPECT_EQ(Settings_Path("/opt/quarvel"), "/opt/quarvel/quarvel.ini");
+    EXPECT_EQ(Settings_Path("/opt/quarvel/"), "/opt/quarvel//quarvel.ini");
+    EXPECT_EQ(Settings_Path(""), "/quarvel.ini");
+}
+
+TEST(Read_Settings, UnopenableFileKeepsBothValues)
+{
+    Scratch_Dir dir;
+    ::mkdir(dir.Path("quarvel.ini").c_str(), 0700);
+    for (const std::string &path : {dir.Path("none.ini"), dir.Path("quarvel.ini")}) {
+        std::string rep_skins = "/prog/Skins";
+        std::string code_langue;
+        EXPECT_FALSE(Read_Settings(path, rep_skins, code_langue)) << path;
+        EXPECT_EQ(rep_skins, "/prog/Skins");
+        EXPECT_EQ(code_langue, "");
+    }
+}
+
+struct Settings_Case
+{
+    const char *name;
+    std::string file;
+    std::string rep_skins;
+    std::string code_langue;
+};
+
+void PrintTo(const Settings_Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Read_Settings_Values : public testing::TestWithParam<Settings_Case>
+{
+};
+
+TEST_P(Read_Settings_Values, ReplaceTheDefaults)
+{
+    const Settings_Case &c = GetParam();
+    Scratch_Dir dir;
+    const std::string path = dir.Write("quarvel.ini", c.file);
+    std::string rep_skins = "/prog/Skins";
+    std::string code_langue;
+    EXPECT_TRUE(Read_Settings(path, rep_skins, code_langue));
+    EXPECT_EQ(rep_skins, c.rep_skins);
+    EXPECT_EQ(code_langue, c.code_langue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Read_Settings_Values,
+    testing::Values(
+        Settings_Case{"both_keys", "[Skins]\r\nRepertoire=/home/me/Skins\r\nLangue=EN\r\n",
+                      "/home/me/Skins", "EN"},
+        Settings_Case{"no_repertoire_empties_the_default", "[Skins]\nLangue=FR\n", "", "FR"},
+        Settings_Case{"no_section", "[Other]\nRepertoire=/x\n", "", ""},
+        Settings_Case{"empty_file", "", "", ""},
+        Settings_Case{"trimmed_inner_spaces_kept", "[Skins]\nRepertoire=   /my skins/a  b   \nLangue= FR \n",
+                      "/my skins/a  b", "FR"},
+        Settings_Case{"language_case_kept", "[Skins]\nLangue=en\n", "", "en"},
+        Settings_Case{"unknown_language_kept", "[Skins]\nLangue=Deutsch\n", "", "Deutsch"},
+        Settings_Case{"nul_ends_a_value", "[Skins]\nRepertoire=/a \0junk\nLangue=EN\0\n"s, "/a", "EN"},
+        Settings_Case{"long_directory_read_whole",
+                      "[Skins]\nRepertoire=/" + std::string(400, 'd') + "\n", "/" + std::string(400, 'd'),
+                      ""}),
+    [](const testing::TestParamInfo<Settings_Case> &info) { return std::string(info.param.name); });
+
+TEST(Write_Settings, RoundTripTrimmed)
+{
+    Scratch_Dir dir;
+    const std::string path = Settings_Path(dir.Root());
+    const std::string directory = "/home/zo\xc3\xa9/my skins/" + std::string(300, 's');
+    ASSERT_TRUE(Write_Settings(path, "  " + directory + " ", " EN"));
+    EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
+
+    std::string rep_skins, code_langue;
+    ASSERT_TRUE(Read_Settings(path, rep_skins, code_langue));
+    EXPECT_EQ(rep_skins, directory);
+    EXPECT_EQ(code_langue, "EN");
+
+    // Closing again without a change rewrites the same file.
+    ASSERT_TRUE(Write_Settings(path, rep_skins, code_langue));
+    EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
+}
+
+TEST(Write_Settings, OtherSectionsAndKeysSurvive)
+{
+    Scratch_Dir dir;
+    const std::string path = dir.Write(
+        "quarvel.ini", "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=FR\r\n\r\n[Z]\r\nq=2");
+    ASSERT_TRUE(Write_Settings(path, "/s", "EN"));
+    EXPECT_EQ(Read_Bytes(path),
+              "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=EN\r\nRepertoire=/s\r\n\r\n[Z]\r\nq=2");
+}
+
+// A directory name may hold a line end; storing it raw would break the file, so
+// that key keeps its old value while the other one is still written.
+TEST(Write_Settings, DirectoryWithLineEndIsNotStored)
+{
+    Scratch_Dir dir;
+    const std::string path = dir.Write("quarvel.ini", "[Skins]\nRepertoire=/old\nLangue=FR\n");
+    EXPECT_FALSE(Write_Settings(path, "/new\n[Skins]", "EN"));
+    EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=/old\nLangue=EN\n");
+}
+
+TEST(Write_Settings, FailsWhereNoFileCanBeWritten)
+{
+    Scratch_Dir dir;
+    ::mkdir(dir.Path("quarvel.ini").c_str(), 0700);
+    EXPECT_FALSE(Write_Settings(dir.Path("quarvel.ini"), "/s", "EN"));
+    EXPECT_FALSE(Write_Settings(dir.Path("gone/quarvel.ini"), "/s", "EN"));
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"quarvel.ini"});
+}
+
+} // namespace
