@@ -1,1 +1,116 @@
-// placeholder
+#include "skins/skin_files.h"
+
+#include <algorithm>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace skins {
+
+namespace {
+
+constexpr std::string_view Listed_Ending = "2.bmp";
+
+char Fold_Ascii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool Ends_With_Listed_Ending(std::string_view file_name)
+{
+    if (file_name.size() < Listed_Ending.size())
+        return false;
+    const std::string_view ending = file_name.substr(file_name.size() - Listed_Ending.size());
+    return std::equal(ending.begin(), ending.end(), Listed_Ending.begin(),
+                      [](char a, char b) { return Fold_Ascii(a) == b; });
+}
+
+bool Is_Hidden(std::string_view file_name)
+{
+    return !file_name.empty() && file_name.front() == '.';
+}
+
+std::string_view File_Name_Of(const std::filesystem::path &entry_path)
+{
+    const std::string &full = entry_path.native();
+    return std::string_view(full).substr(full.rfind(Separator) + 1);
+}
+
+// A listed file with its sort key: the file name folded to lower case
+// (ASCII only), computed once rather than at every comparison.
+struct Listed_File {
+    std::string key;
+    std::string file_name;
+};
+
+Listed_File Make_Listed_File(std::string_view file_name)
+{
+    Listed_File listed{std::string(file_name), std::string(file_name)};
+    std::transform(listed.key.begin(), listed.key.end(), listed.key.begin(), Fold_Ascii);
+    return listed;
+}
+
+// Case-insensitive order; names that differ only in case fall back to the
+// plain byte order so that the catalogue is the same on every run.
+bool Listed_Before(const Listed_File &a, const Listed_File &b)
+{
+    if (const int by_key = a.key.compare(b.key); by_key != 0)
+        return by_key < 0;
+    return a.file_name < b.file_name;
+}
+
+// The type comes from the directory read itself; only links (and file
+// systems that do not report types) cost a stat, which follows the link.
+bool Is_Listable_File(const std::filesystem::directory_entry &entry)
+{
+    std::error_code error;
+    return entry.is_regular_file(error) && !error;
+}
+
+} // namespace
+
+std::string Skin_Path(const std::string &directory, const std::string &skin_name, const std::string &suffix)
+{
+    std::string path;
+    path.reserve(directory.size() + 1 + skin_name.size() + suffix.size());
+    path.append(directory).append(1, Separator).append(skin_name).append(suffix);
+    return path;
+}
+
+std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory)
+{
+    // The system call would stop at a NUL and list some other directory.
+    if (directory.find('\0') != std::string::npos)
+        return std::nullopt;
+
+    std::error_code error;
+    std::filesystem::directory_iterator it(directory, error);
+    if (error)
+        return std::nullopt;
+
+    std::vector<Listed_File> listed;
+    for (const std::filesystem::directory_iterator end; it != end;) {
+        const std::string_view file_name = File_Name_Of(it->path());
+        if (Ends_With_Listed_Ending(file_name) && !Is_Hidden(file_name) && Is_Listable_File(*it))
+            listed.push_back(Make_Listed_File(file_name));
+        if (it.increment(error); error)
+            return std::nullopt;
+    }
+
+    std::sort(listed.begin(), listed.end(), Listed_Before);
+
+    std::vector<std::string> catalogue;
+    catalogue.reserve(listed.size());
+    for (Listed_File &file : listed) {
+        file.file_name.resize(file.file_name.size() - Listed_Ending.size());
+        catalogue.push_back(std::move(file.file_name));
+    }
+    return catalogue;
+}
+
+bool Is_Skin_Name(const std::string &name)
+{
+    return name.find(Separator) == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+} // namespace skins

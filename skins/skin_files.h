@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The five files of a skin share one skin name: <name>1.bmp (top picture),
+// <name>2.bmp (bottom picture), <name>3.bmp (third picture), <name>.ini and
+// <name>.msk. Strings are raw bytes (UTF-8 on this platform).
+namespace skins {
+
+inline constexpr char Separator = std::filesystem::path::preferred_separator;
+
+inline constexpr const char *Suffix_Top = "1.bmp", *Suffix_Bottom = "2.bmp", *Suffix_Third = "3.bmp",
+                            *Suffix_Ini = ".ini", *Suffix_Msk = ".msk";
+
+// directory + Separator + skin_name + suffix, exactly as given: nothing is
+// trimmed and a directory that already ends in a separator ("/") keeps it,
+// giving "//Classic1.bmp", which still names the file.
+std::string Skin_Path(const std::string &directory, const std::string &skin_name, const std::string &suffix);
+
+// The catalogue of a directory: one skin name per file whose name ends in
+// "2.bmp" (any case), ordered by file name without regard to case.
+// Counted: regular files and symbolic links to regular files. Left out:
+// directories, broken links, other special files and hidden files (names
+// beginning with "."). Equal skin names are all kept.
+// nullopt when the directory cannot be listed (missing, not a directory,
+// no permission), which differs from an empty catalogue.
+std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory);
+
+// False when the name could reach outside its directory or cannot be a file
+// name at all: it holds a directory separator or a NUL byte. The empty name
+// is a skin name (its files are the bare suffixes).
+bool Is_Skin_Name(const std::string &name);
+
+} // namespace skins

@@ -1,0 +1,215 @@
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "skins/file_access.h"
+#include "skins/mix.h"
+#include "skins/msk_lines.h"
+#include "skins/skin_test_dir.h"
+
+namespace {
+
+using skins::Merge_Msk;
+using skins::Msk_Buffer_Size;
+
+struct Merge_Case {
+    std::string label;
+    std::optional<std::string> top;       // nullopt: no such file
+    std::optional<std::string> bottom;
+    std::optional<std::string> existing;  // the new .msk before the merge
+    std::optional<std::string> expected;  // nullopt: the new .msk does not exist
+};
+
+void PrintTo(const Merge_Case &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+void Write_If_Given(const std::string &path, const std::optional<std::string> &bytes)
+{
+    if (bytes)
+        Write_File(path, *bytes);
+}
+
+class Merge_Msk_Outcome : public testing::TestWithParam<Merge_Case> {};
+
+TEST_P(Merge_Msk_Outcome, CarriesTopTLinesThenBottomBLines)
+{
+    Skin_Test_Dir dir;
+    const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("New.msk");
+    Write_If_Given(top, GetParam().top);
+    Write_If_Given(bottom, GetParam().bottom);
+    Write_If_Given(made, GetParam().existing);
+
+    Merge_Msk(top, bottom, made);
+
+    EXPECT_EQ(Read_File(made), GetParam().expected);
+    EXPECT_EQ(Read_File(top), GetParam().top);
+    EXPECT_EQ(Read_File(bottom), GetParam().bottom);
+}
+
+const std::optional<std::string> None;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Merge_Msk_Outcome,
+    testing::Values(
+        Merge_Case{"only exact T and B tags", "T1\r\nB1\r\nt1\r\n\r\n T2\r\n", "B2\r\nT3\r\nb3\r\n", None,
+                   "T1\r\nB2\r\n"},
+        Merge_Case{"a lone T is a line", "T", None, None, "T\r\n"},
+        Merge_Case{"line feeds alone do not end lines", "T1\nB1\nT2", None, None, "T1\nB1\nT2\r\n"},
+        Merge_Case{"a line feed is not a tag", "\nT1\r\n", None, None, ""},
+        Merge_Case{"lone carriage returns end lines", "T1\rB1\rT2\r", "B2\rB3", None, "T1\r\nT2\r\nB2\r\nB3\r\n"},
+        Merge_Case{"carriage return at the very end", "T1\r", None, None, "T1\r\n"},
+        Merge_Case{"empty line between endings", "T1\r\r\nT2", None, None, "T1\r\nT2\r\n"},
+        Merge_Case{"line feed then carriage return", "T1\n\rT2", None, None, "T1\n\r\nT2\r\n"},
+        Merge_Case{"bytes carried as read", std::string("T\xff\0z\t \r\n", 8), None, None,
+                   std::string("T\xff\0z\t \r\n", 8)},
+        Merge_Case{"line order kept", "T3\r\nT1\r\nT2", "B9\r\nB0", None, "T3\r\nT1\r\nT2\r\nB9\r\nB0\r\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, Merge_Msk_Outcome,
+    testing::Values(
+        Merge_Case{"both present replace an old file", "T1\r\nB1", "T2\r\nB2", "old\r\n", "T1\r\nB2\r\n"},
+        Merge_Case{"no top creates from the bottom", None, "B1\r\nT1", None, "B1\r\n"},
+        Merge_Case{"no top appends to an old file", None, "B1\r\nT1", "old\r\n", "old\r\nB1\r\n"},
+        Merge_Case{"appending adds no line ending of its own", None, "B1", "old", "oldB1\r\n"},
+        Merge_Case{"no bottom keeps the top lines only", "T1\r\nB1", None, "old", "T1\r\n"},
+        Merge_Case{"neither creates nothing", None, None, None, None},
+        Merge_Case{"neither leaves an old file alone", None, None, "old\r\n", "old\r\n"},
+        Merge_Case{"empty top still empties an old file", "", "B1", "old\r\n", "B1\r\n"},
+        Merge_Case{"empty top alone creates an empty file", "", None, None, ""},
+        Merge_Case{"untagged sources give an empty file", "x\r\n", "y\r\n", "old", ""}));
+
+// Lines laid across the edges of the read buffer, where a line, its tag or
+// the LF of a CR LF ending opens the next read.
+std::vector<Merge_Case> Buffer_Edge_Cases()
+{
+    const std::size_t size = Msk_Buffer_Size;
+    const std::string filler_to_edge(size - 2, 'a');
+    std::string short_lines;
+    for (int line = 0; line < 100000; ++line)
+        short_lines += (line % 3 == 0 ? "T" : "x") + std::to_string(line) + "\r\n";
+    std::string short_top_lines;
+    for (int line = 0; line < 100000; line += 3)
+        short_top_lines += "T" + std::to_string(line) + "\r\n";
+    const std::string long_line = "T" + std::string(3 * size + 7, 'b');
+
+    return {
+        {"CR ends one read, LF opens the next", "T" + filler_to_edge + "\r\nT2", None, None,
+         "T" + filler_to_edge + "\r\nT2\r\n"},
+        {"lone CR ends one read, tag opens the next", "T" + filler_to_edge + "\rT2", None, None,
+         "T" + filler_to_edge + "\r\nT2\r\n"},
+        {"CR as the last byte of a full read", "T" + filler_to_edge + "\r", None, None,
+         "T" + filler_to_edge + "\r\n"},
+        {"untagged line up to the edge, tagged line after", "x" + filler_to_edge + "\r\nT2\r\nx", None, None,
+         "T2\r\n"},
+        {"line longer than several reads", long_line + "\r\nx\r\n" + long_line, "B1", None,
+         long_line + "\r\n" + long_line + "\r\nB1\r\n"},
+        {"more short lines than one write buffer", short_lines, None, None, short_top_lines},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(BufferEdges, Merge_Msk_Outcome, testing::ValuesIn(Buffer_Edge_Cases()));
+
+TEST(Merge_Msk, SameSkinOnBothSidesKeepsItsTLinesThenItsBLines)
+{
+    Skin_Test_Dir dir;
+    const std::string source = dir.Path("Both.msk");
+    Write_File(source, "B1\r\nT1\r\nx\r\nT2\r\nB2");
+
+    Merge_Msk(source, source, dir.Path("New.msk"));
+
+    EXPECT_EQ(Read_File(dir.Path("New.msk")), "T1\r\nT2\r\nB1\r\nB2\r\n");
+}
+
+// Writing into the file being read would empty it before it is read, or
+// (when appending) feed the pass its own output without end.
+TEST(Merge_Msk, NeverWritesIntoTheFileItReads)
+{
+    Skin_Test_Dir dir;
+    const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk");
+    const std::string top_lines = "T1\r\nx\r\n", bottom_lines = "B1\r\nB2\r\n";
+    Write_File(top, top_lines);
+    Write_File(bottom, bottom_lines);
+
+    Merge_Msk(dir.Path("Missing.msk"), bottom, bottom);
+    EXPECT_EQ(Read_File(bottom), bottom_lines);
+
+    std::filesystem::create_hard_link(bottom, dir.Path("Hard.msk"));
+    Merge_Msk(dir.Path("Missing.msk"), dir.Path("Hard.msk"), bottom);
+    EXPECT_EQ(Read_File(bottom), bottom_lines);
+
+    Merge_Msk(top, bottom, top);
+    EXPECT_EQ(Read_File(top), top_lines + bottom_lines);
+}
+
+TEST(Merge_Msk, SourcesThatAreNotFilesCountAsMissing)
+{
+    Skin_Test_Dir dir;
+    std::filesystem::create_directory(dir.Path("Folder.msk"));
+    ASSERT_EQ(::mkfifo(dir.Path("Pipe.msk").c_str(), 0600), 0);
+    const std::string made = dir.Path("New.msk");
+    Write_File(made, "old\r\n");
+
+    Merge_Msk(dir.Path("Folder.msk"), dir.Path("Pipe.msk"), made);
+
+    EXPECT_EQ(Read_File(made), "old\r\n");
+}
+
+TEST(Merge_Msk, NewNameThatIsNotAFileIsLeftAlone)
+{
+    Skin_Test_Dir dir;
+    const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk");
+    Write_File(top, "T1\r\n");
+    Write_File(bottom, "B1\r\n");
+    std::filesystem::create_directory(dir.Path("Folder.msk"));
+    ASSERT_EQ(::mkfifo(dir.Path("Pipe.msk").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.Path("Outside/Target.msk"), dir.Path("Broken.msk"));
+
+    for (const char *name : {"Folder.msk", "Pipe.msk", "Broken.msk"})
+        Merge_Msk(top, bottom, dir.Path(name));
+
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path("Folder.msk")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("Outside")));
+    EXPECT_EQ(Read_File(top), "T1\r\n");
+    EXPECT_EQ(Read_File(bottom), "B1\r\n");
+}
+
+TEST(Merge_Msk, PathsHoldingNulNeverOpen)
+{
+    Skin_Test_Dir dir;
+    const std::string top = dir.Path("Top.msk");
+    Write_File(top, "T1\r\n");
+    Write_File(dir.Path("Cut"), "B1\r\n");
+    const std::string cut_at_nul = dir.Path("Cut") + std::string("\0.msk", 5);
+
+    Merge_Msk(top, cut_at_nul, dir.Path("New.msk"));
+    Merge_Msk(top, top, cut_at_nul);
+
+    EXPECT_EQ(Read_File(dir.Path("New.msk")), "T1\r\n");
+    EXPECT_EQ(Read_File(dir.Path("Cut")), "B1\r\n");
+}
+
+TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePass)
+{
+    Skin_Test_Dir dir;
+    Write_File(dir.Path("Top.msk"), "T1\r\nT2\r\n");
+
+    // Reading a directory fails with EISDIR on the first read.
+    skins::File_Handle folder(std::fopen(dir.Path().c_str(), "rb"));
+    skins::File_Handle sink(std::fopen(dir.Path("Out.msk").c_str(), "wb"));
+    ASSERT_TRUE(folder && sink);
+    EXPECT_FALSE(skins::Copy_Tagged_Lines(folder.get(), sink.get(), 'T'));
+
+    skins::File_Handle top(std::fopen(dir.Path("Top.msk").c_str(), "rb"));
+    skins::File_Handle full_disk(std::fopen("/dev/full", "wb"));
+    ASSERT_TRUE(top && full_disk);
+    EXPECT_FALSE(skins::Copy_Tagged_Lines(top.get(), full_disk.get(), 'T'));
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "skins/mix.h"
+#include "skins/skin_files.h"
+#include "skins/skin_test_dir.h"
+
+namespace {
+
+using skins::Mix_Skin;
+using skins::Skin_Existe;
+
+struct Existe_Case {
+    const char *label;
+    std::vector<std::string> files;
+    std::vector<std::string> directories;
+    std::string new_name;
+    bool expected;
+};
+
+void PrintTo(const Existe_Case &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class Skin_Existe_Refusal : public testing::TestWithParam<Existe_Case> {};
+
+TEST_P(Skin_Existe_Refusal, TrueWhenAPictureOfTheNewNameOpens)
+{
+    Skin_Test_Dir dir;
+    std::filesystem::create_directory(dir.Path("sub"));
+    for (const std::string &file : GetParam().files)
+        Write_File(dir.Path(file), "bmp");
+    for (const std::string &directory : GetParam().directories)
+        std::filesystem::create_directory(dir.Path(directory));
+
+    EXPECT_EQ(Skin_Existe(dir.Path(), GetParam().new_name), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Skin_Existe_Refusal,
+    testing::Values(Existe_Case{"nothing there", {"Other1.bmp"}, {}, "New", false},
+                    Existe_Case{"top picture", {"New1.bmp"}, {}, "New", true},
+                    Existe_Case{"bottom picture", {"New2.bmp"}, {}, "New", true},
+                    Existe_Case{"third picture", {"New3.bmp"}, {}, "New", true},
+                    Existe_Case{"ini and msk do not count", {"New.ini", "New.msk"}, {}, "New", false},
+                    Existe_Case{"names compare exactly", {"new1.bmp", "New 2.bmp"}, {}, "New", false},
+                    Existe_Case{"directories do not open as files", {}, {"New1.bmp", "New2.bmp"}, "New", false},
+                    Existe_Case{"empty name tests the bare suffixes", {"3.bmp"}, {}, "", true},
+                    Existe_Case{"a name with a separator is no skin name", {"sub/New1.bmp"}, {}, "sub/New", false},
+                    Existe_Case{"a name with NUL is no skin name", {"New"}, {}, std::string("New\0x", 5), false}));
+
+TEST(Skin_Existe, MissingDirectoryHasNoSkins)
+{
+    Skin_Test_Dir dir;
+    EXPECT_FALSE(Skin_Existe(dir.Path("Missing"), "New"));
+}
+
+// A top skin and a bottom skin with every file, each file's content naming it.
+class Mix_Skin_Sources : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini"}) {
+            Write_File(dir.Path(std::string("Top") + suffix), std::string("top") + suffix);
+            Write_File(dir.Path(std::string("Bot") + suffix), std::string("bottom") + suffix);
+        }
+        // Bigger than one copy buffer, so the copy really streams.
+        Write_File(dir.Path("Top1.bmp"), std::string(700 * 1024, 't'));
+        Write_File(dir.Path("Top.msk"), "T1\r\nB1\r\n");
+        Write_File(dir.Path("Bot.msk"), "T2\r\nB2\r\n");
+    }
+
+    std::optional<std::string> Made(const char *suffix) const { return Read_File(dir.Path(std::string("New") + suffix)); }
+
+    Skin_Test_Dir dir;
+};
+
+TEST_F(Mix_Skin_Sources, CopiesFourFilesYieldsOnceThenMergesTheMsk)
+{
+    const std::set<std::string> sources = Entries_Below(dir.Path());
+    int yields = 0;
+    Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] {
+        ++yields;
+        EXPECT_EQ(Made("1.bmp"), std::string(700 * 1024, 't'));
+        EXPECT_EQ(Made("2.bmp"), "bottom2.bmp");
+        EXPECT_EQ(Made("3.bmp"), "bottom3.bmp");
+        EXPECT_EQ(Made(".ini"), "bottom.ini");
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("New.msk")));
+    });
+
+    EXPECT_EQ(yields, 1);
+    EXPECT_EQ(Made(".msk"), "T1\r\nB2\r\n");
+    std::set<std::string> expected = sources;
+    expected.insert({"New1.bmp", "New2.bmp", "New3.bmp", "New.ini", "New.msk"});
+    EXPECT_EQ(Entries_Below(dir.Path()), expected) << "only the five new files, no temporary left";
+    EXPECT_EQ(Read_File(dir.Path("Top.msk")), "T1\r\nB1\r\n");
+}
+
+TEST_F(Mix_Skin_Sources, EmptyNameWritesTheBareSuffixes)
+{
+    Mix_Skin(dir.Path(), "Top", "Bot", "", nullptr);
+
+    EXPECT_EQ(Read_File(dir.Path("2.bmp")), "bottom2.bmp");
+    EXPECT_EQ(Read_File(dir.Path(".ini")), "bottom.ini");
+    EXPECT_EQ(Read_File(dir.Path(".msk")), "T1\r\nB2\r\n");
+}
+
+TEST_F(Mix_Skin_Sources, MissingOrUnusableSourcesAreSkippedAndOldTargetsKept)
+{
+    std::filesystem::remove(dir.Path("Bot3.bmp"));
+    std::filesystem::remove(dir.Path("Bot.ini"));
+    std::filesystem::remove(dir.Path("Top1.bmp"));
+    std::filesystem::create_directory(dir.Path("Top1.bmp"));
+    Write_File(dir.Path("New1.bmp"), "old top");
+    Write_File(dir.Path("New.ini"), "old ini");
+
+    int yields = 0;
+    Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] { ++yields; });
+
+    EXPECT_EQ(yields, 1);
+    EXPECT_EQ(Made("1.bmp"), "old top");
+    EXPECT_EQ(Made("2.bmp"), "bottom2.bmp");
+    EXPECT_EQ(Made("3.bmp"), std::nullopt);
+    EXPECT_EQ(Made(".ini"), "old ini");
+    EXPECT_EQ(Made(".msk"), "T1\r\nB2\r\n");
+}
+
+TEST_F(Mix_Skin_Sources, ExistingTargetsAreReplaced)
+{
+    Write_File(dir.Path("New.ini"), "old ini, longer than the new one");
+    Write_File(dir.Path("New.msk"), "old\r\n");
+
+    Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
+
+    EXPECT_EQ(Made(".ini"), "bottom.ini");
+    EXPECT_EQ(Made(".msk"), "T1\r\nB2\r\n");
+}
+
+TEST_F(Mix_Skin_Sources, TargetThatIsADirectoryFailsAloneAndLeavesNoTemporary)
+{
+    std::filesystem::create_directory(dir.Path("New2.bmp"));
+    const std::set<std::string> before = Entries_Below(dir.Path());
+
+    Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
+
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("New2.bmp")));
+    EXPECT_EQ(Made("3.bmp"), "bottom3.bmp");
+    std::set<std::string> expected = before;
+    expected.insert({"New1.bmp", "New3.bmp", "New.ini", "New.msk"});
+    EXPECT_EQ(Entries_Below(dir.Path()), expected);
+}
+
+TEST_F(Mix_Skin_Sources, NewNameReachingOutsideTheDirectoryWritesNothing)
+{
+    Skin_Test_Dir outer;
+    const std::string skins_dir = outer.Path("Skins");
+    std::filesystem::create_directories(skins_dir + "/sub");
+    for (const auto &entry : std::filesystem::directory_iterator(dir.Path()))
+        std::filesystem::copy_file(entry.path(), skins_dir / entry.path().filename());
+    const std::set<std::string> before = Entries_Below(outer.Path());
+
+    const std::vector<std::string> names = {"../Escaped", "sub/Nested", "/tmp/quarvel-absolute", "sub/",
+                                            std::string("Cut\0/../x", 9)};
+    for (const std::string &name : names) {
+        int yields = 0;
+        Mix_Skin(skins_dir, "Top", "Bot", name, [&] { ++yields; });
+        EXPECT_EQ(yields, 0) << name;
+    }
+
+    EXPECT_EQ(Entries_Below(outer.Path()), before);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/quarvel-absolute1.bmp"));
+}
+
+TEST_F(Mix_Skin_Sources, VanishedDirectoryWritesNothing)
+{
+    const std::string gone = dir.Path("Gone");
+    int yields = 0;
+    Mix_Skin(gone, "Top", "Bot", "New", [&] { ++yields; });
+
+    EXPECT_EQ(yields, 1);
+    EXPECT_FALSE(std::filesystem::exists(gone));
+}
+
+TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
+{
+    if (Running_As_Root())
+        GTEST_SKIP() << "root writes into read-only directories";
+    Write_File(dir.Path("New.ini"), "old ini");
+    Write_File(dir.Path("New.msk"), "old\r\n");
+    const std::set<std::string> before = Entries_Below(dir.Path());
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+
+    int yields = 0;
+    Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] { ++yields; });
+
+    EXPECT_EQ(yields, 1);
+    EXPECT_EQ(Entries_Below(dir.Path()), before);
+    EXPECT_EQ(Made(".ini"), "old ini");
+}
+
+} // namespace

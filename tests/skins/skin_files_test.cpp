@@ -1,0 +1,133 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "skins/skin_files.h"
+#include "skins/skin_test_dir.h"
+
+namespace {
+
+using skins::Is_Skin_Name;
+using skins::Scan_Skins;
+using skins::Skin_Path;
+
+TEST(Skin_Path, JoinsDirectorySeparatorNameAndSuffixUnchanged)
+{
+    EXPECT_EQ(Skin_Path("/skins", "Classic", skins::Suffix_Top), "/skins/Classic1.bmp");
+    EXPECT_EQ(Skin_Path(" /skins ", " Classic ", skins::Suffix_Ini), " /skins / Classic .ini");
+    EXPECT_EQ(Skin_Path("/skins", "", skins::Suffix_Msk), "/skins/.msk");
+    EXPECT_EQ(Skin_Path("/", "Classic", skins::Suffix_Top), "//Classic1.bmp");
+}
+
+TEST(Skin_Path, DoubledSeparatorAfterTrailingSeparatorStillNamesTheFile)
+{
+    Skin_Test_Dir dir;
+    Write_File(dir.Path("Classic1.bmp"), "top");
+    EXPECT_EQ(Read_File(Skin_Path(dir.Path() + "/", "Classic", skins::Suffix_Top)), "top");
+}
+
+TEST(Is_Skin_Name, RefusesSeparatorsAndNulOnly)
+{
+    for (const std::string name : {"Classic", "", " spaced ", "..", "Retro2.0_", "back\\slash", "Élan"})
+        EXPECT_TRUE(Is_Skin_Name(name)) << name;
+    for (const std::string name : {"a/b", "/", "../x", "/abs", "x/"})
+        EXPECT_FALSE(Is_Skin_Name(name)) << name;
+    EXPECT_FALSE(Is_Skin_Name(std::string("a\0b", 3)));
+}
+
+struct Catalogue_Case {
+    const char *label;
+    std::vector<std::string> files;
+    std::vector<std::string> directories;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const Catalogue_Case &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class Scan_Skins_Catalogue : public testing::TestWithParam<Catalogue_Case> {};
+
+TEST_P(Scan_Skins_Catalogue, ListsBottomPicturesInCaseInsensitiveOrder)
+{
+    Skin_Test_Dir dir;
+    for (const std::string &file : GetParam().files)
+        Write_File(dir.Path(file), "bmp");
+    for (const std::string &directory : GetParam().directories)
+        std::filesystem::create_directory(dir.Path(directory));
+
+    EXPECT_EQ(Scan_Skins(dir.Path()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Scan_Skins_Catalogue,
+    testing::Values(
+        Catalogue_Case{"plain", {"Classic2.bmp"}, {}, {"Classic"}},
+        Catalogue_Case{"only the last five characters go", {"A22.bmp"}, {}, {"A2"}},
+        Catalogue_Case{"dots and digits in the name", {"Retro2.0_2.bmp"}, {}, {"Retro2.0_"}},
+        Catalogue_Case{"bare suffix gives the empty name", {"2.bmp"}, {}, {""}},
+        Catalogue_Case{"suffix in any case", {"CLASSIC2.BMP", "mixed2.bMp"}, {}, {"CLASSIC", "mixed"}},
+        Catalogue_Case{"only the bottom picture counts",
+                       {"Top1.bmp", "Top3.bmp", "Top.ini", "Top.msk", "Solo2.bmp"}, {}, {"Solo"}},
+        Catalogue_Case{"names that only contain the suffix",
+                       {"Classic2.bmp.bak", "Classic2bmp", "Classic2_bmp", "bmp"}, {}, {}},
+        Catalogue_Case{"order ignores case", {"b2.bmp", "A2.bmp", "c2.bmp"}, {}, {"A", "b", "c"}},
+        Catalogue_Case{"case ties fall back to byte order", {"a2.bmp", "A2.bmp"}, {}, {"A", "a"}},
+        Catalogue_Case{"equal names are all kept", {"a2.bmp", "a2.BMP"}, {}, {"a", "a"}},
+        Catalogue_Case{"ordered by file name, not skin name", {"A2.bmp", "A!2.bmp"}, {}, {"A!", "A"}},
+        Catalogue_Case{"case folded to lower", {"Z2.bmp", "_2.bmp"}, {}, {"_", "Z"}},
+        Catalogue_Case{"hidden files left out", {".Hidden2.bmp", "Shown2.bmp"}, {}, {"Shown"}},
+        Catalogue_Case{"directories left out", {"File2.bmp"}, {"x2.bmp", "Dir"}, {"File"}},
+        Catalogue_Case{"empty directory", {}, {}, {}}));
+
+TEST(Scan_Skins, CountsLinksToFilesButNotBrokenLinksDirectoriesOrFifos)
+{
+    Skin_Test_Dir dir;
+    Write_File(dir.Path("Target.data"), "bmp");
+    std::filesystem::create_directory(dir.Path("Folder"));
+    std::filesystem::create_symlink("Target.data", dir.Path("Linked2.bmp"));
+    std::filesystem::create_symlink("Nowhere.data", dir.Path("Broken2.bmp"));
+    std::filesystem::create_directory_symlink("Folder", dir.Path("Folder2.bmp"));
+    ASSERT_EQ(::mkfifo(dir.Path("Pipe2.bmp").c_str(), 0600), 0);
+
+    EXPECT_EQ(Scan_Skins(dir.Path()), std::vector<std::string>{"Linked"});
+}
+
+TEST(Scan_Skins, TrailingSeparatorListsTheSameDirectory)
+{
+    Skin_Test_Dir dir;
+    Write_File(dir.Path("Classic2.bmp"), "bmp");
+    EXPECT_EQ(Scan_Skins(dir.Path() + "/"), std::vector<std::string>{"Classic"});
+}
+
+TEST(Scan_Skins, UnlistableDirectoryIsAFailureNotAnEmptyCatalogue)
+{
+    Skin_Test_Dir dir;
+    Write_File(dir.Path("Plain.txt"), "not a directory");
+    Write_File(dir.Path("Classic2.bmp"), "bmp");
+
+    EXPECT_EQ(Scan_Skins(dir.Path("Missing")), std::nullopt);
+    EXPECT_EQ(Scan_Skins(dir.Path("Plain.txt")), std::nullopt);
+    EXPECT_EQ(Scan_Skins(""), std::nullopt);
+    // Cut at the NUL this would be a listable directory.
+    EXPECT_EQ(Scan_Skins(dir.Path() + std::string("\0/elsewhere", 11)), std::nullopt);
+}
+
+TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
+{
+    if (Running_As_Root())
+        GTEST_SKIP() << "root reads any directory";
+    Skin_Test_Dir dir;
+    const std::string locked = dir.Path("Locked");
+    std::filesystem::create_directory(locked);
+    Write_File(locked + "/Classic2.bmp", "bmp");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+
+    EXPECT_EQ(Scan_Skins(locked), std::nullopt);
+}
+
+} // namespace
