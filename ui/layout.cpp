@@ -1,0 +1,154 @@
+#include "ui/layout.h"
+
+#include "ui/pictures/pictures.h"
+
+namespace layout {
+namespace {
+
+using K = Kind;
+using B = Border;
+using P = Pointer;
+
+constexpr Colour Lavender = 0x00FFC0C0u;
+constexpr Colour System_Window = 0x80000005u;
+constexpr Colour System_Text = 0x80000008u;
+constexpr Colour Dark_Grey = 0x00404040u;
+constexpr Colour White = 0x00FFFFFFu;
+constexpr Colour Red = 0x000000FFu;
+constexpr Colour Grey = 0x00808080u;
+constexpr Colour Pale_Yellow = 0x0080FFFFu;
+
+constexpr Font_Spec Default_Font{};
+constexpr const char *Sans = "MS Sans Serif";
+
+constexpr const char *Credit_Line = "Quarvel, made with Qt";
+
+const char *const Skinner = Window_Name;
+
+} // namespace
+
+const std::vector<Control_Spec> &Controls()
+{
+    // clang-format off
+    static const std::vector<Control_Spec> controls = {
+        // name        kind               container   left   top    width height visible tab caption
+        //   background      fore          font                      border         flags                                pointer     picture
+        {"ChxLang",    K::Picture_Box,    Skinner,    10200, 600,   510,  345,  true,  51, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::Line,       No_Flags,                            P::Default, pictures::Flag},
+        {"btnFR",      K::Picture_Box,    Skinner,    6200,  10680, 1800, 360,  false, 50, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, pictures::SaveButtonFr},
+        {"btnEN",      K::Picture_Box,    Skinner,    4200,  10680, 1800, 360,  false, 49, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, pictures::SaveButtonEn},
+        {"ChoixDir",   K::Picture_Box,    Skinner,    0,     1160,  5115, 7255, false, 42, nullptr,
+            Lavender,       Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {"Picture6",   K::Picture_Box,    "ChoixDir", 2800,  5200,  630,  360,  true,  47, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::CancelButton},
+        {"Picture4",   K::Picture_Box,    "ChoixDir", 1600,  5200,  630,  360,  true,  46, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::OkButton},
+        {"Dir1",       K::Dir_Picker,     "ChoixDir", 1100,  1560,  2865, 2955, true,  45, nullptr,
+            Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {"Drive1",     K::Drive_Picker,   "ChoixDir", 1100,  1020,  2865, 315,  true,  44, nullptr,
+            Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {"Lang(1)",    K::Label,          "ChoixDir", 90,    150,   2220, 240,  true,  43, "Korvex Skins Directory",
+            Transparent,    White,        {Sans, 9.75, true},       B::None,       Sizes_To_Caption,                    P::Default, nullptr},
+        {"Vorn",       K::Picture_Box,    Skinner,    120,   120,   5310, 8320, true,  39, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, nullptr},
+        {"Bas",        K::Picture_Box,    "Vorn",     0,     1450,  5310, 6870, true,  41, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, pictures::BottomFace},
+        {"Haut",       K::Picture_Box,    "Vorn",     0,     0,     5310, 2550, true,  40, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, pictures::TopFace},
+        {"cadenas",    K::Picture_Box,    Skinner,    5550,  3990,  750,  750,  true,  38, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::Line,       Sizes_To_Picture,                    P::Hand,    pictures::PadlockOpen},
+        {"cadf",       K::Picture_Box,    Skinner,    12300, 270,   750,  750,  true,  37, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::Line,       No_Flags,                            P::Default, pictures::PadlockClosed},
+        {"cado",       K::Picture_Box,    Skinner,    11400, 270,   750,  750,  true,  36, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::Line,       Sizes_To_Picture,                    P::Default, pictures::PadlockOpen},
+        {"Picture1",   K::Picture_Box,    Skinner,    5700,  150,   960,  960,  true,  12, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Logo},
+        {"Frame4",     K::Frame,          Skinner,    5700,  1060,  4845, 450,  true,  31, nullptr,
+            Lavender,       Default_Colour, Default_Font,           B::Frame_Line, No_Flags,                            P::Default, nullptr},
+        {"Option1(1)", K::Option_Button,  "Frame4",   3000,  180,   1000, 195,  true,  33, "Full Vorn",
+            Lavender,       Default_Colour, {Sans, 8.25, true},     B::Own,        Selected,                            P::Hand,    nullptr},
+        {"Option1(0)", K::Option_Button,  "Frame4",   1650,  180,   1200, 195,  true,  32, "Short Vorn",
+            Lavender,       Default_Colour, {Sans, 8.25, true},     B::Own,        No_Flags,                            P::Hand,    nullptr},
+        {"Label10",    K::Label,          "Frame4",   4170,  170,   540,  195,  true,  35, "[ALT Y]",
+            Transparent,    Default_Colour, Default_Font,           B::None,       No_Flags,                            P::Default, nullptr},
+        {"Label9",     K::Label,          "Frame4",   300,   180,   1000, 195,  true,  34, "Height :",
+            Transparent,    Default_Colour, {Sans, 8.25, true},     B::None,       No_Flags,                            P::Default, nullptr},
+        {"Frame1",     K::Frame,          Skinner,    5700,  1500,  4845, 2900, true,  2,  nullptr,
+            Lavender,       Default_Colour, Default_Font,           B::Frame_Line, No_Flags,                            P::Default, nullptr},
+        {"List1",      K::List_Box,       "Frame1",   2475,  300,   1995, 2400, true,  6,  nullptr,
+            Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Hand,    nullptr},
+        {"Command1",   K::Command_Button, "Frame1",   300,   1200,  765,  345,  true,  5,  "< Prior",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
+        {"Command2",   K::Command_Button, "Frame1",   1460,  1200,  765,  345,  true,  4,  "Next >",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
+        {"Label3",     K::Label,          "Frame1",   300,   400,   1600, 300,  true,  13, "Skin Top",
+            Transparent,    System_Text,  {Sans, 12, true},         B::None,       No_Flags,                            P::Default, nullptr},
+        {"Label1",     K::Label,          "Frame1",   300,   800,   1900, 285,  true,  7,  "Classic",
+            Default_Colour, Default_Colour, {Sans, 9.75, true},     B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {"Picture3",   K::Picture_Box,    Skinner,    10260, 40,    480,  420,  true,  30, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Hand,    pictures::AboutButton},
+        {"Fenetre",    K::Picture_Box,    Skinner,    10300, 1160,  5115, 7255, false, 21, nullptr,
+            Dark_Grey,      System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, nullptr},
+        {"Picture22",  K::Picture_Box,    "Fenetre",  1155,  5295,  720,  720,  true,  23, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Default, pictures::AboutPicture},
+        {"Picture5",   K::Picture_Box,    "Fenetre",  4890,  30,    195,  195,  true,  22, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Hand,    pictures::CloseButton},
+        {"Label18",    K::Label,          "Fenetre",  180,   4695,  4800, 525,  true,  29, "Version 1",
+            Transparent,    White,        {Sans, 12, false},        B::None,       Centred,                             P::Default, nullptr},
+        {"Label17",    K::Label,          "Fenetre",  2205,  5445,  1605, 555,  true,  28, Credit_Line,
+            Transparent,    White,        {Sans, 8.25, true},       B::None,       Centred,                             P::Default, nullptr},
+        {"Lang(14)",   K::Label,          "Fenetre",  450,   3915,  4365, 240,  true,  27, "Brimlet / Korvex / Solvane Emulator",
+            Transparent,    White,        {Sans, 9.75, false},      B::None,       Centred,                             P::Default, nullptr},
+        {"Label15",    K::Label,          "Fenetre",  975,   2415,  3255, 705,  true,  26, "Korvex",
+            Transparent,    Red,          {"Arial", 36, true},      B::None,       Centred,                             P::Default, nullptr},
+        {"Lang(12)",   K::Label,          "Fenetre",  90,    150,   2490, 240,  true,  25, "About Korvex Skins Mixer",
+            Transparent,    White,        {Sans, 9.75, true},       B::None,       Sizes_To_Caption,                    P::Default, nullptr},
+        {"Label8",     K::Label,          "Fenetre",  825,   1515,  3525, 555,  true,  24, "Skins Mixer for",
+            Transparent,    Red,          {"Arial", 24, true},      B::None,       Centred | Sizes_To_Caption,          P::Default, nullptr},
+        {"Frame3",     K::Frame,          Skinner,    5700,  7280,  4875, 1120, true,  17, nullptr,
+            Lavender,       Default_Colour, Default_Font,           B::Frame_Line, Accepts_Drops,                       P::Default, nullptr},
+        {"Picture2",   K::Picture_Box,    "Frame3",   1500,  620,   1800, 360,  true,  20, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::SaveButtonEn},
+        {"FicNom",     K::Text_Field,     "Frame3",   2475,  190,   1935, 285,  true,  18, "Mixed_001",
+            Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {"Label7",     K::Label,          "Frame3",   330,   200,   1995, 285,  true,  19, "Skin name :",
+            Transparent,    Default_Colour, {Sans, 9.75, true},     B::None,       No_Flags,                            P::Default, nullptr},
+        {"Frame2",     K::Frame,          Skinner,    5700,  4380,  4845, 2900, true,  3,  nullptr,
+            Lavender,       Default_Colour, Default_Font,           B::Frame_Line, No_Flags,                            P::Default, nullptr},
+        {"List2",      K::List_Box,       "Frame2",   2475,  300,   1995, 2400, true,  10, nullptr,
+            Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Hand,    nullptr},
+        {"Command3",   K::Command_Button, "Frame2",   300,   1200,  765,  345,  true,  9,  "< Prior",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
+        {"Command4",   K::Command_Button, "Frame2",   1460,  1200,  765,  345,  true,  8,  "Next >",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
+        {"Label4",     K::Label,          "Frame2",   300,   400,   1600, 300,  true,  14, "Skin Bottom",
+            Transparent,    System_Text,  {Sans, 12, true},         B::None,       No_Flags,                            P::Default, nullptr},
+        {"Label2",     K::Label,          "Frame2",   300,   800,   1900, 285,  true,  11, "Classic",
+            Default_Colour, Default_Colour, {Sans, 9.75, true},     B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {"File1",      K::File_List,      Skinner,    12720, 270,   1965, 3765, false, 0,  "*2.bmp",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Default, nullptr},
+        {"Alt_Y",      K::Command_Button, Skinner,    300,   780,   945,  885,  true,  1,  "&Y",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Default, nullptr},
+        {"Label11",    K::Label,          Skinner,    6710,  830,   1800, 255,  false, 48, "Change skins directory...",
+            Pale_Yellow,    Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {"Label5",     K::Label,          Skinner,    6800,  400,   3400, 400,  true,  15, "Korvex Skins Mixer",
+            Transparent,    Default_Colour, {Sans, 18, true},       B::None,       No_Flags,                            P::Default, nullptr},
+        {"Label6",     K::Label,          Skinner,    6840,  440,   3400, 400,  true,  16, "Korvex Skins Mixer",
+            Transparent,    Grey,         {Sans, 18, true},         B::None,       No_Flags,                            P::Default, nullptr},
+    };
+    // clang-format on
+    return controls;
+}
+
+const Control_Spec *Find_Control(std::string_view name)
+{
+    for (const Control_Spec &control : Controls()) {
+        if (name == control.name)
+            return &control;
+    }
+    return nullptr;
+}
+
+} // namespace layout

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The window's layout as data: one row per control, in the stored order,
+// each container followed by the controls it holds. That order is also the
+// stacking order (first in front, labels behind the other controls of their
+// container). Places and sizes are in twips from the container's inner
+// top-left corner.
+namespace layout {
+
+inline constexpr const char *Window_Name = "Skinner";
+
+enum class Kind {
+    Picture_Box,
+    Label,
+    Frame,
+    List_Box,
+    Command_Button,
+    Option_Button,
+    Text_Field,
+    Drive_Picker,
+    Dir_Picker,
+    File_List, // data only: the listing pattern of the skins, no widget
+};
+
+enum class Border {
+    Own,        // the kind's ordinary look
+    None,
+    Line,       // flat, one pixel
+    Sunken,     // the platform's sunken 3D border
+    Frame_Line, // a frame's etched line
+};
+
+enum class Pointer { Default, Hand };
+
+// Colours as 32-bit values: &H00BBGGRR& is a fixed colour, &H800000nn& the
+// platform's system colour nn. Two values outside that range mark the kind's
+// standard colour and a transparent label.
+using Colour = std::uint32_t;
+inline constexpr Colour Default_Colour = 0xFFFFFFFFu;
+inline constexpr Colour Transparent = 0xFFFFFFFEu;
+
+// A face of nullptr means the application's default font at regular weight.
+struct Font_Spec {
+    const char *face = nullptr;
+    double points = 0;
+    bool bold = false;
+};
+
+enum Flag : unsigned {
+    No_Flags = 0,
+    Sizes_To_Caption = 1u << 0,
+    Sizes_To_Picture = 1u << 1,
+    Centred = 1u << 2,
+    Selected = 1u << 3,
+    Accepts_Drops = 1u << 4,
+};
+
+struct Control_Spec {
+    const char *name; // the control's name, e.g. "Lang(1)", "Option1(0)"
+    Kind kind;
+    const char *container;
+    int left, top, width, height; // twips, as stored
+    bool visible;
+    int tab_index;
+    const char *caption; // caption, text or (file list) pattern; nullptr: none
+    Colour background;
+    Colour fore;
+    Font_Spec font;
+    Border border;
+    unsigned flags;
+    Pointer pointer;
+    const char *picture; // picture resource, nullptr: none
+
+    bool has(Flag flag) const { return (flags & flag) != 0; }
+};
+
+// Every control, in stored order.
+const std::vector<Control_Spec> &Controls();
+
+// The row of the control of that name; nullptr when there is none.
+const Control_Spec *Find_Control(std::string_view name);
+
+} // namespace layout

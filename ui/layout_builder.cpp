@@ -1,0 +1,259 @@
+#include "ui/layout_builder.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
+#include <QRadioButton>
+
+#include "ui/control_geometry.h"
+#include "ui/pictures/pictures.h"
+#include "ui/twips.h"
+#include "ui/widgets/command_button.h"
+#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/drive_picker.h"
+#include "ui/widgets/frame.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/picture_box.h"
+
+namespace layout {
+namespace {
+
+constexpr Colour System_Colour_Flag = 0x80000000u;
+constexpr int System_Window_Background = 5;
+constexpr int System_Window_Text = 8;
+
+QString Font_Family(const char *face)
+{
+    const std::string name = face;
+    if (name == "MS Sans Serif" || name == "Arial")
+        return QStringLiteral("Liberation Sans");
+    return QString::fromUtf8(face);
+}
+
+const QCursor &Hand_Cursor()
+{
+    static const QCursor hand(QPixmap(QString::fromUtf8(pictures::Hand)),
+                              pictures::HandHotspotX, pictures::HandHotspotY);
+    return hand;
+}
+
+void Set_Palette_Colour(QWidget *widget, QPalette::ColorRole role, Colour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, Colour_Of(colour));
+    widget->setPalette(palette);
+}
+
+QWidget *Make_Picture_Box(const Control_Spec &spec, QWidget *container)
+{
+    auto *box = new PictureBox(container);
+    box->setBorder(spec.border == Border::Line     ? PictureBox::Border::Line
+                   : spec.border == Border::Sunken ? PictureBox::Border::Sunken
+                                                   : PictureBox::Border::None);
+    box->setBackground(Colour_Of(spec.background));
+    return box;
+}
+
+QWidget *Make_Label(const Control_Spec &spec, QWidget *container)
+{
+    auto *label = new Label(container);
+    if (spec.border == Border::Sunken)
+        label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    if (spec.background != Transparent) {
+        label->setAutoFillBackground(true);
+        if (spec.background != Default_Colour)
+            Set_Palette_Colour(label, QPalette::Window, spec.background);
+    }
+    if (spec.fore != Default_Colour)
+        Set_Palette_Colour(label, QPalette::WindowText, spec.fore);
+    if (spec.has(Centred))
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setSizesToCaption(spec.has(Sizes_To_Caption));
+    return label;
+}
+
+QWidget *Make_Frame(const Control_Spec &spec, QWidget *container)
+{
+    auto *frame = new Frame(container);
+    frame->setBackground(Colour_Of(spec.background));
+    frame->setAcceptDrops(spec.has(Accepts_Drops));
+    return frame;
+}
+
+QWidget *Make_List_Box(QWidget *container)
+{
+    auto *list = new QListWidget(container);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    return list;
+}
+
+QWidget *Make_Option_Button(const Control_Spec &spec, QWidget *container)
+{
+    auto *option = new QRadioButton(container);
+    option->setAutoFillBackground(true);
+    Set_Palette_Colour(option, QPalette::Window, spec.background);
+    option->setChecked(spec.has(Selected));
+    return option;
+}
+
+QWidget *Make_Text_Field(QWidget *container)
+{
+    auto *field = new QLineEdit(container);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
+
+QWidget *Make_Widget(const Control_Spec &spec, QWidget *container)
+{
+    switch (spec.kind) {
+    case Kind::Picture_Box:
+        return Make_Picture_Box(spec, container);
+    case Kind::Label:
+        return Make_Label(spec, container);
+    case Kind::Frame:
+        return Make_Frame(spec, container);
+    case Kind::List_Box:
+        return Make_List_Box(container);
+    case Kind::Command_Button:
+        return new CommandButton(container);
+    case Kind::Option_Button:
+        return Make_Option_Button(spec, container);
+    case Kind::Text_Field:
+        return Make_Text_Field(container);
+    case Kind::Drive_Picker:
+        return new DrivePicker(container);
+    case Kind::Dir_Picker:
+        return new DirPicker(container);
+    case Kind::File_List:
+        break;
+    }
+    return nullptr;
+}
+
+void Set_Pointer(QWidget *control, Pointer pointer)
+{
+    if (pointer != Pointer::Hand)
+        return;
+    control->setCursor(Hand_Cursor());
+    // A list shows its items on a viewport, which has its own pointer.
+    if (auto *list = qobject_cast<QAbstractScrollArea *>(control))
+        list->viewport()->setCursor(Hand_Cursor());
+}
+
+QWidget *Build_Control(const Control_Spec &spec, QWidget *container)
+{
+    QWidget *control = Make_Widget(spec, container);
+    if (!control)
+        return nullptr;
+    control->setObjectName(QString::fromUtf8(spec.name));
+    // Every control gets its own mouse events; none pass on to its container.
+    control->setAttribute(Qt::WA_NoMousePropagation);
+    control->setFont(Font_Of(spec.font));
+    Set_Geometry(control, {spec.left, spec.top, spec.width, spec.height});
+    if (spec.caption)
+        Set_Caption(control, QString::fromUtf8(spec.caption));
+    if (auto *box = qobject_cast<PictureBox *>(control)) {
+        box->setSizesToPicture(spec.has(Sizes_To_Picture));
+        if (spec.picture)
+            box->setPicture(QPixmap(QString::fromUtf8(spec.picture)));
+    }
+    Set_Pointer(control, spec.pointer);
+    if (!spec.visible)
+        control->hide();
+    return control;
+}
+
+// Labels are drawn on their container's surface, behind its other controls;
+// otherwise the first control stored lies in front. Raising back to front
+// gives that order among the controls of every container.
+void Stack(const std::vector<std::pair<const Control_Spec *, QWidget *>> &built)
+{
+    for (bool labels : {true, false}) {
+        for (auto it = built.rbegin(); it != built.rend(); ++it) {
+            if ((it->first->kind == Kind::Label) == labels)
+                it->second->raise();
+        }
+    }
+}
+
+void Order_Focus(std::vector<std::pair<const Control_Spec *, QWidget *>> built)
+{
+    built.erase(std::remove_if(built.begin(), built.end(),
+                               [](const auto &control) {
+                                   return control.second->focusPolicy() == Qt::NoFocus;
+                               }),
+                built.end());
+    std::sort(built.begin(), built.end(), [](const auto &a, const auto &b) {
+        return a.first->tab_index < b.first->tab_index;
+    });
+    for (std::size_t i = 1; i < built.size(); ++i)
+        QWidget::setTabOrder(built[i - 1].second, built[i].second);
+}
+
+} // namespace
+
+void Build(QWidget *window)
+{
+    std::map<std::string, QWidget *> containers{{Window_Name, window}};
+    std::vector<std::pair<const Control_Spec *, QWidget *>> built;
+    for (const Control_Spec &spec : Controls()) {
+        QWidget *control = Build_Control(spec, containers.at(spec.container));
+        if (!control)
+            continue;
+        containers[spec.name] = control;
+        built.emplace_back(&spec, control);
+    }
+    Stack(built);
+    Order_Focus(built);
+}
+
+void Set_Caption(QWidget *control, const QString &caption)
+{
+    if (auto *label = qobject_cast<Label *>(control))
+        label->setCaption(caption);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(caption);
+    else if (auto *field = qobject_cast<QLineEdit *>(control))
+        field->setText(caption);
+}
+
+QColor Colour_Of(Colour colour)
+{
+    if (colour & System_Colour_Flag) {
+        const QPalette palette = QApplication::palette();
+        switch (colour & 0xFFu) {
+        case System_Window_Background:
+            return palette.color(QPalette::Base);
+        case System_Window_Text:
+            return palette.color(QPalette::Text);
+        default:
+            return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(colour & 0xFFu, (colour >> 8) & 0xFFu, (colour >> 16) & 0xFFu);
+}
+
+QFont Font_Of(const Font_Spec &font)
+{
+    QFont result = QApplication::font();
+    if (font.face) {
+        result.setFamily(Font_Family(font.face));
+        result.setStyleHint(QFont::SansSerif);
+        result.setPixelSize(Font_Pixels(font.points));
+    }
+    result.setBold(font.bold);
+    return result;
+}
+
+} // namespace layout

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "ui/layout.h"
+
+class QString;
+class QWidget;
+
+namespace layout {
+
+// Builds every control of the layout table into `window`, each named by its
+// control name (objectName), placed in twips, with its look, pointer and
+// visibility; then stacks the controls of each container and orders the
+// focus by tab index. The file list has no widget: the listing code reads
+// its pattern from the table.
+void Build(QWidget *window);
+
+// Sets the caption of a label, a button or the text of a text field; a label
+// that sizes itself to its caption takes the new caption's size.
+void Set_Caption(QWidget *control, const QString &caption);
+
+// A colour of the table as the platform shows it; system colours come from
+// the application's palette.
+QColor Colour_Of(Colour colour);
+
+QFont Font_Of(const Font_Spec &font);
+
+} // namespace layout

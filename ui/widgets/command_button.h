@@ -1,0 +1,14 @@
+#pragma once
+#include <QPushButton>
+
+// A push button that Space, Enter and Return press while it has the focus,
+// although it is never the window's default button.
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

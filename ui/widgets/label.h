@@ -1,0 +1,32 @@
+#pragma once
+#include <QLabel>
+
+// A caption drawn on its container. The text is plain (never rich text), so
+// any skin name shows as it is. A label either wraps its caption at word
+// boundaries inside its box or sizes itself to the caption on one line,
+// keeping its left and top.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    // Sets the text and, for a label that sizes itself, its new size.
+    void setCaption(const QString &caption);
+
+    void setSizesToCaption(bool sizes);
+    bool sizesToCaption() const { return m_sizesToCaption; }
+
+signals:
+    // The pointer moved over the label.
+    void mouseMoved();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void fitToCaption();
+
+    bool m_sizesToCaption = false;
+};

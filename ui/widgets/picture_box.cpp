@@ -1,0 +1,99 @@
+#include "ui/widgets/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget *parent) : QFrame(parent), m_background(Qt::white)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
+
+void PictureBox::setBackground(const QColor &colour)
+{
+    m_background = colour;
+    update();
+}
+
+void PictureBox::setBorder(Border border)
+{
+    m_border = border;
+    switch (border) {
+    case Border::None:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case Border::Line:
+        // Reserves the one-pixel line; paintEvent draws it in black.
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        break;
+    case Border::Sunken:
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        break;
+    }
+    fitToPicture();
+    update();
+}
+
+void PictureBox::setSizesToPicture(bool sizes)
+{
+    m_sizesToPicture = sizes;
+    fitToPicture();
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    fitToPicture();
+    update();
+}
+
+void PictureBox::fitToPicture()
+{
+    if (m_sizesToPicture && !m_picture.isNull())
+        resize(m_picture.size() + QSize(2 * frameWidth(), 2 * frameWidth()));
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    const QRect inside = contentsRect();
+    if (!m_picture.isNull()) {
+        painter.save();
+        painter.setClipRect(inside);
+        painter.drawPixmap(inside.topLeft(), m_picture);
+        painter.restore();
+    }
+    if (m_border == Border::Line) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else {
+        drawFrame(&painter);
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool inside = rect().contains(event->position().toPoint());
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    event->accept();
+    if (wasPressed && inside)
+        emit clicked();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit mouseMoved();
+}

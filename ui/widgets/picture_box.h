@@ -1,0 +1,56 @@
+#pragma once
+#include <QColor>
+#include <QFrame>
+#include <QPixmap>
+
+// A box that shows a picture unscaled from the inner top-left corner of its
+// border, clipped at its edges, on a plain background. It also serves as a
+// container: children are placed from the inside of the border. It takes the
+// focus but shows no mark of it and reacts to no key.
+class PictureBox : public QFrame
+{
+    Q_OBJECT
+public:
+    enum class Border {
+        None,
+        Line,   // flat, one pixel, black
+        Sunken, // the platform's sunken 3D border, two pixels
+    };
+
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setBackground(const QColor &colour);
+    QColor background() const { return m_background; }
+
+    void setBorder(Border border);
+    Border border() const { return m_border; }
+
+    // A box that sizes itself to its picture takes the picture's size plus
+    // its border, now and at every later change of picture.
+    void setSizesToPicture(bool sizes);
+    bool sizesToPicture() const { return m_sizesToPicture; }
+
+    void setPicture(const QPixmap &picture);
+    const QPixmap &picture() const { return m_picture; }
+
+signals:
+    // Left button pressed and released inside the box.
+    void clicked();
+    // The pointer moved over the box (with or without a button held).
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void fitToPicture();
+
+    QColor m_background;
+    Border m_border = Border::None;
+    bool m_sizesToPicture = false;
+    bool m_pressed = false;
+    QPixmap m_picture;
+};
