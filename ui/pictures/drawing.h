@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 // Draws the window's pictures and the faces of the sample skins.
@@ -43,6 +44,16 @@ inline constexpr int TopStripTop = 97;
 
 QImage drawTopFace(const FaceScheme &scheme);     // FaceWidth x TopFaceHeight
 QImage drawBottomFace(const FaceScheme &scheme);  // FaceWidth x BottomFaceHeight
+
+// A named area of a face picture, in its pixels: the display, a label cell, a key.
+struct FaceRegion {
+    QString name;
+    QRect rect;
+};
+// The areas of the top face: the display window, then the label cells row by row.
+std::vector<FaceRegion> topFaceRegions();
+// The keys of the bottom face, row by row, named "r<row>c<column>" from 1.
+std::vector<FaceRegion> bottomFaceRegions();
 
 QImage drawSaveButton(const QString &caption);    // 120 x 24
 QImage drawOkButton();                            // 42 x 24

@@ -2,7 +2,9 @@
 // strip, and the bottom with the keyboard.
 #include "ui/pictures/drawing.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -59,6 +61,46 @@ constexpr qreal RowHeight = 46;
 constexpr qreal LabelHeight = 12;
 constexpr qreal KeyHeight = 25;
 constexpr qreal KeyWidth = 52;
+constexpr int LabelRows = 2;
+
+// The places of things on the faces; the drawing and the region list share them.
+QRectF displayBezel() { return QRectF(14, 24, FaceWidth - 28, 60); }
+QRectF displayWindow() { return displayBezel().adjusted(7, 7, -7, -7); }
+
+QRectF labelStrip() { return QRectF(0, TopStripTop, FaceWidth, TopFaceHeight - TopStripTop); }
+QRectF labelGrid() { return labelStrip().adjusted(KeyboardMargin, 6, -KeyboardMargin, -6); }
+
+// Cell edges fall on whole pixels so the one-pixel rules stay sharp.
+qreal gridColumnEdge(int column)
+{
+    const QRectF grid = labelGrid();
+    return std::round(grid.left() + grid.width() * column / KeyColumns);
+}
+qreal gridRowEdge(int row)
+{
+    const QRectF grid = labelGrid();
+    return std::round(grid.top() + grid.height() * row / LabelRows);
+}
+QRectF labelCell(int row, int column)
+{
+    return QRectF(QPointF(gridColumnEdge(column), gridRowEdge(row)),
+                  QPointF(gridColumnEdge(column + 1), gridRowEdge(row + 1)));
+}
+
+qreal keyLeft(int column)
+{
+    const qreal columnWidth = (FaceWidth - 2 * KeyboardMargin) / KeyColumns;
+    return std::round(KeyboardMargin + column * columnWidth + (columnWidth - KeyWidth) / 2);
+}
+QRectF keyBox(int row, int column)
+{
+    return QRectF(keyLeft(column), KeyboardTop + row * RowHeight + LabelHeight + 2, KeyWidth,
+                  KeyHeight);
+}
+QRectF keyLabelBox(int row, int column)
+{
+    return QRectF(keyLeft(column) - 6, KeyboardTop + row * RowHeight, KeyWidth + 12, LabelHeight);
+}
 
 void paintPlate(QPainter &painter, const QRectF &area, const QColor &base, const QColor &shine)
 {
@@ -71,12 +113,12 @@ void paintPlate(QPainter &painter, const QRectF &area, const QColor &base, const
 
 void paintDisplay(QPainter &painter, const FaceScheme &scheme)
 {
-    const QRectF bezel(14, 24, FaceWidth - 28, 60);
+    const QRectF bezel = displayBezel();
     painter.setPen(QPen(kit::shade(scheme.bezel, 70), 1.0));
     painter.setBrush(scheme.bezel);
     painter.drawRoundedRect(bezel.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 
-    const QRectF window = bezel.adjusted(7, 7, -7, -7);
+    const QRectF window = displayWindow();
     painter.setPen(Qt::NoPen);
     painter.setBrush(scheme.display);
     painter.drawRoundedRect(window, 3, 3);
@@ -120,19 +162,18 @@ void paintBrand(QPainter &painter, const FaceScheme &scheme)
 
 void paintLabelStrip(QPainter &painter, const FaceScheme &scheme)
 {
-    const QRectF strip(0, TopStripTop, FaceWidth, TopFaceHeight - TopStripTop);
-    painter.fillRect(strip, scheme.strip);
-
-    const QRectF cells = strip.adjusted(KeyboardMargin, 6, -KeyboardMargin, -6);
+    painter.fillRect(labelStrip(), scheme.strip);
     painter.setPen(QPen(scheme.stripRule, 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cells.adjusted(0.5, 0.5, -0.5, -0.5));
-    for (int column = 1; column < KeyColumns; ++column) {
-        const qreal x = std::round(cells.left() + cells.width() * column / KeyColumns) + 0.5;
-        painter.drawLine(QPointF(x, cells.top()), QPointF(x, cells.bottom()));
+    const QRectF grid = labelGrid();
+    for (int column = 0; column <= KeyColumns; ++column) {
+        const qreal x = std::min(gridColumnEdge(column), grid.right() - 1) + 0.5;
+        painter.drawLine(QPointF(x, gridRowEdge(0)), QPointF(x, gridRowEdge(LabelRows)));
     }
-    const qreal middle = std::round(cells.center().y()) + 0.5;
-    painter.drawLine(QPointF(cells.left(), middle), QPointF(cells.right(), middle));
+    for (int row = 0; row <= LabelRows; ++row) {
+        const qreal y = std::min(gridRowEdge(row), grid.bottom() - 1) + 0.5;
+        painter.drawLine(QPointF(gridColumnEdge(0), y), QPointF(gridColumnEdge(KeyColumns), y));
+    }
 }
 
 QColor keyColour(const FaceScheme &scheme, KeyKind kind)
@@ -143,7 +184,7 @@ QColor keyColour(const FaceScheme &scheme, KeyKind kind)
     case KeyKind::Shift:
         return scheme.shiftFace;
     case KeyKind::Mode:
-        return kit::shade(scheme.keyboard, 140);
+        return kit::shade(scheme.keyFace, 80);
     case KeyKind::Function:
         break;
     }
@@ -168,24 +209,20 @@ void paintKey(QPainter &painter, const QRectF &box, const Key &key, const FaceSc
     painter.setBrush(body);
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
+    const QString caption = QString::fromUtf8(key.face);
+    const bool bigDigit = key.kind == KeyKind::Digit && caption.size() == 1;
     const QColor text = key.kind == KeyKind::Digit ? scheme.digitText : scheme.keyText;
-    const int size = key.kind == KeyKind::Digit ? 15 : 10;
-    kit::drawCentredText(painter, box, QString::fromUtf8(key.face), kit::sansFont(size), text);
+    kit::drawCentredText(painter, box, caption, kit::sansFont(bigDigit ? 15 : 10), text);
 }
 
 void paintKeyboard(QPainter &painter, const FaceScheme &scheme)
 {
-    const qreal columnWidth = (FaceWidth - 2 * KeyboardMargin) / KeyColumns;
     for (int row = 0; row < KeyRows; ++row) {
-        const qreal top = KeyboardTop + row * RowHeight;
         for (int column = 0; column < KeyColumns; ++column) {
             const Key &key = Keyboard[row][column];
-            const qreal left = KeyboardMargin + column * columnWidth + (columnWidth - KeyWidth) / 2;
-            const QRectF label(left - 6, top, KeyWidth + 12, LabelHeight);
-            const QRectF box(left, top + LabelHeight + 2, KeyWidth, KeyHeight);
-            kit::drawCentredText(painter, label, QString::fromUtf8(key.above), kit::sansFont(9),
-                                 scheme.shiftLabel);
-            paintKey(painter, box, key, scheme);
+            kit::drawCentredText(painter, keyLabelBox(row, column), QString::fromUtf8(key.above),
+                                 kit::sansFont(9), scheme.shiftLabel);
+            paintKey(painter, keyBox(row, column), key, scheme);
         }
     }
 }
@@ -248,6 +285,30 @@ QImage drawBottomFace(const FaceScheme &scheme)
     paintKeyboard(painter, scheme);
     paintModelLine(painter, scheme);
     return image;
+}
+
+} // namespace picture_drawing
+
+namespace picture_drawing {
+
+std::vector<FaceRegion> topFaceRegions()
+{
+    std::vector<FaceRegion> regions{{QStringLiteral("display"), displayWindow().toRect()}};
+    for (int row = 0; row < LabelRows; ++row)
+        for (int column = 0; column < KeyColumns; ++column)
+            regions.push_back({QStringLiteral("label%1").arg(row * KeyColumns + column + 1),
+                               labelCell(row, column).toRect()});
+    return regions;
+}
+
+std::vector<FaceRegion> bottomFaceRegions()
+{
+    std::vector<FaceRegion> regions;
+    for (int row = 0; row < KeyRows; ++row)
+        for (int column = 0; column < KeyColumns; ++column)
+            regions.push_back({QStringLiteral("r%1c%2").arg(row + 1).arg(column + 1),
+                               keyBox(row, column).toRect()});
+    return regions;
 }
 
 } // namespace picture_drawing

@@ -1,0 +1,10 @@
+#pragma once
+#include <QDir>
+#include <QString>
+
+#include "tools/sample_skins.h"
+
+// Writes the five files of a sample skin into a directory: the top, bottom and
+// whole-face pictures as 24-bit BMP files, the skin's .ini and its .msk regions.
+// Returns an empty text on success, else what could not be written.
+QString writeSkinFileSet(const QDir &directory, const SampleSkin &skin);
