@@ -1,0 +1,180 @@
+#include "ui/widgets/dir_picker.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include "ui/widgets/absolute_path.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Draws each item shifted right by one icon width per level, so the list
+// reads as a tree from the root down to the opened directory.
+class IndentDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem shifted = option;
+        shifted.rect.setLeft(option.rect.left() + indent(option, index));
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(option, index), 0);
+    }
+
+private:
+    static int indent(const QStyleOptionViewItem &option, const QModelIndex &index)
+    {
+        return index.data(DirPicker::LevelRole).toInt() * option.decorationSize.width();
+    }
+};
+
+fs::path toFsPath(const QString &path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+QString fromFsName(const fs::path &name)
+{
+    return QFile::decodeName(QByteArray::fromStdString(name.native()));
+}
+
+bool isHidden(const QString &name)
+{
+    return name.startsWith(QLatin1Char('.'));
+}
+
+bool caseInsensitiveLess(const QString &a, const QString &b)
+{
+    const int order = a.compare(b, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a < b;
+}
+
+// The names of the visible subdirectories of `directory`, sorted without
+// regard to case; nothing when the directory cannot be listed to the end.
+std::optional<QStringList> listSubdirectories(const QString &directory)
+{
+    std::error_code error;
+    fs::directory_iterator entry(toFsPath(directory), error);
+    QStringList names;
+    while (!error && entry != fs::directory_iterator()) {
+        // An entry whose type cannot be read (a broken link) is no directory.
+        std::error_code typeError;
+        const QString name = fromFsName(entry->path().filename());
+        if (!isHidden(name) && entry->is_directory(typeError))
+            names << name;
+        entry.increment(error);
+    }
+    if (error)
+        return std::nullopt;
+    std::sort(names.begin(), names.end(), caseInsensitiveLess);
+    return names;
+}
+
+// "/a/b" -> {"/", "/a", "/a/b"}
+QStringList pathAndAncestors(const QString &directory)
+{
+    QStringList paths{QStringLiteral("/")};
+    const QStringList parts = directory.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts)
+        paths << (paths.size() == 1 ? QString() : paths.last()) + QLatin1Char('/') + part;
+    return paths;
+}
+
+QString lastComponent(const QString &path)
+{
+    return path == QLatin1String("/") ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
+DirPicker::DirPicker(QWidget *parent)
+    : QListWidget(parent),
+      m_openIcon(style()->standardIcon(QStyle::SP_DirOpenIcon)),
+      m_closedIcon(style()->standardIcon(QStyle::SP_DirClosedIcon))
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new IndentDelegate(this));
+    connect(this, &QListWidget::itemDoubleClicked, this, &DirPicker::openItem);
+    if (!setPath(QDir::currentPath()))
+        setPath(QStringLiteral("/"));
+}
+
+QString DirPicker::path() const
+{
+    return m_path;
+}
+
+bool DirPicker::setPath(const QString &path)
+{
+    const QString directory = cleanAbsolutePath(path);
+    if (directory.isEmpty())
+        return false;
+    const std::optional<QStringList> subdirectories = listSubdirectories(directory);
+    if (!subdirectories)
+        return false;
+    showListing(directory, *subdirectories);
+    if (directory != m_path) {
+        m_path = directory;
+        emit pathChanged(m_path);
+    }
+    return true;
+}
+
+void DirPicker::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    if (currentItem())
+        openItem(currentItem());
+    event->accept();
+}
+
+void DirPicker::openItem(QListWidgetItem *item)
+{
+    setPath(item->data(PathRole).toString());
+}
+
+void DirPicker::showListing(const QString &directory, const QStringList &subdirectories)
+{
+    setUpdatesEnabled(false);
+    clear();
+    const QStringList ancestors = pathAndAncestors(directory);
+    for (int level = 0; level < ancestors.size(); ++level)
+        addEntry(m_openIcon, lastComponent(ancestors[level]), ancestors[level], level);
+    QListWidgetItem *opened = item(count() - 1);
+    const QString prefix = directory == QLatin1String("/") ? QString() : directory;
+    const int subLevel = int(ancestors.size());
+    for (const QString &name : subdirectories)
+        addEntry(m_closedIcon, name, prefix + QLatin1Char('/') + name, subLevel);
+    setCurrentItem(opened);
+    scrollToItem(opened);
+    setUpdatesEnabled(true);
+}
+
+void DirPicker::addEntry(const QIcon &icon, const QString &text, const QString &path, int level)
+{
+    // Filled before it joins the list, so the view hears of it only once.
+    auto *entry = new QListWidgetItem(icon, text);
+    entry->setData(PathRole, path);
+    entry->setData(LevelRole, level);
+    addItem(entry);
+}
