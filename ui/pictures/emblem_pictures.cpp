@@ -1,4 +1,4 @@
-// The emblems: padlocks, the language flag, the program's mark and the About picture.
+// The emblems: padlocks, the language flag and the About picture.
 #include "ui/pictures/drawing.h"
 
 #include <QLinearGradient>
@@ -107,85 +107,75 @@ QImage drawFlag()
 {
     constexpr int Width = 32;
     constexpr int Height = 21;
+    QImage flag = kit::newCanvas(Width, Height);
+    QPainter painter(&flag);
+    kit::prepare(painter);
+
+    // The Union flag, its centre moved right so its cross shows whole.
+    painter.save();
+    painter.translate(8, 0);
+    painter.scale(28 / 60.0, Height / 30.0);
+    paintUnionFlag(painter);
+    painter.restore();
+
+    // The tricolour over the left part, fading out along a slanted edge.
     QImage french = kit::newCanvas(Width, Height);
     {
-        QPainter painter(&french);
-        kit::prepare(painter);
-        painter.scale(Width / 3.0, Height / 2.0);
-        paintTricolour(painter);
+        QPainter frenchPainter(&french);
+        frenchPainter.scale(18 / 3.0, Height / 2.0);
+        paintTricolour(frenchPainter);
+        frenchPainter.resetTransform();
+        frenchPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        // The edge runs from (11, 21) up to (19, 0); the fade crosses it at right angles.
+        QLinearGradient fade(QPointF(12.7, 9.6), QPointF(17.3, 11.4));
+        fade.setColorAt(0.0, QColor(0, 0, 0, 255));
+        fade.setColorAt(1.0, QColor(0, 0, 0, 0));
+        frenchPainter.fillRect(QRect(0, 0, Width, Height), fade);
     }
-    QImage british = kit::newCanvas(Width, Height);
-    {
-        QPainter painter(&british);
-        kit::prepare(painter);
-        painter.scale(Width / 60.0, Height / 30.0);
-        paintUnionFlag(painter);
-        // Fade the Union flag in from the middle so the two flags merge.
-        painter.resetTransform();
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        QLinearGradient fade(0, 0, Width, 0);
-        fade.setColorAt(0.30, QColor(0, 0, 0, 0));
-        fade.setColorAt(0.62, QColor(0, 0, 0, 255));
-        painter.fillRect(QRect(0, 0, Width, Height), fade);
-    }
-    QPainter painter(&french);
-    painter.drawImage(0, 0, british);
-    return french;
-}
-
-QImage drawProgramMark(int size)
-{
-    QImage image = kit::newCanvas(size, size);
-    QPainter painter(&image);
-    kit::prepare(painter);
-    painter.scale(size / 64.0, size / 64.0);
-
-    // Calculator on the left.
-    painter.setPen(QPen(QColor(20, 20, 20), 1.5));
-    painter.setBrush(QColor(60, 56, 56));
-    painter.drawRoundedRect(QRectF(4, 10, 30, 48), 4, 4);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(170, 200, 160));
-    painter.drawRect(QRectF(8, 14, 22, 9));
-    painter.setBrush(QColor(235, 130, 30));
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 3; ++column)
-            painter.drawRoundedRect(QRectF(8 + column * 8, 27 + row * 7.5, 6, 5), 1, 1);
-
-    // Blender on the right: a glass jar on a motor base.
-    painter.setPen(QPen(QColor(40, 70, 100), 1.5));
-    painter.setBrush(QColor(170, 215, 240, 200));
-    QPainterPath jar;
-    jar.moveTo(36, 8);
-    jar.lineTo(60, 8);
-    jar.lineTo(56, 42);
-    jar.lineTo(40, 42);
-    jar.closeSubpath();
-    painter.drawPath(jar);
-    painter.setBrush(QColor(200, 30, 30));
-    painter.drawRoundedRect(QRectF(38, 42, 20, 16), 3, 3);
-    painter.setBrush(QColor(30, 30, 30));
-    painter.drawRect(QRectF(35, 5, 26, 4));
-    return image;
+    painter.drawImage(0, 0, french);
+    return flag;
 }
 
 QImage drawAboutPicture()
 {
+    // A pocket calculator in the classic colours: red plate with its display
+    // above a dark keyboard, one orange shift key and light digit keys.
+    const FaceScheme scheme = classicScheme();
     QImage image = kit::newCanvas(48, 48);
     QPainter painter(&image);
     kit::prepare(painter);
-    const FaceScheme scheme = classicScheme();
-    painter.setPen(QPen(QColor(20, 20, 20), 1.0));
-    painter.setBrush(scheme.panel);
-    painter.drawRoundedRect(QRectF(10.5, 2.5, 27, 43), 3, 3);
-    painter.setBrush(scheme.display);
-    painter.drawRect(QRectF(13.5, 6.5, 21, 7));
+
+    const QRectF body(10, 1, 28, 46);
     painter.setPen(Qt::NoPen);
-    for (int row = 0; row < 5; ++row)
+    painter.setBrush(QColor(0, 0, 0, 60));
+    painter.drawRoundedRect(body.translated(1.5, 1.5), 3, 3);
+    QPainterPath outline;
+    outline.addRoundedRect(body, 3, 3);
+    painter.setClipPath(outline);
+    painter.fillRect(body, scheme.keyboard);
+    QLinearGradient plate(body.topLeft(), QPointF(body.left(), 15));
+    plate.setColorAt(0.0, scheme.panelShine);
+    plate.setColorAt(1.0, scheme.panel);
+    painter.fillRect(QRectF(body.left(), body.top(), body.width(), 14), plate);
+    painter.setClipping(false);
+
+    painter.fillRect(QRectF(13, 4, 22, 8), scheme.display);
+    kit::drawCentredText(painter, QRectF(13, 4, 21, 8), QStringLiteral("41.00"), kit::sansFont(6),
+                         scheme.displayText);
+
+    for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 4; ++column) {
-            painter.setBrush(row >= 2 && column > 0 && column < 4 ? scheme.digitFace : scheme.keyFace);
-            painter.drawRoundedRect(QRectF(13.5 + column * 5.5, 17 + row * 5.5, 4, 4), 0.8, 0.8);
+            QColor face = scheme.keyFace.lighter(130);
+            if (row >= 2 && column < 3)
+                face = scheme.digitFace;
+            if (row == 1 && column == 0)
+                face = scheme.shiftFace;
+            painter.fillRect(QRectF(13 + column * 6, 17 + row * 5, 4, 3), face);
         }
+    }
+    painter.setPen(QPen(QColor(20, 14, 14), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(body.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     return image;
 }
 

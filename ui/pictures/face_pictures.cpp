@@ -32,20 +32,20 @@ constexpr std::array<std::array<Key, KeyColumns>, KeyRows> Keyboard{{
     {{{"\u03A3+", "\u03A3\u2212", KeyKind::Function}, {"1/x", "y^x", KeyKind::Function},
       {"\u221Ax", "x^2", KeyKind::Function}, {"LOG", "10^x", KeyKind::Function},
       {"LN", "e^x", KeyKind::Function}}},
-    {{{"x\u2194y", "CL\u03A3", KeyKind::Function}, {"R\u2193", "%", KeyKind::Function},
+    {{{"x<>y", "CL\u03A3", KeyKind::Function}, {"RDN", "%", KeyKind::Function},
       {"SIN", "ASIN", KeyKind::Function}, {"COS", "ACOS", KeyKind::Function},
       {"TAN", "ATAN", KeyKind::Function}}},
     {{{"", "", KeyKind::Shift}, {"XEQ", "ASN", KeyKind::Function},
       {"STO", "LBL", KeyKind::Function}, {"RCL", "GTO", KeyKind::Function},
       {"SST", "BST", KeyKind::Function}}},
     {{{"ENTER", "CAT", KeyKind::Function}, {"CHS", "ISG", KeyKind::Function},
-      {"EEX", "RTN", KeyKind::Function}, {"\u2190", "CLX", KeyKind::Function},
+      {"EEX", "RTN", KeyKind::Function}, {"DEL", "CLX", KeyKind::Function},
       {"R/S", "VIEW", KeyKind::Function}}},
     {{{"x=y?", "x\u2260y?", KeyKind::Function}, {"7", "SF", KeyKind::Digit},
       {"8", "CF", KeyKind::Digit}, {"9", "FS?", KeyKind::Digit},
       {"\u00F7", "BEEP", KeyKind::Function}}},
-    {{{"x\u2264y?", "x<y?", KeyKind::Function}, {"4", "P\u2192R", KeyKind::Digit},
-      {"5", "R\u2192P", KeyKind::Digit}, {"6", "FIX", KeyKind::Digit},
+    {{{"x\u2264y?", "x<y?", KeyKind::Function}, {"4", "POL", KeyKind::Digit},
+      {"5", "REC", KeyKind::Digit}, {"6", "FIX", KeyKind::Digit},
       {"\u00D7", "SCI", KeyKind::Function}}},
     {{{"x>y?", "x\u22600?", KeyKind::Function}, {"1", "ENG", KeyKind::Digit},
       {"2", "MEAN", KeyKind::Digit}, {"3", "SDEV", KeyKind::Digit},
@@ -163,17 +163,22 @@ void paintBrand(QPainter &painter, const FaceScheme &scheme)
 void paintLabelStrip(QPainter &painter, const FaceScheme &scheme)
 {
     painter.fillRect(labelStrip(), scheme.strip);
-    painter.setPen(QPen(scheme.stripRule, 1.0));
-    painter.setBrush(Qt::NoBrush);
+
+    // One-pixel rules on pixel centres; the last rule of each way sits just
+    // inside the grid so the outline closes without overshooting corners.
     const QRectF grid = labelGrid();
-    for (int column = 0; column <= KeyColumns; ++column) {
-        const qreal x = std::min(gridColumnEdge(column), grid.right() - 1) + 0.5;
-        painter.drawLine(QPointF(x, gridRowEdge(0)), QPointF(x, gridRowEdge(LabelRows)));
-    }
-    for (int row = 0; row <= LabelRows; ++row) {
-        const qreal y = std::min(gridRowEdge(row), grid.bottom() - 1) + 0.5;
-        painter.drawLine(QPointF(gridColumnEdge(0), y), QPointF(gridColumnEdge(KeyColumns), y));
-    }
+    std::array<qreal, KeyColumns + 1> xs{};
+    for (int column = 0; column <= KeyColumns; ++column)
+        xs[column] = std::min(gridColumnEdge(column), grid.right() - 1) + 0.5;
+    std::array<qreal, LabelRows + 1> ys{};
+    for (int row = 0; row <= LabelRows; ++row)
+        ys[row] = std::min(gridRowEdge(row), grid.bottom() - 1) + 0.5;
+
+    painter.setPen(QPen(scheme.stripRule, 1.0, Qt::SolidLine, Qt::SquareCap));
+    for (const qreal x : xs)
+        painter.drawLine(QPointF(x, ys.front()), QPointF(x, ys.back()));
+    for (const qreal y : ys)
+        painter.drawLine(QPointF(xs.front(), y), QPointF(xs.back(), y));
 }
 
 QColor keyColour(const FaceScheme &scheme, KeyKind kind)
@@ -210,9 +215,10 @@ void paintKey(QPainter &painter, const QRectF &box, const Key &key, const FaceSc
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
     const QString caption = QString::fromUtf8(key.face);
-    const bool bigDigit = key.kind == KeyKind::Digit && caption.size() == 1;
+    // Digits and operator signs are single characters and get the large type.
+    const bool single = caption.size() == 1;
     const QColor text = key.kind == KeyKind::Digit ? scheme.digitText : scheme.keyText;
-    kit::drawCentredText(painter, box, caption, kit::sansFont(bigDigit ? 15 : 10), text);
+    kit::drawCentredText(painter, box, caption, kit::sansFont(single ? 16 : 10), text);
 }
 
 void paintKeyboard(QPainter &painter, const FaceScheme &scheme)
