@@ -98,12 +98,24 @@ QWidget *Make_List_Box(QWidget *container)
     return list;
 }
 
+// Two option buttons of a group are one tab stop, at the selected one; the
+// other still takes the focus by a click.
+void Make_Group_One_Stop(QRadioButton *option)
+{
+    const auto follow = [option](bool checked) {
+        option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    follow(option->isChecked());
+    QObject::connect(option, &QAbstractButton::toggled, option, follow);
+}
+
 QWidget *Make_Option_Button(const Control_Spec &spec, QWidget *container)
 {
     auto *option = new QRadioButton(container);
     option->setAutoFillBackground(true);
     Set_Palette_Colour(option, QPalette::Window, spec.background);
     option->setChecked(spec.has(Selected));
+    Make_Group_One_Stop(option);
     return option;
 }
 
@@ -187,6 +199,8 @@ void Stack(const std::vector<std::pair<const Control_Spec *, QWidget *>> &built)
     }
 }
 
+// The focus follows the tab index through the whole window; the first stop
+// that shows holds the focus when the window opens.
 void Order_Focus(std::vector<std::pair<const Control_Spec *, QWidget *>> built)
 {
     built.erase(std::remove_if(built.begin(), built.end(),
@@ -199,6 +213,11 @@ void Order_Focus(std::vector<std::pair<const Control_Spec *, QWidget *>> built)
     });
     for (std::size_t i = 1; i < built.size(); ++i)
         QWidget::setTabOrder(built[i - 1].second, built[i].second);
+    const auto first_shown = std::find_if(built.begin(), built.end(), [](const auto &control) {
+        return !control.second->isHidden();
+    });
+    if (first_shown != built.end())
+        first_shown->second->setFocus();
 }
 
 } // namespace
