@@ -56,4 +56,16 @@ TEST(HandPointer, IsOpaqueAtTheHotspotAndClearAtTheCorners)
         EXPECT_EQ(qAlpha(hand.pixel(corner)), 0) << corner.x() << "," << corner.y();
 }
 
+// At short height the bottom part covers the lowest 1100 twips (73 pixels) of
+// the top part: exactly the label strip of the default top picture.
+TEST(TopFace, LabelStripFillsTheRowsHiddenAtShortHeight)
+{
+    const QImage top(QString::fromLatin1(pictures::TopFace));
+    ASSERT_EQ(top.height(), 170);
+    const int firstHiddenRow = top.height() - 1100 / 15;
+    const QRgb strip = top.pixel(4, top.height() - 1);
+    EXPECT_EQ(top.pixel(4, firstHiddenRow), strip);
+    EXPECT_NE(top.pixel(4, firstHiddenRow - 1), strip);
+}
+
 } // namespace
