@@ -3,7 +3,6 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QTransform>
 
 #include "ui/pictures/paint_kit.h"
 

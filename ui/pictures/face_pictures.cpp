@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
