@@ -78,6 +78,7 @@ private:
     void Emit_Key_Line(std::string_view end);
     void End_Unfinished_Line();
     const std::string &Line_End() const { return line_end_.empty() ? New_Line_End : line_end_; }
+    std::string_view Added_Line_End() const;
 
     static inline const std::string New_Line_End = "\n";
 
@@ -122,7 +123,7 @@ void Key_Setter::Take_In_Section(const Text_Line &line, const Ini_Line &parsed)
         return;
     case Ini_Line::Kind::Section:
         // The section ends without the key: add it after its last non-blank line.
-        Emit_Key_Line(Line_End());
+        Emit_Key_Line(Added_Line_End());
         output_.Write(held_blanks_);
         Emit(line);
         stage_ = Stage::Done;
@@ -150,7 +151,7 @@ void Key_Setter::Finish()
         return;
     case Stage::In_Section:
         End_Unfinished_Line();
-        Emit_Key_Line(Line_End());
+        Emit_Key_Line(Added_Line_End());
         output_.Write(held_blanks_);
         return;
     case Stage::Before_Section:
@@ -162,6 +163,16 @@ void Key_Setter::Finish()
         Emit_Key_Line(Line_End());
         return;
     }
+}
+
+// An added key line goes just before the held blank lines. Ended by a lone CR,
+// it would join the LF of a following blank line into one CR LF and swallow
+// that blank line; CR LF keeps the two apart.
+std::string_view Key_Setter::Added_Line_End() const
+{
+    if (Line_End() == "\r" && !held_blanks_.empty() && held_blanks_.front() == '\n')
+        return "\r\n";
+    return Line_End();
 }
 
 void Key_Setter::Emit(const Text_Line &line)
