@@ -49,9 +49,10 @@ QIcon Program_Icon()
 
 } // namespace
 
-Skinner::Skinner(QWidget *parent)
+Skinner::Skinner(const QString &program_directory, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_programDirectory(program_directory.toStdString())
 {
     setObjectName(QString::fromUtf8(layout::Window_Name));
     setWindowTitle(QString::fromUtf8(Window_Caption));
@@ -61,6 +62,7 @@ Skinner::Skinner(QWidget *parent)
     Set_Outer_Geometry(0, 0, Stored_Inner_Width + Frame_Width_Twips,
                        Stored_Inner_Height + Frame_Height_Twips);
     connect(ChxLang, &PictureBox::clicked, this, &Skinner::Change_Langue);
+    Connect_Pickers();
 }
 
 template <typename Control> Control *Skinner::Control_Named(const char *name) const

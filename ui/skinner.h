@@ -4,12 +4,15 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/file_list.h"
+
 class CommandButton;
 class DirPicker;
 class DrivePicker;
 class Frame;
 class Label;
 class PictureBox;
+class QCloseEvent;
 class QLineEdit;
 class QListWidget;
 class QPaintEvent;
@@ -25,7 +28,9 @@ class Skinner : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Skinner(QWidget *parent = nullptr);
+    // The program directory holds the settings file and the default
+    // skins directory.
+    explicit Skinner(const QString &program_directory, QWidget *parent = nullptr);
 
     // Outer geometry in twips. Changing it re-fixes the window's size.
     int Outer_Left() const { return m_outerLeft; }
@@ -110,6 +115,39 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+    // Start-up and shutdown
+public:
+    // The Load event: the version line, the settings, the language, the
+    // pickers, the full height, the centring and the skin lists. Run once,
+    // before the window is first shown.
+    void Form_Load();
+
+protected:
+    // The Unload event: stores the settings; the close always goes ahead.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Centre_On_Screen();
+    std::string m_programDirectory; // UTF-8 path
+
+    // Pickers and preview
+private:
+    void Connect_Pickers();
+    void List1_Click();
+    void List2_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void cadenas_Click();
+    void Option1_Click();
+    void Alt_Y_Click();
+    void List_Click(QListWidget *list, Label *label, QListWidget *other);
+    void Step_List(QListWidget *list, Label *label, int step);
+    void Apply_Height(bool short_height);
+
+    FileList File1; // lists the skins of Rep_Skins for Init_List
 
 private:
     void Find_Controls();

@@ -1,0 +1,30 @@
+#include "ui/file_list.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "skins/skin_files.h"
+
+namespace {
+
+// The working directory, or "" when it is gone (it was deleted meanwhile);
+// "" is a directory that can never be listed.
+std::string Working_Directory()
+{
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? std::string() : current.string();
+}
+
+} // namespace
+
+FileList::FileList() : m_directory(Working_Directory()) {}
+
+std::vector<std::string> FileList::skinNames(const std::string &directory)
+{
+    if (auto names = skins::Scan_Skins(directory)) {
+        m_directory = directory;
+        return std::move(*names);
+    }
+    return skins::Scan_Skins(m_directory).value_or(std::vector<std::string>());
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include <QImage>
+
+// Loads a picture for the preview. Only a regular file is ever opened (a
+// FIFO, a device or a directory under that name would block or mislead the
+// reader), and its header is checked before decoding, so a file that claims
+// an enormous size is refused without allocating it. Empty when the file is
+// missing, unreadable, too large, not a picture or corrupt.
+std::optional<QImage> Load_Picture(const std::string &path);

@@ -1,0 +1,93 @@
+// Start-up and shutdown of the window: the Load and Unload events.
+#include "ui/skinner.h"
+
+#include <cmath>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "settings/settings.h"
+#include "ui/control_geometry.h"
+#include "ui/layout_builder.h"
+#include "ui/twips.h"
+#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/drive_picker.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/picture_box.h"
+
+namespace {
+
+constexpr const char *Version_Caption = "Version 2019.10.14";
+constexpr const char *Default_Skins_Directory = "Skins";
+
+// Both panels open over the right-hand side of the window; the width leaves
+// the controls parked beyond the right edge outside it.
+constexpr int Panel_Left = 5550;
+constexpr int Working_Width = 10905;
+
+// Where a window of `window` twips stands centred on a screen of `screen`
+// twips: worked out in floating point and rounded (halves to even), never
+// limited to the screen, so a screen smaller than the window gives a
+// negative place.
+int Centred(int screen, int window)
+{
+    return static_cast<int>(std::nearbyint(screen / 2.0 - window / 2.0));
+}
+
+QSize Screen_Twips()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->geometry().size() : QSize(0, 0);
+    return {Twips(pixels.width()), Twips(pixels.height())};
+}
+
+} // namespace
+
+// Runs once, before the window is first shown. The steps follow one another
+// in this order; none of them can stop the start: a settings file that cannot
+// be read leaves the defaults, and pickers that refuse Rep_Skins (empty,
+// relative, missing, unreadable) stay where they are while the window still
+// gets its geometry, its place and its skin lists from Rep_Skins as read.
+void Skinner::Form_Load()
+{
+    layout::Set_Caption(Label18, QString::fromUtf8(Version_Caption));
+    Rep_Skins = m_programDirectory + "/" + Default_Skins_Directory;
+    const std::string settings_path = settings::Settings_Path(m_programDirectory);
+
+    std::string code_langue = Code_Langue.toStdString();
+    settings::Read_Settings(settings_path, Rep_Skins, code_langue);
+    Code_Langue = QString::fromStdString(code_langue);
+
+    // Change_Langue moves to the other language, so the stored code is
+    // flipped first: a stored "EN" gives English, anything else French.
+    Code_Langue = Code_Langue == QLatin1String("EN") ? QStringLiteral("FR") : QStringLiteral("EN");
+    Change_Langue();
+
+    const QString skins_directory = QString::fromStdString(Rep_Skins);
+    Drive1->setDrive(skins_directory);
+    Dir1->setPath(skins_directory);
+
+    Apply_Height(false);
+    layout::Set_Left(Fenetre, Panel_Left);
+    layout::Set_Left(ChoixDir, Panel_Left);
+    Set_Width(Working_Width);
+    Centre_On_Screen();
+
+    Init_List();
+}
+
+void Skinner::Centre_On_Screen()
+{
+    const QSize screen = Screen_Twips();
+    Move_To(Centred(screen.width(), Outer_Width()), Centred(screen.height(), Outer_Height()));
+}
+
+// Both keys are written at every close, changed or not; a write that fails
+// goes unnoticed and the window closes all the same.
+void Skinner::closeEvent(QCloseEvent *event)
+{
+    settings::Write_Settings(settings::Settings_Path(m_programDirectory), Rep_Skins,
+                             Code_Langue.toStdString());
+    event->accept();
+}
