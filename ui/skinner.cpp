@@ -63,6 +63,8 @@ Skinner::Skinner(const QString &program_directory, QWidget *parent)
                        Stored_Inner_Height + Frame_Height_Twips);
     connect(ChxLang, &PictureBox::clicked, this, &Skinner::Change_Langue);
     Connect_Pickers();
+    Connect_Save();
+    Connect_Panels();
 }
 
 template <typename Control> Control *Skinner::Control_Named(const char *name) const

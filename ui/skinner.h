@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include <QString>
@@ -14,6 +15,7 @@ class Label;
 class PictureBox;
 class QCloseEvent;
 class QLineEdit;
+class QMouseEvent;
 class QListWidget;
 class QPaintEvent;
 class QRadioButton;
@@ -148,6 +150,29 @@ private:
     void Apply_Height(bool short_height);
 
     FileList File1; // lists the skins of Rep_Skins for Init_List
+
+    // Save panel
+public:
+    // Every message box of the window goes through here: it shows the box
+    // (see ui/message_boxes.h for the style and answer codes) and gives the
+    // answer. Replaceable, so that a caller can answer in its place.
+    std::function<int(const QString &prompt, const QString &title, int style)> Show_Message;
+
+private:
+    void Connect_Save();
+    void Picture2_Click();
+    void Select_Skin(QListWidget *list, const QString &name);
+
+    // Panels and hint
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void Connect_Panels();
+    void Picture1_Click();
+    void Picture3_Click();
+    void Picture4_Click();
+    void Drive1_Change();
 
 private:
     void Find_Controls();
