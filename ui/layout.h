@@ -43,12 +43,17 @@ using Colour = std::uint32_t;
 inline constexpr Colour Default_Colour = 0xFFFFFFFFu;
 inline constexpr Colour Transparent = 0xFFFFFFFEu;
 
-// A face of nullptr means the application's default font at regular weight.
+// A face of nullptr means the standard font of the window's controls.
 struct Font_Spec {
     const char *face = nullptr;
     double points = 0;
     bool bold = false;
 };
+
+// The standard font: the layout's own face at its standard size, so that
+// captions laid out for it ("[ALT Y]", the hover hint) fit their boxes
+// whatever the platform's default font.
+inline constexpr Font_Spec Standard_Font{"MS Sans Serif", 8.25, false};
 
 enum Flag : unsigned {
     No_Flags = 0,

@@ -113,7 +113,7 @@ QWidget *Make_Option_Button(const Control_Spec &spec, QWidget *container)
 {
     auto *option = new QRadioButton(container);
     option->setAutoFillBackground(true);
-    Set_Palette_Colour(option, QPalette::Window, spec.background);
+    Set_Palette_Colour(option, option->backgroundRole(), spec.background);
     option->setChecked(spec.has(Selected));
     Make_Group_One_Stop(option);
     return option;
@@ -265,12 +265,10 @@ QColor Colour_Of(Colour colour)
 
 QFont Font_Of(const Font_Spec &font)
 {
-    QFont result = QApplication::font();
-    if (font.face) {
-        result.setFamily(Font_Family(font.face));
-        result.setStyleHint(QFont::SansSerif);
-        result.setPixelSize(Font_Pixels(font.points));
-    }
+    const Font_Spec &face = font.face ? font : Standard_Font;
+    QFont result(Font_Family(face.face));
+    result.setStyleHint(QFont::SansSerif);
+    result.setPixelSize(Font_Pixels(face.points));
     result.setBold(font.bold);
     return result;
 }

@@ -32,6 +32,8 @@
 namespace {
 
 const QColor Lavender(192, 192, 255);
+// Controls without a font of their own: 8.25 points at 96 dpi.
+constexpr int Standard_Font_Pixels = 11;
 
 // One control as the window must have it. Twips are written here as laid
 // out, so a slip in the program's table shows as a mismatch.
@@ -43,7 +45,7 @@ struct Expected_Control {
     bool visible;
     bool hand;
     const char *caption;  // nullptr: not a captioned control
-    int font_pixels;      // 0: the application's default size
+    int font_pixels;      // 0: the standard font's size
     bool bold;
     bool sizes_to_caption;
 };
@@ -129,7 +131,7 @@ QWidget *Control(const Skinner &window, const char *name)
 class LayoutControl : public ::testing::TestWithParam<Expected_Control>
 {
 protected:
-    Skinner window;
+    Skinner window{QString()};
 };
 
 TEST_P(LayoutControl, IsBuiltAsLaidOut)
@@ -178,13 +180,9 @@ TEST_P(LayoutControl, IsBuiltAsLaidOut)
             EXPECT_EQ(field->text(), caption);
     }
     const QFont font = control->font();
-    if (expected.font_pixels) {
-        EXPECT_EQ(font.pixelSize(), expected.font_pixels);
-        EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
-    } else {
-        EXPECT_EQ(font.pointSizeF(), QApplication::font().pointSizeF());
-        EXPECT_EQ(font.family(), QApplication::font().family());
-    }
+    EXPECT_EQ(font.pixelSize(),
+              expected.font_pixels ? expected.font_pixels : Standard_Font_Pixels);
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.bold(), expected.bold);
     EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
 }
@@ -200,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(EveryControl, LayoutControl, ::testing::ValuesIn(Contro
 
 TEST(Layout, HasNoOtherControlsAndKeepsTheFileListAsData)
 {
-    Skinner window;
+    Skinner window{QString()};
     std::vector<std::string> named;
     for (const QWidget *child : window.findChildren<QWidget *>()) {
         if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_"))
@@ -218,7 +216,7 @@ TEST(Layout, HasNoOtherControlsAndKeepsTheFileListAsData)
 
 TEST(Layout, ControlsBehaveAsTheirKind)
 {
-    Skinner window;
+    Skinner window{QString()};
     for (QListWidget *list : {window.List1, window.List2}) {
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
         EXPECT_FALSE(list->isSortingEnabled());
@@ -243,7 +241,7 @@ TEST(Layout, ControlsBehaveAsTheirKind)
 
 TEST(Layout, ColoursAreTheLaidOutOnes)
 {
-    Skinner window;
+    Skinner window{QString()};
     const QColor white(255, 255, 255);
     const QColor red(255, 0, 0);
     for (Frame *frame : {window.Frame1, window.Frame2, window.Frame3, window.Frame4})
@@ -252,8 +250,9 @@ TEST(Layout, ColoursAreTheLaidOutOnes)
     EXPECT_EQ(window.Fenetre->background(), QColor(64, 64, 64));
     EXPECT_EQ(window.Haut->background(), QApplication::palette().color(QPalette::Base));
     for (QRadioButton *option : window.Option1) {
-        EXPECT_TRUE(option->autoFillBackground());
-        EXPECT_EQ(option->palette().color(QPalette::Window), Lavender);
+        const QImage shown = option->grab().toImage();
+        EXPECT_EQ(QColor(shown.pixel(shown.width() - 1, 0)), Lavender)
+            << option->objectName().toStdString();
     }
     const std::map<QLabel *, QColor> fore = {
         {window.Lang[1], white},          {window.Lang[12], white},
@@ -280,7 +279,7 @@ TEST(Layout, ColoursAreTheLaidOutOnes)
 // Front to back within each container, as laid out.
 TEST(Layout, StacksFirstStoredInFrontAndLabelsBehind)
 {
-    Skinner window;
+    Skinner window{QString()};
     const std::map<std::string, std::vector<std::string>> front_to_back = {
         {"Skinner", {"ChxLang", "btnFR", "btnEN", "ChoixDir", "Vorn", "cadenas", "cadf", "cado",
                      "Picture1", "Frame4", "Frame1", "Picture3", "Fenetre", "Frame3", "Frame2",
@@ -312,7 +311,7 @@ TEST(Layout, StacksFirstStoredInFrontAndLabelsBehind)
 // What shows where controls overlap.
 TEST(Layout, OverlapsShowTheFrontControl)
 {
-    Skinner window;
+    Skinner window{QString()};
     const auto top_at = [&](int left, int top) {
         QWidget *widget = window.childAt(Pixels(left), Pixels(top));
         return widget ? widget->objectName().toStdString() : std::string();
@@ -388,7 +387,7 @@ class FocusOrder : public ::testing::TestWithParam<Focus_Case> {};
 
 TEST_P(FocusOrder, TabWalksTheCycleByTabIndex)
 {
-    Skinner window;
+    Skinner window{QString()};
     GetParam().prepare(window);
     window.show();
 
@@ -426,7 +425,7 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    Skinner window;
+    Skinner window{QString()};
 };
 
 TEST_F(AltYKey, PressesTheHiddenButtonFromTheNameField)
@@ -453,7 +452,7 @@ TEST_F(AltYKey, SpaceAndEnterPressTheButtonThatHasTheFocus)
 
 TEST(PictureBoxes, TakeTheFocusButIgnoreKeys)
 {
-    Skinner window;
+    Skinner window{QString()};
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -483,7 +482,7 @@ class PictureShown : public ::testing::TestWithParam<Shown_Picture> {};
 
 TEST_P(PictureShown, UnscaledFromTheInnerCorner)
 {
-    Skinner window;
+    Skinner window{QString()};
     auto *box = window.findChild<PictureBox *>(QString::fromUtf8(GetParam().box));
     ASSERT_NE(box, nullptr);
     const QImage resource(QString::fromUtf8(GetParam().resource));
@@ -525,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PictureBoxes, SizeThemselvesToANewPicture)
 {
-    Skinner window;
+    Skinner window{QString()};
     QPixmap wide(100, 30);
     wide.fill(Qt::red);
     window.cadenas->setPicture(wide);
@@ -536,7 +535,7 @@ TEST(PictureBoxes, SizeThemselvesToANewPicture)
 
 TEST(Window, IsFixedWithoutMinimiseAndMaximise)
 {
-    Skinner window;
+    Skinner window{QString()};
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
@@ -588,7 +587,7 @@ class WorkingHeight : public ::testing::TestWithParam<Height_Case> {};
 
 TEST_P(WorkingHeight, EverythingShownFitsInside)
 {
-    Skinner window;
+    Skinner window{QString()};
     const Height_Case &height = GetParam();
     layout::Set_Top(window.Bas, height.bas_top);
     layout::Set_Height(window.Vorn, height.vorn_height);
@@ -619,7 +618,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, WorkingHeight,
 
 TEST(ControlGeometry, TwipsReadBackExactlyAndFollowPixelChanges)
 {
-    Skinner window;
+    Skinner window{QString()};
     layout::Set_Top(window.Bas, 1450);
     EXPECT_EQ(layout::Geometry(window.Bas).top, 1450);
     EXPECT_EQ(window.Bas->y(), 97);
