@@ -1,0 +1,519 @@
+// The two skin pickers, the padlock, the height option and the preview,
+// driven by real clicks and keys on the window.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ui/control_geometry.h"
+#include "ui/file_list.h"
+#include "ui/skinner.h"
+#include "ui/widgets/command_button.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/preview_skins.h"
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QColor &colour, std::ostream *out)
+{
+    *out << colour.name().toStdString();
+}
+
+namespace {
+
+using namespace preview_skins;
+
+const QStringList Four_Skins{"S0", "S1", "S2", "S3"};
+
+// A shown window on a skins directory of its own; the program directory is
+// a temporary one too.
+class Pickers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_program.isValid() && m_skins.isValid());
+        window = std::make_unique<Skinner>(m_program.path());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QString Skins() const { return m_skins.path(); }
+
+    // Skin i of `names` gets colours number i.
+    void Load(const QStringList &names)
+    {
+        for (int i = 0; i < names.size(); ++i)
+            Make_Skin(Skins(), names[i], i);
+        window->Rep_Skins = Std(Skins());
+        window->Init_List();
+    }
+
+    void Click(QWidget *control)
+    {
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+    }
+
+    // Both lists at their rows, their labels naming those items, and the
+    // preview showing the top of the first over the bottom of the second
+    // (rows are also colour numbers).
+    void Expect_Choices(int top_row, int bottom_row)
+    {
+        EXPECT_EQ(window->List1->currentRow(), top_row);
+        EXPECT_EQ(window->List2->currentRow(), bottom_row);
+        EXPECT_EQ(window->Label1->text(), window->List1->item(top_row)->text());
+        EXPECT_EQ(window->Label2->text(), window->List2->item(bottom_row)->text());
+        EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(top_row));
+        EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(bottom_row));
+    }
+
+    QTemporaryDir m_program;
+    QTemporaryDir m_skins;
+    std::unique_ptr<Skinner> window;
+};
+
+// ------------------------------------------------------------ Init_List
+
+TEST_F(Pickers, InitListFillsBothListsAlikeAndPicksTheFirstSkin)
+{
+    Make_Skin(Skins(), "b", 1);
+    Make_Skin(Skins(), "A", 0);
+    Make_Skin(Skins(), "c", 2);
+    window->Rep_Skins = Std(Skins());
+    window->Init_List();
+
+    EXPECT_EQ(Items(window->List1), QStringList({"A", "b", "c"}));
+    EXPECT_EQ(Items(window->List2), Items(window->List1));
+    Expect_Choices(0, 0);
+}
+
+TEST_F(Pickers, InitListPutsBothListsBackOnTheirFirstSkinAndShowsNewSkins)
+{
+    Load(Four_Skins);
+    Click_Item(window->List1, 2);
+    Click_Item(window->List2, 3);
+    Make_Skin(Skins(), "S4", 4);
+
+    window->Init_List();
+
+    EXPECT_EQ(Items(window->List1), QStringList({"S0", "S1", "S2", "S3", "S4"}));
+    EXPECT_EQ(Items(window->List2), Items(window->List1));
+    Expect_Choices(0, 0);
+}
+
+TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
+{
+    const QImage top = window->Haut->picture().toImage();
+    const QImage bottom = window->Bas->picture().toImage();
+    window->Rep_Skins = Std(Skins());
+    window->Init_List();
+
+    EXPECT_EQ(window->List1->count(), 0);
+    EXPECT_EQ(window->List2->count(), 0);
+    EXPECT_EQ(window->Label1->text(), QString());
+    EXPECT_EQ(window->Label2->text(), QString());
+    EXPECT_EQ(window->Haut->picture().toImage(), top);
+    EXPECT_EQ(window->Bas->picture().toImage(), bottom);
+
+    for (CommandButton *button :
+         {window->Command1, window->Command2, window->Command3, window->Command4})
+        Click(button);
+    EXPECT_EQ(window->List1->currentRow(), -1);
+    EXPECT_EQ(window->List2->currentRow(), -1);
+    EXPECT_EQ(window->Label1->text(), QString());
+}
+
+// Rep_Skins that cannot be listed: the lists show the directory listed
+// last, while the pictures are looked for in Rep_Skins.
+enum class Unlistable { Missing, Empty, Regular_File, No_Permission };
+
+class UnlistableSkinsDirectory : public Pickers,
+                                 public ::testing::WithParamInterface<Unlistable>
+{
+};
+
+TEST_P(UnlistableSkinsDirectory, ListsTheDirectoryListedLast)
+{
+    Load({"A", "B"});
+    QTemporaryDir other;
+    QString rep_skins;
+    switch (GetParam()) {
+    case Unlistable::Missing:
+        rep_skins = other.path() + "/gone";
+        break;
+    case Unlistable::Empty:
+        break;
+    case Unlistable::Regular_File:
+        rep_skins = Skins() + "/A2.bmp";
+        break;
+    case Unlistable::No_Permission:
+        if (::geteuid() == 0)
+            GTEST_SKIP() << "root lists any directory";
+        Make_Skin(other.path(), "Hidden", 5);
+        ASSERT_EQ(::chmod(QFile::encodeName(other.path()).constData(), 0), 0);
+        rep_skins = other.path();
+        break;
+    }
+    window->Rep_Skins = Std(rep_skins);
+    window->Init_List();
+    ::chmod(QFile::encodeName(other.path()).constData(), 0700);
+
+    EXPECT_EQ(Items(window->List1), QStringList({"A", "B"}));
+    EXPECT_EQ(Items(window->List2), QStringList({"A", "B"}));
+    EXPECT_EQ(window->Label1->text(), QString("A"));
+    EXPECT_EQ(window->Rep_Skins, Std(rep_skins));
+    EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(0)); // kept: no A1.bmp in Rep_Skins
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnlistableSkinsDirectory,
+                         ::testing::Values(Unlistable::Missing, Unlistable::Empty,
+                                           Unlistable::Regular_File, Unlistable::No_Permission));
+
+TEST(FileListTest, StartsOnTheWorkingDirectory)
+{
+    QTemporaryDir here;
+    ASSERT_TRUE(here.isValid());
+    Make_Skin(here.path(), "Here", 0);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(here.path()));
+    FileList list;
+    QDir::setCurrent(before);
+
+    EXPECT_EQ(list.skinNames(Std(here.path() + "/missing")), std::vector<std::string>{"Here"});
+}
+
+TEST(FileListTest, KeepsTheDirectoryListedLastAndGivesNothingOnceItVanished)
+{
+    QTemporaryDir listed;
+    ASSERT_TRUE(listed.isValid());
+    Make_Skin(listed.path(), "One", 0);
+    FileList list;
+    ASSERT_EQ(list.skinNames(Std(listed.path())), std::vector<std::string>{"One"});
+    EXPECT_EQ(list.skinNames("/no/such/skins"), std::vector<std::string>{"One"});
+    EXPECT_EQ(list.directory(), Std(listed.path()));
+
+    ASSERT_TRUE(listed.remove());
+    EXPECT_TRUE(list.skinNames("/no/such/skins").empty());
+}
+
+// ------------------------------------------------------------ selection
+
+enum class Input { Click, Down_Key };
+
+struct Selection_Case {
+    const char *name;
+    bool linked;
+    int list;       // 1 or 2
+    Input input;
+    int row;        // the row the input reaches
+};
+
+class Selection : public Pickers, public ::testing::WithParamInterface<Selection_Case>
+{
+};
+
+TEST_P(Selection, MovesTheOtherListOnlyWhileLinked)
+{
+    const Selection_Case &test = GetParam();
+    Load(Four_Skins);
+    if (test.linked)
+        Click(window->cadenas);
+    QListWidget *list = test.list == 1 ? window->List1 : window->List2;
+
+    if (test.input == Input::Click) {
+        Click_Item(list, test.row);
+    } else {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+
+    const int other_row = test.linked ? test.row : 0;
+    if (test.list == 1)
+        Expect_Choices(test.row, other_row);
+    else
+        Expect_Choices(other_row, test.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Selection,
+    ::testing::Values(Selection_Case{"UnlinkedTop", false, 1, Input::Click, 2},
+                      Selection_Case{"UnlinkedBottom", false, 2, Input::Click, 3},
+                      Selection_Case{"UnlinkedBottomByKey", false, 2, Input::Down_Key, 1},
+                      Selection_Case{"LinkedTop", true, 1, Input::Click, 2},
+                      Selection_Case{"LinkedBottom", true, 2, Input::Click, 3},
+                      Selection_Case{"LinkedTopByKey", true, 1, Input::Down_Key, 1},
+                      Selection_Case{"LinkedSameItem", true, 1, Input::Click, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
+{
+    Load(Four_Skins);
+    Click_Item(window->List1, 1);
+    Click_Item(window->List2, 3);
+
+    Click(window->cadenas);
+    EXPECT_TRUE(window->Liaison);
+    EXPECT_EQ(window->cadenas->picture().toImage(), window->cadf->picture().toImage());
+    Expect_Choices(1, 3);
+
+    Click_Item(window->List2, 2);
+    Expect_Choices(2, 2);
+
+    Click(window->cadenas);
+    EXPECT_FALSE(window->Liaison);
+    EXPECT_EQ(window->cadenas->picture().toImage(), window->cado->picture().toImage());
+    Click_Item(window->List1, 0);
+    Expect_Choices(0, 2);
+}
+
+// ------------------------------------------------------------ prior and next
+
+struct Step_Case {
+    const char *name;
+    int count;    // skins in the directory
+    int start;    // the stepped list's row before; -1: no selection
+    int button;   // Command1 prior top, 2 next top, 3 prior bottom, 4 next bottom
+    bool linked;
+    int expected; // the stepped list's row after
+};
+
+class PriorNext : public Pickers, public ::testing::WithParamInterface<Step_Case>
+{
+};
+
+TEST_P(PriorNext, WrapsAroundAndKeepsLabelsAndPreviewInStep)
+{
+    const Step_Case &test = GetParam();
+    Load(Four_Skins.mid(0, test.count));
+    const bool top = test.button <= 2;
+    QListWidget *list = top ? window->List1 : window->List2;
+    list->setCurrentRow(test.start);
+    if (test.linked)
+        Click(window->cadenas);
+    CommandButton *buttons[] = {window->Command1, window->Command2, window->Command3,
+                                window->Command4};
+
+    Click(buttons[test.button - 1]);
+
+    const int other = test.linked ? test.expected : 0;
+    if (top)
+        Expect_Choices(test.expected, other);
+    else
+        Expect_Choices(other, test.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PriorNext,
+    ::testing::Values(Step_Case{"NextTopFromLastWraps", 4, 3, 2, false, 0},
+                      Step_Case{"PriorTopFromFirstWraps", 4, 0, 1, false, 3},
+                      Step_Case{"NextBottom", 4, 1, 4, false, 2},
+                      Step_Case{"PriorBottomFromFirstWraps", 4, 0, 3, false, 3},
+                      Step_Case{"NextOnOneItemStays", 1, 0, 2, false, 0},
+                      Step_Case{"PriorOnOneItemStays", 1, 0, 3, false, 0},
+                      Step_Case{"NextFromNoSelectionTakesFirst", 4, -1, 2, false, 0},
+                      Step_Case{"PriorFromNoSelectionTakesLast", 4, -1, 3, false, 3},
+                      Step_Case{"LinkedNextBottomWraps", 4, 3, 4, true, 0},
+                      Step_Case{"LinkedPriorTop", 4, 2, 1, true, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Pickers, PriorAndNextReloadThePicturesFromDisk)
+{
+    Load({"Only"});
+    Write_Bitmap(Skins() + "/Only1.bmp", Top_Colour(7));
+    Write_Bitmap(Skins() + "/Only2.bmp", Bottom_Colour(8));
+    Click(window->Command2);
+    EXPECT_EQ(window->Label1->text(), QString("Only"));
+    EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(7));
+    EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(8));
+}
+
+// ------------------------------------------------------------ pictures
+
+TEST_F(Pickers, MissingTopPictureKeepsThePreviousOneWhileTheLabelNamesTheSkin)
+{
+    Make_Skin(Skins(), "A", 0);
+    Write_Bitmap(Skins() + "/B2.bmp", Bottom_Colour(1));
+    window->Rep_Skins = Std(Skins());
+    window->Init_List();
+
+    Click_Item(window->List1, 1);
+    EXPECT_EQ(window->Label1->text(), QString("B"));
+    EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(0));
+
+    Click_Item(window->List2, 1);
+    EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(1));
+}
+
+// A top picture "Bad1.bmp" that is not a loadable picture file.
+struct Bad_Picture {
+    const char *name;
+    std::function<void(const QString &path)> make;
+};
+
+QByteArray Bitmap_Header(qint32 width, qint32 height)
+{
+    QByteArray header;
+    const auto put = [&header](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            header.append(char((value >> (8 * i)) & 0xFF));
+    };
+    header.append("BM");
+    put(54, 4);          // file size as claimed
+    put(0, 4);           // reserved
+    put(54, 4);          // pixel data offset
+    put(40, 4);          // info header size
+    put(quint32(width), 4);
+    put(quint32(height), 4);
+    put(1, 2);           // planes
+    put(24, 2);          // bits per pixel
+    for (int i = 0; i < 6; ++i)
+        put(0, 4);       // no compression, sizes and colours unset
+    return header;
+}
+
+class BadPicture : public Pickers, public ::testing::WithParamInterface<Bad_Picture>
+{
+};
+
+TEST_P(BadPicture, KeepsThePreviousPictureWithoutStalling)
+{
+    Make_Skin(Skins(), "Good", 0);
+    Write_Bitmap(Skins() + "/Bad2.bmp", Bottom_Colour(1));
+    GetParam().make(Skins() + "/Bad1.bmp");
+    window->Rep_Skins = Std(Skins());
+    window->Init_List();
+    ASSERT_EQ(Items(window->List1), QStringList({"Bad", "Good"}));
+    Click_Item(window->List1, 1);
+    ASSERT_EQ(Shown_Colour(window->Haut), Top_Colour(0));
+
+    Click_Item(window->List1, 0);
+
+    EXPECT_EQ(window->Label1->text(), QString("Bad"));
+    EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadPicture,
+    ::testing::Values(
+        Bad_Picture{"Empty", [](const QString &path) { Write_Bytes(path, {}); }},
+        Bad_Picture{"Text", [](const QString &path) { Write_Bytes(path, "T not a picture\n"); }},
+        Bad_Picture{"Corrupt",
+                    [](const QString &path) {
+                        Write_Bytes(path, "BM" + QByteArray(200, '\xA5'));
+                    }},
+        Bad_Picture{"HugeHeader",
+                    [](const QString &path) {
+                        Write_Bytes(path, Bitmap_Header(1000000, 1000000) + QByteArray(64, 0));
+                    }},
+        Bad_Picture{"NegativeWidth",
+                    [](const QString &path) { Write_Bytes(path, Bitmap_Header(-40, 30)); }},
+        Bad_Picture{"Directory", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+        Bad_Picture{"Fifo",
+                    [](const QString &path) {
+                        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                    }},
+        Bad_Picture{"Device",
+                    [](const QString &path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+        Bad_Picture{"DanglingLink",
+                    [](const QString &path) {
+                        ASSERT_TRUE(QFile::link(path + ".gone", path));
+                    }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ height
+
+struct Height_Case {
+    const char *name;
+    std::function<void(Skinner &)> act;
+    bool short_height;
+};
+
+void Click_Option(Skinner &window, int index)
+{
+    QRadioButton *option = window.Option1[index];
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+}
+
+// The access key presses the button after a short animation.
+void Alt_Y(Skinner &window)
+{
+    QSignalSpy clicks(window.Alt_Y, &QPushButton::clicked);
+    window.FicNom->setFocus();
+    QTest::keyClick(window.FicNom, Qt::Key_Y, Qt::AltModifier);
+    ASSERT_TRUE(clicks.count() == 1 || clicks.wait(2000));
+}
+
+void Press_Focused_Alt_Y(Skinner &window, Qt::Key key)
+{
+    window.Alt_Y->setFocus();
+    QTest::keyClick(window.Alt_Y, key);
+}
+
+class Height : public Pickers, public ::testing::WithParamInterface<Height_Case>
+{
+};
+
+TEST_P(Height, SetsTheModesGeometryAndKeepsTopLeftAndWidth)
+{
+    window->Set_Outer_Geometry(1230, 450, 10905, 10100);
+    GetParam().act(*window);
+
+    const bool short_height = GetParam().short_height;
+    EXPECT_EQ(window->Option1[0]->isChecked(), short_height);
+    EXPECT_EQ(window->Option1[1]->isChecked(), !short_height);
+    EXPECT_EQ(layout::Geometry(window->Bas).top, short_height ? 1450 : 2550);
+    EXPECT_EQ(layout::Geometry(window->Vorn).height, short_height ? 8320 : 9420);
+    EXPECT_EQ(window->Outer_Height(), short_height ? 9000 : 10100);
+    EXPECT_EQ(window->Outer_Left(), 1230);
+    EXPECT_EQ(window->Outer_Top(), 450);
+    EXPECT_EQ(window->Outer_Width(), 10905);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, Height,
+    ::testing::Values(
+        Height_Case{"ShortOption", [](Skinner &w) { Click_Option(w, 0); }, true},
+        Height_Case{"ShortThenFull",
+                    [](Skinner &w) {
+                        Click_Option(w, 0);
+                        Click_Option(w, 1);
+                    },
+                    false},
+        Height_Case{"AltYFromFull", [](Skinner &w) { Alt_Y(w); }, true},
+        Height_Case{"AltYTwice",
+                    [](Skinner &w) {
+                        Alt_Y(w);
+                        Alt_Y(w);
+                    },
+                    false},
+        Height_Case{"AltYFromShort",
+                    [](Skinner &w) {
+                        Click_Option(w, 0);
+                        Alt_Y(w);
+                    },
+                    false},
+        Height_Case{"SpaceOnFocusedAltY",
+                    [](Skinner &w) { Press_Focused_Alt_Y(w, Qt::Key_Space); }, true},
+        Height_Case{"EnterOnFocusedAltY",
+                    [](Skinner &w) { Press_Focused_Alt_Y(w, Qt::Key_Return); }, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
