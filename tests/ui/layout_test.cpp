@@ -21,6 +21,7 @@
 
 #include "ui/control_geometry.h"
 #include "ui/layout.h"
+#include "ui/layout_builder.h"
 #include "ui/pictures/pictures.h"
 #include "ui/skinner.h"
 #include "ui/twips.h"
@@ -465,6 +466,25 @@ TEST(PictureBoxes, TakeTheFocusButIgnoreKeys)
     EXPECT_EQ(window.Haut->grab().toImage(), before) << "no focus mark";
     QTest::mouseClick(window.Haut, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
+
+    // A press that ends outside the box is no click.
+    QTest::mousePress(window.Haut, Qt::LeftButton);
+    QTest::mouseRelease(window.Haut, Qt::LeftButton, {}, QPoint(window.Haut->width() + 5, 5));
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::mouseClick(window.Haut, Qt::RightButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+// Skin names reach labels as they are: never read as markup.
+TEST(Labels, ShowCaptionsAsPlainText)
+{
+    Skinner window{QString()};
+    const QString name = QStringLiteral("<b>Classic</b> &amp; <img src=\"x.png\">");
+    layout::Set_Caption(window.Label1, name);
+    EXPECT_EQ(window.Label1->text(), name);
+    window.Label1->setWordWrap(false);
+    EXPECT_GE(window.Label1->sizeHint().width(),
+              window.Label1->fontMetrics().horizontalAdvance(name));
 }
 
 struct Shown_Picture {
