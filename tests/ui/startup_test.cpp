@@ -1,0 +1,318 @@
+// The window's start (the Load event) and its close (the Unload event):
+// settings, language, pickers, geometry, centring and the skin lists.
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "settings/settings.h"
+#include "ui/control_geometry.h"
+#include "ui/skinner.h"
+#include "ui/twips.h"
+#include "ui/widgets/command_button.h"
+#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/drive_picker.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/preview_skins.h"
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace preview_skins;
+
+constexpr const char *French_Height = "Hauteur :";
+constexpr const char *English_Height = "Height :";
+
+std::string Read_Text(const QString &path)
+{
+    std::ifstream in(Std(path), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Stored_Settings {
+    bool read = false;
+    std::string rep_skins;
+    std::string code_langue;
+};
+
+Stored_Settings Read_Stored(const QString &program)
+{
+    Stored_Settings stored;
+    stored.read = settings::Read_Settings(settings::Settings_Path(Std(program)),
+                                          stored.rep_skins, stored.code_langue);
+    return stored;
+}
+
+// A program directory with its own "Skins" directory holding two skins.
+class Startup : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_program.isValid());
+        ASSERT_TRUE(QDir(Program()).mkdir("Skins"));
+        Make_Skin(Default_Skins(), "Classic", 0);
+        Make_Skin(Default_Skins(), "Forest", 1);
+    }
+
+    QString Program() const { return m_program.path(); }
+    QString Default_Skins() const { return Program() + "/Skins"; }
+    QString Settings_File() const { return Program() + "/quarvel.ini"; }
+    void Write_Settings_File(const QByteArray &text) { Write_Bytes(Settings_File(), text); }
+
+    Skinner &Start()
+    {
+        window = std::make_unique<Skinner>(Program());
+        window->Form_Load();
+        return *window;
+    }
+
+    // What every start leaves, whatever the settings said.
+    void Expect_Working_Geometry()
+    {
+        EXPECT_EQ(layout::Geometry(window->Bas).top, 2550);
+        EXPECT_EQ(layout::Geometry(window->Vorn).height, 9420);
+        EXPECT_EQ(window->Outer_Height(), 10100);
+        EXPECT_EQ(layout::Geometry(window->Fenetre).left, 5550);
+        EXPECT_EQ(layout::Geometry(window->ChoixDir).left, 5550);
+        EXPECT_EQ(window->Outer_Width(), 10905);
+        EXPECT_TRUE(window->Option1[1]->isChecked());
+        EXPECT_FALSE(window->Option1[0]->isChecked());
+        EXPECT_FALSE(window->Liaison);
+        EXPECT_EQ(window->Label18->text(), QString("Version 2019.10.14"));
+    }
+
+    void Close_By_Platform()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The same request as the title bar's close button.
+        EXPECT_TRUE(window->windowHandle()->close());
+        EXPECT_FALSE(window->isVisible());
+    }
+
+    QTemporaryDir m_program;
+    std::unique_ptr<Skinner> window;
+};
+
+TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettingsAtClose)
+{
+    Start();
+
+    Expect_Working_Geometry();
+    EXPECT_EQ(window->Rep_Skins, Std(Default_Skins()));
+    EXPECT_EQ(window->Code_Langue, QString("FR"));
+    EXPECT_EQ(window->Label9->text(), QString(French_Height));
+    EXPECT_EQ(window->Drive1->drive(),
+              DrivePicker::driveOf(Default_Skins(), DrivePicker::mountedDrives()));
+    EXPECT_EQ(window->Dir1->path(), Default_Skins());
+    EXPECT_EQ(Items(window->List1), QStringList({"Classic", "Forest"}));
+    EXPECT_EQ(Items(window->List2), Items(window->List1));
+    EXPECT_EQ(window->List1->currentRow(), 0);
+    EXPECT_EQ(window->Label2->text(), QString("Classic"));
+    EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(0));
+    EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(0));
+    EXPECT_FALSE(QFile::exists(Settings_File())) << "reading creates nothing";
+
+    Close_By_Platform();
+    const Stored_Settings stored = Read_Stored(Program());
+    EXPECT_TRUE(stored.read);
+    EXPECT_EQ(stored.rep_skins, Std(Default_Skins()));
+    EXPECT_EQ(stored.code_langue, "FR");
+}
+
+TEST_F(Startup, StoredDirectoryIsListed)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    Make_Skin(other.path(), "Elsewhere", 3);
+    Write_Settings_File("[Skins]\nRepertoire=  " + other.path().toUtf8() + "  \nLangue=EN\n");
+    Start();
+
+    EXPECT_EQ(window->Rep_Skins, Std(other.path()));
+    EXPECT_EQ(window->Dir1->path(), other.path());
+    EXPECT_EQ(Items(window->List1), QStringList({"Elsewhere"}));
+    EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(3));
+}
+
+struct Language_Case {
+    const char *name;
+    const char *langue_line; // nullptr: no such key
+    const char *code;
+    const char *height_caption;
+};
+
+class StoredLanguage : public Startup, public ::testing::WithParamInterface<Language_Case>
+{
+};
+
+TEST_P(StoredLanguage, OnlyExactlyENGivesEnglish)
+{
+    QByteArray text = "[Skins]\nRepertoire=" + Default_Skins().toUtf8() + "\n";
+    if (GetParam().langue_line)
+        text += QByteArray(GetParam().langue_line) + "\n";
+    Write_Settings_File(text);
+    Start();
+
+    EXPECT_EQ(window->Code_Langue, QString(GetParam().code));
+    EXPECT_EQ(window->Label9->text(), QString::fromUtf8(GetParam().height_caption));
+    Expect_Working_Geometry();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredLanguage,
+    ::testing::Values(Language_Case{"EN", "Langue=EN", "EN", English_Height},
+                      Language_Case{"SpacedEN", "Langue=  EN ", "EN", English_Height},
+                      Language_Case{"LowerEn", "Langue=en", "FR", French_Height},
+                      Language_Case{"FR", "Langue=FR", "FR", French_Height},
+                      Language_Case{"Empty", "Langue=", "FR", French_Height},
+                      Language_Case{"Other", "Langue=DE", "FR", French_Height},
+                      Language_Case{"NoKey", nullptr, "FR", French_Height}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Skins directories that the pickers refuse: the start goes on once, with
+// the window's geometry and place, and the lists from the file list's
+// directory (the working directory at start), while Rep_Skins keeps the
+// text that was read.
+struct Refused_Case {
+    const char *name;
+    const char *repertoire_line; // nullptr: no such key, which empties Rep_Skins
+    const char *expected;
+};
+
+class RefusedDirectory : public Startup, public ::testing::WithParamInterface<Refused_Case>
+{
+};
+
+TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
+{
+    QTemporaryDir here;
+    ASSERT_TRUE(here.isValid());
+    Make_Skin(here.path(), "Here", 4);
+    QByteArray text = "[Skins]\nLangue=EN\n";
+    if (GetParam().repertoire_line)
+        text += QByteArray(GetParam().repertoire_line) + "\n";
+    Write_Settings_File(text);
+
+    // In the working directory a relative "Skins" names nothing.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(here.path()));
+    Start();
+    QDir::setCurrent(before);
+
+    EXPECT_EQ(window->Rep_Skins, std::string(GetParam().expected));
+    EXPECT_EQ(window->Code_Langue, QString("EN"));
+    Expect_Working_Geometry();
+    EXPECT_EQ(Items(window->List1), QStringList({"Here"}));
+    EXPECT_EQ(Items(window->List2), QStringList({"Here"}));
+    EXPECT_EQ(window->Label1->text(), QString("Here"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RefusedDirectory,
+    ::testing::Values(Refused_Case{"NoKey", nullptr, ""},
+                      Refused_Case{"Empty", "Repertoire=", ""},
+                      Refused_Case{"Relative", "Repertoire=Skins", "Skins"},
+                      Refused_Case{"Missing", "Repertoire=/no/such/skins", "/no/such/skins"},
+                      Refused_Case{"File", "Repertoire=/dev/null", "/dev/null"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Startup, ProgramDirectoryGoneGivesTheDefaultsAndStillCloses)
+{
+    const QString program = Program();
+    window = std::make_unique<Skinner>(program);
+    ASSERT_TRUE(m_program.remove());
+    window->Form_Load();
+
+    EXPECT_EQ(window->Rep_Skins, Std(program + "/Skins"));
+    EXPECT_EQ(window->Code_Langue, QString("FR"));
+    Expect_Working_Geometry();
+    EXPECT_EQ(window->List1->count(), window->List2->count());
+
+    Close_By_Platform();
+    EXPECT_FALSE(QFileInfo::exists(program));
+}
+
+TEST_F(Startup, CloseRewritesBothKeysAndKeepsTheRestOfTheFile)
+{
+    QTemporaryDir chosen;
+    ASSERT_TRUE(chosen.isValid());
+    Write_Settings_File("; kept\n[Other]\nkeep=1\n[Skins]\nExtra=yes\nRepertoire="
+                        + Default_Skins().toUtf8() + "\nLangue=FR\n");
+    Start();
+    QTest::mouseClick(window->ChxLang, Qt::LeftButton); // to English
+    window->Rep_Skins = Std(chosen.path());
+
+    Close_By_Platform();
+
+    const Stored_Settings stored = Read_Stored(Program());
+    EXPECT_EQ(stored.rep_skins, Std(chosen.path()));
+    EXPECT_EQ(stored.code_langue, "EN");
+    const std::string text = Read_Text(Settings_File());
+    for (const char *kept : {"; kept", "[Other]", "keep=1", "Extra=yes"})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept;
+}
+
+TEST_F(Startup, CloseWritesBothKeysAlsoWhenNothingChanged)
+{
+    Write_Settings_File("[Skins]\nRepertoire=" + Default_Skins().toUtf8() + "\nLangue=EN\n");
+    Start();
+    ASSERT_TRUE(QFile::remove(Settings_File()));
+
+    Close_By_Platform();
+
+    const Stored_Settings stored = Read_Stored(Program());
+    EXPECT_EQ(stored.rep_skins, Std(Default_Skins()));
+    EXPECT_EQ(stored.code_langue, "EN");
+}
+
+// The place is worked out in twips from the primary screen's size, with
+// no limit to the screen: the offscreen screen (800 x 600 pixels) is lower
+// than the window, which therefore gets a negative top.
+TEST_F(Startup, CentresTheWindowOnTheScreenWithoutClamping)
+{
+    Start();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const double screen_width = Twips(screen.width());
+    const double screen_height = Twips(screen.height());
+
+    EXPECT_EQ(window->Outer_Left(), std::lround(std::nearbyint(screen_width / 2 - 10905 / 2.0)));
+    EXPECT_EQ(window->Outer_Top(), std::lround(std::nearbyint(screen_height / 2 - 10100 / 2.0)));
+    if (screen == QSize(800, 600)) {
+        EXPECT_EQ(window->Outer_Left(), 548); // 6000 - 5452.5, the half to even
+        EXPECT_EQ(window->Outer_Top(), -550);
+    }
+}
+
+TEST_F(Startup, SpaceRightAfterOpeningSwitchesToShortHeight)
+{
+    Start();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(window->Alt_Y));
+
+    QTest::keyClick(window->Alt_Y, Qt::Key_Space);
+
+    EXPECT_TRUE(window->Option1[0]->isChecked());
+    EXPECT_EQ(window->Outer_Height(), 9000);
+}
+
+} // namespace
