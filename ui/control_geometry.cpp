@@ -65,13 +65,6 @@ void Set_Top(QWidget *control, int top)
     Set_Geometry(control, rect);
 }
 
-void Set_Width(QWidget *control, int width)
-{
-    Twips_Rect rect = Geometry(control);
-    rect.width = width;
-    Set_Geometry(control, rect);
-}
-
 void Set_Height(QWidget *control, int height)
 {
     Twips_Rect rect = Geometry(control);

@@ -26,7 +26,6 @@ Twips_Rect Geometry(const QWidget *control);
 void Set_Geometry(QWidget *control, const Twips_Rect &rect);
 void Set_Left(QWidget *control, int left);
 void Set_Top(QWidget *control, int top);
-void Set_Width(QWidget *control, int width);
 void Set_Height(QWidget *control, int height);
 
 } // namespace layout

@@ -163,8 +163,9 @@ TEST_P(LayoutControl, IsBuiltAsLaidOut)
     }
 
     EXPECT_EQ(Shows_Hand(control), expected.hand);
-    if (auto *list = qobject_cast<QAbstractScrollArea *>(control))
+    if (auto *list = qobject_cast<QAbstractScrollArea *>(control)) {
         EXPECT_EQ(Shows_Hand(list->viewport()), expected.hand);
+    }
     if (!expected.hand) {
         const Qt::CursorShape own = qobject_cast<QLineEdit *>(control) ? Qt::IBeamCursor
                                                                        : Qt::ArrowCursor;
@@ -173,12 +174,13 @@ TEST_P(LayoutControl, IsBuiltAsLaidOut)
 
     if (expected.caption) {
         const QString caption = QString::fromUtf8(expected.caption);
-        if (auto *label = qobject_cast<QLabel *>(control))
+        if (auto *label = qobject_cast<QLabel *>(control)) {
             EXPECT_EQ(label->text(), caption);
-        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
             EXPECT_EQ(button->text(), caption);
-        else if (auto *field = qobject_cast<QLineEdit *>(control))
+        } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
             EXPECT_EQ(field->text(), caption);
+        }
     }
     const QFont font = control->font();
     EXPECT_EQ(font.pixelSize(),

@@ -15,7 +15,6 @@ public:
     void setCaption(const QString &caption);
 
     void setSizesToCaption(bool sizes);
-    bool sizesToCaption() const { return m_sizesToCaption; }
 
 signals:
     // The pointer moved over the label.

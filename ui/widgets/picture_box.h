@@ -23,12 +23,10 @@ public:
     QColor background() const { return m_background; }
 
     void setBorder(Border border);
-    Border border() const { return m_border; }
 
     // A box that sizes itself to its picture takes the picture's size plus
     // its border, now and at every later change of picture.
     void setSizesToPicture(bool sizes);
-    bool sizesToPicture() const { return m_sizesToPicture; }
 
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return m_picture; }
