@@ -1,7 +1,12 @@
 #include "skins/msk_lines.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace skins {
 
@@ -10,6 +15,12 @@ namespace {
 constexpr char Carriage_Return = '\r';
 constexpr char Line_Feed = '\n';
 constexpr char Line_Ending[] = {Carriage_Return, Line_Feed};
+constexpr std::size_t Block_Size = 64;
+
+int Lowest_Set_Bit(std::uint64_t mask)
+{
+    return __builtin_ctzll(mask);
+}
 
 // Gathers short writes so that a file of many small lines costs few calls.
 class Buffered_Writer {
@@ -42,6 +53,33 @@ private:
     std::size_t used_ = 0;
 };
 
+// Bit i of the result is set when data[i] is a CR; length is at most 64.
+std::uint64_t Carriage_Returns_In(const char *data, std::size_t length)
+{
+    std::uint64_t mask = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        mask |= static_cast<std::uint64_t>(data[i] == Carriage_Return) << i;
+    return mask;
+}
+
+// The same for a whole 64-byte block. Finding the CRs of a block at once,
+// instead of searching line by line, keeps short lines cheap.
+std::uint64_t Carriage_Returns_In_Block(const char *block)
+{
+#if defined(__SSE2__)
+    const __m128i carriage_returns = _mm_set1_epi8(Carriage_Return);
+    std::uint64_t mask = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * part));
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, carriage_returns)));
+        mask |= static_cast<std::uint64_t>(hits) << (16 * part);
+    }
+    return mask;
+#else
+    return Carriage_Returns_In(block, Block_Size);
+#endif
+}
+
 // Splits a stream of chunks into lines; the state carries a line, and a CR
 // whose LF may open the next chunk, across chunk boundaries.
 class Tagged_Line_Filter {
@@ -50,46 +88,67 @@ public:
 
     bool Feed(const char *data, std::size_t size)
     {
-        const char *next = data;
-        const char *const end = data + size;
-        if (after_carriage_return_ && next != end) {
+        end_ = data + size;
+        line_ = data;
+        if (after_carriage_return_ && line_ != end_) {
             after_carriage_return_ = false;
-            if (*next == Line_Feed)
-                ++next;
+            if (*line_ == Line_Feed)
+                ++line_;
         }
-        while (next != end) {
-            if (at_line_start_) {
-                carrying_ = *next == tag_;
-                at_line_start_ = false;
-            }
-            const auto *line_end = static_cast<const char *>(std::memchr(next, Carriage_Return, end - next));
-            if (carrying_ && !writer_.Write(next, (line_end ? line_end : end) - next))
+        Start_Line_If_Any();
+        const char *block = line_;
+        for (; end_ - block >= static_cast<std::ptrdiff_t>(Block_Size); block += Block_Size) {
+            if (!End_Lines_At(block, Carriage_Returns_In_Block(block)))
                 return false;
-            if (!line_end)
-                break;
-            if (!End_Line())
+        }
+        if (!End_Lines_At(block, Carriage_Returns_In(block, end_ - block)))
+            return false;
+        // The rest of the chunk opens a line that the next chunk continues.
+        return !carrying_ || writer_.Write(line_, end_ - line_);
+    }
+
+    // The last line may lack its ending; a carried one still gets CR LF.
+    bool Finish()
+    {
+        const bool ended = at_line_start_ || !carrying_ || writer_.Write(Line_Ending, sizeof Line_Ending);
+        return ended && writer_.Flush();
+    }
+
+private:
+    // Decides the tag of the line at line_ once its first byte is there.
+    void Start_Line_If_Any()
+    {
+        if (at_line_start_ && line_ != end_) {
+            carrying_ = *line_ == tag_;
+            at_line_start_ = false;
+        }
+    }
+
+    // Ends one line at each CR of `mask`, a bit mask over the bytes from
+    // `base`. A CR LF is skipped whole; its LF is never a CR, so every CR
+    // still to come lies at or after the next line's start.
+    bool End_Lines_At(const char *base, std::uint64_t mask)
+    {
+        for (; mask != 0; mask &= mask - 1) {
+            const char *carriage_return = base + Lowest_Set_Bit(mask);
+            if (carrying_ && !(writer_.Write(line_, carriage_return - line_) &&
+                               writer_.Write(Line_Ending, sizeof Line_Ending)))
                 return false;
-            next = line_end + 1;
-            if (next == end)
+            at_line_start_ = true;
+            line_ = carriage_return + 1;
+            if (line_ == end_)
                 after_carriage_return_ = true;
-            else if (*next == Line_Feed)
-                ++next;
+            else if (*line_ == Line_Feed)
+                ++line_;
+            Start_Line_If_Any();
         }
         return true;
     }
 
-    // The last line may lack its ending; a carried one still gets CR LF.
-    bool Finish() { return (at_line_start_ || End_Line()) && writer_.Flush(); }
-
-private:
-    bool End_Line()
-    {
-        at_line_start_ = true;
-        return !carrying_ || writer_.Write(Line_Ending, sizeof Line_Ending);
-    }
-
     char tag_;
     Buffered_Writer &writer_;
+    const char *line_ = nullptr; // start of the current line's bytes in this chunk
+    const char *end_ = nullptr;
     bool at_line_start_ = true;
     bool carrying_ = false;
     bool after_carriage_return_ = false;
@@ -105,7 +164,7 @@ bool Copy_Tagged_Lines(std::FILE *in, std::FILE *out, char tag)
     for (;;) {
         const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), in);
         if (read > 0 && !filter.Feed(buffer.data(), read)) {
-            writer.Flush();
+            writer.Flush(); // what was written before the error stays
             return false;
         }
         if (read < buffer.size())

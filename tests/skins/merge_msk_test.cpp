@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,48 @@ std::vector<Merge_Case> Buffer_Edge_Cases()
 }
 
 INSTANTIATE_TEST_SUITE_P(BufferEdges, Merge_Msk_Outcome, testing::ValuesIn(Buffer_Edge_Cases()));
+
+// The line rule applied to a whole file held in memory, with no buffers.
+std::string Tagged_Lines_Of(const std::string &bytes, char tag)
+{
+    std::string carried;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t carriage_return = bytes.find('\r', start);
+        const std::size_t end = std::min(carriage_return, bytes.size());
+        if (bytes[start] == tag)
+            carried.append(bytes, start, end - start).append("\r\n");
+        if (carriage_return == std::string::npos)
+            break;
+        start = carriage_return + 1;
+        if (start < bytes.size() && bytes[start] == '\n')
+            ++start;
+    }
+    return carried;
+}
+
+// Dense line endings of every kind, in files whose sizes sit around the
+// read buffer's edges, so that endings fall on every kind of boundary.
+TEST(Merge_Msk, StreamedResultEqualsWholeFileSplitting)
+{
+    Skin_Test_Dir dir;
+    const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("New.msk");
+    std::mt19937 random(20191014);
+    const std::string alphabet = "TTBB\r\r\n\nxt";
+    for (const std::size_t size : {Msk_Buffer_Size - 1, Msk_Buffer_Size, Msk_Buffer_Size + 1,
+                                   2 * Msk_Buffer_Size + 63, std::size_t{1000}, std::size_t{63}}) {
+        std::string top_bytes(size, ' '), bottom_bytes(size / 2 + 1, ' ');
+        for (std::string *bytes : {&top_bytes, &bottom_bytes})
+            for (char &byte : *bytes)
+                byte = alphabet[random() % alphabet.size()];
+        Write_File(top, top_bytes);
+        Write_File(bottom, bottom_bytes);
+
+        Merge_Msk(top, bottom, made);
+
+        ASSERT_EQ(Read_File(made), Tagged_Lines_Of(top_bytes, 'T') + Tagged_Lines_Of(bottom_bytes, 'B'))
+            << "size " << size;
+    }
+}
 
 TEST(Merge_Msk, SameSkinOnBothSidesKeepsItsTLinesThenItsBLines)
 {
