@@ -1,0 +1,70 @@
+// The language table on its own: which language a code leads to, and texts
+// that are whole UTF-8 in both columns.
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "lang/texts.h"
+
+namespace {
+
+// Bytes of the UTF-8 character that begins with `lead`; 0 for no lead byte.
+std::size_t Character_Length(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+// True when `text` is a sequence of well-formed UTF-8 characters.
+bool Is_Utf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Character_Length(static_cast<unsigned char>(text[i]));
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+TEST(LanguageAfter, OnlyExactlyEnLeadsToFrench)
+{
+    EXPECT_EQ(lang::Language_After("EN"), lang::Language::French);
+    for (std::string_view code : {"FR", "", "en", "En", " EN", "EN ", "ENG", "EN\n"})
+        EXPECT_EQ(lang::Language_After(code), lang::Language::English) << '"' << code << '"';
+}
+
+TEST(Texts, EveryTextIsWholeUtf8AndTheCodeComesFirst)
+{
+    const auto &rows = lang::Texts();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(std::string_view(rows.front().target), "Code_Langue");
+    EXPECT_EQ(lang::Text_In(rows.front(), lang::Language::English), "EN");
+    EXPECT_EQ(lang::Text_In(rows.front(), lang::Language::French), "FR");
+    for (const lang::Text_Row &row : rows) {
+        for (lang::Language language : {lang::Language::English, lang::Language::French}) {
+            const std::string_view text = lang::Text_In(row, language);
+            EXPECT_FALSE(text.empty()) << row.target;
+            EXPECT_TRUE(Is_Utf8(text)) << row.target;
+        }
+    }
+    // The accented texts are stored as UTF-8 ("é" is C3 A9).
+    bool accented = false;
+    for (const lang::Text_Row &row : rows)
+        if (std::string_view(row.french).find("\xC3\xA9") != std::string_view::npos)
+            accented = true;
+    EXPECT_TRUE(accented);
+}
+
+} // namespace
