@@ -1,0 +1,66 @@
+// Reloading the preview (two bitmaps of the usual sizes, from disk, into
+// the two picture boxes) beside decoding the same two files with no window.
+#include <string>
+
+#include <QApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "ui/skinner.h"
+
+namespace {
+
+// One skin with a 354 x 170 top and a 354 x 458 bottom picture, 24-bit.
+QString Skins_Directory()
+{
+    static QTemporaryDir directory;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        QImage top(354, 170, QImage::Format_RGB32);
+        top.fill(Qt::darkCyan);
+        top.save(directory.path() + "/Classic1.bmp", "BMP");
+        QImage bottom(354, 458, QImage::Format_RGB32);
+        bottom.fill(Qt::darkMagenta);
+        bottom.save(directory.path() + "/Classic2.bmp", "BMP");
+    }
+    return directory.path();
+}
+
+// Baseline: the two files decoded, nothing shown.
+void BM_Decode_Two_Bitmaps(benchmark::State &state)
+{
+    const QString directory = Skins_Directory();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(QImageReader(directory + "/Classic1.bmp").read());
+        benchmark::DoNotOptimize(QImageReader(directory + "/Classic2.bmp").read());
+    }
+}
+
+void BM_Change_Pic(benchmark::State &state)
+{
+    QTemporaryDir program;
+    Skinner window(program.path());
+    window.Rep_Skins = Skins_Directory().toStdString();
+    window.Init_List();
+    for (auto _ : state)
+        window.Change_Pic();
+}
+
+BENCHMARK(BM_Decode_Two_Bitmaps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Change_Pic)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

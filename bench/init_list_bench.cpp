@@ -1,0 +1,119 @@
+// Filling both skin lists from a directory of 100,000 skins, beside the bare
+// catalogue scan of the same directory; and moving one step in such a list,
+// beside reloading the preview alone.
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "skins/skin_files.h"
+#include "ui/skinner.h"
+
+namespace {
+
+constexpr int Skin_Count = 100000;
+
+// A skins directory made once: the first skin with real pictures of the
+// usual sizes, then empty bottom pictures for all the others.
+QString Large_Skins_Directory()
+{
+    static QTemporaryDir directory;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        QImage top(354, 170, QImage::Format_RGB32);
+        top.fill(Qt::darkCyan);
+        top.save(directory.path() + "/Aaa1.bmp", "BMP");
+        QImage bottom(354, 458, QImage::Format_RGB32);
+        bottom.fill(Qt::darkMagenta);
+        bottom.save(directory.path() + "/Aaa2.bmp", "BMP");
+        for (int n = 1; n < Skin_Count; ++n) {
+            QFile file(directory.path() + QStringLiteral("/Skin_%1 2.bmp").arg(n, 6, 10, QLatin1Char('0')));
+            file.open(QIODevice::WriteOnly);
+        }
+    }
+    return directory.path();
+}
+
+// A shown window on the large directory, lists filled.
+struct Window_On_Large_Directory {
+    QTemporaryDir program;
+    Skinner window{program.path()};
+
+    Window_On_Large_Directory()
+    {
+        window.Rep_Skins = Large_Skins_Directory().toStdString();
+        window.show();
+        window.Init_List();
+        QApplication::processEvents();
+    }
+};
+
+// Baseline: the catalogue alone.
+void BM_Scan_Skins(benchmark::State &state)
+{
+    const std::string directory = Large_Skins_Directory().toStdString();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(skins::Scan_Skins(directory));
+}
+
+// The catalogue into both lists, both first skins selected, the preview
+// loaded and the window repainted.
+void BM_Init_List(benchmark::State &state)
+{
+    Window_On_Large_Directory shown;
+    for (auto _ : state) {
+        shown.window.Init_List();
+        QApplication::processEvents();
+    }
+}
+
+// Baseline: reloading the two preview pictures.
+void BM_Change_Pic_On_Large_Lists(benchmark::State &state)
+{
+    Window_On_Large_Directory shown;
+    shown.window.List1->setCurrentRow(0);
+    for (auto _ : state) {
+        shown.window.Change_Pic();
+        QApplication::processEvents();
+    }
+}
+
+// One step down the top list, linked to the bottom list: both labels, the
+// other list's selection and the preview follow.
+void BM_Step_Through_Large_Lists(benchmark::State &state)
+{
+    Window_On_Large_Directory shown;
+    QListWidget *list = shown.window.List1;
+    shown.window.Liaison = true;
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % list->count();
+        list->setCurrentRow(row);
+        QApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_Scan_Skins)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Init_List)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Change_Pic_On_Large_Lists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Step_Through_Large_Lists)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
