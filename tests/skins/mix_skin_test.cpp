@@ -177,6 +177,19 @@ TEST_F(Mix_Skin_Sources, NewNameReachingOutsideTheDirectoryWritesNothing)
     EXPECT_FALSE(std::filesystem::exists("/tmp/quarvel-absolute1.bmp"));
 }
 
+TEST_F(Mix_Skin_Sources, NameTooLongForTheFileSystemWritesNothing)
+{
+    const std::set<std::string> before = Entries_Below(dir.Path());
+    const std::string too_long(300, 'n');
+
+    EXPECT_FALSE(Skin_Existe(dir.Path(), too_long));
+    int yields = 0;
+    Mix_Skin(dir.Path(), "Top", "Bot", too_long, [&] { ++yields; });
+
+    EXPECT_EQ(yields, 1);
+    EXPECT_EQ(Entries_Below(dir.Path()), before) << "no temporary left behind";
+}
+
 TEST_F(Mix_Skin_Sources, VanishedDirectoryWritesNothing)
 {
     const std::string gone = dir.Path("Gone");
