@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "ui/skinner.h"
+
+class QWidget;
+
+// A program directory in a temporary place whose Skins/ holds tiny skins,
+// and the window loaded on it, shown and active. Message boxes are answered
+// from a queue and recorded instead of shown.
+namespace test_support {
+
+struct Tiny_Skin {
+    std::string name;
+    QColor top, bottom, third; // solid 4 x 3 pictures
+    std::string ini;
+    std::string msk;
+};
+
+// Writes the skin's five files into `directory`.
+void Write_Skin(const std::string &directory, const Tiny_Skin &skin);
+
+// The whole file as bytes; "" when it cannot be read.
+std::string Read_File(const std::string &path);
+
+// Every entry below `directory`, as sorted relative paths.
+std::vector<std::string> Tree(const std::string &directory);
+
+struct Message {
+    QString prompt;
+    QString title;
+    int style;
+};
+
+class Skin_Window
+{
+public:
+    explicit Skin_Window(const std::vector<Tiny_Skin> &skins);
+
+    Skinner &window() { return *m_window; }
+    std::string skins_directory() const;
+    std::string program_directory() const;
+
+    // Answers for the next questions (Yes/No boxes), in order. A question
+    // asked with no answer left is answered No and counted as unexpected.
+    // Boxes with an OK button alone are answered OK.
+    std::deque<int> answers;
+    std::vector<Message> messages;
+    int unexpected_messages = 0;
+
+private:
+    QTemporaryDir m_directory;
+    std::unique_ptr<Skinner> m_window;
+};
+
+// A point, in the window's coordinates, where `control` itself lies under
+// the pointer (for the window: its own background); failing that, one of
+// its own children. None when it is covered everywhere.
+std::optional<QPoint> Point_On(QWidget *window, QWidget *control);
+
+} // namespace test_support

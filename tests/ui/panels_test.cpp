@@ -1,0 +1,309 @@
+// The directory chooser, the About panel and the hint beside the logo,
+// driven by real clicks and pointer movements.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/skin_window.h"
+#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/drive_picker.h"
+#include "ui/widgets/frame.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/picture_box.h"
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test_support;
+
+const Tiny_Skin Alpha{"Alpha", Qt::red, Qt::green, Qt::blue, "", "T\r\nB\r\n"};
+const Tiny_Skin Beta{"Beta", Qt::yellow, Qt::cyan, Qt::magenta, "", "T\r\nB\r\n"};
+
+class PanelsTest : public ::testing::Test
+{
+protected:
+    PanelsTest() : fixture({Alpha, Beta}), window(fixture.window()) {}
+
+    QWidget *Control(const char *name)
+    {
+        if (std::string(name) == "Skinner")
+            return &window;
+        auto *control = window.findChild<QWidget *>(QString::fromUtf8(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    void Click(const char *name) { QTest::mouseClick(Control(name), Qt::LeftButton); }
+
+    // Which panel shows: "none", "ChoixDir" or "Fenetre".
+    std::string Open_Panel() const
+    {
+        const bool chooser = !window.ChoixDir->isHidden();
+        const bool about = !window.Fenetre->isHidden();
+        if (chooser && about)
+            return "both";
+        return chooser ? "ChoixDir" : about ? "Fenetre" : "none";
+    }
+
+    Skin_Window fixture;
+    Skinner &window;
+};
+
+// ------------------------------------------------------------ panel states
+
+struct Clicks_Case {
+    std::vector<const char *> clicks;
+    const char *open;
+};
+
+void PrintTo(const Clicks_Case &c, std::ostream *out)
+{
+    for (const char *click : c.clicks)
+        *out << click << ' ';
+    *out << "-> " << c.open;
+}
+
+class PanelStateTest : public PanelsTest, public ::testing::WithParamInterface<Clicks_Case>
+{
+};
+
+TEST_P(PanelStateTest, ClicksLeadToTheExpectedPanel)
+{
+    for (const char *name : GetParam().clicks)
+        Click(name);
+    const std::string open = Open_Panel();
+    EXPECT_EQ(open, GetParam().open);
+    if (open == "none")
+        return;
+    // The open panel lies over everything on the right-hand side, the
+    // padlock and the frames it covers included.
+    QWidget *panel = open == "ChoixDir" ? window.ChoixDir : window.Fenetre;
+    for (QWidget *covered : {static_cast<QWidget *>(window.cadenas),
+                             static_cast<QWidget *>(window.Frame1),
+                             static_cast<QWidget *>(window.Frame3)}) {
+        const QRect overlap = panel->geometry() & covered->geometry();
+        ASSERT_FALSE(overlap.isEmpty());
+        QWidget *hit = window.childAt(overlap.center());
+        EXPECT_TRUE(hit == panel || panel->isAncestorOf(hit)) << covered->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, PanelStateTest,
+    ::testing::Values(Clicks_Case{{}, "none"}, Clicks_Case{{"Picture1"}, "ChoixDir"},
+                      Clicks_Case{{"Picture1", "Picture1"}, "none"},
+                      Clicks_Case{{"Picture3"}, "Fenetre"},
+                      Clicks_Case{{"Picture3", "Picture3"}, "none"},
+                      Clicks_Case{{"Picture1", "Picture3"}, "Fenetre"},
+                      Clicks_Case{{"Picture3", "Picture1"}, "ChoixDir"},
+                      Clicks_Case{{"Picture1", "Picture6"}, "none"},
+                      Clicks_Case{{"Picture1", "Picture4"}, "none"},
+                      Clicks_Case{{"Picture3", "Picture5"}, "none"},
+                      Clicks_Case{{"Picture1", "Picture3", "Picture5", "Picture1"}, "ChoixDir"},
+                      Clicks_Case{{"Picture3", "Picture1", "Picture6", "Picture3"}, "Fenetre"}));
+
+// ------------------------------------------------------------ the chooser
+
+TEST_F(PanelsTest, OkAdoptsTheOpenDirectoryAndRelistsIt)
+{
+    QTemporaryDir other;
+    Write_Skin(other.path().toStdString(), {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
+    Click("Picture1");
+    ASSERT_TRUE(window.Dir1->setPath(other.path()));
+    Click("Picture4");
+
+    EXPECT_EQ(window.Rep_Skins, other.path().toStdString());
+    ASSERT_EQ(window.List1->count(), 1);
+    EXPECT_EQ(window.List2->item(0)->text(), QStringLiteral("Zeta"));
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Zeta"));
+    EXPECT_TRUE(window.ChoixDir->isHidden());
+}
+
+TEST_F(PanelsTest, OkOnTheSameDirectoryPutsBothListsBackOnTheirFirstSkin)
+{
+    const std::string directory = window.Rep_Skins;
+    QTest::mouseClick(window.List1->viewport(), Qt::LeftButton, {},
+                      window.List1->visualItemRect(window.List1->item(1)).center());
+    window.List2->setCurrentRow(1);
+    Click("Picture1");
+    ASSERT_EQ(window.Dir1->path().toStdString(), directory);
+    Click("Picture4");
+
+    EXPECT_EQ(window.Rep_Skins, directory);
+    EXPECT_EQ(window.List1->currentRow(), 0);
+    EXPECT_EQ(window.List2->currentRow(), 0);
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Alpha"));
+}
+
+TEST_F(PanelsTest, OkOnTheRootKeepsItsSeparator)
+{
+    Click("Picture1");
+    ASSERT_TRUE(window.Dir1->setPath(QStringLiteral("/")));
+    Click("Picture4");
+    EXPECT_EQ(window.Rep_Skins, "/");
+}
+
+// Cancel and a second logo click leave the directory and the lists alone,
+// and the pickers stay where the user left them.
+TEST_F(PanelsTest, ClosingWithoutOkChangesNothingButThePickersKeepTheirPlace)
+{
+    const std::string directory = window.Rep_Skins;
+    window.List1->setCurrentRow(1);
+    for (const char *close : {"Picture6", "Picture1"}) {
+        SCOPED_TRACE(close);
+        Click("Picture1");
+        ASSERT_TRUE(window.Dir1->setPath(QStringLiteral("/")));
+        Click(close);
+        EXPECT_TRUE(window.ChoixDir->isHidden());
+        EXPECT_EQ(window.Rep_Skins, directory);
+        EXPECT_EQ(window.List1->currentRow(), 1);
+        Click("Picture1");
+        EXPECT_EQ(window.Dir1->path(), QStringLiteral("/"));
+        Click("Picture6");
+        window.Dir1->setPath(QString::fromStdString(directory));
+    }
+}
+
+TEST_F(PanelsTest, DriveChangeOpensThatDrive)
+{
+    QTemporaryDir mount;
+    window.Drive1->addItem(QStringLiteral("test"), mount.path());
+    window.Drive1->setCurrentIndex(window.Drive1->count() - 1);
+    EXPECT_EQ(window.Dir1->path(), mount.path());
+}
+
+// A drive that cannot be opened (here a mount point that is gone) leaves both
+// pickers on the previous drive and directory.
+TEST_F(PanelsTest, DriveThatCannotBeOpenedPutsThePickersBack)
+{
+    const QString directory = window.Dir1->path();
+    const QString drive = window.Drive1->drive();
+    QString gone;
+    {
+        QTemporaryDir mount;
+        gone = mount.path();
+    }
+    window.Drive1->addItem(QStringLiteral("gone"), gone);
+    window.Drive1->setCurrentIndex(window.Drive1->count() - 1);
+    EXPECT_EQ(window.Dir1->path(), directory);
+    EXPECT_EQ(window.Drive1->drive(), drive);
+}
+
+// ------------------------------------------------------------ the hint
+
+enum class Effect { Shows, Hides, Unchanged };
+
+struct Surface_Case {
+    const char *surface;
+    const char *panel; // the panel to open first, or nullptr
+    Effect effect;
+};
+
+void PrintTo(const Surface_Case &c, std::ostream *out)
+{
+    *out << c.surface;
+}
+
+class HintTest : public PanelsTest, public ::testing::WithParamInterface<Surface_Case>
+{
+};
+
+TEST_P(HintTest, PointerMovementOverTheSurface)
+{
+    if (GetParam().panel)
+        Click(GetParam().panel);
+    window.Label11->show();
+    QWidget *surface = Control(GetParam().surface);
+    const std::optional<QPoint> point = Point_On(&window, surface);
+    ASSERT_TRUE(point) << "nowhere to point at";
+    for (bool shown_before : {false, true}) {
+        SCOPED_TRACE(shown_before ? "shown before" : "hidden before");
+        // Start away from the surface, over a control that changes nothing.
+        QTest::mouseMove(&window, *Point_On(&window, window.ChxLang));
+        window.Label11->setVisible(shown_before);
+        QTest::mouseMove(&window, *point);
+        const bool expected = GetParam().effect == Effect::Shows   ? true
+                              : GetParam().effect == Effect::Hides ? false
+                                                                   : shown_before;
+        EXPECT_EQ(!window.Label11->isHidden(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, HintTest,
+    ::testing::Values(
+        Surface_Case{"Picture1", nullptr, Effect::Shows},
+        Surface_Case{"Picture1", "Picture3", Effect::Shows},
+        Surface_Case{"Skinner", nullptr, Effect::Hides},
+        Surface_Case{"Label5", nullptr, Effect::Hides},
+        Surface_Case{"Frame1", nullptr, Effect::Hides},
+        Surface_Case{"Frame2", nullptr, Effect::Hides},
+        Surface_Case{"Frame4", nullptr, Effect::Hides},
+        Surface_Case{"Haut", nullptr, Effect::Hides}, Surface_Case{"Bas", nullptr, Effect::Hides},
+        Surface_Case{"cadenas", nullptr, Effect::Hides},
+        Surface_Case{"ChoixDir", "Picture1", Effect::Hides},
+        Surface_Case{"Fenetre", "Picture3", Effect::Hides},
+        Surface_Case{"Frame3", nullptr, Effect::Unchanged},
+        Surface_Case{"FicNom", nullptr, Effect::Unchanged},
+        Surface_Case{"Picture2", nullptr, Effect::Unchanged},
+        Surface_Case{"Label7", nullptr, Effect::Unchanged},
+        Surface_Case{"Label6", nullptr, Effect::Unchanged},
+        Surface_Case{"ChxLang", nullptr, Effect::Unchanged},
+        Surface_Case{"Picture3", nullptr, Effect::Unchanged},
+        Surface_Case{"Label11", nullptr, Effect::Unchanged},
+        Surface_Case{"List1", nullptr, Effect::Unchanged},
+        Surface_Case{"Command2", nullptr, Effect::Unchanged},
+        Surface_Case{"Label1", nullptr, Effect::Unchanged},
+        Surface_Case{"Label4", nullptr, Effect::Unchanged},
+        Surface_Case{"Option1(0)", nullptr, Effect::Unchanged},
+        Surface_Case{"Label9", nullptr, Effect::Unchanged},
+        Surface_Case{"Dir1", "Picture1", Effect::Unchanged},
+        Surface_Case{"Drive1", "Picture1", Effect::Unchanged},
+        Surface_Case{"Picture4", "Picture1", Effect::Unchanged},
+        Surface_Case{"Lang(1)", "Picture1", Effect::Unchanged},
+        Surface_Case{"Picture5", "Picture3", Effect::Unchanged},
+        Surface_Case{"Label15", "Picture3", Effect::Unchanged}));
+
+TEST_F(PanelsTest, LogoClickHidesTheHint)
+{
+    QTest::mouseMove(&window, *Point_On(&window, window.Picture1));
+    ASSERT_FALSE(window.Label11->isHidden());
+    Click("Picture1");
+    EXPECT_TRUE(window.Label11->isHidden());
+}
+
+TEST_F(PanelsTest, AboutClickLeavesTheHint)
+{
+    window.Label11->show();
+    Click("Picture3");
+    EXPECT_FALSE(window.Label11->isHidden());
+}
+
+TEST_F(PanelsTest, DropOnTheSavePanelHidesTheHint)
+{
+    window.Label11->show();
+    QMimeData data;
+    data.setText(QStringLiteral("Alpha"));
+    const QPoint inside(3, 3);
+    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.Frame3, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.Frame3, &drop);
+    EXPECT_TRUE(window.Label11->isHidden());
+}
+
+} // namespace

@@ -1,0 +1,494 @@
+// The save panel: the question, the refusals, the files of the new skin, the
+// selection of the new skin, the name field's focus handling and the pointer.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "support/skin_window.h"
+#include "ui/message_boxes.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/picture_box.h"
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test_support;
+using message_boxes::Answer_No;
+using message_boxes::Answer_Yes;
+
+constexpr int Confirmation_Style = 292; // Yes and No, question mark, No the default
+constexpr int Refusal_Style = 48;       // OK, exclamation mark
+
+const Tiny_Skin Alpha{"Alpha", QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200),
+                      "[alpha]\r\n", "T1 alpha\r\nB1 alpha\r\nt1\r\n\r\n T2\r\n"};
+const Tiny_Skin Beta{"Beta", QColor(250, 250, 0), QColor(0, 250, 250), QColor(250, 0, 250),
+                     "[beta]\r\n", "B2 beta\r\nT3 beta\r\nb3"};
+
+class SaveTest : public ::testing::Test
+{
+protected:
+    SaveTest() : fixture({Alpha, Beta}), window(fixture.window()) {}
+
+    std::string Skins_Path(const std::string &file) const
+    {
+        return fixture.skins_directory() + "/" + file;
+    }
+
+    void Click_Item(QListWidget *list, int row)
+    {
+        const QRect item = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    }
+
+    // Clicks into the name field, which selects its text, and types over it.
+    void Type_Name(const QString &name)
+    {
+        QTest::mouseClick(window.FicNom, Qt::LeftButton);
+        QTest::keyClicks(window.FicNom, name);
+    }
+
+    void Click_Save() { QTest::mouseClick(window.Picture2, Qt::LeftButton); }
+
+    Skin_Window fixture;
+    Skinner &window;
+};
+
+TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
+{
+    Click_Item(window.List2, 1); // bottom: Beta; top stays Alpha
+    Type_Name(QStringLiteral("  Gamma "));
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+
+    ASSERT_EQ(fixture.messages.size(), 1u);
+    EXPECT_EQ(fixture.messages[0].prompt, QStringLiteral("Enregistrer sous Gamma ?"));
+    EXPECT_EQ(fixture.messages[0].title, QStringLiteral("Confirmation"));
+    EXPECT_EQ(fixture.messages[0].style, Confirmation_Style);
+
+    EXPECT_EQ(Read_File(Skins_Path("Gamma1.bmp")), Read_File(Skins_Path("Alpha1.bmp")));
+    EXPECT_EQ(Read_File(Skins_Path("Gamma2.bmp")), Read_File(Skins_Path("Beta2.bmp")));
+    EXPECT_EQ(Read_File(Skins_Path("Gamma3.bmp")), Read_File(Skins_Path("Beta3.bmp")));
+    EXPECT_EQ(Read_File(Skins_Path("Gamma.ini")), "[beta]\r\n");
+    EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "T1 alpha\r\nB2 beta\r\n");
+    EXPECT_FALSE(fs::exists(Skins_Path("  Gamma 1.bmp")));
+
+    for (QListWidget *list : {window.List1, window.List2}) {
+        ASSERT_EQ(list->count(), 3);
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Gamma"));
+    }
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Gamma"));
+    EXPECT_EQ(window.Label2->text(), QStringLiteral("Gamma"));
+    EXPECT_EQ(window.Haut->picture().toImage().pixelColor(0, 0), Alpha.top);
+    EXPECT_EQ(window.Bas->picture().toImage().pixelColor(0, 0), Beta.bottom);
+    EXPECT_EQ(window.FicNom->text(), QStringLiteral("  Gamma ")); // a save keeps the field
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SaveTest, SecondSaveUnderTheSameNameIsRefused)
+{
+    Type_Name(QStringLiteral("Gamma"));
+    fixture.answers = {Answer_Yes, Answer_Yes};
+    Click_Save();
+    const std::vector<std::string> after_first = Tree(fixture.skins_directory());
+    Click_Save();
+
+    ASSERT_EQ(fixture.messages.size(), 3u);
+    EXPECT_EQ(fixture.messages[2].prompt, QStringLiteral("Désolé ! Mais ce skin existe déjà !"));
+    EXPECT_EQ(fixture.messages[2].title, QString());
+    EXPECT_EQ(fixture.messages[2].style, Refusal_Style);
+    EXPECT_EQ(Tree(fixture.skins_directory()), after_first);
+    EXPECT_EQ(fixture.unexpected_messages, 0);
+}
+
+TEST_F(SaveTest, NoTouchesNothingAndHandsTheTrimmedNameBackSelected)
+{
+    QTest::mouseClick(window.ChxLang, Qt::LeftButton); // English
+    window.FicNom->setText(QStringLiteral("  Mixed_001 "));
+    window.List1->setFocus();
+    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    fixture.answers = {Answer_No};
+    Click_Save();
+
+    ASSERT_EQ(fixture.messages.size(), 1u);
+    EXPECT_EQ(fixture.messages[0].prompt, QStringLiteral("Save new skin as Mixed_001 ?"));
+    EXPECT_EQ(Tree(fixture.skins_directory()), before);
+    EXPECT_TRUE(window.FicNom->hasFocus());
+    EXPECT_EQ(window.FicNom->text(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(window.FicNom->selectedText(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(window.List1->currentRow(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+struct Existing_File_Case {
+    const char *suffix;
+    bool refused;
+};
+
+void PrintTo(const Existing_File_Case &c, std::ostream *out)
+{
+    *out << c.suffix;
+}
+
+class ExistingFileTest : public SaveTest, public ::testing::WithParamInterface<Existing_File_Case>
+{
+};
+
+// Only the pictures of a skin make its name taken; an .ini or .msk left
+// behind under the name is replaced or written into by the save.
+TEST_P(ExistingFileTest, PicturesRefuseTheNameOtherFilesDoNot)
+{
+    const std::string existing = Skins_Path(std::string("Gamma") + GetParam().suffix);
+    std::ofstream(existing, std::ios::binary) << "old";
+    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    Type_Name(QStringLiteral("Gamma"));
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+
+    if (GetParam().refused) {
+        ASSERT_EQ(fixture.messages.size(), 2u);
+        EXPECT_EQ(fixture.messages[1].prompt, window.Msg_Existe);
+        EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
+        EXPECT_EQ(Tree(fixture.skins_directory()), before);
+        EXPECT_EQ(Read_File(existing), "old");
+    } else {
+        EXPECT_EQ(fixture.messages.size(), 1u);
+        EXPECT_TRUE(fs::exists(Skins_Path("Gamma2.bmp")));
+        EXPECT_EQ(window.List1->currentItem()->text(), QStringLiteral("Gamma"));
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Suffixes, ExistingFileTest,
+                         ::testing::Values(Existing_File_Case{"1.bmp", true},
+                                           Existing_File_Case{"2.bmp", true},
+                                           Existing_File_Case{"3.bmp", true},
+                                           Existing_File_Case{".ini", false},
+                                           Existing_File_Case{".msk", false}));
+
+TEST_F(SaveTest, ExistingIniIsReplacedAndExistingMskRewritten)
+{
+    std::ofstream(Skins_Path("Gamma.ini"), std::ios::binary) << "old ini";
+    std::ofstream(Skins_Path("Gamma.msk"), std::ios::binary) << "Told\r\n";
+    Type_Name(QStringLiteral("Gamma"));
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+
+    EXPECT_EQ(Read_File(Skins_Path("Gamma.ini")), "[alpha]\r\n");
+    EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "T1 alpha\r\nB1 alpha\r\n");
+}
+
+TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
+{
+    fs::create_directory(Skins_Path("sub"));
+    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    const std::vector<std::string> program_before = Tree(fixture.program_directory());
+    for (const char *name : {"sub/Gamma", "../Gamma", "/tmp/Gamma"}) {
+        SCOPED_TRACE(name);
+        fixture.messages.clear();
+        window.FicNom->setText(QString::fromUtf8(name));
+        fixture.answers = {Answer_Yes};
+        Click_Save();
+
+        ASSERT_EQ(fixture.messages.size(), 2u);
+        EXPECT_EQ(fixture.messages[1].prompt, window.Msg_Nom);
+        EXPECT_EQ(fixture.messages[1].title, QString());
+        EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
+        EXPECT_EQ(Tree(fixture.program_directory()), program_before);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_FALSE(fs::exists("/tmp/Gamma1.bmp"));
+}
+
+TEST_F(SaveTest, EmptyNameWritesTheBareSuffixesAndSelectsTheEmptyEntry)
+{
+    window.FicNom->setText(QStringLiteral("   "));
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+
+    ASSERT_EQ(fixture.messages.size(), 1u);
+    EXPECT_EQ(fixture.messages[0].prompt, window.Msg_Sauver + QStringLiteral(" ?"));
+    for (const char *file : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
+        EXPECT_TRUE(fs::exists(Skins_Path(file))) << file;
+    for (QListWidget *list : {window.List1, window.List2}) {
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(), QString());
+    }
+    EXPECT_EQ(window.Label1->text(), QString());
+}
+
+// Items are compared with their spaces trimmed, and the first match wins:
+// the skin "Gamma " (listed before "Gamma") is the one selected.
+TEST_F(SaveTest, FirstItemMatchingTheTrimmedNameIsSelected)
+{
+    Write_Skin(fixture.skins_directory(), {"Gamma ", Qt::black, Qt::black, Qt::black, "", ""});
+    window.Init_List();
+    Type_Name(QStringLiteral("Gamma"));
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+
+    for (QListWidget *list : {window.List1, window.List2}) {
+        ASSERT_EQ(list->count(), 4);
+        EXPECT_EQ(list->item(3)->text(), QStringLiteral("Gamma"));
+        EXPECT_EQ(list->currentRow(), 2);
+        EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Gamma "));
+    }
+    EXPECT_EQ(window.Label2->text(), QStringLiteral("Gamma "));
+}
+
+enum class Failing_Writes { Read_Only_Directory, Name_Too_Long, Directory_Removed };
+
+void PrintTo(Failing_Writes cause, std::ostream *out)
+{
+    *out << (cause == Failing_Writes::Read_Only_Directory ? "read-only directory"
+             : cause == Failing_Writes::Name_Too_Long     ? "name too long"
+                                                          : "directory removed");
+}
+
+class FailingWritesTest : public SaveTest, public ::testing::WithParamInterface<Failing_Writes>
+{
+};
+
+// Whatever makes every write fail, the save runs to its end quietly and the
+// pointer comes back.
+TEST_P(FailingWritesTest, SaveEndsQuietlyWithoutTheHourglass)
+{
+    QString name = QStringLiteral("Gamma");
+    switch (GetParam()) {
+    case Failing_Writes::Read_Only_Directory:
+        if (geteuid() == 0)
+            GTEST_SKIP() << "root writes into read-only directories";
+        fs::permissions(fixture.skins_directory(), fs::perms::owner_read | fs::perms::owner_exec);
+        break;
+    case Failing_Writes::Name_Too_Long:
+        name = QString(300, QLatin1Char('n'));
+        break;
+    case Failing_Writes::Directory_Removed:
+        fs::remove_all(fixture.skins_directory());
+        break;
+    }
+    const std::vector<std::string> before = Tree(fixture.program_directory());
+    window.FicNom->setText(name);
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+    std::error_code ignored;
+    fs::permissions(fixture.skins_directory(), fs::perms::owner_all, fs::perm_options::add,
+                    ignored);
+
+    EXPECT_EQ(fixture.messages.size(), 1u);
+    EXPECT_EQ(Tree(fixture.program_directory()), before);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(fixture.unexpected_messages, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FailingWritesTest,
+                         ::testing::Values(Failing_Writes::Read_Only_Directory,
+                                           Failing_Writes::Name_Too_Long,
+                                           Failing_Writes::Directory_Removed));
+
+// ------------------------------------------------------------ name field focus
+
+enum class Focus_Way { Mouse, Tab, Code };
+
+void PrintTo(Focus_Way way, std::ostream *out)
+{
+    *out << (way == Focus_Way::Mouse ? "mouse" : way == Focus_Way::Tab ? "Tab" : "code");
+}
+
+class FocusTest : public SaveTest, public ::testing::WithParamInterface<Focus_Way>
+{
+};
+
+// The focus stop before the name field, in tab order.
+QWidget *Stop_Before(QWidget *field)
+{
+    QWidget *stop = field->previousInFocusChain();
+    while (stop != field
+           && !((stop->focusPolicy() & Qt::TabFocus) && stop->isVisible() && stop->isEnabled()))
+        stop = stop->previousInFocusChain();
+    return stop;
+}
+
+TEST_P(FocusTest, NameFieldGetsTrimmedAndSelectedWhole)
+{
+    window.FicNom->setText(QStringLiteral("  Mixed_001 "));
+    QWidget *before = Stop_Before(window.FicNom);
+    before->setFocus();
+    switch (GetParam()) {
+    case Focus_Way::Mouse:
+        QTest::mouseClick(window.FicNom, Qt::LeftButton, {}, window.FicNom->rect().center());
+        break;
+    case Focus_Way::Tab:
+        QTest::keyClick(before, Qt::Key_Tab);
+        break;
+    case Focus_Way::Code:
+        window.FicNom->setFocus();
+        break;
+    }
+    ASSERT_TRUE(window.FicNom->hasFocus());
+    EXPECT_EQ(window.FicNom->text(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(window.FicNom->selectedText(), QStringLiteral("Mixed_001"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FocusTest,
+                         ::testing::Values(Focus_Way::Mouse, Focus_Way::Tab, Focus_Way::Code));
+
+TEST_F(SaveTest, TypingAfterTheFocusReplacesTheName)
+{
+    Type_Name(QStringLiteral("New"));
+    EXPECT_EQ(window.FicNom->text(), QStringLiteral("New"));
+}
+
+TEST_F(SaveTest, FocusLeavesControlsWithoutTextAlone)
+{
+    window.List1->setFocus();
+    window.Focus();
+    EXPECT_EQ(window.List1->currentRow(), 0);
+    EXPECT_EQ(window.FicNom->text(), QStringLiteral("Mixed_001"));
+}
+
+TEST(Pointer, FlecheClearsTheHourglassHoweverOftenSablierRan)
+{
+    Skin_Window fixture({Alpha});
+    Skinner &window = fixture.window();
+    window.Sablier();
+    window.Sablier();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    window.Fleche();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    window.Fleche();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// ------------------------------------------------------------ real message boxes
+
+// Runs `act` on the message box as soon as it shows.
+void When_Box_Shows(std::function<void(QMessageBox *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                act(box);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no message box showed";
+    });
+}
+
+TEST(MessageBoxes, ConfirmationAsksYesOrNoWithNoAsTheDefault)
+{
+    QWidget parent;
+    When_Box_Shows([](QMessageBox *box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Confirmation"));
+        EXPECT_EQ(box->text(), QStringLiteral("Save <b>x</b> ?"));
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        box->defaultButton()->click();
+    });
+    EXPECT_EQ(message_boxes::Show(&parent, QStringLiteral("Save <b>x</b> ?"),
+                                  QStringLiteral("Confirmation"), Confirmation_Style),
+              Answer_No);
+}
+
+struct Answer_Case {
+    const char *how;
+    int expected;
+};
+
+void PrintTo(const Answer_Case &c, std::ostream *out)
+{
+    *out << c.how;
+}
+
+class ConfirmationAnswerTest : public ::testing::TestWithParam<Answer_Case>
+{
+};
+
+TEST_P(ConfirmationAnswerTest, AnswersAsTheUserDid)
+{
+    const std::string how = GetParam().how;
+    When_Box_Shows([how](QMessageBox *box) {
+        if (how == "Yes")
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        else if (how == "No")
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        else if (how == "Enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (how == "Escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    EXPECT_EQ(message_boxes::Show(nullptr, QStringLiteral("?"), QStringLiteral("Confirmation"),
+                                  Confirmation_Style),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ConfirmationAnswerTest,
+                         ::testing::Values(Answer_Case{"Yes", Answer_Yes},
+                                           Answer_Case{"No", Answer_No},
+                                           Answer_Case{"Enter", Answer_No},
+                                           Answer_Case{"Escape", Answer_No},
+                                           Answer_Case{"Close", Answer_No}));
+
+TEST(MessageBoxes, RefusalWithoutTitleShowsTheProgramName)
+{
+    const QString name = QApplication::applicationName();
+    QApplication::setApplicationName(QStringLiteral("Quarvel"));
+    When_Box_Shows([](QMessageBox *box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Quarvel"));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(message_boxes::Show(nullptr, QStringLiteral("Sorry"), QString(), Refusal_Style),
+              message_boxes::Answer_Ok);
+    QApplication::setApplicationName(name);
+}
+
+// The window shows its real box unless told otherwise: Enter there answers
+// No, so nothing is written, and the name field has the focus, its name
+// trimmed and selected, once the window is active again.
+TEST(SaveWithRealBox, EnterOnTheQuestionWritesNothing)
+{
+    Skin_Window fixture({Alpha, Beta});
+    Skinner &window = fixture.window();
+    window.Show_Message = [&window](const QString &prompt, const QString &title, int style) {
+        return message_boxes::Show(&window, prompt, title, style);
+    };
+    window.FicNom->setText(QStringLiteral(" Mixed_001  "));
+    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    When_Box_Shows([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+    QTest::mouseClick(window.Picture2, Qt::LeftButton);
+    EXPECT_EQ(Tree(fixture.skins_directory()), before);
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(window.FicNom->hasFocus());
+    EXPECT_EQ(window.FicNom->selectedText(), QStringLiteral("Mixed_001"));
+}
+
+} // namespace

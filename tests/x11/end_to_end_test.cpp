@@ -1,0 +1,218 @@
+// The real program under a real X server, driven from outside by real
+// pointer and keyboard input: a new skin mixed from two sample skins and
+// saved through the real confirmation box, then the window closed as a
+// window manager would, which stores the settings.
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "settings/settings.h"
+#include "skins/skin_files.h"
+#include "support/close_request.h"
+#include "support/skin_window.h"
+#include "ui/layout.h"
+#include "ui/twips.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Read_File;
+
+const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
+const QString New_Skin = QStringLiteral("Mixed_E2E");
+
+template <typename Condition> bool Wait_Until(Condition condition, int timeout_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeout_ms)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// Runs xdotool and gives its output; empty when it failed or took too long.
+QString Xdotool(const QStringList &arguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(5000)) {
+        xdotool.kill();
+        xdotool.waitForFinished(1000);
+        return {};
+    }
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// The shown top-level window of the process with exactly that title.
+unsigned long Find_Window(qint64 pid, const QString &title)
+{
+    const QString found = Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
+                                   "--name", "^" + title + "$"});
+    return found.split('\n').first().toULong();
+}
+
+unsigned long Wait_For_Window(qint64 pid, const QString &title)
+{
+    unsigned long window = 0;
+    Wait_Until([&] { return (window = Find_Window(pid, title)) != 0; }, 20000);
+    return window;
+}
+
+QPoint Window_Origin(unsigned long window)
+{
+    QPoint origin;
+    for (const QString &line : Xdotool({"getwindowgeometry", "--shell", QString::number(window)})
+                                   .split('\n')) {
+        if (line.startsWith("X="))
+            origin.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            origin.setY(line.mid(2).toInt());
+    }
+    return origin;
+}
+
+// A point of a control inside a frame of the window, in the window's pixels:
+// `across` and `down` are fractions of the control's size.
+QPoint Point_In(const char *frame, const char *control, double across, double down)
+{
+    const layout::Control_Spec *outer = layout::Find_Control(frame);
+    const layout::Control_Spec *inner = layout::Find_Control(control);
+    return {Pixels(outer->left) + Pixels(inner->left) + int(Pixels(inner->width) * across),
+            Pixels(outer->top) + Pixels(inner->top) + int(Pixels(inner->height) * down)};
+}
+
+void Click_At(QPoint screen_point)
+{
+    Xdotool({"mousemove", QString::number(screen_point.x()), QString::number(screen_point.y())});
+    Xdotool({"click", "1"});
+}
+
+bool Has_Focus(unsigned long window)
+{
+    return Xdotool({"getwindowfocus"}).toULong() == window;
+}
+
+// The lines of a .msk file that begin with `tag`, each ended by CR LF; a
+// line ends at CR LF or a lone CR.
+std::string Tagged_Lines(const std::string &text, char tag)
+{
+    std::string kept;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\r', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (text[start] == tag)
+            kept += text.substr(start, end - start) + "\r\n";
+        start = end + 1;
+        if (start < text.size() && text[start] == '\n' && text[start - 1] == '\r')
+            ++start;
+    }
+    return kept;
+}
+
+class EndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char *exe = std::getenv("QUARVEL_EXE");
+        const char *skins = std::getenv("QUARVEL_SKINS");
+        ASSERT_TRUE(exe && skins) << "QUARVEL_EXE and QUARVEL_SKINS must be set";
+        ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty())
+            << "xdotool is missing (tools/install-deps.sh installs it)";
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(exe), program()));
+        fs::copy(skins, skins_directory(), fs::copy_options::recursive);
+    }
+
+    void TearDown() override
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    QString program() const { return directory.filePath(QStringLiteral("quarvel")); }
+    std::string skins_directory() const { return directory.filePath("Skins").toStdString(); }
+    std::string Skin_File(const std::string &name, const char *suffix) const
+    {
+        return skins::Skin_Path(skins_directory(), name, suffix);
+    }
+
+    QTemporaryDir directory;
+    QProcess process;
+};
+
+TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
+{
+    const std::optional<std::vector<std::string>> catalogue = skins::Scan_Skins(skins_directory());
+    ASSERT_TRUE(catalogue && catalogue->size() >= 2);
+    const std::string top = (*catalogue)[0];
+    const std::string bottom = (*catalogue)[1];
+
+    process.start(program(), {});
+    ASSERT_TRUE(process.waitForStarted(5000));
+    const unsigned long window = Wait_For_Window(process.processId(), Window_Title);
+    ASSERT_NE(window, 0u) << "the window did not show";
+    const QPoint origin = Window_Origin(window);
+
+    // The second skin as the bottom: the first item, then one down.
+    Click_At(origin + Point_In("Frame2", "List2", 0.5, 0.04));
+    Wait_Until([&] { return Has_Focus(window); }, 5000);
+    Xdotool({"key", "Down"});
+    // A click into the name field selects it whole; typing replaces it.
+    Click_At(origin + Point_In("Frame3", "FicNom", 0.8, 0.5));
+    Xdotool({"type", "--delay", "20", New_Skin});
+    Click_At(origin + Point_In("Frame3", "Picture2", 0.5, 0.5));
+
+    const unsigned long question = Wait_For_Window(process.processId(), "Confirmation");
+    ASSERT_NE(question, 0u) << "the confirmation box did not show";
+    if (!Wait_Until([&] { return Has_Focus(question); }, 3000))
+        Xdotool({"windowfocus", QString::number(question)});
+    Xdotool({"key", "y"});
+
+    const std::string new_name = New_Skin.toStdString();
+    EXPECT_TRUE(Wait_Until([&] { return fs::exists(Skin_File(new_name, ".msk")); }, 15000))
+        << "no new skin was written";
+    EXPECT_TRUE(Wait_Until([&] { return Find_Window(process.processId(), "Confirmation") == 0; },
+                           5000));
+
+    const char *display = std::getenv("DISPLAY");
+    ASSERT_TRUE(Send_Close_Request(display ? display : "", window));
+    ASSERT_TRUE(process.waitForFinished(15000)) << "the program did not close";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+
+    EXPECT_EQ(Read_File(Skin_File(new_name, "1.bmp")), Read_File(Skin_File(top, "1.bmp")));
+    for (const char *suffix : {"2.bmp", "3.bmp", ".ini"}) {
+        SCOPED_TRACE(suffix);
+        EXPECT_EQ(Read_File(Skin_File(new_name, suffix)), Read_File(Skin_File(bottom, suffix)));
+    }
+    const std::string merged = Tagged_Lines(Read_File(Skin_File(top, ".msk")), 'T')
+                               + Tagged_Lines(Read_File(Skin_File(bottom, ".msk")), 'B');
+    EXPECT_FALSE(merged.empty());
+    EXPECT_EQ(Read_File(Skin_File(new_name, ".msk")), merged);
+
+    const std::string settings_path = directory.filePath("quarvel.ini").toStdString();
+    EXPECT_NE(Read_File(settings_path).find("[Skins]"), std::string::npos);
+    std::string rep_skins, code_langue;
+    ASSERT_TRUE(settings::Read_Settings(settings_path, rep_skins, code_langue));
+    EXPECT_EQ(rep_skins, skins_directory());
+    EXPECT_EQ(code_langue, "FR");
+}
+
+} // namespace
