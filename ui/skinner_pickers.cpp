@@ -9,6 +9,7 @@
 
 #include <QListWidget>
 #include <QPixmap>
+#include <QPoint>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include "ui/control_geometry.h"
 #include "ui/layout_builder.h"
 #include "ui/picture_file.h"
+#include "ui/twips.h"
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
@@ -207,11 +209,17 @@ void Skinner::Alt_Y_Click()
 }
 
 // The window keeps its top, left and width: it grows and shrinks at its
-// bottom edge.
+// bottom edge. The user may have moved it by its title bar since its place
+// was last set; it then keeps the place where it stands now.
 void Skinner::Apply_Height(bool short_height)
 {
     const Height_Geometry &height = short_height ? Short_Height : Full_Height;
     layout::Set_Top(Bas, height.bas_top);
     layout::Set_Height(Vorn, height.vorn_height);
-    Set_Height(height.window_height);
+    const bool moved_by_user =
+        isVisible() && pos() != QPoint(Pixels(Outer_Left()), Pixels(Outer_Top()));
+    if (moved_by_user)
+        Set_Outer_Geometry(Twips(x()), Twips(y()), Outer_Width(), height.window_height);
+    else
+        Set_Height(height.window_height);
 }

@@ -16,11 +16,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "ui/control_geometry.h"
 #include "ui/file_list.h"
 #include "ui/skinner.h"
+#include "ui/twips.h"
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
@@ -484,6 +486,22 @@ TEST_P(Height, SetsTheModesGeometryAndKeepsTopLeftAndWidth)
     EXPECT_EQ(window->Outer_Height(), short_height ? 9000 : 10100);
     EXPECT_EQ(window->Outer_Left(), 1230);
     EXPECT_EQ(window->Outer_Top(), 450);
+    EXPECT_EQ(window->Outer_Width(), 10905);
+}
+
+TEST_F(Pickers, HeightChangeKeepsTheWindowWhereTheUserMovedIt)
+{
+    window->Set_Outer_Geometry(1230, 450, 10905, 10100);
+    // As a drag of the title bar does, behind the program's back.
+    window->windowHandle()->setFramePosition(QPoint(200, 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(200, 100); }));
+
+    Alt_Y(*window);
+
+    EXPECT_EQ(window->Outer_Height(), 9000);
+    EXPECT_EQ(window->pos(), QPoint(200, 100));
+    EXPECT_EQ(window->Outer_Left(), Twips(200));
+    EXPECT_EQ(window->Outer_Top(), Twips(100));
     EXPECT_EQ(window->Outer_Width(), 10905);
 }
 
