@@ -1,6 +1,5 @@
 // The directory chooser, the About panel and the hint beside the logo,
 // driven by real clicks and pointer movements.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,6 @@ void PrintTo(const QString &text, std::ostream *out)
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace test_support;
 
 const Tiny_Skin Alpha{"Alpha", Qt::red, Qt::green, Qt::blue, "", "T\r\nB\r\n"};
