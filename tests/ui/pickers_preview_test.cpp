@@ -228,6 +228,11 @@ struct Selection_Case {
     int row;        // the row the input reaches
 };
 
+void PrintTo(const Selection_Case &test, std::ostream *out)
+{
+    *out << test.name;
+}
+
 class Selection : public Pickers, public ::testing::WithParamInterface<Selection_Case>
 {
 };
@@ -296,6 +301,11 @@ struct Step_Case {
     bool linked;
     int expected; // the stepped list's row after
 };
+
+void PrintTo(const Step_Case &test, std::ostream *out)
+{
+    *out << test.name;
+}
 
 class PriorNext : public Pickers, public ::testing::WithParamInterface<Step_Case>
 {
@@ -369,6 +379,11 @@ struct Bad_Picture {
     const char *name;
     std::function<void(const QString &path)> make;
 };
+
+void PrintTo(const Bad_Picture &test, std::ostream *out)
+{
+    *out << test.name;
+}
 
 QByteArray Bitmap_Header(qint32 width, qint32 height)
 {
@@ -447,6 +462,11 @@ struct Height_Case {
     std::function<void(Skinner &)> act;
     bool short_height;
 };
+
+void PrintTo(const Height_Case &test, std::ostream *out)
+{
+    *out << test.name;
+}
 
 void Click_Option(Skinner &window, int index)
 {

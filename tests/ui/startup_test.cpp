@@ -159,6 +159,11 @@ struct Language_Case {
     const char *height_caption;
 };
 
+void PrintTo(const Language_Case &test, std::ostream *out)
+{
+    *out << test.name;
+}
+
 class StoredLanguage : public Startup, public ::testing::WithParamInterface<Language_Case>
 {
 };
@@ -196,6 +201,11 @@ struct Refused_Case {
     const char *repertoire_line; // nullptr: no such key, which empties Rep_Skins
     const char *expected;
 };
+
+void PrintTo(const Refused_Case &test, std::ostream *out)
+{
+    *out << test.name;
+}
 
 class RefusedDirectory : public Startup, public ::testing::WithParamInterface<Refused_Case>
 {
