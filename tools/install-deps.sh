@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libbenchmark-dev
   fonts-liberation2
-  xvfb x11-utils xdotool libx11-dev
+  xvfb x11-utils xdotool libx11-dev libxfixes-dev
   clang libclang-rt-14-dev
 )
 

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 
 #include "ui/control_geometry.h"
+#include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
@@ -40,10 +42,23 @@ QString Font_Family(const char *face)
     return QString::fromUtf8(face);
 }
 
+// The hand at the screen's density. QCursor takes the hotspot in logical
+// pixels, but the X11 backend hands picture and hotspot to the server as they
+// are, in the picture's own pixels; there both are given in those pixels.
+QCursor Make_Hand_Cursor()
+{
+    QPixmap hand = Window_Pixmap(pictures::Hand);
+    QPointF hotspot(pictures::HandHotspotX, pictures::HandHotspotY);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        hotspot *= hand.devicePixelRatio();
+        hand.setDevicePixelRatio(1.0);
+    }
+    return QCursor(hand, qRound(hotspot.x()), qRound(hotspot.y()));
+}
+
 const QCursor &Hand_Cursor()
 {
-    static const QCursor hand(QPixmap(QString::fromUtf8(pictures::Hand)),
-                              pictures::HandHotspotX, pictures::HandHotspotY);
+    static const QCursor hand = Make_Hand_Cursor();
     return hand;
 }
 
@@ -178,7 +193,7 @@ QWidget *Build_Control(const Control_Spec &spec, QWidget *container)
     if (auto *box = qobject_cast<PictureBox *>(control)) {
         box->setSizesToPicture(spec.has(Sizes_To_Picture));
         if (spec.picture)
-            box->setPicture(QPixmap(QString::fromUtf8(spec.picture)));
+            box->setPicture(Window_Pixmap(spec.picture));
     }
     Set_Pointer(control, spec.pointer);
     if (!spec.visible)

@@ -12,6 +12,7 @@
 #include "lang/texts.h"
 #include "ui/layout.h"
 #include "ui/layout_builder.h"
+#include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
@@ -40,11 +41,7 @@ constexpr int Frame_Height_Twips = Twips(Title_Bar_Pixels + 2 * Frame_Border_Pix
 
 QIcon Program_Icon()
 {
-    QIcon icon;
-    for (const char *size : {pictures::Icon48, pictures::Icon32, pictures::Icon24,
-                             pictures::Icon16})
-        icon.addFile(QString::fromUtf8(size));
-    return icon;
+    return Window_Icon({pictures::Icon48, pictures::Icon32, pictures::Icon24, pictures::Icon16});
 }
 
 } // namespace

@@ -12,9 +12,9 @@ namespace {
 const QColor ButtonRed(200, 24, 24);
 const QColor TickGreen(20, 140, 40);
 
-QImage yellowButton(int width, int height, const QColor &edge)
+QImage yellowButton(int width, int height, int scale, const QColor &edge)
 {
-    QImage image = kit::newCanvas(width, height);
+    QImage image = kit::newCanvas(width, height, scale);
     QPainter painter(&image);
     kit::prepare(painter);
     kit::paintYellowButton(painter, QRectF(0, 0, width, height), edge);
@@ -23,9 +23,9 @@ QImage yellowButton(int width, int height, const QColor &edge)
 
 } // namespace
 
-QImage drawSaveButton(const QString &caption)
+QImage drawSaveButton(const QString &caption, int scale)
 {
-    QImage image = yellowButton(120, 24, ButtonRed);
+    QImage image = yellowButton(120, 24, scale, ButtonRed);
     QPainter painter(&image);
     kit::prepare(painter);
     kit::drawCentredText(painter, QRectF(0, 0, 120, 24), caption, kit::sansFont(12),
@@ -33,9 +33,9 @@ QImage drawSaveButton(const QString &caption)
     return image;
 }
 
-QImage drawOkButton()
+QImage drawOkButton(int scale)
 {
-    QImage image = yellowButton(42, 24, QColor(150, 110, 10));
+    QImage image = yellowButton(42, 24, scale, QColor(150, 110, 10));
     QPainter painter(&image);
     kit::prepare(painter);
     QPainterPath tick;
@@ -47,9 +47,9 @@ QImage drawOkButton()
     return image;
 }
 
-QImage drawCancelButton()
+QImage drawCancelButton(int scale)
 {
-    QImage image = yellowButton(42, 24, QColor(150, 110, 10));
+    QImage image = yellowButton(42, 24, scale, QColor(150, 110, 10));
     QPainter painter(&image);
     kit::prepare(painter);
     painter.setPen(QPen(ButtonRed, 3.2, Qt::SolidLine, Qt::RoundCap));
@@ -58,9 +58,9 @@ QImage drawCancelButton()
     return image;
 }
 
-QImage drawAboutButton()
+QImage drawAboutButton(int scale)
 {
-    QImage image = kit::newCanvas(32, 28);
+    QImage image = kit::newCanvas(32, 28, scale);
     QPainter painter(&image);
     kit::prepare(painter);
     const QRectF oval(1, 1, 30, 26);
@@ -76,9 +76,9 @@ QImage drawAboutButton()
     return image;
 }
 
-QImage drawCloseButton()
+QImage drawCloseButton(int scale)
 {
-    QImage image = kit::newCanvas(13, 13, ButtonRed);
+    QImage image = kit::newCanvas(13, 13, scale, ButtonRed);
     QPainter painter(&image);
     kit::prepare(painter);
     painter.setPen(QPen(QColor(140, 10, 10), 1.0));

@@ -55,20 +55,28 @@ std::vector<FaceRegion> topFaceRegions();
 // The keys of the bottom face, row by row, named "r<row>c<column>" from 1.
 std::vector<FaceRegion> bottomFaceRegions();
 
-QImage drawSaveButton(const QString &caption);    // 120 x 24
-QImage drawOkButton();                            // 42 x 24
-QImage drawCancelButton();                        // 42 x 24
-QImage drawAboutButton();                         // 32 x 28
-QImage drawCloseButton();                         // 13 x 13
-QImage drawPadlock(bool closed);                  // 48 x 48
-QImage drawFlag();                                // 32 x 21
+// The window's own pictures. Sizes are in picture pixels, as the layout
+// places them; a scale of 2 draws the same picture with twice the pixels each
+// way, for screens of twice the density (the image's device pixel ratio is
+// the scale).
+QImage drawSaveButton(const QString &caption, int scale = 1); // 120 x 24
+QImage drawOkButton(int scale = 1);                           // 42 x 24
+QImage drawCancelButton(int scale = 1);                       // 42 x 24
+QImage drawAboutButton(int scale = 1);                        // 32 x 28
+QImage drawCloseButton(int scale = 1);                        // 13 x 13
+QImage drawPadlock(bool closed, int scale = 1);               // 48 x 48
+QImage drawFlag(int scale = 1);                               // 32 x 21
 // The program's mark, a calculator keypad beside a kitchen blender, at any
-// square size; small sizes drop the fine detail.
-QImage drawProgramMark(int size);
-QImage drawAboutPicture();                        // 48 x 48
-QImage drawHandPointer();                         // 32 x 32, transparent background
+// square size; fewer pixels drop the fine detail.
+QImage drawProgramMark(int size, int scale = 1);
+QImage drawAboutPicture(int scale = 1);                       // 48 x 48
+// 32 x 32, transparent background. The pointer is laid out pixel by pixel,
+// once for each scale it comes in: 1 or 2.
+QImage drawHandPointer(int scale = 1);
 
-// Every picture of the window under the file name it is embedded with.
+// Every picture of the window under the file name it is embedded with. The
+// pictures drawn for screens of twice the density follow the usual naming:
+// "name@2x.png" beside "name.png".
 struct NamedPicture {
     QString fileName;
     QImage image;

@@ -92,9 +92,9 @@ void paintUnionFlag(QPainter &painter)
 
 } // namespace
 
-QImage drawPadlock(bool closed)
+QImage drawPadlock(bool closed, int scale)
 {
-    QImage image = kit::newCanvas(48, 48);
+    QImage image = kit::newCanvas(48, 48, scale);
     QPainter painter(&image);
     kit::prepare(painter);
     paintShackle(painter, closed);
@@ -102,11 +102,11 @@ QImage drawPadlock(bool closed)
     return image;
 }
 
-QImage drawFlag()
+QImage drawFlag(int scale)
 {
     constexpr int Width = 32;
     constexpr int Height = 21;
-    QImage flag = kit::newCanvas(Width, Height);
+    QImage flag = kit::newCanvas(Width, Height, scale);
     QPainter painter(&flag);
     kit::prepare(painter);
 
@@ -118,7 +118,7 @@ QImage drawFlag()
     painter.restore();
 
     // The tricolour over the left part, fading out along a slanted edge.
-    QImage french = kit::newCanvas(Width, Height);
+    QImage french = kit::newCanvas(Width, Height, scale);
     {
         QPainter frenchPainter(&french);
         frenchPainter.scale(18 / 3.0, Height / 2.0);
@@ -135,12 +135,12 @@ QImage drawFlag()
     return flag;
 }
 
-QImage drawAboutPicture()
+QImage drawAboutPicture(int scale)
 {
     // A pocket calculator in the classic colours: red plate with its display
     // above a dark keyboard, one orange shift key and light digit keys.
     const FaceScheme scheme = classicScheme();
-    QImage image = kit::newCanvas(48, 48);
+    QImage image = kit::newCanvas(48, 48, scale);
     QPainter painter(&image);
     kit::prepare(painter);
 

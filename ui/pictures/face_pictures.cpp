@@ -272,7 +272,7 @@ FaceScheme classicScheme()
 
 QImage drawTopFace(const FaceScheme &scheme)
 {
-    QImage image = kit::newCanvas(FaceWidth, TopFaceHeight, scheme.panel);
+    QImage image = kit::newCanvas(FaceWidth, TopFaceHeight, 1, scheme.panel);
     QPainter painter(&image);
     kit::prepare(painter);
     paintPlate(painter, QRectF(0, 0, FaceWidth, TopStripTop), scheme.panel, scheme.panelShine);
@@ -284,7 +284,7 @@ QImage drawTopFace(const FaceScheme &scheme)
 
 QImage drawBottomFace(const FaceScheme &scheme)
 {
-    QImage image = kit::newCanvas(FaceWidth, BottomFaceHeight, scheme.keyboard);
+    QImage image = kit::newCanvas(FaceWidth, BottomFaceHeight, 1, scheme.keyboard);
     QPainter painter(&image);
     kit::prepare(painter);
     paintPlate(painter, QRectF(0, 0, FaceWidth, BottomFaceHeight), scheme.keyboard,

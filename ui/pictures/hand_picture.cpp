@@ -49,10 +49,85 @@ constexpr std::array<const char *, HandSize> HandPixels{
     ".........NNNNNNNNNNNNNNNNNN.....",
     "................................",
 };
+// The same hand drawn with twice the pixels each way, for screens of twice the
+// density: smoother curves, a fine grey outline with a silver rim inside it, a
+// fingernail, and a stripe and a button on the cuff. 'L' light grey, 'b' the
+// cuff's stripe, 'w' its button. The hotspot falls on the fingertip again, at
+// twice the coordinates.
+constexpr std::array<const char *, 2 * HandSize> HandPixels2x{
+    "................................................................",
+    "................................................................",
+    ".......................GGGGGG...................................",
+    ".....................GGSSSSSSGG.................................",
+    ".....................GSWWWWWWSG.................................",
+    "....................GSWLLLLWWWSG................................",
+    "....................GSLWWWWLWSSG................................",
+    "....................GSLWWWWLSSSG................................",
+    "....................GSLLLLLLSSSG................................",
+    "....................GSWWWWWWSSSG................................",
+    "....................GSWWWWWWSSSG................................",
+    "....................GSWWWWWWSSSG................................",
+    "....................GSWWWWWWSSSG................................",
+    "....................GSWWWWWWSSSG................................",
+    "....................GSWWWWWWSSSG................................",
+    "....................GSWWWWWWSSSG................................",
+    "....................GSWWWWWWSSSG................................",
+    "....................GSWWWWWWSSGSG...............................",
+    "....................GSWWWWWWSSGSSGGGG...........................",
+    "....................GSWWWWWWSSGSSSSSSGG.........................",
+    "....................GSWWWWWWSSGSSWWWSSG.........................",
+    "....................GSWWWWWWSSGSWWWWSSSGG.......................",
+    "....................GSWWWWWWSSGSWWWWSSGSSGGGG...................",
+    "....................GSWWWWWWSSGSWWWWSSGSSSSSSGG.................",
+    "....................GSWWWWWWSSGSWWWWSSGSSWWWSSG.................",
+    "....................GSWWWWWWSSGSWWWWSSGSWWWWSSSGG...............",
+    "....................GSWWWWWWSSGSWWWWSSGSWWWWSSGSSGG.............",
+    "....................GSWWWWWWSSGSWWWWSSGSWWWWSSGSSSSGG...........",
+    "...........GGGG.....GSWWWWWWSSGSWWWWSSGSWWWWSSGSSWSSG...........",
+    ".........GGSSSSGG...GSWWWWWWWSSGWWWWWSSGWWWWSSGSWWSSSG..........",
+    ".........GSWWWWSG...GSWWWWWWWSSSWWWWWSSSWWWWSSGSWWSSSG..........",
+    "........GSWWWWWWWG..GSWWWWWWWWSSWWWWWWSSWWWWWSSGWWWSSSG.........",
+    "........GSWWWWWWWSGGSSWWWWWWWWWWWWWWWWWWWWWWWSSSWWWSSSG.........",
+    ".........GSWWWWWWWWSSSWWWWWWWWWWWWWWWWWWWWWWWWSSWWWWSSSG........",
+    ".........GSWWWWWWWWGSSWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG........",
+    "..........GSWWWWWWWWGSWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG........",
+    "..........GSWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG........",
+    "...........GSWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG........",
+    "...........GSWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG........",
+    "............GSWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG........",
+    "............GSWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG........",
+    ".............GSWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG........",
+    ".............GGWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG........",
+    "...............GSWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG.........",
+    "...............GGWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG.........",
+    ".................GSWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG..........",
+    ".................GGWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG..........",
+    "...................GSWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG...........",
+    "...................GSWWWWWWWWWWWWWWWWWWWWWWWWWWWWSSSG...........",
+    "....................GSWWWWWWWWWWWWWWWWWWWWWWWWWSSSSG............",
+    "....................GSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSG............",
+    "....................GSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSG............",
+    "...................NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN...........",
+    "..................NBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBN..........",
+    "..................NBbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbN..........",
+    "..................NBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBN..........",
+    "..................NBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBN..........",
+    "..................NBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBN..........",
+    "..................NBBBBBBBBBBBBBBBBBBBBBBBBBwwBBBBBBBN..........",
+    "..................NBBBBBBBBBBBBBBBBBBBBBBBBBwwBBBBBBBN..........",
+    "..................NBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBN..........",
+    "...................NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN...........",
+    "................................................................",
+    "................................................................",
+};
 static_assert(HandPixels[pictures::HandHotspotY][pictures::HandHotspotX] == 'G',
               "the hotspot must sit on the fingertip");
 static_assert(HandPixels[pictures::HandHotspotY - 1][pictures::HandHotspotX] == '.',
               "nothing may lie above the fingertip");
+static_assert(HandPixels2x[2 * pictures::HandHotspotY][2 * pictures::HandHotspotX] == 'G',
+              "the hotspot must sit on the fingertip at twice the density too");
+static_assert(HandPixels2x[2 * pictures::HandHotspotY - 1][2 * pictures::HandHotspotX] == '.',
+              "nothing may lie above the fingertip at twice the density");
 
 QRgb handColour(char code)
 {
@@ -67,6 +142,12 @@ QRgb handColour(char code)
         return qRgb(0, 0, 72);
     case 'B':
         return qRgb(0, 0, 128);
+    case 'L':
+        return qRgb(224, 224, 224);
+    case 'b':
+        return qRgb(40, 40, 170);
+    case 'w':
+        return qRgb(230, 230, 240);
     default:
         return qRgba(0, 0, 0, 0);
     }
@@ -74,12 +155,15 @@ QRgb handColour(char code)
 
 } // namespace
 
-QImage drawHandPointer()
+QImage drawHandPointer(int scale)
 {
-    QImage image(HandSize, HandSize, QImage::Format_ARGB32);
-    for (int y = 0; y < HandSize; ++y)
-        for (int x = 0; x < HandSize; ++x)
-            image.setPixel(x, y, handColour(HandPixels[y][x]));
+    const bool twice = scale == 2;
+    const int size = twice ? 2 * HandSize : HandSize;
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y, handColour(twice ? HandPixels2x[y][x] : HandPixels[y][x]));
+    image.setDevicePixelRatio(twice ? 2 : 1);
     return image;
 }
 

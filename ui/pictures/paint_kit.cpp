@@ -7,9 +7,10 @@
 
 namespace picture_drawing::kit {
 
-QImage newCanvas(int width, int height, const QColor &fill)
+QImage newCanvas(int width, int height, int scale, const QColor &fill)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }

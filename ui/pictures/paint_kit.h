@@ -9,8 +9,11 @@
 // Small painting helpers shared by the picture drawings.
 namespace picture_drawing::kit {
 
-// A fully transparent (or filled) image ready to paint on.
-QImage newCanvas(int width, int height, const QColor &fill = Qt::transparent);
+// A fully transparent (or filled) image ready to paint on, `width` x `height`
+// in picture pixels. At a scale of 2 it holds twice as many pixels each way
+// and a painter on it still works in picture pixels, so the same drawing code
+// renders the picture at twice the density.
+QImage newCanvas(int width, int height, int scale, const QColor &fill = Qt::transparent);
 
 // Turns on anti-aliasing for shapes and text.
 void prepare(QPainter &painter);

@@ -132,10 +132,11 @@ void paintBlender(QPainter &painter, Detail detail)
 
 } // namespace
 
-QImage drawProgramMark(int size)
+QImage drawProgramMark(int size, int scale)
 {
-    const Detail detail = detailFor(size);
-    QImage image = kit::newCanvas(size, size);
+    // The detail follows the pixels there are to draw it with.
+    const Detail detail = detailFor(size * scale);
+    QImage image = kit::newCanvas(size, size, scale);
     QPainter painter(&image);
     kit::prepare(painter);
     painter.scale(size / Grid, size / Grid);

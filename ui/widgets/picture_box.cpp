@@ -50,8 +50,10 @@ void PictureBox::setPicture(const QPixmap &picture)
 
 void PictureBox::fitToPicture()
 {
+    // A picture drawn for a denser screen takes the room of its logical size.
     if (m_sizesToPicture && !m_picture.isNull())
-        resize(m_picture.size() + QSize(2 * frameWidth(), 2 * frameWidth()));
+        resize(m_picture.deviceIndependentSize().toSize()
+               + QSize(2 * frameWidth(), 2 * frameWidth()));
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -62,6 +64,11 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (!m_picture.isNull()) {
         painter.save();
         painter.setClipRect(inside);
+        // Drawn at its logical size: a picture of another density than the
+        // screen's is resampled smoothly; one of a single density (a skin's)
+        // keeps its pixels sharp.
+        if (m_picture.devicePixelRatio() > 1.0 && m_picture.devicePixelRatio() != devicePixelRatioF())
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(inside.topLeft(), m_picture);
         painter.restore();
     }

@@ -24,8 +24,8 @@ public:
 
     void setBorder(Border border);
 
-    // A box that sizes itself to its picture takes the picture's size plus
-    // its border, now and at every later change of picture.
+    // A box that sizes itself to its picture takes the picture's logical
+    // size plus its border, now and at every later change of picture.
     void setSizesToPicture(bool sizes);
 
     void setPicture(const QPixmap &picture);
