@@ -4,8 +4,8 @@
 #include <vector>
 
 // The window's two-language table: every text that depends on the language,
-// in English and French (UTF-8), one row per target in the order in which the
-// language switch applies them.
+// in English and French (UTF-8), one row per text of a target in the order in
+// which the language switch applies them.
 namespace lang {
 
 enum class Language { English, French };
@@ -15,6 +15,10 @@ enum class Target_Kind {
     Variable, // a text variable of the window (Code_Langue, Msg_...)
     Picture,  // a picture box takes the picture of the store the text names
     Caption,  // the caption of the control of that name
+    // What assistive tools (screen readers) say of the control of that name:
+    // what it is, and what it does. Nothing shows on the screen.
+    Accessible_Name,
+    Accessible_Description,
 };
 
 struct Text_Row {

@@ -188,7 +188,8 @@ QString *Skinner::Text_Variable(const std::string &name)
 
 // Switches to the other language: exactly "EN" goes to French, anything else
 // to English. The rows apply in table order: the code, the save button's
-// picture from its store, the captions and the messages.
+// picture from its store, the captions, the messages and what assistive
+// tools say of the controls.
 void Skinner::Change_Langue()
 {
     const lang::Language language = lang::Language_After(Code_Langue.toStdString());
@@ -216,6 +217,14 @@ void Skinner::Apply_Text(const lang::Text_Row &row, const QString &text)
     case lang::Target_Kind::Caption:
         if (QWidget *control = findChild<QWidget *>(target))
             layout::Set_Caption(control, text);
+        break;
+    case lang::Target_Kind::Accessible_Name:
+        if (QWidget *control = findChild<QWidget *>(target))
+            control->setAccessibleName(text);
+        break;
+    case lang::Target_Kind::Accessible_Description:
+        if (QWidget *control = findChild<QWidget *>(target))
+            control->setAccessibleDescription(text);
         break;
     }
 }
