@@ -22,6 +22,9 @@ class QRadioButton;
 namespace lang {
 struct Text_Row;
 }
+namespace settings {
+struct Settings_Place;
+}
 
 // The program's one window. It is built from the layout table; its controls
 // are reachable under their layout names. The window's outer place and size
@@ -129,8 +132,16 @@ protected:
     // The Unload event: stores the settings; the close always goes ahead.
     void closeEvent(QCloseEvent *event) override;
 
+public:
+    // Whether the program directory exists but cannot be written, which
+    // moves the settings file to the user's configuration directory (see
+    // settings/settings_place.h). Empty: the file system is asked. A caller
+    // can answer in its place.
+    std::function<bool(const std::string &directory)> Is_Read_Only_Directory;
+
 private:
     void Centre_On_Screen();
+    settings::Settings_Place Settings_Place_Now() const;
     std::string m_programDirectory; // UTF-8 path
 
     // Pickers and preview

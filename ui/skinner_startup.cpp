@@ -2,12 +2,16 @@
 #include "ui/skinner.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "settings/settings.h"
+#include "settings/settings_place.h"
 #include "ui/control_geometry.h"
 #include "ui/layout_builder.h"
 #include "ui/twips.h"
@@ -53,10 +57,9 @@ void Skinner::Form_Load()
 {
     layout::Set_Caption(Label18, QString::fromUtf8(Version_Caption));
     Rep_Skins = m_programDirectory + "/" + Default_Skins_Directory;
-    const std::string settings_path = settings::Settings_Path(m_programDirectory);
 
     std::string code_langue = Code_Langue.toStdString();
-    settings::Read_Settings(settings_path, Rep_Skins, code_langue);
+    settings::Read_Settings(Settings_Place_Now().read_path, Rep_Skins, code_langue);
     Code_Langue = QString::fromStdString(code_langue);
 
     // Change_Langue moves to the other language, so the stored code is
@@ -87,7 +90,22 @@ void Skinner::Centre_On_Screen()
 // goes unnoticed and the window closes all the same.
 void Skinner::closeEvent(QCloseEvent *event)
 {
-    settings::Write_Settings(settings::Settings_Path(m_programDirectory), Rep_Skins,
-                             Code_Langue.toStdString());
+    const settings::Settings_Place place = Settings_Place_Now();
+    if (!place.directory_to_create.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(place.directory_to_create, ignored);
+    }
+    settings::Write_Settings(place.write_path, Rep_Skins, Code_Langue.toStdString());
     event->accept();
+}
+
+// Worked out afresh at each use, so the start reads and the close writes
+// where the directories stand at that moment.
+settings::Settings_Place Skinner::Settings_Place_Now() const
+{
+    const std::string config_directory =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+    const bool read_only = Is_Read_Only_Directory ? Is_Read_Only_Directory(m_programDirectory)
+                                                  : settings::Is_Read_Only_Directory(m_programDirectory);
+    return settings::Place_Settings(m_programDirectory, config_directory, read_only);
 }

@@ -1,0 +1,146 @@
+// Where the settings file is read and written: beside the program, or in the
+// user's configuration directory when the program directory cannot be written.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "settings/scratch_dir.h"
+#include "settings/settings_place.h"
+
+using settings::Is_Read_Only_Directory;
+using settings::Place_Settings;
+
+namespace {
+
+// The account that owns nothing here.
+constexpr uid_t Nobody = 65534;
+
+class Settings_Place_Rule : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(::mkdir(Program().c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(Config().c_str(), 0700), 0);
+    }
+
+    std::string Program() const { return dir.Path("program"); }
+    std::string Config() const { return dir.Path("config"); }
+    std::string Beside_Program() const { return Program() + "/quarvel.ini"; }
+    std::string In_Config() const { return Config() + "/quarvel.ini"; }
+
+    Scratch_Dir dir;
+};
+
+TEST_F(Settings_Place_Rule, WritableProgramDirectoryKeepsTheFileBesideTheProgram)
+{
+    // A copy in the configuration directory does not matter then.
+    dir.Write("config/quarvel.ini", "[Skins]\nLangue=EN\n");
+    const settings::Settings_Place place = Place_Settings(Program(), Config(), false);
+    EXPECT_EQ(place.read_path, Beside_Program());
+    EXPECT_EQ(place.write_path, Beside_Program());
+    EXPECT_EQ(place.directory_to_create, "");
+}
+
+TEST_F(Settings_Place_Rule, ReadOnlyProgramDirectoryWritesToTheConfigurationDirectory)
+{
+    // First run as that user: the program's own copy (if any) is read, the
+    // writing goes to the configuration directory, made when missing.
+    const std::string missing_config = dir.Path("config/not/yet");
+    settings::Settings_Place place = Place_Settings(Program(), missing_config, true);
+    EXPECT_EQ(place.read_path, Beside_Program());
+    EXPECT_EQ(place.write_path, missing_config + "/quarvel.ini");
+    EXPECT_EQ(place.directory_to_create, missing_config);
+
+    // Once the user's copy exists it is read.
+    dir.Write("config/quarvel.ini", "[Skins]\nLangue=EN\n");
+    place = Place_Settings(Program(), Config(), true);
+    EXPECT_EQ(place.read_path, In_Config());
+    EXPECT_EQ(place.write_path, In_Config());
+}
+
+TEST_F(Settings_Place_Rule, AnUnreadableCopyInTheConfigurationDirectoryIsNotRead)
+{
+    // A directory of that name stands for any copy that cannot be opened.
+    ASSERT_EQ(::mkdir(In_Config().c_str(), 0700), 0);
+    const settings::Settings_Place place = Place_Settings(Program(), Config(), true);
+    EXPECT_EQ(place.read_path, Beside_Program());
+    EXPECT_EQ(place.write_path, In_Config());
+}
+
+TEST_F(Settings_Place_Rule, NoConfigurationDirectoryLeavesTheProgramDirectory)
+{
+    const settings::Settings_Place place = Place_Settings(Program(), "", true);
+    EXPECT_EQ(place.read_path, Beside_Program());
+    EXPECT_EQ(place.write_path, Beside_Program());
+    EXPECT_EQ(place.directory_to_create, "");
+}
+
+// Runs `probe` in a child process that has given up root for `nobody`, so
+// permissions apply as they do to a normal user; root is exempt from them.
+// The child's exit code: the probe's answer, or 255 when the child could not
+// change its user.
+int Exit_Code_As_Nobody(const std::function<int()> &probe)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return 255;
+    if (child == 0) {
+        if (::setresgid(Nobody, Nobody, Nobody) != 0 || ::setresuid(Nobody, Nobody, Nobody) != 0)
+            ::_exit(255);
+        ::_exit(probe());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 255;
+    return WEXITSTATUS(status);
+}
+
+TEST(Read_Only_Directory, MissingOrNotADirectoryOrWritableIsNot)
+{
+    Scratch_Dir dir;
+    const std::string file = dir.Write("file", "x");
+    EXPECT_FALSE(Is_Read_Only_Directory(dir.Path("missing")));
+    EXPECT_FALSE(Is_Read_Only_Directory(file));
+    EXPECT_FALSE(Is_Read_Only_Directory(""));
+    EXPECT_FALSE(Is_Read_Only_Directory(dir.Root()));
+}
+
+// A directory owned by someone else without write permission for others, as
+// an install owned by root is for a normal user.
+TEST(Read_Only_Directory, DirectoryWithoutWritePermissionIs)
+{
+    Scratch_Dir dir;
+    const std::string locked = dir.Path("locked");
+    const std::string open = dir.Path("open");
+    ASSERT_EQ(::mkdir(locked.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(open.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 0777), 0); // past the umask
+    ASSERT_EQ(::chmod(dir.Root().c_str(), 0755), 0);
+
+    if (!Running_As_Root()) {
+        ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+        EXPECT_TRUE(Is_Read_Only_Directory(locked));
+        EXPECT_FALSE(Is_Read_Only_Directory(open));
+        return;
+    }
+    EXPECT_FALSE(Is_Read_Only_Directory(locked)) << "root may write anywhere";
+    enum : int { Locked_Read_Only = 1, Open_Read_Only = 2, Unreachable = 4 };
+    const int answers = Exit_Code_As_Nobody([&] {
+        if (::access(open.c_str(), X_OK) != 0)
+            return int(Unreachable);
+        return (Is_Read_Only_Directory(locked) ? Locked_Read_Only : 0)
+            | (Is_Read_Only_Directory(open) ? Open_Read_Only : 0);
+    });
+    ASSERT_NE(answers, 255) << "the child could not become nobody";
+    if (answers == Unreachable)
+        GTEST_SKIP() << "nobody cannot reach the scratch directory under " << dir.Root();
+    EXPECT_TRUE(answers & Locked_Read_Only);
+    EXPECT_FALSE(answers & Open_Read_Only);
+}
+
+} // namespace
