@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb x11-utils xdotool libx11-dev libxfixes-dev
+  desktop-file-utils appstream
   clang libclang-rt-14-dev
 )
 
