@@ -1,5 +1,7 @@
 #include "ui/picture_density.h"
 
+#include <utility>
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>

@@ -1,8 +1,11 @@
 // The real program on a screen of twice the density (QT_SCALE_FACTOR=2): the
 // window takes twice the pixels each way, and its own pictures and pointer
 // come from their drawings at twice the density, not from enlarged ones.
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QFile>
