@@ -1,6 +1,7 @@
 #include "ui/picture_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,6 +58,50 @@ std::optional<QByteArray> Read_Regular_File(const std::string &path)
     return content;
 }
 
+quint32 Little_Endian(const QByteArray &bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<quint8>(bytes[at + i]);
+    return value;
+}
+
+// The reader fills the rows that an uncompressed Windows bitmap lacks with
+// whatever the memory held, and calls that a picture: a bitmap cut short
+// would show noise. Such a bitmap is refused. Compressed bitmaps and other
+// formats are left to the reader, which fails on them by itself.
+bool Bitmap_Cut_Short(const QByteArray &content)
+{
+    constexpr int File_Header = 14;
+    constexpr int Core_Header = 12;  // the old OS/2 header: 16-bit sizes
+    constexpr int Info_Header = 40;
+    constexpr quint32 Uncompressed = 0, Bit_Fields = 3;
+    if (content.size() < File_Header + 4 || !content.startsWith("BM"))
+        return false;
+    const quint64 pixels_at = Little_Endian(content, 10, 4);
+    const quint32 header = Little_Endian(content, 14, 4);
+    qint64 width = 0, height = 0;
+    quint32 bits = 0, compression = Uncompressed;
+    if (header == Core_Header && content.size() >= File_Header + Core_Header) {
+        width = Little_Endian(content, 18, 2);
+        height = Little_Endian(content, 20, 2);
+        bits = Little_Endian(content, 24, 2);
+    } else if (header >= Info_Header && content.size() >= File_Header + 20) {
+        width = static_cast<qint32>(Little_Endian(content, 18, 4));
+        height = static_cast<qint32>(Little_Endian(content, 22, 4));
+        bits = Little_Endian(content, 28, 2);
+        compression = Little_Endian(content, 30, 4);
+    } else {
+        return false;
+    }
+    if (compression != Uncompressed && compression != Bit_Fields)
+        return false;
+    const quint64 row_bytes = (quint64(std::abs(width)) * bits + 31) / 32 * 4;
+    const quint64 rows = quint64(std::abs(height));
+    const quint64 available = quint64(content.size());
+    return pixels_at > available || (rows > 0 && row_bytes > (available - pixels_at) / rows);
+}
+
 bool Acceptable_Size(const QSize &size)
 {
     return size.isValid() && !size.isEmpty() && size.width() <= Max_Side_Pixels
@@ -69,7 +114,7 @@ bool Acceptable_Size(const QSize &size)
 std::optional<QImage> Load_Picture(const std::string &path)
 {
     std::optional<QByteArray> content = Read_Regular_File(path);
-    if (!content || content->isEmpty())
+    if (!content || content->isEmpty() || Bitmap_Cut_Short(*content))
         return std::nullopt;
     QBuffer buffer(&*content);
     buffer.open(QIODevice::ReadOnly);

@@ -8,5 +8,6 @@
 // FIFO, a device or a directory under that name would block or mislead the
 // reader), and its header is checked before decoding, so a file that claims
 // an enormous size is refused without allocating it. Empty when the file is
-// missing, unreadable, too large, not a picture or corrupt.
+// missing, unreadable, too large, not a picture, corrupt, or a bitmap cut
+// short.
 std::optional<QImage> Load_Picture(const std::string &path);
