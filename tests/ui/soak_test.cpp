@@ -1,0 +1,371 @@
+// A long run of random user actions through real mouse clicks and keys on
+// the window: list clicks and keys, prior and next, the padlock, the height
+// options and Alt+Y, the flag, the logo, the question mark, the panels' OK,
+// cancel and close, typed names and saves answered Yes or No. After every
+// action the window must be consistent, and over the run its memory must
+// not grow.
+//
+// The run is seeded: QUARVEL_SOAK_SEED picks the seed (a fixed one by
+// default) and QUARVEL_SOAK_ACTIONS the number of actions, so a failure,
+// which names its seed and action, can be replayed.
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "skins/skin_files.h"
+#include "support/process_memory.h"
+#include "support/skin_window.h"
+#include "support/watchdog.h"
+#include "ui/message_boxes.h"
+#include "ui/preview_skins.h"
+#include "ui/widgets/command_button.h"
+#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/drive_picker.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/picture_box.h"
+
+namespace {
+
+using namespace test_support;
+using preview_skins::Items;
+
+constexpr std::uint64_t Default_Seed = 20191014;
+constexpr int Default_Actions = 10000;
+constexpr int Warm_Up_Actions = 1000;
+constexpr std::size_t Memory_Growth_Limit = 4 * 1024 * 1024;
+constexpr auto Run_Time_Limit = std::chrono::seconds(600);
+
+// Names typed into the name field. New names are few, so that most saves
+// are refused and the skins directory stays small; the others exercise the
+// refusals: an existing skin, a separator, and the empty name (itself a new
+// skin once, as is the field's first text, "Mixed_001").
+const std::vector<QString> Names{QStringLiteral("Mix_A"), QStringLiteral("  Mix_B "), QStringLiteral("Alpha"),
+                                 QString(), QStringLiteral("Mix/C"), QStringLiteral("Mix_A")};
+constexpr int New_Skins_At_Most = 4; // Mix_A, Mix_B, Mixed_001 and the empty name
+
+std::uint64_t Setting(const char *name, std::uint64_t fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+const std::vector<Tiny_Skin> &Skins()
+{
+    static const std::vector<Tiny_Skin> skins{
+        {"Alpha", QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200), "[a]\r\n", "T1\r\nB1\r\n"},
+        {"Beta", QColor(250, 250, 0), QColor(0, 250, 250), QColor(250, 0, 250), "[b]\r\n", "T2\r\nB2\r\n"},
+        {"Gamma", QColor(10, 20, 30), QColor(40, 50, 60), QColor(70, 80, 90), "[g]\r\n", "B3\r\nT3\r\n"},
+        {"delta", QColor(90, 0, 90), QColor(0, 90, 90), QColor(90, 90, 0), "[d]\r\n", "T4\r"},
+    };
+    return skins;
+}
+
+// The offscreen platform warns at every change of the window's height,
+// which the run makes thousands of times; other messages pass.
+class Quiet_Size_Hints
+{
+public:
+    Quiet_Size_Hints() { s_previous = qInstallMessageHandler(&Filter); }
+    ~Quiet_Size_Hints() { qInstallMessageHandler(s_previous); }
+    Quiet_Size_Hints(const Quiet_Size_Hints &) = delete;
+    Quiet_Size_Hints &operator=(const Quiet_Size_Hints &) = delete;
+
+private:
+    static void Filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (!message.contains(QLatin1String("propagateSizeHints")))
+            s_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+QString Selected(const QListWidget *list)
+{
+    return list->currentItem() ? list->currentItem()->text() : QString();
+}
+
+class Monkey
+{
+public:
+    explicit Monkey(std::uint64_t seed) : m_fixture(Skins()), m_window(m_fixture.window()), m_random(seed)
+    {
+        m_window.Show_Message = [this](const QString &, const QString &, int style) {
+            if ((style & 0x7) != message_boxes::Yes_No)
+                return message_boxes::Answer_Ok;
+            const bool yes = Chance(2);
+            m_answers += yes ? " Yes" : " No";
+            return yes ? message_boxes::Answer_Yes : message_boxes::Answer_No;
+        };
+        for (QListWidget *list : {m_window.List1, m_window.List2})
+            QObject::connect(list, &QListWidget::currentRowChanged, [this] { m_selectionChanged = true; });
+        m_initialFiles = Tree(m_fixture.skins_directory()).size();
+        Fill_Actions();
+    }
+
+    // Runs one random action and tells what it did.
+    std::string Act()
+    {
+        m_selectionChanged = false;
+        m_answers.clear();
+        const std::string done = Pick_Action()();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!m_window.Liaison)
+            m_linkedSinceChange = false;
+        else if (m_selectionChanged)
+            m_linkedSinceChange = true;
+        return done + m_answers;
+    }
+
+    // What is wrong with the window now; "" when nothing is.
+    std::string Inconsistency() const
+    {
+        std::ostringstream wrong;
+        const QStringList top = Items(m_window.List1);
+        if (top != Items(m_window.List2))
+            wrong << "the lists differ; ";
+        if (top != Catalogue())
+            wrong << "the lists are not the catalogue of the skins directory; ";
+        for (const Label *label : {m_window.Label1, m_window.Label2}) {
+            if (!label->text().isEmpty() && !top.contains(label->text()))
+                wrong << "a label names no skin of the catalogue: \"" << label->text().toStdString() << "\"; ";
+        }
+        if (m_window.Label1->text() != Selected(m_window.List1)
+            || m_window.Label2->text() != Selected(m_window.List2))
+            wrong << "a label does not name its list's selection; ";
+        if (m_linkedSinceChange
+            && (m_window.List1->currentRow() != m_window.List2->currentRow()
+                || m_window.Label1->text() != m_window.Label2->text()))
+            wrong << "the linked lists disagree; ";
+        if (QApplication::overrideCursor())
+            wrong << "the hourglass stayed; ";
+        if (m_window.Rep_Skins != m_fixture.skins_directory())
+            wrong << "the skins directory changed to " << m_window.Rep_Skins << "; ";
+        if (Tree(m_fixture.skins_directory()).size() > m_initialFiles + 5 * New_Skins_At_Most)
+            wrong << "the skins directory grows without bound: "
+                  << top.join(QStringLiteral(", ")).toStdString() << "; ";
+        return wrong.str();
+    }
+
+private:
+    using Action = std::function<std::string()>;
+
+    bool Chance(int one_in) { return std::uniform_int_distribution<int>(0, one_in - 1)(m_random) == 0; }
+
+    template <typename T> const T &One_Of(const std::vector<T> &choices)
+    {
+        return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(m_random)];
+    }
+
+    QStringList Catalogue() const
+    {
+        QStringList names;
+        const auto catalogue = skins::Scan_Skins(m_fixture.skins_directory());
+        for (const std::string &name : catalogue.value_or(std::vector<std::string>()))
+            names.append(QString::fromStdString(name));
+        return names;
+    }
+
+    // The directory pickers are left alone: a run that opened another
+    // directory there and pressed OK would save outside its own directory.
+    bool In_Directory_Pickers(const QWidget *widget) const
+    {
+        const QWidget *pickers[] = {m_window.Dir1, m_window.Drive1};
+        for (const QWidget *picker : pickers) {
+            if (widget == picker || picker->isAncestorOf(widget))
+                return true;
+        }
+        return false;
+    }
+
+    // A click where the user points, at `point` of the window: it reaches
+    // whatever control lies on top there.
+    std::string Click_At(const QPoint &point, const std::string &aim)
+    {
+        QWidget *target = m_window.childAt(point);
+        if (!target)
+            target = &m_window;
+        if (In_Directory_Pickers(target))
+            return "click on " + aim + " (lands on the directory pickers: not made)";
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&m_window, point));
+        return "click on " + aim + " (reaches " + target->objectName().toStdString() + ")";
+    }
+
+    std::string Click(QWidget *control)
+    {
+        return Click_At(control->mapTo(&m_window, control->rect().center()), control->objectName().toStdString());
+    }
+
+    std::string Click_Item(QListWidget *list)
+    {
+        if (list->count() == 0)
+            return Click(list);
+        const int row = std::uniform_int_distribution<int>(0, list->count() - 1)(m_random);
+        list->scrollToItem(list->item(row));
+        const QPoint centre = list->visualItemRect(list->item(row)).center();
+        return Click_At(list->viewport()->mapTo(&m_window, centre),
+                        list->objectName().toStdString() + " row " + std::to_string(row));
+    }
+
+    // Keys go to the control that has the focus, as the keyboard's do.
+    QWidget *Key_Target()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && !In_Directory_Pickers(focus) ? focus : &m_window;
+    }
+
+    std::string Key_In_List(QListWidget *list)
+    {
+        static const std::vector<std::pair<Qt::Key, const char *>> keys{
+            {Qt::Key_Up, "Up"},     {Qt::Key_Down, "Down"},         {Qt::Key_Home, "Home"},
+            {Qt::Key_End, "End"},   {Qt::Key_PageUp, "PageUp"},     {Qt::Key_PageDown, "PageDown"},
+            {Qt::Key_G, "G"},       {Qt::Key_D, "D"},               {Qt::Key_Space, "Space"}};
+        const auto &[key, name] = One_Of(keys);
+        QTest::keyClick(list, key);
+        return std::string("key ") + name + " in " + list->objectName().toStdString();
+    }
+
+    std::string Type_Name()
+    {
+        const QString name = One_Of(Names);
+        std::string done = Click(m_window.FicNom);
+        QWidget *target = Key_Target();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (name.isEmpty())
+            QTest::keyClick(target, Qt::Key_Delete);
+        else
+            QTest::keyClicks(target, name);
+        return done + ", type \"" + name.toStdString() + "\" into " + target->objectName().toStdString();
+    }
+
+    std::string Alt_Y()
+    {
+        QWidget *target = Key_Target();
+        QTest::keyClick(target, Qt::Key_Y, Qt::AltModifier);
+        return "Alt+Y on " + target->objectName().toStdString();
+    }
+
+    std::string Move_Pointer()
+    {
+        const QPoint point(std::uniform_int_distribution<int>(1, m_window.width() - 1)(m_random),
+                           std::uniform_int_distribution<int>(1, m_window.height() - 1)(m_random));
+        QWidget *target = m_window.childAt(point);
+        if (!target)
+            target = &m_window;
+        QTest::mouseMove(target, target->mapFrom(&m_window, point));
+        return "pointer over " + target->objectName().toStdString();
+    }
+
+    std::string Click_Anywhere()
+    {
+        const QPoint point(std::uniform_int_distribution<int>(1, m_window.width() - 1)(m_random),
+                           std::uniform_int_distribution<int>(1, m_window.height() - 1)(m_random));
+        return Click_At(point, "the window");
+    }
+
+    void Fill_Actions()
+    {
+        Skinner &w = m_window;
+        // Weights favour the pickers, where most of the state is.
+        m_actions = {
+            {8, [this, &w] { return Click_Item(w.List1); }},
+            {8, [this, &w] { return Click_Item(w.List2); }},
+            {5, [this, &w] { return Key_In_List(w.List1); }},
+            {5, [this, &w] { return Key_In_List(w.List2); }},
+            {3, [this, &w] { return Click(w.Command1); }},
+            {3, [this, &w] { return Click(w.Command2); }},
+            {3, [this, &w] { return Click(w.Command3); }},
+            {3, [this, &w] { return Click(w.Command4); }},
+            {4, [this, &w] { return Click(w.cadenas); }},
+            {2, [this, &w] { return Click(w.Option1[0]); }},
+            {2, [this, &w] { return Click(w.Option1[1]); }},
+            {2, [this] { return Alt_Y(); }},
+            {2, [this, &w] { return Click(w.ChxLang); }},
+            {2, [this, &w] { return Click(w.Picture1); }},
+            {2, [this, &w] { return Click(w.Picture3); }},
+            {2, [this, &w] { return Click(w.Picture4); }},
+            {2, [this, &w] { return Click(w.Picture6); }},
+            {2, [this, &w] { return Click(w.Picture5); }},
+            {3, [this] { return Type_Name(); }},
+            {3, [this, &w] { return Click(w.Picture2); }},
+            {2, [this] { return Move_Pointer(); }},
+            {2, [this] { return Click_Anywhere(); }},
+        };
+        m_totalWeight = 0;
+        for (const auto &action : m_actions)
+            m_totalWeight += action.first;
+    }
+
+    const Action &Pick_Action()
+    {
+        int pick = std::uniform_int_distribution<int>(0, m_totalWeight - 1)(m_random);
+        for (const auto &[weight, action] : m_actions) {
+            if (pick < weight)
+                return action;
+            pick -= weight;
+        }
+        return m_actions.back().second;
+    }
+
+    Skin_Window m_fixture;
+    Skinner &m_window;
+    std::mt19937_64 m_random;
+    std::vector<std::pair<int, Action>> m_actions;
+    int m_totalWeight = 0;
+    std::size_t m_initialFiles = 0;
+    std::string m_answers;
+    bool m_selectionChanged = false;
+    // A selection changed while the padlock was closed, and it has stayed
+    // closed since: both lists and both labels must agree.
+    bool m_linkedSinceChange = false;
+};
+
+TEST(Soak, RandomUserActionsKeepTheWindowConsistent)
+{
+    const std::uint64_t seed = Setting("QUARVEL_SOAK_SEED", Default_Seed);
+    const int count = static_cast<int>(Setting("QUARVEL_SOAK_ACTIONS", Default_Actions));
+    const std::string replay = "seed " + std::to_string(seed) + " (QUARVEL_SOAK_SEED)";
+    const Watchdog watchdog("the soak run with " + replay, Run_Time_Limit);
+    const Quiet_Size_Hints quiet;
+    Monkey monkey(seed);
+    std::optional<std::size_t> memory_after_warm_up;
+
+    for (int index = 0; index < count; ++index) {
+        std::string done;
+        try {
+            done = monkey.Act();
+        } catch (const std::exception &error) {
+            FAIL() << replay << ", action " << index << ": exception " << error.what();
+        } catch (...) {
+            FAIL() << replay << ", action " << index << ": exception";
+        }
+        const std::string wrong = monkey.Inconsistency();
+        ASSERT_EQ(wrong, "") << replay << ", action " << index << ": " << done;
+        if (index + 1 == Warm_Up_Actions)
+            memory_after_warm_up = Heap_Or_Resident_Bytes();
+    }
+
+    if (memory_after_warm_up) {
+        const std::size_t now = Heap_Or_Resident_Bytes();
+        const std::size_t growth = now > *memory_after_warm_up ? now - *memory_after_warm_up : 0;
+        RecordProperty("memory_growth_bytes", std::to_string(growth));
+        EXPECT_LT(growth, Memory_Growth_Limit) << replay << ": memory grew by " << growth << " bytes after action "
+                                               << Warm_Up_Actions;
+    }
+}
+
+} // namespace
