@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -23,17 +23,20 @@ int Lowest_Set_Bit(std::uint64_t mask)
 }
 
 // Gathers short writes so that a file of many small lines costs few calls.
+// The buffers of a merge are left uninitialised: filling them with zeros
+// cost a small .msk ten times the merge itself, while the data touches only
+// the pages it needs.
 class Buffered_Writer {
 public:
-    explicit Buffered_Writer(std::FILE *out) : out_(out), buffer_(Msk_Buffer_Size) {}
+    explicit Buffered_Writer(std::FILE *out) : out_(out), buffer_(new char[Msk_Buffer_Size]) {}
 
     bool Write(const char *data, std::size_t size)
     {
-        if (used_ + size > buffer_.size() && !Flush())
+        if (used_ + size > Msk_Buffer_Size && !Flush())
             return false;
-        if (size >= buffer_.size())
+        if (size >= Msk_Buffer_Size)
             return std::fwrite(data, 1, size, out_) == size && std::fflush(out_) == 0;
-        std::memcpy(buffer_.data() + used_, data, size);
+        std::memcpy(buffer_.get() + used_, data, size);
         used_ += size;
         return true;
     }
@@ -42,14 +45,14 @@ public:
     // disk) shows here rather than at the close, and ends the pass.
     bool Flush()
     {
-        const bool written = used_ == 0 || std::fwrite(buffer_.data(), 1, used_, out_) == used_;
+        const bool written = used_ == 0 || std::fwrite(buffer_.get(), 1, used_, out_) == used_;
         used_ = 0;
         return written && std::fflush(out_) == 0;
     }
 
 private:
     std::FILE *out_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
 };
 
@@ -160,14 +163,14 @@ bool Copy_Tagged_Lines(std::FILE *in, std::FILE *out, char tag)
 {
     Buffered_Writer writer(out);
     Tagged_Line_Filter filter(tag, writer);
-    std::vector<char> buffer(Msk_Buffer_Size);
+    const std::unique_ptr<char[]> buffer(new char[Msk_Buffer_Size]);
     for (;;) {
-        const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), in);
-        if (read > 0 && !filter.Feed(buffer.data(), read)) {
+        const std::size_t read = std::fread(buffer.get(), 1, Msk_Buffer_Size, in);
+        if (read > 0 && !filter.Feed(buffer.get(), read)) {
             writer.Flush(); // what was written before the error stays
             return false;
         }
-        if (read < buffer.size())
+        if (read < Msk_Buffer_Size)
             break;
     }
     if (std::ferror(in)) {
