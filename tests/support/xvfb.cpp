@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +42,13 @@ Xvfb::Xvfb(int width, int height)
     pid_ = fork();
     if (pid_ == 0) {
         close(pipe_fds[0]);
-        std::freopen("/dev/null", "w", stderr);
+        // The server must not outlive a test that crashed, nor keep the test's
+        // output open: a runner waits for its output to close.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int null_fd = open("/dev/null", O_RDWR);
+        dup2(null_fd, STDIN_FILENO);
+        dup2(null_fd, STDOUT_FILENO);
+        dup2(null_fd, STDERR_FILENO);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
                "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
         _exit(127);
