@@ -1,8 +1,9 @@
 // Lists a directory of fuzzed file names and checks the catalogue: every
 // file whose name ends in "2.bmp" (any case), is not hidden and is a file
 // gives exactly one entry, its name less those five characters; nothing else
-// gives one; entries come in file-name order without regard to case; and an
-// entry whose file ends in exactly "2.bmp" names it again through Skin_Path.
+// gives one; entries come in file-name order without regard to case; and
+// every entry reaches a listed file again through Skin_Path_To_Read, the very
+// file Skin_Path names when that one is there.
 //
 // Input layout:
 //   byte 0    bit k makes the k-th usable name a directory instead of a file
@@ -84,6 +85,25 @@ bool Create(const std::string &path, bool as_directory)
     return fd >= 0 && ::close(fd) == 0;
 }
 
+// The bottom picture of a listed skin is found again: a file of the
+// directory whose name is the skin name and "2.bmp" in some case, and the
+// one spelt exactly so whenever it is a file.
+void Require_Reachable(const std::string &directory, const std::string &skin_name,
+                       const std::set<std::string> &files)
+{
+    const std::string path = skins::Skin_Path_To_Read(directory, skin_name, "2.bmp");
+    const std::string prefix = directory + "/";
+    fuzz::Require(path.compare(0, prefix.size(), prefix) == 0, "the path leaves the skins directory");
+    const std::string file_name = path.substr(prefix.size());
+    fuzz::Require(files.count(file_name) == 1 && Counts_For_Catalogue(file_name)
+                      && file_name.compare(0, skin_name.size(), skin_name) == 0
+                      && file_name.size() == skin_name.size() + Ending_Length,
+                  "Skin_Path_To_Read does not name a listed file of the skin");
+    if (files.count(skin_name + "2.bmp"))
+        fuzz::Require(file_name == skin_name + "2.bmp", "Skin_Path_To_Read passes over the exact file name");
+    fuzz::Require(fuzz::Read_Bytes(path).has_value(), "the listed file cannot be read");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -117,9 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string key = Folded(skin_name) + "2.bmp";
         fuzz::Require(previous_key <= key, "the catalogue is out of order");
         previous_key = key;
-        if (files.count(skin_name + "2.bmp"))
-            fuzz::Require(fuzz::Read_Bytes(skins::Skin_Path(directory, skin_name, "2.bmp")).has_value(),
-                          "Skin_Path does not name the listed file");
+        Require_Reachable(directory, skin_name, files);
     }
     fuzz::Require(listed == expected, "the catalogue does not list each bottom picture exactly once");
     fuzz::Remove_Path(directory);

@@ -30,7 +30,7 @@ bool Skin_Existe(const std::string &directory, const std::string &new_name)
     if (!Is_Skin_Name(new_name))
         return false;
     for (const char *suffix : {Suffix_Top, Suffix_Bottom, Suffix_Third}) {
-        if (Open_For_Reading(Skin_Path(directory, new_name, suffix)))
+        if (Open_For_Reading(Skin_Path_To_Read(directory, new_name, suffix)))
             return true;
     }
     return false;
@@ -41,8 +41,10 @@ void Mix_Skin(const std::string &directory, const std::string &top_name, const s
 {
     if (!Is_Skin_Name(new_name))
         return;
-    const auto top = [&](const char *suffix) { return Skin_Path(directory, top_name, suffix); };
-    const auto bottom = [&](const char *suffix) { return Skin_Path(directory, bottom_name, suffix); };
+    // Sources are found with their suffix in any letter case; the new files
+    // are written with the suffixes as spelt.
+    const auto top = [&](const char *suffix) { return Skin_Path_To_Read(directory, top_name, suffix); };
+    const auto bottom = [&](const char *suffix) { return Skin_Path_To_Read(directory, bottom_name, suffix); };
     const auto made = [&](const char *suffix) { return Skin_Path(directory, new_name, suffix); };
 
     Replace_By_Copy(top(Suffix_Top), made(Suffix_Top));

@@ -9,14 +9,17 @@
 namespace skins {
 
 // The refusal test of a save: true as soon as the new skin's "1.bmp",
-// "2.bmp" or "3.bmp" (tried in this order) opens for reading. A directory or
-// other special file of that name does not count; a name that is not a skin
-// name (see Is_Skin_Name) gives false.
+// "2.bmp" or "3.bmp" (tried in this order, each with its suffix in any
+// letter case, see Skin_Path_To_Read) opens for reading. A directory or other
+// special file of that name does not count; a name that is not a skin name
+// (see Is_Skin_Name) gives false.
 bool Skin_Existe(const std::string &directory, const std::string &new_name);
 
 // Writes the new skin: four whole-file copies, each replacing its target and
 // each tried on its own (a missing source is a skipped copy), then `yield`
-// exactly once, then Merge_Msk. Failures are silent and nothing is undone.
+// exactly once, then Merge_Msk. The source files are found through
+// Skin_Path_To_Read, the new files are named by Skin_Path. Failures are
+// silent and nothing is undone.
 // A new name that is not a skin name would write outside the directory:
 // nothing at all is done for it, and `yield` does not run.
 void Mix_Skin(const std::string &directory, const std::string &top_name, const std::string &bottom_name,

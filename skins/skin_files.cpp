@@ -67,6 +67,63 @@ bool Is_Listable_File(const std::filesystem::directory_entry &entry)
     return entry.is_regular_file(error) && !error;
 }
 
+// Each letter of a suffix doubles its case variants; the skin suffixes have
+// three, and a longer one is not varied, so a lookup stays a few calls.
+constexpr std::size_t Most_Varied_Letters = 3;
+
+bool Is_Letter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char Upper_Ascii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::vector<std::size_t> Letter_Positions(const std::string &suffix)
+{
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        if (Is_Letter(suffix[i]))
+            positions.push_back(i);
+    }
+    return positions;
+}
+
+// The suffix with the letter at positions[k] in capitals when bit k of
+// `capitals` is set, in small letters otherwise.
+std::string Suffix_In_Case(std::string suffix, const std::vector<std::size_t> &positions, unsigned capitals)
+{
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        char &letter = suffix[positions[k]];
+        letter = ((capitals >> k) & 1u) ? Upper_Ascii(letter) : Fold_Ascii(letter);
+    }
+    return suffix;
+}
+
+// Every case variant of the suffix, the common spellings first: all small,
+// all capitals, then the mixed forms.
+std::vector<std::string> Suffix_Case_Variants(const std::string &suffix)
+{
+    const std::vector<std::size_t> positions = Letter_Positions(suffix);
+    if (positions.empty() || positions.size() > Most_Varied_Letters)
+        return {};
+    const unsigned all_capitals = (1u << positions.size()) - 1;
+    std::vector<std::string> variants{Suffix_In_Case(suffix, positions, 0),
+                                      Suffix_In_Case(suffix, positions, all_capitals)};
+    for (unsigned capitals = 1; capitals < all_capitals; ++capitals)
+        variants.push_back(Suffix_In_Case(suffix, positions, capitals));
+    return variants;
+}
+
+// Follows links: a link to a regular file is one.
+bool Is_Regular_File(const std::string &path)
+{
+    std::error_code error;
+    return std::filesystem::status(path, error).type() == std::filesystem::file_type::regular;
+}
+
 } // namespace
 
 std::string Skin_Path(const std::string &directory, const std::string &skin_name, const std::string &suffix)
@@ -75,6 +132,22 @@ std::string Skin_Path(const std::string &directory, const std::string &skin_name
     path.reserve(directory.size() + 1 + skin_name.size() + suffix.size());
     path.append(directory).append(1, Separator).append(skin_name).append(suffix);
     return path;
+}
+
+std::string Skin_Path_To_Read(const std::string &directory, const std::string &skin_name, const std::string &suffix)
+{
+    std::string exact = Skin_Path(directory, skin_name, suffix);
+    if (Is_Regular_File(exact))
+        return exact;
+    const std::string stem = Skin_Path(directory, skin_name, "");
+    for (const std::string &variant : Suffix_Case_Variants(suffix)) {
+        if (variant == suffix)
+            continue;
+        std::string path = stem + variant;
+        if (Is_Regular_File(path))
+            return path;
+    }
+    return exact;
 }
 
 std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory)

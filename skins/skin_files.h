@@ -20,6 +20,19 @@ inline constexpr const char *Suffix_Top = "1.bmp", *Suffix_Bottom = "2.bmp", *Su
 // giving "//Classic1.bmp", which still names the file.
 std::string Skin_Path(const std::string &directory, const std::string &skin_name, const std::string &suffix);
 
+// The path to read a skin's file from. Skin files are made on file systems
+// that ignore letter case, where "Classic1.bmp" opens CLASSIC1.BMP, and the
+// catalogue lists CLASSIC2.BMP as "CLASSIC". So when Skin_Path names no
+// regular file (a link to one counts), the suffix is tried in its other
+// letter cases: all small, all capitals, then the mixed forms in a fixed
+// order ("1.bmp", "1.BMP", "1.Bmp", "1.bMp", ...), and the first regular file
+// found is the answer. The directory and the skin name stay exactly as given.
+// When nothing is found, Skin_Path itself, so that opening it fails as it
+// would have. Costs a few status calls, never a directory listing. Meant for
+// the five skin suffixes (three letters each): a suffix with more letters is
+// taken as given only. Files to be written keep Skin_Path.
+std::string Skin_Path_To_Read(const std::string &directory, const std::string &skin_name, const std::string &suffix);
+
 // The catalogue of a directory: one skin name per file whose name ends in
 // "2.bmp" (any case), ordered by file name without regard to case.
 // Counted: regular files and symbolic links to regular files. Left out:

@@ -113,13 +113,15 @@ void Skinner::Init_List()
     Change_Pic();
 }
 
-// Reloads both preview pictures from the lists' selected items. A picture
-// that cannot be loaded leaves the box's previous picture.
+// Reloads both preview pictures from the lists' selected items, each found
+// with its suffix in any letter case (CLASSIC2.BMP is listed as "CLASSIC").
+// A picture that cannot be loaded leaves the box's previous picture.
 void Skinner::Change_Pic()
 {
-    const std::string top = skins::Skin_Path(Rep_Skins, Selected_Name(List1), skins::Suffix_Top);
+    const std::string top =
+        skins::Skin_Path_To_Read(Rep_Skins, Selected_Name(List1), skins::Suffix_Top);
     const std::string bottom =
-        skins::Skin_Path(Rep_Skins, Selected_Name(List2), skins::Suffix_Bottom);
+        skins::Skin_Path_To_Read(Rep_Skins, Selected_Name(List2), skins::Suffix_Bottom);
     Show_Picture(Haut, top);
     Show_Picture(Bas, bottom);
 }

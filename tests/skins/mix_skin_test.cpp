@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Existe_Case{"third picture", {"New3.bmp"}, {}, "New", true},
                     Existe_Case{"ini and msk do not count", {"New.ini", "New.msk"}, {}, "New", false},
                     Existe_Case{"names compare exactly", {"new1.bmp", "New 2.bmp"}, {}, "New", false},
+                    Existe_Case{"top picture in capitals", {"CLASSIC1.BMP"}, {}, "CLASSIC", true},
+                    Existe_Case{"third picture in mixed case", {"Retro3.Bmp"}, {}, "Retro", true},
+                    Existe_Case{"the name part still compares exactly", {"NEW1.BMP", "new2.bmp"}, {}, "New", false},
+                    Existe_Case{"ini and msk in capitals do not count", {"New.INI", "New.MSK"}, {}, "New", false},
                     Existe_Case{"directories do not open as files", {}, {"New1.bmp", "New2.bmp"}, "New", false},
                     Existe_Case{"empty name tests the bare suffixes", {"3.bmp"}, {}, "", true},
                     Existe_Case{"a name with a separator is no skin name", {"sub/New1.bmp"}, {}, "sub/New", false},
@@ -155,6 +161,82 @@ TEST_F(Mix_Skin_Sources, TargetThatIsADirectoryFailsAloneAndLeavesNoTemporary)
     expected.insert({"New1.bmp", "New3.bmp", "New.ini", "New.msk"});
     EXPECT_EQ(Entries_Below(dir.Path()), expected);
 }
+
+// Source files spelt in any letter case; each file's content names it. The
+// new skin's files are always written with the suffixes as spelt.
+struct Case_Mix {
+    const char *label;
+    std::vector<std::pair<std::string, std::string>> files; // name, content
+    std::string top_name;
+    std::string bottom_name;
+    std::vector<std::optional<std::string>> expected; // New1.bmp, New2.bmp, New3.bmp, New.ini, New.msk
+};
+
+void PrintTo(const Case_Mix &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class Mix_Skin_Suffix_Case : public testing::TestWithParam<Case_Mix> {};
+
+TEST_P(Mix_Skin_Suffix_Case, ReadsSourcesWhateverTheCaseOfTheirSuffix)
+{
+    Skin_Test_Dir dir;
+    for (const auto &[name, content] : GetParam().files)
+        Write_File(dir.Path(name), content);
+    std::set<std::string> expected_entries = Entries_Below(dir.Path());
+
+    Mix_Skin(dir.Path(), GetParam().top_name, GetParam().bottom_name, "New", nullptr);
+
+    const char *suffixes[] = {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"};
+    for (std::size_t i = 0; i < std::size(suffixes); ++i) {
+        const std::string made = std::string("New") + suffixes[i];
+        EXPECT_EQ(Read_File(dir.Path(made)), GetParam().expected[i]) << made;
+        if (GetParam().expected[i])
+            expected_entries.insert(made);
+    }
+    EXPECT_EQ(Entries_Below(dir.Path()), expected_entries) << "sources untouched, nothing else written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Mix_Skin_Suffix_Case,
+    testing::Values(
+        Case_Mix{"capitals, whole skin mixed with itself",
+                 {{"CLASSIC1.BMP", "c1"},
+                  {"CLASSIC2.BMP", "c2"},
+                  {"CLASSIC3.BMP", "c3"},
+                  {"CLASSIC.INI", "ci"},
+                  {"CLASSIC.MSK", "B1\r\nT1\r\nx\r\n"}},
+                 "CLASSIC",
+                 "CLASSIC",
+                 {"c1", "c2", "c3", "ci", "T1\r\nB1\r\n"}},
+        Case_Mix{"mixed case",
+                 {{"Retro1.Bmp", "r1"},
+                  {"Retro.Msk", "Tr\r\nBr\r\n"},
+                  {"Bot2.bMP", "b2"},
+                  {"Bot3.bmp", "b3"},
+                  {"Bot.Ini", "bi"},
+                  {"Bot.mSK", "Tb\r\nBb\r\n"}},
+                 "Retro",
+                 "Bot",
+                 {"r1", "b2", "b3", "bi", "Tr\r\nBb\r\n"}},
+        Case_Mix{"exact suffix preferred",
+                 {{"Top1.BMP", "upper"},
+                  {"Top1.bmp", "exact"},
+                  {"Top.MSK", "Tupper\r\n"},
+                  {"Top.msk", "Texact\r\n"},
+                  {"Bot2.bmp", "b2"},
+                  {"Bot2.BMP", "upper"},
+                  {"Bot.msk", "Bexact\r\n"},
+                  {"Bot.Msk", "Bupper\r\n"}},
+                 "Top",
+                 "Bot",
+                 {"exact", "b2", std::nullopt, std::nullopt, "Texact\r\nBexact\r\n"}},
+        Case_Mix{"skin names compare exactly",
+                 {{"CLASSIC1.BMP", "c1"}, {"CLASSIC2.BMP", "c2"}, {"CLASSIC.MSK", "T1\r\nB1\r\n"}},
+                 "Classic",
+                 "classic",
+                 {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}}));
 
 TEST_F(Mix_Skin_Sources, NewNameReachingOutsideTheDirectoryWritesNothing)
 {

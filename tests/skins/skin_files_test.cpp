@@ -29,6 +29,64 @@ TEST(Skin_Path, DoubledSeparatorAfterTrailingSeparatorStillNamesTheFile)
     EXPECT_EQ(Read_File(Skin_Path(dir.Path() + "/", "Classic", skins::Suffix_Top)), "top");
 }
 
+// Entries made in the directory: a plain file, a directory, or a link whose
+// target is written after "->".
+struct Read_Path_Case {
+    const char *label;
+    std::vector<std::string> entries;
+    std::string skin_name;
+    const char *suffix;
+    std::string expected; // the file name the path ends in
+};
+
+void PrintTo(const Read_Path_Case &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+void Make_Entry(const Skin_Test_Dir &dir, const std::string &entry)
+{
+    const std::string::size_type arrow = entry.find("->");
+    if (arrow != std::string::npos)
+        std::filesystem::create_symlink(entry.substr(arrow + 2), dir.Path(entry.substr(0, arrow)));
+    else if (entry.back() == '/')
+        std::filesystem::create_directory(dir.Path(entry.substr(0, entry.size() - 1)));
+    else
+        Write_File(dir.Path(entry), "bmp");
+}
+
+class Skin_Path_To_Read_Lookup : public testing::TestWithParam<Read_Path_Case> {};
+
+TEST_P(Skin_Path_To_Read_Lookup, FindsTheSuffixInAnyLetterCase)
+{
+    Skin_Test_Dir dir;
+    for (const std::string &entry : GetParam().entries)
+        Make_Entry(dir, entry);
+
+    EXPECT_EQ(skins::Skin_Path_To_Read(dir.Path(), GetParam().skin_name, GetParam().suffix),
+              dir.Path(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Skin_Path_To_Read_Lookup,
+    testing::Values(
+        Read_Path_Case{"exact suffix", {"Classic1.bmp"}, "Classic", skins::Suffix_Top, "Classic1.bmp"},
+        Read_Path_Case{"capitals", {"CLASSIC1.BMP"}, "CLASSIC", skins::Suffix_Top, "CLASSIC1.BMP"},
+        Read_Path_Case{"capital ini", {"CLASSIC.INI"}, "CLASSIC", skins::Suffix_Ini, "CLASSIC.INI"},
+        Read_Path_Case{"mixed case", {"Retro1.Bmp"}, "Retro", skins::Suffix_Top, "Retro1.Bmp"},
+        Read_Path_Case{"mixed case msk", {"Retro.mSk"}, "Retro", skins::Suffix_Msk, "Retro.mSk"},
+        Read_Path_Case{"exact preferred", {"A2.BMP", "A2.Bmp", "A2.bmp"}, "A", skins::Suffix_Bottom, "A2.bmp"},
+        Read_Path_Case{"capitals before mixed", {"A3.bMP", "A3.BMP"}, "A", skins::Suffix_Third, "A3.BMP"},
+        Read_Path_Case{"missing gives the exact path", {"Other1.BMP"}, "A", skins::Suffix_Top, "A1.bmp"},
+        Read_Path_Case{"skin name keeps its case", {"CLASSIC1.BMP", "classic1.bmp"}, "Classic",
+                       skins::Suffix_Top, "Classic1.bmp"},
+        Read_Path_Case{"digit is no letter", {"A1.BMP"}, "A", skins::Suffix_Bottom, "A2.bmp"},
+        Read_Path_Case{"exact that is a directory", {"A1.bmp/", "A1.BMP"}, "A", skins::Suffix_Top, "A1.BMP"},
+        Read_Path_Case{"variants that are no files", {"A1.BMP/", "A1.Bmp->gone"}, "A", skins::Suffix_Top,
+                       "A1.bmp"},
+        Read_Path_Case{"link to a file", {"Target", "A1.BMP->Target"}, "A", skins::Suffix_Top, "A1.BMP"},
+        Read_Path_Case{"empty skin name", {".INI"}, "", skins::Suffix_Ini, ".INI"}));
+
 TEST(Is_Skin_Name, RefusesSeparatorsAndNulOnly)
 {
     for (const std::string name : {"Classic", "", " spaced ", "..", "Retro2.0_", "back\\slash", "Élan"})

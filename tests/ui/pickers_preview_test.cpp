@@ -374,6 +374,52 @@ TEST_F(Pickers, MissingTopPictureKeepsThePreviousOneWhileTheLabelNamesTheSkin)
     EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(1));
 }
 
+// A skin whose pictures' suffixes are spelt in another letter case, listed
+// after the plain skin "A" (colours 0); its pictures have colours 1. A decoy
+// is a second top picture, spelt otherwise, that must not be shown.
+struct Suffix_Case {
+    const char *name;
+    const char *skin;
+    const char *top_suffix;
+    const char *bottom_suffix;
+    const char *decoy_top_suffix;
+};
+
+void PrintTo(const Suffix_Case &test, std::ostream *out)
+{
+    *out << test.name;
+}
+
+class SuffixCase : public Pickers, public ::testing::WithParamInterface<Suffix_Case>
+{
+};
+
+TEST_P(SuffixCase, PreviewShowsTheListedSkinsPictures)
+{
+    const Suffix_Case &test = GetParam();
+    Make_Skin(Skins(), "A", 0);
+    const QString skin = Skins() + "/" + test.skin;
+    Write_Bitmap(skin + test.top_suffix, Top_Colour(1));
+    Write_Bitmap(skin + test.bottom_suffix, Bottom_Colour(1));
+    if (test.decoy_top_suffix)
+        Write_Bitmap(skin + test.decoy_top_suffix, Top_Colour(2));
+    window->Rep_Skins = Std(Skins());
+    window->Init_List();
+    ASSERT_EQ(Items(window->List1), QStringList({"A", test.skin}));
+
+    Click_Item(window->List1, 1);
+    Click_Item(window->List2, 1);
+
+    Expect_Choices(1, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, SuffixCase,
+    ::testing::Values(Suffix_Case{"Capitals", "CLASSIC", "1.BMP", "2.BMP", nullptr},
+                      Suffix_Case{"MixedCase", "Retro", "1.Bmp", "2.bMp", nullptr},
+                      Suffix_Case{"ExactSuffixPreferred", "Both", "1.bmp", "2.bmp", "1.BMP"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // A top picture "Bad1.bmp" that is not a loadable picture file.
 struct Bad_Picture {
     const char *name;
