@@ -1,0 +1,211 @@
+// A whole save through the window (the click on the save button, the
+// question answered Yes, the refusal test, the four copies, the .msk merge,
+// the new catalogue and the new skin selected in both lists, the preview
+// reloaded on the way) of two sample skins under a new name, beside the file
+// work alone: the same four files copied and the two .msk files filtered,
+// with no window and no skin library. Each iteration takes a new name; the
+// new skin's files are removed between iterations, outside the timing.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "ui/message_boxes.h"
+#include "ui/skinner.h"
+#include "ui/widgets/picture_box.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString Top_Skin = QStringLiteral("Classic");
+const QString Bottom_Skin = QStringLiteral("Ocean");
+
+// Stand-ins of the samples' sizes, for a build without its sample skins.
+void Write_Stand_In(const QString &skins, const QString &name)
+{
+    const QSize sizes[] = {{354, 170}, {354, 458}, {472, 472}};
+    for (int n = 0; n < 3; ++n) {
+        QImage picture(sizes[n], QImage::Format_RGB888);
+        picture.fill(QColor(30 * n, 120, 200));
+        picture.save(skins + "/" + name + QString::number(n + 1) + ".bmp", "BMP");
+    }
+    QFile ini(skins + "/" + name + ".ini");
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[Skin]\r\nName=" + name.toUtf8() + "\r\n");
+    QFile msk(skins + "/" + name + ".msk");
+    msk.open(QIODevice::WriteOnly);
+    for (int n = 0; n < 30; ++n)
+        msk.write(QByteArray(n % 2 ? "B" : "T") + " region " + QByteArray::number(n) + " 10 10 40 30\r\n");
+}
+
+// A program directory whose Skins/ holds the two skins: the sample skins that
+// the build draws beside the program when they are there, stand-ins else.
+QString Program_Directory()
+{
+    static QTemporaryDir program;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        const QString skins = program.path() + "/Skins";
+        QDir().mkdir(skins);
+        const QDir samples(QCoreApplication::applicationDirPath() + "/../Skins");
+        for (const QString &name : {Top_Skin, Bottom_Skin}) {
+            bool copied = true;
+            for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
+                copied = QFile::copy(samples.filePath(name + suffix), skins + "/" + name + suffix) && copied;
+            if (!copied)
+                Write_Stand_In(skins, name);
+        }
+    }
+    return program.path();
+}
+
+std::string Skins_Directory()
+{
+    return (Program_Directory() + "/Skins").toStdString();
+}
+
+std::string Skin_File(const QString &name, const char *suffix)
+{
+    return Skins_Directory() + "/" + name.toStdString() + suffix;
+}
+
+void Remove_Skin(const QString &name)
+{
+    for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
+        fs::remove(Skin_File(name, suffix));
+}
+
+// A click of the left button in the middle of the control, as the mouse
+// makes it.
+void Click(QWidget *control)
+{
+    const QPointF centre = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &release);
+}
+
+// A name not used before in this run. Like the name field's own
+// "Mixed_001", it sorts between the two skins, so the save moves both
+// selections to it.
+QString New_Name()
+{
+    static int made = 0;
+    return QStringLiteral("Mixed_%1").arg(++made, 6, 10, QLatin1Char('0'));
+}
+
+std::string Whole_File(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The lines of `text` tagged `tag`, each ended by CR LF, appended to `out`.
+// A line ends at CR LF or a lone CR.
+void Append_Tagged(const std::string &text, char tag, std::string &out)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\r', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start && text[start] == tag)
+            out.append(text, start, end - start).append("\r\n");
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+}
+
+// Baseline: the file work of a save and nothing else: four plain copies,
+// and the two .msk files read whole, filtered and written.
+void BM_Copy_And_Filter(benchmark::State &state)
+{
+    const auto copy = [](const std::string &from, const std::string &to) {
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString made = New_Name();
+        state.ResumeTiming();
+
+        copy(Skin_File(Top_Skin, "1.bmp"), Skin_File(made, "1.bmp"));
+        copy(Skin_File(Bottom_Skin, "2.bmp"), Skin_File(made, "2.bmp"));
+        copy(Skin_File(Bottom_Skin, "3.bmp"), Skin_File(made, "3.bmp"));
+        copy(Skin_File(Bottom_Skin, ".ini"), Skin_File(made, ".ini"));
+        std::string msk;
+        Append_Tagged(Whole_File(Skin_File(Top_Skin, ".msk")), 'T', msk);
+        Append_Tagged(Whole_File(Skin_File(Bottom_Skin, ".msk")), 'B', msk);
+        std::ofstream(Skin_File(made, ".msk"), std::ios::binary) << msk;
+
+        state.PauseTiming();
+        Remove_Skin(made);
+        state.ResumeTiming();
+    }
+}
+
+// The machine is shared: the fastest repetition is the least disturbed one.
+double Fastest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+void BM_Save_Through_Window(benchmark::State &state)
+{
+    Skinner window(Program_Directory());
+    window.Show_Message = [](const QString &, const QString &, int) { return message_boxes::Answer_Yes; };
+    window.Form_Load();
+    window.show();
+    const auto stand_on_the_two_skins = [&window] {
+        window.Init_List();
+        window.List1->setCurrentRow(0); // Classic
+        window.List2->setCurrentRow(1); // Ocean
+        QApplication::processEvents();
+    };
+    stand_on_the_two_skins();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString made = New_Name();
+        window.FicNom->setText(made);
+        state.ResumeTiming();
+
+        Click(window.Picture2);
+
+        state.PauseTiming();
+        if (window.List1->currentItem() == nullptr || window.List1->currentItem()->text() != made)
+            state.SkipWithError("the save did not select the new skin");
+        Remove_Skin(made);
+        stand_on_the_two_skins();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_Copy_And_Filter)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Save_Through_Window)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
