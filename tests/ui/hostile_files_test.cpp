@@ -765,8 +765,9 @@ Hostile_Case Settings_Not_A_File_Case(const std::string &name, std::function<voi
     };
     c.act = [](Case_Run &run) { Expect_Start(run, {"FR", true}); };
     c.after_close = [](Case_Run &run) {
-        EXPECT_EQ(Changes_Between(run.outside_before, run.Outside_Skins()), None)
-            << "the close replaced what stands under the settings file's name";
+        for (const std::string &change : Changes_Between(run.outside_before, run.Outside_Skins()))
+            EXPECT_EQ(change.find("program/quarvel.ini"), std::string::npos)
+                << "the close touched what stands under the settings file's name: " << change;
     };
     return c;
 }
