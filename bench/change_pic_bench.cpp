@@ -2,7 +2,6 @@
 // the two picture boxes) beside decoding the same two files with no window.
 #include <string>
 
-#include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -53,14 +52,3 @@ BENCHMARK(BM_Decode_Two_Bitmaps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Change_Pic)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -106,14 +106,3 @@ BENCHMARK(BM_Change_Pic_On_Large_Lists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Step_Through_Large_Lists)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

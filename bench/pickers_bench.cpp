@@ -72,14 +72,3 @@ BENCHMARK(BM_BareListWidget)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_DirPickerOpen)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
