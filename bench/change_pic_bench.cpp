@@ -2,11 +2,11 @@
 // the two picture boxes) beside decoding the same two files with no window.
 #include <string>
 
-#include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/face_pictures.h"
 #include "ui/skinner.h"
 
 namespace {
@@ -18,12 +18,7 @@ QString Skins_Directory()
     static bool made = false;
     if (!made) {
         made = true;
-        QImage top(354, 170, QImage::Format_RGB32);
-        top.fill(Qt::darkCyan);
-        top.save(directory.path() + "/Classic1.bmp", "BMP");
-        QImage bottom(354, 458, QImage::Format_RGB32);
-        bottom.fill(Qt::darkMagenta);
-        bottom.save(directory.path() + "/Classic2.bmp", "BMP");
+        Write_Face_Pictures(directory.path(), "Classic", Qt::darkCyan, Qt::darkMagenta);
     }
     return directory.path();
 }

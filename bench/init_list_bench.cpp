@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "skins/skin_files.h"
+#include "bench/support/face_pictures.h"
 #include "ui/skinner.h"
 
 namespace {
@@ -27,12 +27,7 @@ QString Large_Skins_Directory()
     static bool made = false;
     if (!made) {
         made = true;
-        QImage top(354, 170, QImage::Format_RGB32);
-        top.fill(Qt::darkCyan);
-        top.save(directory.path() + "/Aaa1.bmp", "BMP");
-        QImage bottom(354, 458, QImage::Format_RGB32);
-        bottom.fill(Qt::darkMagenta);
-        bottom.save(directory.path() + "/Aaa2.bmp", "BMP");
+        Write_Face_Pictures(directory.path(), "Aaa", Qt::darkCyan, Qt::darkMagenta);
         for (int n = 1; n < Skin_Count; ++n) {
             QFile file(directory.path() + QStringLiteral("/Skin_%1 2.bmp").arg(n, 6, 10, QLatin1Char('0')));
             file.open(QIODevice::WriteOnly);

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +20,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/face_pictures.h"
 #include "ui/skinner.h"
 
 namespace {
@@ -38,12 +38,7 @@ QString Program_Directory()
         QDir().mkdir(skins);
         const QStringList names{"Classic", "Forest", "Ocean"};
         for (int n = 0; n < names.size(); ++n) {
-            QImage top(354, 170, QImage::Format_RGB888);
-            top.fill(QColor(40 * n, 90, 160));
-            top.save(skins + "/" + names[n] + "1.bmp", "BMP");
-            QImage bottom(354, 458, QImage::Format_RGB888);
-            bottom.fill(QColor(160, 40 * n, 90));
-            bottom.save(skins + "/" + names[n] + "2.bmp", "BMP");
+            Write_Face_Pictures(skins, names[n], QColor(40 * n, 90, 160), QColor(160, 40 * n, 90));
             QFile msk(skins + "/" + names[n] + ".msk");
             msk.open(QIODevice::WriteOnly);
             msk.write("T display 21 31 312 46\r\nB key 10 10 40 30\r\n");
