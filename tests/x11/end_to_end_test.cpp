@@ -9,24 +9,26 @@
 #include <vector>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
 #include "skins/skin_files.h"
 #include "support/close_request.h"
+#include "support/program_run.h"
 #include "support/skin_window.h"
+#include "support/xdotool.h"
 #include "ui/layout.h"
 #include "ui/twips.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Find_Window;
 using test_support::Read_File;
+using test_support::Xdotool;
 
 const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
 const QString New_Skin = QStringLiteral("Mixed_E2E");
@@ -43,27 +45,6 @@ template <typename Condition> bool Wait_Until(Condition condition, int timeout_m
     return true;
 }
 
-// Runs xdotool and gives its output; empty when it failed or took too long.
-QString Xdotool(const QStringList &arguments)
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    if (!xdotool.waitForFinished(5000)) {
-        xdotool.kill();
-        xdotool.waitForFinished(1000);
-        return {};
-    }
-    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
-}
-
-// The shown top-level window of the process with exactly that title.
-unsigned long Find_Window(qint64 pid, const QString &title)
-{
-    const QString found = Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
-                                   "--name", "^" + title + "$"});
-    return found.split('\n').first().toULong();
-}
-
 unsigned long Wait_For_Window(qint64 pid, const QString &title)
 {
     unsigned long window = 0;
@@ -75,7 +56,7 @@ QPoint Window_Origin(unsigned long window)
 {
     QPoint origin;
     for (const QString &line : Xdotool({"getwindowgeometry", "--shell", QString::number(window)})
-                                   .split('\n')) {
+                                   .output.split('\n')) {
         if (line.startsWith("X="))
             origin.setX(line.mid(2).toInt());
         else if (line.startsWith("Y="))
@@ -102,7 +83,7 @@ void Click_At(QPoint screen_point)
 
 bool Has_Focus(unsigned long window)
 {
-    return Xdotool({"getwindowfocus"}).toULong() == window;
+    return Xdotool({"getwindowfocus"}).output.toULong() == window;
 }
 
 // The lines of a .msk file that begin with `tag`, each ended by CR LF; a
@@ -129,32 +110,20 @@ class EndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const char *exe = std::getenv("QUARVEL_EXE");
-        const char *skins = std::getenv("QUARVEL_SKINS");
-        ASSERT_TRUE(exe && skins) << "QUARVEL_EXE and QUARVEL_SKINS must be set";
         ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty())
             << "xdotool is missing (tools/install-deps.sh installs it)";
-        ASSERT_TRUE(QFile::copy(QString::fromUtf8(exe), program()));
-        fs::copy(skins, skins_directory(), fs::copy_options::recursive);
+        const std::string problem = run.Prepare();
+        ASSERT_TRUE(problem.empty()) << problem;
     }
 
-    void TearDown() override
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    QString program() const { return directory.filePath(QStringLiteral("quarvel")); }
-    std::string skins_directory() const { return directory.filePath("Skins").toStdString(); }
+    std::string skins_directory() const { return run.Skins_Directory().toStdString(); }
     std::string Skin_File(const std::string &name, const char *suffix) const
     {
         return skins::Skin_Path(skins_directory(), name, suffix);
     }
 
-    QTemporaryDir directory;
-    QProcess process;
+    test_support::Program_Run run;
+    QProcess &process = run.process();
 };
 
 TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
@@ -164,8 +133,7 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
     const std::string top = (*catalogue)[0];
     const std::string bottom = (*catalogue)[1];
 
-    process.start(program(), {});
-    ASSERT_TRUE(process.waitForStarted(5000));
+    ASSERT_TRUE(run.Start());
     const unsigned long window = Wait_For_Window(process.processId(), Window_Title);
     ASSERT_NE(window, 0u) << "the window did not show";
     const QPoint origin = Window_Origin(window);
@@ -207,7 +175,7 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
     EXPECT_FALSE(merged.empty());
     EXPECT_EQ(Read_File(Skin_File(new_name, ".msk")), merged);
 
-    const std::string settings_path = directory.filePath("quarvel.ini").toStdString();
+    const std::string settings_path = run.Path("quarvel.ini").toStdString();
     EXPECT_NE(Read_File(settings_path).find("[Skins]"), std::string::npos);
     std::string rep_skins, code_langue;
     ASSERT_TRUE(settings::Read_Settings(settings_path, rep_skins, code_langue));

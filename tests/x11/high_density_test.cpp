@@ -1,23 +1,19 @@
 // The real program on a screen of twice the density (QT_SCALE_FACTOR=2): the
 // window takes twice the pixels each way, and its own pictures and pointer
 // come from their drawings at twice the density, not from enlarged ones.
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/program_run.h"
 #include "support/x_display.h"
+#include "support/xdotool.h"
 #include "support/xvfb.h"
 #include "ui/layout.h"
 #include "ui/picture_density.h"
@@ -26,29 +22,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int Scale = 2;
-const QRgb Lavender = qRgb(192, 192, 255);
-
-// The window's inner area: the bounding box of its lavender background,
-// which reaches all four edges of the window.
-QRect Lavender_Box(const QImage &screen)
-{
-    int left = screen.width(), top = screen.height(), right = -1, bottom = -1;
-    for (int y = 0; y < screen.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x) {
-            if (line[x] != Lavender)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 // The top-left corner of a control in the window's logical pixels, each
 // container's place converted on its own as the layout does.
@@ -101,77 +75,36 @@ class HighDensity : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const char *exe = std::getenv("QUARVEL_EXE");
-        const char *skins = std::getenv("QUARVEL_SKINS");
-        ASSERT_TRUE(exe && skins) << "QUARVEL_EXE and QUARVEL_SKINS must be set";
         // Room for the window at twice the size, centred.
         ASSERT_TRUE(server.running()) << "Xvfb could not be started";
-        ASSERT_TRUE(directory.isValid());
-        const QString program = directory.filePath(QStringLiteral("quarvel"));
-        ASSERT_TRUE(QFile::copy(QString::fromUtf8(exe), program));
-        fs::copy(skins, directory.filePath("Skins").toStdString(), fs::copy_options::recursive);
+        const std::string problem = run.Prepare();
+        ASSERT_TRUE(problem.empty()) << problem;
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server.display()));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Scale));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), directory.filePath("config"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(directory.path());
-        process.start(program, {});
-        ASSERT_TRUE(process.waitForStarted(10000)) << process.errorString().toStdString();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), run.Path("config"));
+        ASSERT_TRUE(run.Start(environment)) << run.process().errorString().toStdString();
     }
 
     void TearDown() override
     {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-        if (HasFailure() && !screen.isNull()) {
-            directory.setAutoRemove(false);
-            const QString path = directory.filePath(QStringLiteral("screen.png"));
-            screen.save(path);
-            std::fprintf(stderr, "Screen saved as %s\n", qPrintable(path));
-        }
+        run.Stop();
+        if (HasFailure())
+            run.Keep_Screen();
     }
 
-    // Waits until the window shows and its place and size have settled.
+    // Waits until the window shows on this test's own server and has settled.
     QRect Wait_For_Window()
     {
-        QRect previous;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 20000 && process.state() == QProcess::Running) {
-            QTest::qWait(200);
-            screen = x_display::Grab_Screen(server.display());
-            const QRect box = Lavender_Box(screen);
-            if (box.width() > 300 && box == previous)
-                return box;
-            previous = box;
-        }
-        return {};
-    }
-
-    // Runs xdotool on the test's own server; false when it failed.
-    bool Xdotool(const QStringList &arguments)
-    {
-        QProcess xdotool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server.display()));
-        xdotool.setProcessEnvironment(environment);
-        xdotool.start(QStringLiteral("xdotool"), arguments);
-        if (!xdotool.waitForFinished(5000)) {
-            xdotool.kill();
-            xdotool.waitForFinished(1000);
-            return false;
-        }
-        return xdotool.exitCode() == 0;
+        const QRect window = run.Wait_For_Window(server.display());
+        screen = run.screen();
+        return window;
     }
 
     Xvfb server{2400, 2000};
-    QTemporaryDir directory;
-    QProcess process;
+    test_support::Program_Run run;
     QImage screen;
 };
 
@@ -210,7 +143,9 @@ TEST_F(HighDensity, HandPointerIsTheDrawingAtTwiceTheDensity)
     ASSERT_TRUE(window.isValid()) << "no window appeared";
     // Over the logo, one of the controls that show the hand.
     const QPoint over_logo = window.topLeft() + (Logical_Place("Picture1") + QPoint(30, 30)) * Scale;
-    ASSERT_TRUE(Xdotool({"mousemove", QString::number(over_logo.x()), QString::number(over_logo.y())}));
+    ASSERT_TRUE(test_support::Xdotool({"mousemove", QString::number(over_logo.x()), QString::number(over_logo.y())},
+                                      server.display())
+                    .succeeded);
 
     const QImage hand = Embedded(Twice_Density_Path(QString::fromUtf8(pictures::Hand)));
     std::optional<x_display::Pointer_Picture> pointer;

@@ -22,6 +22,7 @@
 
 #include "settings/settings.h"
 #include "support/close_request.h"
+#include "support/xdotool.h"
 #include "ui/pictures/pictures.h"
 
 namespace {
@@ -193,11 +194,7 @@ TEST_F(Installed, StartsThroughTheLauncherAndKeepsItsSettingsBesideItself)
     clock.start();
     while (!window && clock.elapsed() < 20000 && program.state() == QProcess::Running) {
         QThread::msleep(100);
-        const Command_Result search = Run_Program("xdotool", {"search", "--onlyvisible", "--pid",
-                                                   QString::number(program.processId()), "--name",
-                                                   "^Korvex Skins Mixer$"},
-                                       5000);
-        window = search.output.split('\n').first().toULong();
+        window = test_support::Find_Window(program.processId(), "Korvex Skins Mixer");
     }
     ASSERT_NE(window, 0u) << "no window appeared";
     ASSERT_TRUE(Send_Close_Request(std::getenv("DISPLAY"), window));

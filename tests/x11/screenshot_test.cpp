@@ -1,70 +1,17 @@
 // The real program on a real X server: its window shows the lavender
 // background, the default faces in the preview and the title.
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QProcess>
-#include <QScreen>
-#include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/program_run.h"
 #include "ui/pictures/pictures.h"
 #include "ui/twips.h"
 
 namespace {
 
-const QRgb Lavender = qRgb(192, 192, 255);
-
-QString Environment(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value ? QString::fromLocal8Bit(value) : QString();
-}
-
-bool Copy_Files(const QString &from, const QString &to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    for (const QFileInfo &file : QDir(from).entryInfoList(QDir::Files)) {
-        if (!QFile::copy(file.filePath(), to + QLatin1Char('/') + file.fileName()))
-            return false;
-    }
-    return true;
-}
-
-QImage Grab_Screen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-        QImage::Format_RGB32);
-}
-
-// The window's inner area: the bounding box of its lavender background,
-// which reaches all four edges of the window.
-QRect Lavender_Box(const QImage &screen)
-{
-    int left = screen.width(), top = screen.height(), right = -1, bottom = -1;
-    for (int y = 0; y < screen.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x) {
-            if ((line[x] & 0xFFFFFFu) != (Lavender & 0xFFFFFFu))
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
+using test_support::Lavender;
 
 // A point of the window in twips, from its inner top-left corner.
 QPoint At(const QRect &window, int left, int top)
@@ -77,55 +24,28 @@ class RunningProgram : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString program = Environment("QUARVEL_EXE");
-        const QString skins = Environment("QUARVEL_SKINS");
-        ASSERT_FALSE(program.isEmpty()) << "QUARVEL_EXE is not set";
-        ASSERT_TRUE(directory.isValid());
-        const QString copy = directory.filePath(QStringLiteral("quarvel"));
-        ASSERT_TRUE(QFile::copy(program, copy));
-        ASSERT_TRUE(QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOwner));
-        ASSERT_TRUE(Copy_Files(skins, directory.filePath(QStringLiteral("Skins"))));
-
-        process.setWorkingDirectory(directory.path());
-        process.start(copy, {});
-        ASSERT_TRUE(process.waitForStarted(10000)) << process.errorString().toStdString();
+        const std::string problem = run.Prepare();
+        ASSERT_TRUE(problem.empty()) << problem;
+        ASSERT_TRUE(run.Start()) << run.process().errorString().toStdString();
     }
 
     void TearDown() override
     {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(5000))
-                process.kill();
-            process.waitForFinished(5000);
-        }
-        if (HasFailure()) {
-            directory.setAutoRemove(false);
-            const QString path = directory.filePath(QStringLiteral("screen.png"));
-            screen.save(path);
-            std::fprintf(stderr, "Screen saved as %s\n", qPrintable(path));
-        }
+        run.Stop();
+        if (HasFailure())
+            run.Keep_Screen();
     }
 
-    // Waits until the window shows and its place and size have settled.
+    // Waits until the window shows on this suite's own server and has settled.
     QRect Wait_For_Window()
     {
-        QRect previous;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 20000 && process.state() == QProcess::Running) {
-            QTest::qWait(200);
-            screen = Grab_Screen();
-            const QRect box = Lavender_Box(screen);
-            if (box.width() > 300 && box == previous)
-                return box;
-            previous = box;
-        }
-        return {};
+        const char *display = std::getenv("DISPLAY");
+        const QRect window = run.Wait_For_Window(display ? display : "");
+        screen = run.screen();
+        return window;
     }
 
-    QTemporaryDir directory;
-    QProcess process;
+    test_support::Program_Run run;
     QImage screen;
 };
 

@@ -1,0 +1,120 @@
+#include "support/program_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include "support/x_display.h"
+
+namespace test_support {
+
+namespace {
+
+QString Environment(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value ? QString::fromLocal8Bit(value) : QString();
+}
+
+bool Copy_Files(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QFileInfo &file : QDir(from).entryInfoList(QDir::Files)) {
+        if (!QFile::copy(file.filePath(), to + QLatin1Char('/') + file.fileName()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QRect Lavender_Box(const QImage &screen)
+{
+    int left = screen.width(), top = screen.height(), right = -1, bottom = -1;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if ((line[x] & 0xFFFFFFu) != (Lavender & 0xFFFFFFu))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+Program_Run::~Program_Run()
+{
+    Stop();
+}
+
+std::string Program_Run::Prepare()
+{
+    const QString program = Environment("QUARVEL_EXE");
+    const QString skins = Environment("QUARVEL_SKINS");
+    if (program.isEmpty() || skins.isEmpty())
+        return "QUARVEL_EXE and QUARVEL_SKINS must be set";
+    if (!m_directory.isValid())
+        return "no temporary program directory";
+    if (!QFile::copy(program, Program())
+        || !QFile::setPermissions(Program(), QFile::permissions(Program()) | QFile::ExeOwner))
+        return "the program could not be copied from " + program.toStdString();
+    if (!Copy_Files(skins, Skins_Directory()))
+        return "the sample skins could not be copied from " + skins.toStdString();
+    return {};
+}
+
+bool Program_Run::Start(const QProcessEnvironment &environment)
+{
+    m_process.setProcessEnvironment(environment);
+    m_process.setWorkingDirectory(m_directory.path());
+    m_process.start(Program(), {});
+    return m_process.waitForStarted(10000);
+}
+
+void Program_Run::Stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000))
+        m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+QRect Program_Run::Wait_For_Window(const std::string &display)
+{
+    QRect previous;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000 && m_process.state() == QProcess::Running) {
+        QTest::qWait(200);
+        m_screen = x_display::Grab_Screen(display);
+        const QRect box = Lavender_Box(m_screen);
+        if (box.width() > 300 && box == previous)
+            return box;
+        previous = box;
+    }
+    return {};
+}
+
+void Program_Run::Keep_Screen()
+{
+    if (m_screen.isNull())
+        return;
+    m_directory.setAutoRemove(false);
+    const QString path = Path(QStringLiteral("screen.png"));
+    m_screen.save(path);
+    std::fprintf(stderr, "Screen saved as %s\n", qPrintable(path));
+}
+
+} // namespace test_support

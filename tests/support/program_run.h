@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+
+// The suites that start the real program run it the way it is installed:
+// the built program and its sample skins copied into a temporary program
+// directory of their own, so its settings and new skins land there.
+namespace test_support {
+
+// The window's background colour; it reaches all four edges of the window's
+// inner area.
+constexpr QRgb Lavender = qRgb(192, 192, 255);
+
+// The window's inner area on a grabbed screen: the bounding box of its
+// lavender background; null when no lavender shows.
+QRect Lavender_Box(const QImage &screen);
+
+class Program_Run
+{
+public:
+    Program_Run() = default;
+    ~Program_Run(); // stops the program
+    Program_Run(const Program_Run &) = delete;
+    Program_Run &operator=(const Program_Run &) = delete;
+
+    // Copies the program (QUARVEL_EXE) and its sample skins (QUARVEL_SKINS)
+    // into the program directory; empty on success, else what went wrong.
+    std::string Prepare();
+
+    // Starts the copy from its program directory; false when it did not start.
+    bool Start(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+
+    // Asks the program to end, and ends it when it does not.
+    void Stop();
+
+    // Waits until the window shows on `display` and its place and size have
+    // settled; its inner area, or null when none settled in time.
+    QRect Wait_For_Window(const std::string &display);
+
+    // After a failure: keeps the program directory and saves the last
+    // grabbed screen there, telling where.
+    void Keep_Screen();
+
+    QString Program() const { return Path(QStringLiteral("quarvel")); }
+    QString Skins_Directory() const { return Path(QStringLiteral("Skins")); }
+    QString Path(const QString &name) const { return m_directory.filePath(name); }
+    QProcess &process() { return m_process; }
+    const QImage &screen() const { return m_screen; }
+
+private:
+    QTemporaryDir m_directory;
+    QProcess m_process;
+    QImage m_screen;
+};
+
+} // namespace test_support

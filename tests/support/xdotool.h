@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+#include <QStringList>
+
+// Drives the real program from outside, as a person would, through xdotool.
+namespace test_support {
+
+struct Xdotool_Run {
+    bool succeeded = false; // finished in time with exit code 0
+    QString output;         // standard output, trimmed
+};
+
+// Runs xdotool on `display`, or on this process's own display when empty.
+Xdotool_Run Xdotool(const QStringList &arguments, const std::string &display = {});
+
+// The shown top-level window of the process `pid` with exactly that title;
+// 0 when there is none.
+unsigned long Find_Window(qint64 pid, const QString &title);
+
+} // namespace test_support
