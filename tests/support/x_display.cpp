@@ -1,7 +1,5 @@
 #include "support/x_display.h"
 
-#include <dlfcn.h>
-
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
@@ -9,57 +7,18 @@
 namespace x_display {
 namespace {
 
-struct Xlib {
-    decltype(&XOpenDisplay) open_display = nullptr;
-    decltype(&XCloseDisplay) close_display = nullptr;
-    decltype(&XDefaultRootWindow) default_root_window = nullptr;
-    decltype(&XGetWindowAttributes) get_window_attributes = nullptr;
-    decltype(&XGetImage) get_image = nullptr;
-    decltype(&XFree) free = nullptr;
-    decltype(&XFixesGetCursorImage) get_cursor_image = nullptr;
-
-    bool loaded() const
-    {
-        return open_display && close_display && default_root_window && get_window_attributes
-            && get_image && free;
-    }
-};
-
-template <typename Function> void Load(void *library, const char *name, Function &function)
-{
-    function = library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
-}
-
-const Xlib &Loaded()
-{
-    static const Xlib xlib = [] {
-        Xlib functions;
-        void *x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-        Load(x11, "XOpenDisplay", functions.open_display);
-        Load(x11, "XCloseDisplay", functions.close_display);
-        Load(x11, "XDefaultRootWindow", functions.default_root_window);
-        Load(x11, "XGetWindowAttributes", functions.get_window_attributes);
-        Load(x11, "XGetImage", functions.get_image);
-        Load(x11, "XFree", functions.free);
-        void *xfixes = dlopen("libXfixes.so.3", RTLD_NOW | RTLD_LOCAL);
-        Load(xfixes, "XFixesGetCursorImage", functions.get_cursor_image);
-        return functions;
-    }();
-    return xlib;
-}
-
 // One connection, closed when it goes.
 class Connection
 {
 public:
     explicit Connection(const std::string &name)
-        : display_(Loaded().loaded() ? Loaded().open_display(name.c_str()) : nullptr)
+        : display_(XOpenDisplay(name.c_str()))
     {
     }
     ~Connection()
     {
         if (display_)
-            Loaded().close_display(display_);
+            XCloseDisplay(display_);
     }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -95,13 +54,12 @@ QImage Grab_Screen(const std::string &name)
     Display *display = connection.get();
     if (!display)
         return {};
-    const Xlib &x = Loaded();
-    const Window root = x.default_root_window(display);
+    const Window root = XDefaultRootWindow(display);
     XWindowAttributes attributes{};
-    if (!x.get_window_attributes(display, root, &attributes))
+    if (!XGetWindowAttributes(display, root, &attributes))
         return {};
-    XImage *image = x.get_image(display, root, 0, 0, attributes.width, attributes.height,
-                                AllPlanes, ZPixmap);
+    XImage *image = XGetImage(display, root, 0, 0, attributes.width, attributes.height,
+                              AllPlanes, ZPixmap);
     if (!image)
         return {};
     QImage copy = To_QImage(*image);
@@ -111,11 +69,10 @@ QImage Grab_Screen(const std::string &name)
 
 std::optional<Pointer_Picture> Pointer(const std::string &name)
 {
-    const Xlib &x = Loaded();
     const Connection connection(name);
-    if (!connection.get() || !x.get_cursor_image)
+    if (!connection.get())
         return std::nullopt;
-    XFixesCursorImage *cursor = x.get_cursor_image(connection.get());
+    XFixesCursorImage *cursor = XFixesGetCursorImage(connection.get());
     if (!cursor)
         return std::nullopt;
     Pointer_Picture picture{QImage(cursor->width, cursor->height, QImage::Format_ARGB32),
@@ -126,7 +83,7 @@ std::optional<Pointer_Picture> Pointer(const std::string &name)
             picture.image.setPixel(x, y,
                                    qUnpremultiply(static_cast<QRgb>(
                                        cursor->pixels[y * cursor->width + x] & 0xFFFFFFFFu)));
-    x.free(cursor);
+    XFree(cursor);
     return picture;
 }
 

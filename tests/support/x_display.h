@@ -8,7 +8,6 @@
 
 // Looks at an X server that this process is not connected to through Qt, as a
 // person at its screen would: the whole screen, and the pointer's picture.
-// Xlib and XFixes are loaded when needed, so the suites need not link them.
 namespace x_display {
 
 // The screen's pixels (Format_RGB32); null when the display cannot be reached.
