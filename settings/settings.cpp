@@ -38,6 +38,19 @@ bool Read_Settings(const std::string &path, std::string &rep_skins, std::string 
     return true;
 }
 
+std::optional<Settings> Read_Settings(const std::string &path)
+{
+    Settings settings;
+    if (!Read_Settings(path, settings.directory, settings.language))
+        return std::nullopt;
+    return settings;
+}
+
+bool Write_Settings(const std::string &path, const Settings &settings)
+{
+    return Write_Settings(path, settings.directory, settings.language);
+}
+
 bool Write_Settings(const std::string &path, const std::string &rep_skins,
                     const std::string &code_langue)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace settings {
@@ -10,6 +11,22 @@ inline constexpr const char *File_Name = "quarvel.ini", *Section = "Skins",
 
 // The directory, "/" and the file name; the separator is always inserted.
 std::string Settings_Path(const std::string &program_directory);
+
+// What the settings file carries from one run to the next.
+struct Settings {
+    std::string directory; // "Repertoire": the skins directory
+    std::string language;  // "Langue": the language code, "EN" or "FR" when written by the program
+};
+
+// Start-up reading. nullopt when the file cannot be opened for reading
+// (missing, unreadable, not a regular file): the caller keeps its defaults.
+// Otherwise each value without leading and trailing spaces and cut at a NUL
+// byte; a missing key gives "".
+std::optional<Settings> Read_Settings(const std::string &path);
+
+// Close-time writing of both keys, each without leading and trailing spaces.
+// True when both were stored. A value that holds a line end cannot be stored.
+bool Write_Settings(const std::string &path, const Settings &settings);
 
 // Start-up reading. When the file cannot be opened for reading (missing,
 // unreadable, not a regular file) nothing is read, both values keep what they
