@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Quarvel and starts it. Without a display it starts under a virtual X server.
+# Builds Quarvel and its sample skins (not the tests: ./test.sh builds those)
+# and starts it. Without a display it starts under a virtual X server.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/tools/build.sh"
+"$here/tools/build.sh" -- quarvel
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting Quarvel under Xvfb."
   exec xvfb-run -a "$here/build/quarvel"
