@@ -104,8 +104,8 @@ TEST_P(LabelCaptions, OwnCaptionLiesInsideTheLabel)
         Expect_Inside(*label);
 }
 
-// A caption the layout gives never breaks into more lines than it holds:
-// "made with" and "Qt" stay together.
+// A caption keeps the lines it is written in: none wraps, which would leave
+// its last word alone on a line below.
 TEST_P(LabelCaptions, OwnCaptionIsNotWrapped)
 {
     for (const Label *label : labels) {
