@@ -14,6 +14,7 @@
 #include "ui/layout_builder.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
+#include "ui/standard_texts.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/dir_picker.h"
@@ -189,7 +190,7 @@ QString *Skinner::Text_Variable(const std::string &name)
 // Switches to the other language: exactly "EN" goes to French, anything else
 // to English. The rows apply in table order: the code, the save button's
 // picture from its store, the captions, the messages and what assistive
-// tools say of the controls.
+// tools say of the controls; then Qt's own texts follow.
 void Skinner::Change_Langue()
 {
     const lang::Language language = lang::Language_After(Code_Langue.toStdString());
@@ -197,6 +198,7 @@ void Skinner::Change_Langue()
         const std::string_view text = lang::Text_In(row, language);
         Apply_Text(row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
+    standard_texts::Use(language);
 }
 
 void Skinner::Apply_Text(const lang::Text_Row &row, const QString &text)
