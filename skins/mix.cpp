@@ -2,11 +2,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
-#include "skins/file_access.h"
-#include "skins/file_copy.h"
+#include <unistd.h>
+
+#include "files/atomic_replace.h"
+#include "files/byte_stream.h"
+#include "files/regular_file.h"
 #include "skins/msk_lines.h"
 #include "skins/skin_files.h"
 
@@ -16,37 +20,82 @@ namespace {
 
 constexpr char Top_Tag = 'T';
 constexpr char Bottom_Tag = 'B';
+constexpr std::size_t Copy_Buffer_Size = 256 * 1024;
 
-// The error of the call that just failed; a failure that set none is an I/O error.
-int Last_Error()
+// Pass 1 writes the new .msk afresh, pass 2 appends to it.
+enum class Pass_Start { Empty_First, At_End };
+
+// Moves the new file's writing position where the pass starts.
+int Prepare_Target(const files::Opened_File &target, Pass_Start start)
 {
-    return errno != 0 ? errno : EIO;
+    const int fd = target.fd.Get();
+    if (start == Pass_Start::Empty_First)
+        return ::ftruncate(fd, 0) == 0 ? 0 : errno;
+    return ::lseek(fd, 0, SEEK_END) >= 0 ? 0 : errno;
 }
 
+// The new .msk is written in place: a pass that fails half-way keeps what
+// it wrote, and one that succeeds is flushed to disk before it counts.
 std::optional<Unwritten_File> Run_Merge_Pass(const std::string &source_path, const std::string &new_path,
-                                             char tag, Write_Mode mode)
+                                             char tag, Pass_Start start)
 {
-    errno = 0;
-    const File_Handle source = Open_For_Reading(source_path);
-    if (!source)
-        return Unwritten_File{new_path, source_path, Last_Error()};
-    if (Names_Same_File(source_path, new_path))
-        return Unwritten_File{new_path, new_path, EINVAL};
+    const files::Opened_File source = files::Open_Regular_File(source_path);
+    if (!source.Opened())
+        return Unwritten_File{new_path, source_path, source.error};
     // Declared after the source, so the new file closes first.
-    errno = 0;
-    const File_Handle target = Open_For_Writing(new_path, mode);
-    if (!target)
-        return Unwritten_File{new_path, new_path, Last_Error()};
-    if (!Copy_Tagged_Lines(source.get(), target.get(), tag))
-        return Unwritten_File{new_path, new_path, Last_Error()};
+    files::Opened_File target = files::Open_Regular_File_For_Writing(new_path);
+    if (!target.Opened())
+        return Unwritten_File{new_path, new_path, target.error};
+    // Writing into the file being read would empty it before it is read,
+    // or feed the pass its own output without end.
+    if (files::Same_File(source, target))
+        return Unwritten_File{new_path, new_path, EINVAL};
+    if (const int error = Prepare_Target(target, start))
+        return Unwritten_File{new_path, new_path, error};
+
+    files::Fd_Source in(source.fd.Get());
+    files::Fd_Sink out(target.fd.Get());
+    if (!Copy_Tagged_Lines(in, out, tag)) {
+        if (in.Error() != 0)
+            return Unwritten_File{new_path, source_path, in.Error()};
+        return Unwritten_File{new_path, new_path, out.Error()};
+    }
+    int error = files::Sync(target.fd);
+    if (error == 0)
+        error = target.fd.Close();
+    if (error != 0)
+        return Unwritten_File{new_path, new_path, error};
+    return std::nullopt;
+}
+
+// Replaces `target` by a whole copy of `source`, atomically: a copy that
+// fails half-way leaves an existing target as it was.
+std::optional<Unwritten_File> Replace_By_Copy(const std::string &source_path, const std::string &target_path)
+{
+    const files::Opened_File source = files::Open_Regular_File(source_path);
+    if (!source.Opened())
+        return Unwritten_File{target_path, source_path, source.error};
+    files::Atomic_Replace target(target_path);
+    if (!target.Started())
+        return Unwritten_File{target_path, target_path, target.Error()};
+
+    files::Fd_Source in(source.fd.Get());
+    const std::unique_ptr<char[]> buffer(new char[Copy_Buffer_Size]);
+    for (std::ptrdiff_t read; (read = in.Read(buffer.get(), Copy_Buffer_Size)) != 0;) {
+        if (read < 0)
+            return Unwritten_File{target_path, source_path, in.Error()};
+        if (!target.Write(buffer.get(), static_cast<std::size_t>(read)))
+            break;
+    }
+    if (const int error = target.Commit())
+        return Unwritten_File{target_path, target_path, error};
     return std::nullopt;
 }
 
 void Add_Copy(Mix_Result &result, const std::string &source, const std::string &target)
 {
-    errno = 0;
-    if (!Replace_By_Copy(source, target))
-        result.unwritten.push_back({target, source, Last_Error()});
+    if (auto failed = Replace_By_Copy(source, target))
+        result.unwritten.push_back(std::move(*failed));
 }
 
 } // namespace
@@ -56,7 +105,7 @@ bool Skin_Existe(const std::string &directory, const std::string &new_name)
     if (!Is_Skin_Name(new_name))
         return false;
     for (const char *suffix : {Suffix_Top, Suffix_Bottom, Suffix_Third}) {
-        if (Open_For_Reading(Skin_Path_To_Read(directory, new_name, suffix)))
+        if (files::Open_Regular_File(Skin_Path_To_Read(directory, new_name, suffix)).Opened())
             return true;
     }
     return false;
@@ -99,9 +148,9 @@ std::vector<Unwritten_File> Merge_Msk(const std::string &top_path, const std::st
                                       const std::string &new_path)
 {
     std::vector<Unwritten_File> unwritten;
-    if (auto failed = Run_Merge_Pass(top_path, new_path, Top_Tag, Write_Mode::Replace))
+    if (auto failed = Run_Merge_Pass(top_path, new_path, Top_Tag, Pass_Start::Empty_First))
         unwritten.push_back(std::move(*failed));
-    if (auto failed = Run_Merge_Pass(bottom_path, new_path, Bottom_Tag, Write_Mode::Append))
+    if (auto failed = Run_Merge_Pass(bottom_path, new_path, Bottom_Tag, Pass_Start::At_End))
         unwritten.push_back(std::move(*failed));
     return unwritten;
 }

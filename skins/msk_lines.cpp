@@ -28,30 +28,28 @@ int Lowest_Set_Bit(std::uint64_t mask)
 // the pages it needs.
 class Buffered_Writer {
 public:
-    explicit Buffered_Writer(std::FILE *out) : out_(out), buffer_(new char[Msk_Buffer_Size]) {}
+    explicit Buffered_Writer(files::Byte_Sink &out) : out_(out), buffer_(new char[Msk_Buffer_Size]) {}
 
     bool Write(const char *data, std::size_t size)
     {
         if (used_ + size > Msk_Buffer_Size && !Flush())
             return false;
         if (size >= Msk_Buffer_Size)
-            return std::fwrite(data, 1, size, out_) == size && std::fflush(out_) == 0;
+            return out_.Write(data, size);
         std::memcpy(buffer_.get() + used_, data, size);
         used_ += size;
         return true;
     }
 
-    // Also empties the stream's own buffer, so that a write error (a full
-    // disk) shows here rather than at the close, and ends the pass.
     bool Flush()
     {
-        const bool written = used_ == 0 || std::fwrite(buffer_.get(), 1, used_, out_) == used_;
+        const bool written = used_ == 0 || out_.Write(buffer_.get(), used_);
         used_ = 0;
-        return written && std::fflush(out_) == 0;
+        return written;
     }
 
 private:
-    std::FILE *out_;
+    files::Byte_Sink &out_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
 };
@@ -159,25 +157,20 @@ private:
 
 } // namespace
 
-bool Copy_Tagged_Lines(std::FILE *in, std::FILE *out, char tag)
+bool Copy_Tagged_Lines(files::Byte_Source &in, files::Byte_Sink &out, char tag)
 {
     Buffered_Writer writer(out);
     Tagged_Line_Filter filter(tag, writer);
     const std::unique_ptr<char[]> buffer(new char[Msk_Buffer_Size]);
     for (;;) {
-        const std::size_t read = std::fread(buffer.get(), 1, Msk_Buffer_Size, in);
-        if (read > 0 && !filter.Feed(buffer.get(), read)) {
+        const std::ptrdiff_t read = in.Read(buffer.get(), Msk_Buffer_Size);
+        if (read == 0)
+            return filter.Finish();
+        if (read < 0 || !filter.Feed(buffer.get(), static_cast<std::size_t>(read))) {
             writer.Flush(); // what was written before the error stays
             return false;
         }
-        if (read < Msk_Buffer_Size)
-            break;
     }
-    if (std::ferror(in)) {
-        writer.Flush();
-        return false;
-    }
-    return filter.Finish();
 }
 
 } // namespace skins

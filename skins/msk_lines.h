@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
+
+#include "files/byte_stream.h"
 
 // Line filtering of .msk files. A line ends at CR LF or at a lone CR; a lone
 // LF is an ordinary byte of the line; the last line needs no ending. The
@@ -15,7 +16,8 @@ inline constexpr std::size_t Msk_Buffer_Size = 256 * 1024;
 
 // Writes every line of `in` whose first byte is `tag` to `out`, byte for
 // byte, each followed by CR LF. Returns false at the first read or write
-// error; whatever was written up to then stays written.
-bool Copy_Tagged_Lines(std::FILE *in, std::FILE *out, char tag);
+// error (the failing stream holds its errno); whatever was written up to
+// then stays written.
+bool Copy_Tagged_Lines(files::Byte_Source &in, files::Byte_Sink &out, char tag);
 
 } // namespace skins

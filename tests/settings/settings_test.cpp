@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "settings/settings.h"
 
 using settings::Read_Settings;
+using settings::Settings;
 using settings::Settings_Path;
 using settings::Write_Settings;
 
@@ -21,17 +23,13 @@ TEST(Settings_Path, AlwaysInsertsTheSeparator)
     EXPECT_EQ(Settings_Path(""), "/quarvel.ini");
 }
 
-TEST(Read_Settings, UnopenableFileKeepsBothValues)
+TEST(Read_Settings, UnopenableFileGivesNothing)
 {
     Scratch_Dir dir;
     ::mkdir(dir.Path("quarvel.ini").c_str(), 0700);
-    for (const std::string &path : {dir.Path("none.ini"), dir.Path("quarvel.ini")}) {
-        std::string rep_skins = "/prog/Skins";
-        std::string code_langue;
-        EXPECT_FALSE(Read_Settings(path, rep_skins, code_langue)) << path;
-        EXPECT_EQ(rep_skins, "/prog/Skins");
-        EXPECT_EQ(code_langue, "");
-    }
+    ::mkfifo(dir.Path("fifo.ini").c_str(), 0600);
+    for (const std::string &path : {dir.Path("none.ini"), dir.Path("quarvel.ini"), dir.Path("fifo.ini")})
+        EXPECT_EQ(Read_Settings(path), std::nullopt) << path;
 }
 
 struct Settings_Case
@@ -56,11 +54,10 @@ TEST_P(Read_Settings_Values, ReplaceTheDefaults)
     const Settings_Case &c = GetParam();
     Scratch_Dir dir;
     const std::string path = dir.Write("quarvel.ini", c.file);
-    std::string rep_skins = "/prog/Skins";
-    std::string code_langue;
-    EXPECT_TRUE(Read_Settings(path, rep_skins, code_langue));
-    EXPECT_EQ(rep_skins, c.rep_skins);
-    EXPECT_EQ(code_langue, c.code_langue);
+    const std::optional<Settings> read = Read_Settings(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->directory, c.rep_skins);
+    EXPECT_EQ(read->language, c.code_langue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,16 +83,16 @@ TEST(Write_Settings, RoundTripTrimmed)
     Scratch_Dir dir;
     const std::string path = Settings_Path(dir.Root());
     const std::string directory = "/home/zo\xc3\xa9/my skins/" + std::string(300, 's');
-    ASSERT_TRUE(Write_Settings(path, "  " + directory + " ", " EN"));
+    ASSERT_TRUE(Write_Settings(path, {"  " + directory + " ", " EN"}));
     EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
 
-    std::string rep_skins, code_langue;
-    ASSERT_TRUE(Read_Settings(path, rep_skins, code_langue));
-    EXPECT_EQ(rep_skins, directory);
-    EXPECT_EQ(code_langue, "EN");
+    const std::optional<Settings> read = Read_Settings(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->directory, directory);
+    EXPECT_EQ(read->language, "EN");
 
     // Closing again without a change rewrites the same file.
-    ASSERT_TRUE(Write_Settings(path, rep_skins, code_langue));
+    ASSERT_TRUE(Write_Settings(path, *read));
     EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
 }
 
@@ -104,7 +101,7 @@ TEST(Write_Settings, OtherSectionsAndKeysSurvive)
     Scratch_Dir dir;
     const std::string path = dir.Write(
         "quarvel.ini", "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=FR\r\n\r\n[Z]\r\nq=2");
-    ASSERT_TRUE(Write_Settings(path, "/s", "EN"));
+    ASSERT_TRUE(Write_Settings(path, {"/s", "EN"}));
     EXPECT_EQ(Read_Bytes(path),
               "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=EN\r\nRepertoire=/s\r\n\r\n[Z]\r\nq=2");
 }
@@ -115,7 +112,7 @@ TEST(Write_Settings, DirectoryWithLineEndIsNotStored)
 {
     Scratch_Dir dir;
     const std::string path = dir.Write("quarvel.ini", "[Skins]\nRepertoire=/old\nLangue=FR\n");
-    EXPECT_FALSE(Write_Settings(path, "/new\n[Skins]", "EN"));
+    EXPECT_FALSE(Write_Settings(path, {"/new\n[Skins]", "EN"}));
     EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=/old\nLangue=EN\n");
 }
 
@@ -123,8 +120,8 @@ TEST(Write_Settings, FailsWhereNoFileCanBeWritten)
 {
     Scratch_Dir dir;
     ::mkdir(dir.Path("quarvel.ini").c_str(), 0700);
-    EXPECT_FALSE(Write_Settings(dir.Path("quarvel.ini"), "/s", "EN"));
-    EXPECT_FALSE(Write_Settings(dir.Path("gone/quarvel.ini"), "/s", "EN"));
+    EXPECT_FALSE(Write_Settings(dir.Path("quarvel.ini"), {"/s", "EN"}));
+    EXPECT_FALSE(Write_Settings(dir.Path("gone/quarvel.ini"), {"/s", "EN"}));
     EXPECT_EQ(dir.Names(), std::set<std::string>{"quarvel.ini"});
 }
 
