@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,13 +10,17 @@
 // fuzzing. Each remembers the errno of its first failure.
 namespace files {
 
+// Size of a file stream's buffer: large enough that a big file costs few
+// system calls, small enough to stay out of the way.
+inline constexpr std::size_t Stream_Buffer_Size = 256 * 1024;
+
 class Byte_Source
 {
 public:
     virtual ~Byte_Source() = default;
-    // Up to `size` bytes into `data`: the count read, 0 at the end, or -1
-    // on a failure (see Error).
-    virtual std::ptrdiff_t Read(char *data, std::size_t size) = 0;
+    // The next bytes, valid until the next call; empty at the end of the
+    // stream and on a failure (see Error).
+    virtual std::string_view Next() = 0;
     int Error() const { return error_; }
 
 protected:
@@ -26,45 +31,58 @@ class Byte_Sink
 {
 public:
     virtual ~Byte_Sink() = default;
-    // All `size` bytes, or false on a failure (see Error).
+    // Takes all `size` bytes, or gives false on a failure (see Error). A
+    // buffering sink may hold them until Flush.
     virtual bool Write(const char *data, std::size_t size) = 0;
+    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+    // Passes on every byte held; false on a failure.
+    virtual bool Flush() { return error_ == 0; }
     int Error() const { return error_; }
 
 protected:
     int error_ = 0;
 };
 
-// Reads through a descriptor the caller keeps open.
+// Reads through a descriptor the caller keeps open, into a buffer of its own.
+// The buffer is left uninitialised: zero-filling it cost a small .msk ten
+// times the merge itself, while reading touches only the pages it needs.
 class Fd_Source : public Byte_Source
 {
 public:
-    explicit Fd_Source(int fd) : fd_(fd) {}
-    std::ptrdiff_t Read(char *data, std::size_t size) override;
+    explicit Fd_Source(int fd);
+    std::string_view Next() override;
 
 private:
     int fd_;
+    std::unique_ptr<char[]> buffer_;
 };
 
-// Writes through a descriptor the caller keeps open; a write that makes no
+// Writes through a descriptor the caller keeps open, gathering small writes
+// so that many short lines cost few system calls. A write that makes no
 // progress without saying why counts as EIO.
 class Fd_Sink : public Byte_Sink
 {
 public:
-    explicit Fd_Sink(int fd) : fd_(fd) {}
+    explicit Fd_Sink(int fd);
     bool Write(const char *data, std::size_t size) override;
+    bool Flush() override;
 
 private:
     int fd_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
+// Gives its bytes in pieces of at most `piece` bytes (0: all at once).
 class Memory_Source : public Byte_Source
 {
 public:
-    explicit Memory_Source(std::string_view bytes) : rest_(bytes) {}
-    std::ptrdiff_t Read(char *data, std::size_t size) override;
+    explicit Memory_Source(std::string_view bytes, std::size_t piece = 0) : rest_(bytes), piece_(piece) {}
+    std::string_view Next() override;
 
 private:
     std::string_view rest_;
+    std::size_t piece_;
 };
 
 class String_Sink : public Byte_Sink

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include <unistd.h>
@@ -20,7 +20,6 @@ namespace {
 
 constexpr char Top_Tag = 'T';
 constexpr char Bottom_Tag = 'B';
-constexpr std::size_t Copy_Buffer_Size = 256 * 1024;
 
 // Pass 1 writes the new .msk afresh, pass 2 appends to it.
 enum class Pass_Start { Empty_First, At_End };
@@ -80,11 +79,11 @@ std::optional<Unwritten_File> Replace_By_Copy(const std::string &source_path, co
         return Unwritten_File{target_path, target_path, target.Error()};
 
     files::Fd_Source in(source.fd.Get());
-    const std::unique_ptr<char[]> buffer(new char[Copy_Buffer_Size]);
-    for (std::ptrdiff_t read; (read = in.Read(buffer.get(), Copy_Buffer_Size)) != 0;) {
-        if (read < 0)
+    for (;;) {
+        const std::string_view chunk = in.Next();
+        if (in.Error() != 0)
             return Unwritten_File{target_path, source_path, in.Error()};
-        if (!target.Write(buffer.get(), static_cast<std::size_t>(read)))
+        if (chunk.empty() || !target.Write(chunk))
             break;
     }
     if (const int error = target.Commit())

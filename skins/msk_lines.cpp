@@ -1,8 +1,6 @@
 #include "skins/msk_lines.h"
 
 #include <cstdint>
-#include <cstring>
-#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,38 +19,6 @@ int Lowest_Set_Bit(std::uint64_t mask)
 {
     return __builtin_ctzll(mask);
 }
-
-// Gathers short writes so that a file of many small lines costs few calls.
-// The buffers of a merge are left uninitialised: filling them with zeros
-// cost a small .msk ten times the merge itself, while the data touches only
-// the pages it needs.
-class Buffered_Writer {
-public:
-    explicit Buffered_Writer(files::Byte_Sink &out) : out_(out), buffer_(new char[Msk_Buffer_Size]) {}
-
-    bool Write(const char *data, std::size_t size)
-    {
-        if (used_ + size > Msk_Buffer_Size && !Flush())
-            return false;
-        if (size >= Msk_Buffer_Size)
-            return out_.Write(data, size);
-        std::memcpy(buffer_.get() + used_, data, size);
-        used_ += size;
-        return true;
-    }
-
-    bool Flush()
-    {
-        const bool written = used_ == 0 || out_.Write(buffer_.get(), used_);
-        used_ = 0;
-        return written;
-    }
-
-private:
-    files::Byte_Sink &out_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t used_ = 0;
-};
 
 // Bit i of the result is set when data[i] is a CR; length is at most 64.
 std::uint64_t Carriage_Returns_In(const char *data, std::size_t length)
@@ -85,7 +51,7 @@ std::uint64_t Carriage_Returns_In_Block(const char *block)
 // whose LF may open the next chunk, across chunk boundaries.
 class Tagged_Line_Filter {
 public:
-    Tagged_Line_Filter(char tag, Buffered_Writer &writer) : tag_(tag), writer_(writer) {}
+    Tagged_Line_Filter(char tag, files::Byte_Sink &writer) : tag_(tag), writer_(writer) {}
 
     bool Feed(const char *data, std::size_t size)
     {
@@ -147,7 +113,7 @@ private:
     }
 
     char tag_;
-    Buffered_Writer &writer_;
+    files::Byte_Sink &writer_;
     const char *line_ = nullptr; // start of the current line's bytes in this chunk
     const char *end_ = nullptr;
     bool at_line_start_ = true;
@@ -159,15 +125,13 @@ private:
 
 bool Copy_Tagged_Lines(files::Byte_Source &in, files::Byte_Sink &out, char tag)
 {
-    Buffered_Writer writer(out);
-    Tagged_Line_Filter filter(tag, writer);
-    const std::unique_ptr<char[]> buffer(new char[Msk_Buffer_Size]);
+    Tagged_Line_Filter filter(tag, out);
     for (;;) {
-        const std::ptrdiff_t read = in.Read(buffer.get(), Msk_Buffer_Size);
-        if (read == 0)
+        const std::string_view chunk = in.Next();
+        if (chunk.empty() && in.Error() == 0)
             return filter.Finish();
-        if (read < 0 || !filter.Feed(buffer.get(), static_cast<std::size_t>(read))) {
-            writer.Flush(); // what was written before the error stays
+        if (chunk.empty() || !filter.Feed(chunk.data(), chunk.size())) {
+            out.Flush(); // what was written before the error stays
             return false;
         }
     }

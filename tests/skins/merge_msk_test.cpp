@@ -255,7 +255,7 @@ TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePassWithTheirErrno)
     EXPECT_EQ(unreadable.Error(), EISDIR);
 
     const files::Unique_Fd full(::open("/dev/full", O_WRONLY));
-    files::Memory_Source top("T1\r\nT2\r\n");
+    files::Memory_Source top("T1\r\nT2\r\n", 3);
     files::Fd_Sink full_disk(full.Get());
     EXPECT_FALSE(skins::Copy_Tagged_Lines(top, full_disk, 'T'));
     EXPECT_EQ(full_disk.Error(), ENOSPC);
