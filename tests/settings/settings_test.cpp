@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "settings/profile.h"
 #include "settings/scratch_dir.h"
 #include "settings/settings.h"
 
@@ -72,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "/my skins/a  b", "FR"},
         Settings_Case{"language_case_kept", "[Skins]\nLangue=en\n", "", "en"},
         Settings_Case{"unknown_language_kept", "[Skins]\nLangue=Deutsch\n", "", "Deutsch"},
+        Settings_Case{"quoted_by_hand", "[Skins]\nRepertoire=\"/home/me/My Skins\"\nLangue=\"EN\"\n",
+                      "/home/me/My Skins", "EN"},
+        Settings_Case{"spaces_inside_quotes_trimmed", "[Skins]\nRepertoire=\" /a b \"\n", "/a b", ""},
         Settings_Case{"nul_ends_a_value", "[Skins]\nRepertoire=/a \0junk\nLangue=EN\0\n"s, "/a", "EN"},
         Settings_Case{"long_directory_read_whole",
                       "[Skins]\nRepertoire=/" + std::string(400, 'd') + "\n", "/" + std::string(400, 'd'),
@@ -115,6 +119,34 @@ TEST(Write_Settings, DirectoryWithLineEndIsNotStored)
     EXPECT_FALSE(Write_Settings(path, {"/new\n[Skins]", "EN"}));
     EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=/old\nLangue=EN\n");
 }
+
+// Both keys go in one replacement of the file, which must come out as the
+// two single-key writes "Repertoire" then "Langue" would leave it.
+class Write_Settings_In_One_Pass : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(Write_Settings_In_One_Pass, EqualsTwoSingleKeyWrites)
+{
+    Scratch_Dir dir;
+    const std::string one_pass = dir.Write("one.ini", GetParam());
+    const std::string two_writes = dir.Write("two.ini", GetParam());
+
+    ASSERT_TRUE(Write_Settings(one_pass, {"/new skins", "EN"}));
+    ASSERT_TRUE(settings::Write_Profile_String(two_writes, "Skins", "Repertoire", "/new skins"));
+    ASSERT_TRUE(settings::Write_Profile_String(two_writes, "Skins", "Langue", "EN"));
+
+    EXPECT_EQ(Read_Bytes(one_pass), Read_Bytes(two_writes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Write_Settings_In_One_Pass,
+    testing::Values("", "[Skins]", "[Skins]\n", "; only a comment", "\xEF\xBB\xBF",
+                    "[Skins]\nLangue=FR\nRepertoire=/old\n", "[Skins]\nRepertoire=/old",
+                    "[Skins]\r\nLangue=FR\r\n\r\n\r\n[Other]\r\nx=1",
+                    "[Skins]\rExtra=1\r\n\n[Other]\r", "[Skins]\nRepertoire=a\nrepertoire=b\nLANGUE=c\n",
+                    "[Other]\nRepertoire=/x\n[skins]\n  \t\nLangue=FR\n \n[Skins]\nRepertoire=/y\n",
+                    "x=1\n[Skins] ; main\n\t\n"));
 
 TEST(Write_Settings, FailsWhereNoFileCanBeWritten)
 {
