@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2
   xvfb x11-utils xdotool libx11-dev libxfixes-dev
   desktop-file-utils appstream
+  dpkg-dev
   clang libclang-rt-14-dev
 )
 
