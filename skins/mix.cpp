@@ -33,37 +33,51 @@ int Prepare_Target(const files::Opened_File &target, Pass_Start start)
     return ::lseek(fd, 0, SEEK_END) >= 0 ? 0 : errno;
 }
 
-// The new .msk is written in place: a pass that fails half-way keeps what
-// it wrote, and one that succeeds is flushed to disk before it counts.
-std::optional<Unwritten_File> Run_Merge_Pass(const std::string &source_path, const std::string &new_path,
-                                             char tag, Pass_Start start)
+// The new .msk is written in place, and opened by the first pass that gets
+// that far; the second pass writes through the same descriptor, so that the
+// file is flushed to disk once, after both passes.
+struct New_Msk {
+    const std::string &path;
+    files::Opened_File file;
+};
+
+// A pass that fails half-way keeps what it wrote.
+std::optional<Unwritten_File> Run_Merge_Pass(const std::string &source_path, New_Msk &made, char tag,
+                                             Pass_Start start)
 {
     const files::Opened_File source = files::Open_Regular_File(source_path);
     if (!source.Opened())
-        return Unwritten_File{new_path, source_path, source.error};
-    // Declared after the source, so the new file closes first.
-    files::Opened_File target = files::Open_Regular_File_For_Writing(new_path);
-    if (!target.Opened())
-        return Unwritten_File{new_path, new_path, target.error};
+        return Unwritten_File{made.path, source_path, source.error};
+    if (!made.file.Opened())
+        made.file = files::Open_Regular_File_For_Writing(made.path);
+    if (!made.file.Opened())
+        return Unwritten_File{made.path, made.path, made.file.error};
     // Writing into the file being read would empty it before it is read,
     // or feed the pass its own output without end.
-    if (files::Same_File(source, target))
-        return Unwritten_File{new_path, new_path, EINVAL};
-    if (const int error = Prepare_Target(target, start))
-        return Unwritten_File{new_path, new_path, error};
+    if (files::Same_File(source, made.file))
+        return Unwritten_File{made.path, made.path, EINVAL};
+    if (const int error = Prepare_Target(made.file, start))
+        return Unwritten_File{made.path, made.path, error};
 
     files::Fd_Source in(source.fd.Get());
-    files::Fd_Sink out(target.fd.Get());
-    if (!Copy_Tagged_Lines(in, out, tag)) {
-        if (in.Error() != 0)
-            return Unwritten_File{new_path, source_path, in.Error()};
-        return Unwritten_File{new_path, new_path, out.Error()};
-    }
-    int error = files::Sync(target.fd);
-    if (error == 0)
-        error = target.fd.Close();
+    files::Fd_Sink out(made.file.fd.Get());
+    if (Copy_Tagged_Lines(in, out, tag))
+        return std::nullopt;
+    if (in.Error() != 0)
+        return Unwritten_File{made.path, source_path, in.Error()};
+    return Unwritten_File{made.path, made.path, out.Error()};
+}
+
+// What the passes wrote only counts once it is on the disk.
+std::optional<Unwritten_File> Close_Merged(New_Msk &made)
+{
+    if (!made.file.Opened())
+        return std::nullopt;
+    int error = files::Sync(made.file.fd);
+    if (const int closed = made.file.fd.Close(); error == 0)
+        error = closed;
     if (error != 0)
-        return Unwritten_File{new_path, new_path, error};
+        return Unwritten_File{made.path, made.path, error};
     return std::nullopt;
 }
 
@@ -147,9 +161,12 @@ std::vector<Unwritten_File> Merge_Msk(const std::string &top_path, const std::st
                                       const std::string &new_path)
 {
     std::vector<Unwritten_File> unwritten;
-    if (auto failed = Run_Merge_Pass(top_path, new_path, Top_Tag, Pass_Start::Empty_First))
+    New_Msk made{new_path, {}};
+    if (auto failed = Run_Merge_Pass(top_path, made, Top_Tag, Pass_Start::Empty_First))
         unwritten.push_back(std::move(*failed));
-    if (auto failed = Run_Merge_Pass(bottom_path, new_path, Bottom_Tag, Pass_Start::At_End))
+    if (auto failed = Run_Merge_Pass(bottom_path, made, Bottom_Tag, Pass_Start::At_End))
+        unwritten.push_back(std::move(*failed));
+    if (auto failed = Close_Merged(made))
         unwritten.push_back(std::move(*failed));
     return unwritten;
 }

@@ -68,7 +68,7 @@ public:
             if (!End_Lines_At(block, Carriage_Returns_In_Block(block)))
                 return false;
         }
-        if (!End_Lines_At(block, Carriage_Returns_In(block, end_ - block)))
+        if (!End_Lines_At(block, Carriage_Returns_In(block, end_ - block)) || !Write_Span())
             return false;
         // The rest of the chunk opens a line that the next chunk continues.
         return !carrying_ || writer_.Write(line_, end_ - line_);
@@ -98,24 +98,50 @@ private:
     {
         for (; mask != 0; mask &= mask - 1) {
             const char *carriage_return = base + Lowest_Set_Bit(mask);
-            if (carrying_ && !(writer_.Write(line_, carriage_return - line_) &&
-                               writer_.Write(Line_Ending, sizeof Line_Ending)))
+            const char *next = carriage_return + 1;
+            const bool ended_by_crlf = next != end_ && *next == Line_Feed;
+            if (carrying_ && !Carry_Line(carriage_return, ended_by_crlf))
                 return false;
             at_line_start_ = true;
-            line_ = carriage_return + 1;
-            if (line_ == end_)
-                after_carriage_return_ = true;
-            else if (*line_ == Line_Feed)
-                ++line_;
+            line_ = ended_by_crlf ? next + 1 : next;
+            after_carriage_return_ = next == end_;
             Start_Line_If_Any();
         }
         return true;
+    }
+
+    // A carried line that already ends in CR LF is written as it stands, and
+    // such lines that follow one another go out as one span: most lines are
+    // short, and one write per line would cost more than finding them.
+    bool Carry_Line(const char *carriage_return, bool ended_by_crlf)
+    {
+        if (ended_by_crlf) {
+            if (line_ != span_end_ && !Write_Span())
+                return false;
+            if (span_start_ == nullptr)
+                span_start_ = line_;
+            span_end_ = carriage_return + 2;
+            return true;
+        }
+        return Write_Span() && writer_.Write(line_, carriage_return - line_)
+            && writer_.Write(Line_Ending, sizeof Line_Ending);
+    }
+
+    // The span points into the current chunk: it is written before the chunk
+    // ends and before anything else is written.
+    bool Write_Span()
+    {
+        const bool written = span_start_ == nullptr || writer_.Write(span_start_, span_end_ - span_start_);
+        span_start_ = span_end_ = nullptr;
+        return written;
     }
 
     char tag_;
     files::Byte_Sink &writer_;
     const char *line_ = nullptr; // start of the current line's bytes in this chunk
     const char *end_ = nullptr;
+    const char *span_start_ = nullptr; // carried lines not yet written
+    const char *span_end_ = nullptr;
     bool at_line_start_ = true;
     bool carrying_ = false;
     bool after_carriage_return_ = false;
