@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "skins/mix.h"
 #include "skins/skin_test_dir.h"
@@ -38,7 +40,7 @@ struct Unwritten {
 
 struct Result_Case {
     const char *label;
-    std::function<bool(const std::string &directory)> prepare; // false: skip
+    std::function<bool(const std::string &directory)> prepare;
     std::vector<Unwritten> expected;
 };
 
@@ -75,20 +77,6 @@ const Result_Case Cases[] = {
     {"target taken by a directory",
      [](const std::string &directory) { return std::filesystem::create_directory(directory + "/New2.bmp"); },
      {{"New2.bmp", "New2.bmp", EISDIR}}},
-    {"read-only directory",
-     [](const std::string &directory) {
-         if (Running_As_Root())
-             return false;
-         std::filesystem::permissions(directory, std::filesystem::perms::owner_write,
-                                      std::filesystem::perm_options::remove);
-         return true;
-     },
-     {{"New1.bmp", "New1.bmp", EACCES},
-      {"New2.bmp", "New2.bmp", EACCES},
-      {"New3.bmp", "New3.bmp", EACCES},
-      {"New.ini", "New.ini", EACCES},
-      {"New.msk", "New.msk", EACCES},
-      {"New.msk", "New.msk", EACCES}}},
 };
 
 class Mix_Result_Of : public testing::TestWithParam<Result_Case> {};
@@ -97,8 +85,7 @@ TEST_P(Mix_Result_Of, NamesEveryNewFileNotWrittenWithTheRealError)
 {
     Skin_Test_Dir dir;
     Write_Sources(dir.Path());
-    if (!GetParam().prepare(dir.Path()))
-        GTEST_SKIP() << "cannot be set up here";
+    ASSERT_TRUE(GetParam().prepare(dir.Path()));
 
     const skins::Mix_Result result = skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
 
@@ -110,6 +97,48 @@ TEST_P(Mix_Result_Of, NamesEveryNewFileNotWrittenWithTheRealError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Mix_Result_Of, testing::ValuesIn(Cases));
+
+std::vector<Unwritten_File> Every_File_Failing_With(const Skin_Test_Dir &dir, int error)
+{
+    std::vector<Unwritten_File> all;
+    for (const char *name : {"New1.bmp", "New2.bmp", "New3.bmp", "New.ini", "New.msk", "New.msk"})
+        all.push_back({dir.Path(name), dir.Path(name), error});
+    return all;
+}
+
+// Root may write anywhere, so under root the mix runs in a child process
+// that has become `nobody`, for whom root's directory is read-only. The
+// child's exit code: 0 when the result is as expected, 1 when not, 255 when
+// it could not change its user.
+TEST(Mix_Result_Read_Only_Directory, EveryNewFileFailsWithEacces)
+{
+    constexpr uid_t Nobody = 65534;
+    Skin_Test_Dir dir;
+    Write_Sources(dir.Path());
+    const auto mix_fails_as_expected = [&] {
+        return skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten
+            == Every_File_Failing_With(dir, EACCES);
+    };
+    if (!Running_As_Root()) {
+        std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        EXPECT_TRUE(mix_fails_as_expected());
+        return;
+    }
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setresgid(Nobody, Nobody, Nobody) != 0 || ::setresuid(Nobody, Nobody, Nobody) != 0)
+            ::_exit(255);
+        ::_exit(mix_fails_as_expected() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 255) << "the child could not become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the mix as nobody did not fail with EACCES on every new file";
+}
 
 // A file system of its own, so that it can be filled or made read-only.
 class Mix_Result_On_Mount : public testing::Test {
@@ -123,14 +152,6 @@ protected:
         Write_Sources(dir.Path());
     }
 
-    std::vector<Unwritten_File> Every_File_Failing_With(int error) const
-    {
-        std::vector<Unwritten_File> all;
-        for (const char *name : {"New1.bmp", "New2.bmp", "New3.bmp", "New.ini", "New.msk", "New.msk"})
-            all.push_back({dir.Path(name), dir.Path(name), error});
-        return all;
-    }
-
     Skin_Test_Dir dir;
     std::optional<test_support::Scratch_Mount> mount;
 };
@@ -138,7 +159,8 @@ protected:
 TEST_F(Mix_Result_On_Mount, FullDisk)
 {
     Fill_Up(dir.Path());
-    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten, Every_File_Failing_With(ENOSPC));
+    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten,
+              Every_File_Failing_With(dir, ENOSPC));
     for (const char *name : {"New1.bmp", "New2.bmp", "New3.bmp", "New.ini"})
         EXPECT_FALSE(std::filesystem::exists(dir.Path(name))) << name << ": no empty picture left";
 }
@@ -146,7 +168,8 @@ TEST_F(Mix_Result_On_Mount, FullDisk)
 TEST_F(Mix_Result_On_Mount, ReadOnlyFileSystem)
 {
     ASSERT_TRUE(mount->Make_Read_Only());
-    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten, Every_File_Failing_With(EROFS));
+    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten,
+              Every_File_Failing_With(dir, EROFS));
 }
 
 } // namespace
