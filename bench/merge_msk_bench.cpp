@@ -1,19 +1,23 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "skins/mix.h"
 
 // Merge_Msk with a 200 MB .msk as both top and bottom (so each pass reads it
-// whole), beside a plain buffered copy of the same file.
+// whole), beside the floor of any merge: both sources read whole and a file
+// of the result's size written once and flushed to disk.
 namespace {
 
 constexpr std::size_t Msk_Size = 200u * 1024 * 1024;
-constexpr std::size_t Copy_Buffer_Size = 256 * 1024;
+constexpr std::size_t Buffer_Size = 256 * 1024;
 
 class Large_Msk {
 public:
@@ -22,11 +26,14 @@ public:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directory(dir_);
         Write_Mixed_Lines();
+        skins::Merge_Msk(Source(), Source(), Target());
+        result_size_ = std::filesystem::file_size(Target());
     }
     ~Large_Msk() { std::filesystem::remove_all(dir_); }
 
     std::string Source() const { return (dir_ / "Big.msk").string(); }
     std::string Target() const { return (dir_ / "New.msk").string(); }
+    std::size_t Result_Size() const { return result_size_; }
 
 private:
     // Lines of 1 to 120 bytes tagged T, B or neither, mostly ended by
@@ -52,6 +59,7 @@ private:
     }
 
     std::filesystem::path dir_;
+    std::size_t result_size_ = 0;
 };
 
 const Large_Msk &Msk()
@@ -60,23 +68,38 @@ const Large_Msk &Msk()
     return msk;
 }
 
-void Copy_Buffered(const std::string &from_path, const std::string &to_path)
+void Read_Whole(const std::string &path, char *buffer)
 {
-    std::FILE *from = std::fopen(from_path.c_str(), "rb");
-    std::FILE *to = std::fopen(to_path.c_str(), "wb");
-    std::vector<char> buffer(Copy_Buffer_Size);
-    for (std::size_t read; from && to && (read = std::fread(buffer.data(), 1, buffer.size(), from)) > 0;)
-        std::fwrite(buffer.data(), 1, read, to);
-    if (to)
-        std::fclose(to);
-    if (from)
-        std::fclose(from);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd >= 0 && ::read(fd, buffer, Buffer_Size) > 0) {
+    }
+    if (fd >= 0)
+        ::close(fd);
 }
 
-void Baseline_Buffered_Copy(benchmark::State &state)
+void Write_Once(const std::string &path, std::size_t size, const char *buffer)
 {
-    for (auto _ : state)
-        Copy_Buffered(Msk().Source(), Msk().Target());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    for (std::size_t left = size; fd >= 0 && left > 0;) {
+        const ssize_t written = ::write(fd, buffer, std::min(left, Buffer_Size));
+        if (written <= 0)
+            break;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void Baseline_Read_Both_Write_Once(benchmark::State &state)
+{
+    const std::unique_ptr<char[]> buffer(new char[Buffer_Size]);
+    for (auto _ : state) {
+        Read_Whole(Msk().Source(), buffer.get());
+        Read_Whole(Msk().Source(), buffer.get());
+        Write_Once(Msk().Target(), Msk().Result_Size(), buffer.get());
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Msk_Size));
 }
 
@@ -95,7 +118,7 @@ double Fastest(const std::vector<double> &times)
 
 } // namespace
 
-BENCHMARK(Baseline_Buffered_Copy)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(Baseline_Read_Both_Write_Once)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(Merge_Msk)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 BENCHMARK_MAIN();

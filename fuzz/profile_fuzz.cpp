@@ -1,9 +1,12 @@
 // Writes one key into a fuzzed INI file and checks what the profile layer
 // promises: reading never fails on any bytes; a refused name or value leaves
 // the file byte for byte; a stored value reads back (without its surrounding
-// blanks); and every other line of the old file stays, in order, beside the
-// one replaced key line or the one added key line (after a new section
-// header when the section was missing).
+// blanks and one pair of enclosing double quotes); and every other line of
+// the old file stays, in order, beside the one replaced key line or the one
+// added key line (after a new section header when the section was missing).
+// Then writes the settings (the value as directory, the key as language) in
+// one pass and checks that the file comes out byte for byte as from two
+// single-key writes, and reads back as what was stored.
 //
 // Input layout:
 //   bytes 0-2  lengths of the section name, the key name and the value
@@ -14,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +63,13 @@ bool Same_Name(const std::string &a, const std::string &b)
 {
     return a.size() == b.size()
         && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+std::string Unquoted(const std::string &text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
+    return text;
 }
 
 bool Has_Line_End(const std::string &text)
@@ -174,8 +185,47 @@ void Check_Reading(const std::string &path, const Profile_Input &input)
 {
     const std::string value = settings::Read_Profile_String(path, input.section, input.key, Default_Value);
     fuzz::Require(value == Default_Value || !Has_Line_End(value), "a value read spans lines");
-    std::string rep_skins = "unset", code_langue = "unset";
-    fuzz::Require(settings::Read_Settings(path, rep_skins, code_langue), "the settings file did not read");
+    fuzz::Require(settings::Read_Settings(path).has_value(), "the settings file did not read");
+}
+
+std::string Trim_Spaces(const std::string &text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// What a stored settings value reads back as.
+std::string Setting_Read_Back(const std::string &stored)
+{
+    const std::string value = Unquoted(Trim(stored));
+    return Trim_Spaces(value.substr(0, value.find('\0')));
+}
+
+void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Input &input)
+{
+    const std::string one_pass = directory + "/one_pass.ini", two_writes = directory + "/two_writes.ini";
+    fuzz::Write_Bytes(one_pass, input.old_content);
+    fuzz::Write_Bytes(two_writes, input.old_content);
+    const settings::Settings stored{input.value, input.key};
+
+    const bool written = settings::Write_Settings(one_pass, stored);
+    const bool repertoire_written = settings::Write_Profile_String(two_writes, settings::Section,
+                                                                   settings::Key_Repertoire, Trim_Spaces(stored.directory));
+    const bool langue_written = settings::Write_Profile_String(two_writes, settings::Section, settings::Key_Langue,
+                                                               Trim_Spaces(stored.language));
+    fuzz::Require(written == (repertoire_written && langue_written), "the settings write reported otherwise");
+    fuzz::Require(fuzz::Read_Bytes(one_pass) == fuzz::Read_Bytes(two_writes),
+                  "the settings written in one pass differ from two single-key writes");
+    const std::optional<settings::Settings> read = settings::Read_Settings(one_pass);
+    fuzz::Require(read.has_value(), "the settings written did not read");
+    if (repertoire_written)
+        fuzz::Require(read->directory == Setting_Read_Back(stored.directory), "the directory does not read back");
+    if (langue_written)
+        fuzz::Require(read->language == Setting_Read_Back(stored.language), "the language does not read back");
+    fuzz::Remove_Path(one_pass);
+    fuzz::Remove_Path(two_writes);
 }
 
 } // namespace
@@ -192,13 +242,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<std::string> new_content = fuzz::Read_Bytes(path);
     fuzz::Require(Names_In(directory) == std::vector<std::string>{"profile.ini"}, "a temporary file was left");
     fuzz::Require(new_content.has_value(), "the file vanished");
+    Check_Settings_In_One_Pass(directory, input);
     if (!Storable(input)) {
         fuzz::Require(!written, "a name or value that cannot be stored was reported written");
         fuzz::Require(*new_content == input.old_content, "a refused write changed the file");
         return 0;
     }
     fuzz::Require(written, "a storable value was not written");
-    fuzz::Require(settings::Read_Profile_String(path, input.section, input.key, Default_Value) == Trim(input.value),
+    fuzz::Require(settings::Read_Profile_String(path, input.section, input.key, Default_Value)
+                      == Unquoted(Trim(input.value)),
                   "the value written does not read back");
     Check_Only_The_Key_Line_Changed(input, *new_content);
     return 0;

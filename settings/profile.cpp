@@ -1,16 +1,21 @@
 #include "settings/profile.h"
 
+#include <cerrno>
 #include <exception>
-#include <optional>
 #include <string_view>
 
-#include "settings/atomic_file.h"
+#include "files/atomic_replace.h"
+#include "files/regular_file.h"
 #include "settings/ini_line.h"
 #include "settings/text_file.h"
 
 namespace settings {
 
 namespace {
+
+constexpr std::size_t Flush_Threshold = 64 * 1024;
+
+using Key_Values = std::vector<std::pair<std::string_view, std::string_view>>;
 
 // The first line of a file may start with a UTF-8 byte order mark, which some
 // editors add; it belongs to no name, so it is looked past (and kept on write).
@@ -32,38 +37,87 @@ bool Storable(std::string_view section, std::string_view key, std::string_view v
         && !Has_Line_End(key) && !Has_Line_End(value);
 }
 
-std::optional<std::string> Find_Value(const std::string &path, std::string_view section,
-                                      std::string_view key)
+// Hand-written values are often quoted to show their blanks; the quotes
+// themselves are not part of the value.
+std::string_view Without_Enclosing_Quotes(std::string_view value)
 {
-    Opened_File file = Open_Regular_File(path);
-    if (file.outcome != Open_Outcome::Opened)
-        return std::nullopt;
-    Line_Reader reader(file.fd.Get());
-    Text_Line line;
-    bool first = true;
-    bool in_section = false;
-    while (reader.Next(line)) {
-        const Ini_Line parsed = Parse_File_Line(line, first);
-        first = false;
-        if (parsed.kind == Ini_Line::Kind::Section) {
-            // Only the first section of that name is looked at.
-            if (in_section)
-                return std::nullopt;
-            in_section = Same_Name(parsed.name, section);
-        } else if (in_section && parsed.kind == Ini_Line::Kind::Key && Same_Name(parsed.name, key)) {
-            return std::string(parsed.value);
-        }
-    }
-    return std::nullopt;
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return value.substr(1, value.size() - 2);
+    return value;
 }
 
-// Copies a file into its replacement line by line, setting one key on the way.
+// Looks for the keys in the first section of that name, in one pass; stops
+// as soon as every key is found or the section ends. A line too long to be
+// held ends the search with what was found before it.
+std::optional<std::vector<std::optional<std::string>>>
+Find_Values(const std::string &path, std::string_view section, const std::vector<std::string_view> &keys)
+{
+    const files::Opened_File file = files::Open_Regular_File(path);
+    if (!file.Opened())
+        return std::nullopt;
+    std::vector<std::optional<std::string>> values(keys.size());
+    std::size_t found = 0;
+    try {
+        Line_Reader reader(file.fd.Get());
+        Text_Line line;
+        bool first = true;
+        bool in_section = false;
+        while (found < keys.size() && reader.Next(line)) {
+            const Ini_Line parsed = Parse_File_Line(line, first);
+            first = false;
+            if (parsed.kind == Ini_Line::Kind::Section) {
+                // Only the first section of that name is looked at.
+                if (in_section)
+                    break;
+                in_section = Same_Name(parsed.name, section);
+                continue;
+            }
+            if (!in_section || parsed.kind != Ini_Line::Kind::Key)
+                continue;
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                if (!values[i] && Same_Name(parsed.name, keys[i])) {
+                    values[i] = std::string(Without_Enclosing_Quotes(parsed.value));
+                    ++found;
+                    break;
+                }
+            }
+        }
+    } catch (const std::exception &) {
+        // Out of memory on an absurdly long line: the rest is as good as unreadable.
+    }
+    return values;
+}
+
+// Collects the new content and hands it to the replacement in large blocks.
+class Replacement_Output
+{
+public:
+    explicit Replacement_Output(files::Atomic_Replace &file) : file_(file) {}
+
+    void Write(std::string_view bytes)
+    {
+        pending_.append(bytes);
+        if (pending_.size() >= Flush_Threshold)
+            Flush();
+    }
+
+    void Flush()
+    {
+        file_.Write(pending_);
+        pending_.clear();
+    }
+
+private:
+    files::Atomic_Replace &file_;
+    std::string pending_;
+};
+
+// Copies a file into its replacement line by line, setting the keys on the way.
 class Key_Setter
 {
 public:
-    Key_Setter(Atomic_Replacement &output, std::string_view section, std::string_view key,
-               std::string_view value)
-        : output_(output), section_(section), key_(key), value_(value)
+    Key_Setter(Replacement_Output &output, std::string_view section, const Key_Values &keys)
+        : output_(output), section_(section), keys_(keys), set_(keys.size(), false)
     {
     }
 
@@ -74,22 +128,25 @@ private:
     enum class Stage { Before_Section, In_Section, Done };
 
     void Take_In_Section(const Text_Line &line, const Ini_Line &parsed);
+    bool Take_Key_Line(const Text_Line &line, const Ini_Line &parsed);
     void Emit(const Text_Line &line);
-    void Emit_Key_Line(std::string_view end);
+    void Emit_Key_Line(std::size_t key, std::string_view end);
+    void Emit_Missing_Keys(std::string_view end);
     void End_Unfinished_Line();
     const std::string &Line_End() const { return line_end_.empty() ? New_Line_End : line_end_; }
     std::string_view Added_Line_End() const;
 
     static inline const std::string New_Line_End = "\n";
 
-    Atomic_Replacement &output_;
+    Replacement_Output &output_;
     std::string_view section_;
-    std::string_view key_;
-    std::string_view value_;
+    const Key_Values &keys_;
+    std::vector<bool> set_;
+    std::size_t set_count_ = 0;
     Stage stage_ = Stage::Before_Section;
-    // Blank lines at the end of the section seen so far; a new key goes before them.
+    // Blank lines at the end of the section seen so far; new keys go before them.
     std::string held_blanks_;
-    std::string line_end_;            // the file's own line end: the first one met
+    std::string line_end_;              // the file's own line end: the first one met
     bool last_line_unfinished_ = false; // the last line emitted had text but no line end
 };
 
@@ -122,19 +179,15 @@ void Key_Setter::Take_In_Section(const Text_Line &line, const Ini_Line &parsed)
         held_blanks_ += line.end;
         return;
     case Ini_Line::Kind::Section:
-        // The section ends without the key: add it after its last non-blank line.
-        Emit_Key_Line(Added_Line_End());
+        // The section ends without some keys: add them after its last non-blank line.
+        Emit_Missing_Keys(Added_Line_End());
         output_.Write(held_blanks_);
         Emit(line);
         stage_ = Stage::Done;
         return;
     case Ini_Line::Kind::Key:
-        if (Same_Name(parsed.name, key_)) {
-            output_.Write(held_blanks_);
-            Emit_Key_Line(line.end);
-            stage_ = Stage::Done;
+        if (Take_Key_Line(line, parsed))
             return;
-        }
         break;
     case Ini_Line::Kind::Other:
         break;
@@ -144,6 +197,22 @@ void Key_Setter::Take_In_Section(const Text_Line &line, const Ini_Line &parsed)
     Emit(line);
 }
 
+// The first line of each key is replaced; later lines of the same name stay.
+bool Key_Setter::Take_Key_Line(const Text_Line &line, const Ini_Line &parsed)
+{
+    for (std::size_t key = 0; key < keys_.size(); ++key) {
+        if (set_[key] || !Same_Name(parsed.name, keys_[key].first))
+            continue;
+        output_.Write(held_blanks_);
+        held_blanks_.clear();
+        Emit_Key_Line(key, line.end);
+        if (set_count_ == keys_.size())
+            stage_ = Stage::Done;
+        return true;
+    }
+    return false;
+}
+
 void Key_Setter::Finish()
 {
     switch (stage_) {
@@ -151,7 +220,7 @@ void Key_Setter::Finish()
         return;
     case Stage::In_Section:
         End_Unfinished_Line();
-        Emit_Key_Line(Added_Line_End());
+        Emit_Missing_Keys(Added_Line_End());
         output_.Write(held_blanks_);
         return;
     case Stage::Before_Section:
@@ -160,7 +229,7 @@ void Key_Setter::Finish()
         output_.Write(section_);
         output_.Write("]");
         output_.Write(Line_End());
-        Emit_Key_Line(Line_End());
+        Emit_Missing_Keys(Line_End());
         return;
     }
 }
@@ -182,12 +251,23 @@ void Key_Setter::Emit(const Text_Line &line)
     last_line_unfinished_ = line.end.empty() && !line.text.empty();
 }
 
-void Key_Setter::Emit_Key_Line(std::string_view end)
+void Key_Setter::Emit_Key_Line(std::size_t key, std::string_view end)
 {
-    output_.Write(key_);
+    output_.Write(keys_[key].first);
     output_.Write("=");
-    output_.Write(value_);
+    output_.Write(keys_[key].second);
     output_.Write(end);
+    last_line_unfinished_ = end.empty();
+    set_[key] = true;
+    ++set_count_;
+}
+
+void Key_Setter::Emit_Missing_Keys(std::string_view end)
+{
+    for (std::size_t key = 0; key < keys_.size(); ++key) {
+        if (!set_[key])
+            Emit_Key_Line(key, end);
+    }
 }
 
 void Key_Setter::End_Unfinished_Line()
@@ -197,19 +277,17 @@ void Key_Setter::End_Unfinished_Line()
     last_line_unfinished_ = false;
 }
 
-bool Set_Key(const std::string &path, std::string_view section, std::string_view key,
-             std::string_view value)
+bool Set_Keys(const std::string &path, std::string_view section, const Key_Values &keys)
 {
-    Opened_File file = Open_Regular_File(path);
-    if (file.outcome == Open_Outcome::Failed)
+    const files::Opened_File file = files::Open_Regular_File(path);
+    if (!file.Opened() && file.error != ENOENT)
         return false;
-    Atomic_Replacement output(path);
-    if (!output.Started())
+    files::Atomic_Replace replacement(path);
+    if (!replacement.Started())
         return false;
-    Key_Setter setter(output, section, key, value);
-    std::optional<unsigned> permissions;
-    if (file.outcome == Open_Outcome::Opened) {
-        permissions = file.permissions;
+    Replacement_Output output(replacement);
+    Key_Setter setter(output, section, keys);
+    if (file.Opened()) {
         Line_Reader reader(file.fd.Get());
         Text_Line line;
         bool first = true;
@@ -222,7 +300,8 @@ bool Set_Key(const std::string &path, std::string_view section, std::string_view
             return false;
     }
     setter.Finish();
-    return output.Commit(permissions);
+    output.Flush();
+    return replacement.Commit() == 0;
 }
 
 } // namespace
@@ -230,23 +309,41 @@ bool Set_Key(const std::string &path, std::string_view section, std::string_view
 std::string Read_Profile_String(const std::string &path, const std::string &section,
                                 const std::string &key, const std::string &default_value)
 {
-    try {
-        return Find_Value(path, Trim_Blanks(section), Trim_Blanks(key)).value_or(default_value);
-    } catch (const std::exception &) {
-        // Out of memory on an absurdly long line: the file is as good as unreadable.
+    const auto values = Find_Values(path, Trim_Blanks(section), {Trim_Blanks(key)});
+    if (!values || !values->front())
         return default_value;
-    }
+    return *values->front();
+}
+
+std::optional<std::vector<std::optional<std::string>>>
+Read_Profile_Strings(const std::string &path, const std::string &section, const std::vector<std::string> &keys)
+{
+    std::vector<std::string_view> names;
+    for (const std::string &key : keys)
+        names.push_back(Trim_Blanks(key));
+    return Find_Values(path, Trim_Blanks(section), names);
 }
 
 bool Write_Profile_String(const std::string &path, const std::string &section,
                           const std::string &key, const std::string &value)
 {
+    return Write_Profile_Strings(path, section, {{key, value}});
+}
+
+bool Write_Profile_Strings(const std::string &path, const std::string &section,
+                           const std::vector<std::pair<std::string, std::string>> &keys)
+{
     const std::string_view section_name = Trim_Blanks(section);
-    const std::string_view key_name = Trim_Blanks(key);
-    if (path.empty() || !Storable(section_name, key_name, value))
+    Key_Values storable;
+    for (const auto &[key, value] : keys) {
+        const std::string_view key_name = Trim_Blanks(key);
+        if (Storable(section_name, key_name, value))
+            storable.emplace_back(key_name, value);
+    }
+    if (path.empty() || storable.empty())
         return false;
     try {
-        return Set_Key(path, section_name, key_name, value);
+        return Set_Keys(path, section_name, storable) && storable.size() == keys.size();
     } catch (const std::exception &) {
         return false; // the replacement removes its temporary file as it unwinds
     }

@@ -1,7 +1,6 @@
 #include "settings/settings.h"
 
 #include "settings/profile.h"
-#include "settings/text_file.h"
 
 namespace settings {
 
@@ -16,10 +15,11 @@ std::string Trim_Spaces(const std::string &text)
 }
 
 // A settings value is a C-style text: a NUL byte in the file ends it there.
-std::string Read_Setting(const std::string &path, const char *key)
+std::string Setting_Value(const std::optional<std::string> &value)
 {
-    std::string value = Read_Profile_String(path, Section, key, "");
-    return Trim_Spaces(value.substr(0, value.find('\0')));
+    if (!value)
+        return {};
+    return Trim_Spaces(value->substr(0, value->find('\0')));
 }
 
 } // namespace
@@ -29,35 +29,19 @@ std::string Settings_Path(const std::string &program_directory)
     return program_directory + "/" + File_Name;
 }
 
-bool Read_Settings(const std::string &path, std::string &rep_skins, std::string &code_langue)
-{
-    if (Open_Regular_File(path).outcome != Open_Outcome::Opened)
-        return false;
-    rep_skins = Read_Setting(path, Key_Repertoire);
-    code_langue = Read_Setting(path, Key_Langue);
-    return true;
-}
-
 std::optional<Settings> Read_Settings(const std::string &path)
 {
-    Settings settings;
-    if (!Read_Settings(path, settings.directory, settings.language))
+    const auto values = Read_Profile_Strings(path, Section, {Key_Repertoire, Key_Langue});
+    if (!values)
         return std::nullopt;
-    return settings;
+    return Settings{Setting_Value((*values)[0]), Setting_Value((*values)[1])};
 }
 
 bool Write_Settings(const std::string &path, const Settings &settings)
 {
-    return Write_Settings(path, settings.directory, settings.language);
-}
-
-bool Write_Settings(const std::string &path, const std::string &rep_skins,
-                    const std::string &code_langue)
-{
-    const bool repertoire_written =
-        Write_Profile_String(path, Section, Key_Repertoire, Trim_Spaces(rep_skins));
-    const bool langue_written = Write_Profile_String(path, Section, Key_Langue, Trim_Spaces(code_langue));
-    return repertoire_written && langue_written;
+    return Write_Profile_Strings(path, Section,
+                                 {{Key_Repertoire, Trim_Spaces(settings.directory)},
+                                  {Key_Langue, Trim_Spaces(settings.language)}});
 }
 
 } // namespace settings

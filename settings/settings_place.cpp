@@ -6,8 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "files/regular_file.h"
 #include "settings/settings.h"
-#include "settings/text_file.h"
 
 namespace settings {
 
@@ -19,7 +19,7 @@ Settings_Place Place_Settings(const std::string &program_directory,
     if (!program_directory_read_only || config_directory.empty())
         return {beside_program, beside_program, {}};
     const std::string in_config = Settings_Path(config_directory);
-    const bool config_copy_exists = Open_Regular_File(in_config).outcome == Open_Outcome::Opened;
+    const bool config_copy_exists = files::Open_Regular_File(in_config).Opened();
     return {config_copy_exists ? in_config : beside_program, in_config, config_directory};
 }
 

@@ -1,57 +1,13 @@
 #include "settings/text_file.h"
 
 #include <cerrno>
-#include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace settings {
 
 namespace {
 constexpr std::size_t Read_Chunk = 64 * 1024;
-}
-
-Unique_Fd::Unique_Fd(Unique_Fd &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-Unique_Fd &Unique_Fd::operator=(Unique_Fd &&other) noexcept
-{
-    if (this != &other) {
-        Close();
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-}
-
-Unique_Fd::~Unique_Fd()
-{
-    Close();
-}
-
-bool Unique_Fd::Close()
-{
-    if (fd_ < 0)
-        return true;
-    const int result = ::close(std::exchange(fd_, -1));
-    return result == 0;
-}
-
-Opened_File Open_Regular_File(const std::string &path)
-{
-    Opened_File file;
-    Unique_Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.Valid()) {
-        file.outcome = (errno == ENOENT) ? Open_Outcome::Missing : Open_Outcome::Failed;
-        return file;
-    }
-    struct stat status {};
-    if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return file;
-    file.outcome = Open_Outcome::Opened;
-    file.fd = std::move(fd);
-    file.permissions = status.st_mode & 07777;
-    return file;
 }
 
 Line_Reader::Line_Reader(int fd) : fd_(fd), buffer_(Read_Chunk) {}

@@ -3,10 +3,14 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <utility>
 
-#include "skins/file_access.h"
-#include "skins/file_copy.h"
+#include <unistd.h>
+
+#include "files/atomic_replace.h"
+#include "files/byte_stream.h"
+#include "files/regular_file.h"
 #include "skins/msk_lines.h"
 #include "skins/skin_files.h"
 
@@ -17,36 +21,94 @@ namespace {
 constexpr char Top_Tag = 'T';
 constexpr char Bottom_Tag = 'B';
 
-// The error of the call that just failed; a failure that set none is an I/O error.
-int Last_Error()
+// Pass 1 writes the new .msk afresh, pass 2 appends to it.
+enum class Pass_Start { Empty_First, At_End };
+
+// Moves the new file's writing position where the pass starts.
+int Prepare_Target(const files::Opened_File &target, Pass_Start start)
 {
-    return errno != 0 ? errno : EIO;
+    const int fd = target.fd.Get();
+    if (start == Pass_Start::Empty_First)
+        return ::ftruncate(fd, 0) == 0 ? 0 : errno;
+    return ::lseek(fd, 0, SEEK_END) >= 0 ? 0 : errno;
 }
 
-std::optional<Unwritten_File> Run_Merge_Pass(const std::string &source_path, const std::string &new_path,
-                                             char tag, Write_Mode mode)
+// The new .msk is written in place, and opened by the first pass that gets
+// that far; the second pass writes through the same descriptor, so that the
+// file is flushed to disk once, after both passes.
+struct New_Msk {
+    const std::string &path;
+    files::Opened_File file;
+};
+
+// A pass that fails half-way keeps what it wrote.
+std::optional<Unwritten_File> Run_Merge_Pass(const std::string &source_path, New_Msk &made, char tag,
+                                             Pass_Start start)
 {
-    errno = 0;
-    const File_Handle source = Open_For_Reading(source_path);
-    if (!source)
-        return Unwritten_File{new_path, source_path, Last_Error()};
-    if (Names_Same_File(source_path, new_path))
-        return Unwritten_File{new_path, new_path, EINVAL};
-    // Declared after the source, so the new file closes first.
-    errno = 0;
-    const File_Handle target = Open_For_Writing(new_path, mode);
-    if (!target)
-        return Unwritten_File{new_path, new_path, Last_Error()};
-    if (!Copy_Tagged_Lines(source.get(), target.get(), tag))
-        return Unwritten_File{new_path, new_path, Last_Error()};
+    const files::Opened_File source = files::Open_Regular_File(source_path);
+    if (!source.Opened())
+        return Unwritten_File{made.path, source_path, source.error};
+    if (!made.file.Opened())
+        made.file = files::Open_Regular_File_For_Writing(made.path);
+    if (!made.file.Opened())
+        return Unwritten_File{made.path, made.path, made.file.error};
+    // Writing into the file being read would empty it before it is read,
+    // or feed the pass its own output without end.
+    if (files::Same_File(source, made.file))
+        return Unwritten_File{made.path, made.path, EINVAL};
+    if (const int error = Prepare_Target(made.file, start))
+        return Unwritten_File{made.path, made.path, error};
+
+    files::Fd_Source in(source.fd.Get());
+    files::Fd_Sink out(made.file.fd.Get());
+    if (Copy_Tagged_Lines(in, out, tag))
+        return std::nullopt;
+    if (in.Error() != 0)
+        return Unwritten_File{made.path, source_path, in.Error()};
+    return Unwritten_File{made.path, made.path, out.Error()};
+}
+
+// What the passes wrote only counts once it is on the disk.
+std::optional<Unwritten_File> Close_Merged(New_Msk &made)
+{
+    if (!made.file.Opened())
+        return std::nullopt;
+    int error = files::Sync(made.file.fd);
+    if (const int closed = made.file.fd.Close(); error == 0)
+        error = closed;
+    if (error != 0)
+        return Unwritten_File{made.path, made.path, error};
+    return std::nullopt;
+}
+
+// Replaces `target` by a whole copy of `source`, atomically: a copy that
+// fails half-way leaves an existing target as it was.
+std::optional<Unwritten_File> Replace_By_Copy(const std::string &source_path, const std::string &target_path)
+{
+    const files::Opened_File source = files::Open_Regular_File(source_path);
+    if (!source.Opened())
+        return Unwritten_File{target_path, source_path, source.error};
+    files::Atomic_Replace target(target_path);
+    if (!target.Started())
+        return Unwritten_File{target_path, target_path, target.Error()};
+
+    files::Fd_Source in(source.fd.Get());
+    for (;;) {
+        const std::string_view chunk = in.Next();
+        if (in.Error() != 0)
+            return Unwritten_File{target_path, source_path, in.Error()};
+        if (chunk.empty() || !target.Write(chunk))
+            break;
+    }
+    if (const int error = target.Commit())
+        return Unwritten_File{target_path, target_path, error};
     return std::nullopt;
 }
 
 void Add_Copy(Mix_Result &result, const std::string &source, const std::string &target)
 {
-    errno = 0;
-    if (!Replace_By_Copy(source, target))
-        result.unwritten.push_back({target, source, Last_Error()});
+    if (auto failed = Replace_By_Copy(source, target))
+        result.unwritten.push_back(std::move(*failed));
 }
 
 } // namespace
@@ -56,7 +118,7 @@ bool Skin_Existe(const std::string &directory, const std::string &new_name)
     if (!Is_Skin_Name(new_name))
         return false;
     for (const char *suffix : {Suffix_Top, Suffix_Bottom, Suffix_Third}) {
-        if (Open_For_Reading(Skin_Path_To_Read(directory, new_name, suffix)))
+        if (files::Open_Regular_File(Skin_Path_To_Read(directory, new_name, suffix)).Opened())
             return true;
     }
     return false;
@@ -99,9 +161,12 @@ std::vector<Unwritten_File> Merge_Msk(const std::string &top_path, const std::st
                                       const std::string &new_path)
 {
     std::vector<Unwritten_File> unwritten;
-    if (auto failed = Run_Merge_Pass(top_path, new_path, Top_Tag, Write_Mode::Replace))
+    New_Msk made{new_path, {}};
+    if (auto failed = Run_Merge_Pass(top_path, made, Top_Tag, Pass_Start::Empty_First))
         unwritten.push_back(std::move(*failed));
-    if (auto failed = Run_Merge_Pass(bottom_path, new_path, Bottom_Tag, Write_Mode::Append))
+    if (auto failed = Run_Merge_Pass(bottom_path, made, Bottom_Tag, Pass_Start::At_End))
+        unwritten.push_back(std::move(*failed));
+    if (auto failed = Close_Merged(made))
         unwritten.push_back(std::move(*failed));
     return unwritten;
 }

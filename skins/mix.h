@@ -54,7 +54,9 @@ Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, c
 // a read or write error ends the pass and keeps what it wrote. A pass never
 // writes into the very file it reads (same path, link or hard link): that
 // pass is skipped, as if the new .msk could not be opened.
-// The result names the new .msk once for each pass that failed.
+// The new .msk is flushed to disk once both passes have run. The result
+// names it once for each pass that failed, and once more when what was
+// written could not be flushed.
 std::vector<Unwritten_File> Merge_Msk(const std::string &top_path, const std::string &bottom_path,
                                       const std::string &new_path);
 

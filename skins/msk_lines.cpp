@@ -1,8 +1,6 @@
 #include "skins/msk_lines.h"
 
 #include <cstdint>
-#include <cstring>
-#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,40 +19,6 @@ int Lowest_Set_Bit(std::uint64_t mask)
 {
     return __builtin_ctzll(mask);
 }
-
-// Gathers short writes so that a file of many small lines costs few calls.
-// The buffers of a merge are left uninitialised: filling them with zeros
-// cost a small .msk ten times the merge itself, while the data touches only
-// the pages it needs.
-class Buffered_Writer {
-public:
-    explicit Buffered_Writer(std::FILE *out) : out_(out), buffer_(new char[Msk_Buffer_Size]) {}
-
-    bool Write(const char *data, std::size_t size)
-    {
-        if (used_ + size > Msk_Buffer_Size && !Flush())
-            return false;
-        if (size >= Msk_Buffer_Size)
-            return std::fwrite(data, 1, size, out_) == size && std::fflush(out_) == 0;
-        std::memcpy(buffer_.get() + used_, data, size);
-        used_ += size;
-        return true;
-    }
-
-    // Also empties the stream's own buffer, so that a write error (a full
-    // disk) shows here rather than at the close, and ends the pass.
-    bool Flush()
-    {
-        const bool written = used_ == 0 || std::fwrite(buffer_.get(), 1, used_, out_) == used_;
-        used_ = 0;
-        return written && std::fflush(out_) == 0;
-    }
-
-private:
-    std::FILE *out_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t used_ = 0;
-};
 
 // Bit i of the result is set when data[i] is a CR; length is at most 64.
 std::uint64_t Carriage_Returns_In(const char *data, std::size_t length)
@@ -87,7 +51,7 @@ std::uint64_t Carriage_Returns_In_Block(const char *block)
 // whose LF may open the next chunk, across chunk boundaries.
 class Tagged_Line_Filter {
 public:
-    Tagged_Line_Filter(char tag, Buffered_Writer &writer) : tag_(tag), writer_(writer) {}
+    Tagged_Line_Filter(char tag, files::Byte_Sink &writer) : tag_(tag), writer_(writer) {}
 
     bool Feed(const char *data, std::size_t size)
     {
@@ -104,7 +68,7 @@ public:
             if (!End_Lines_At(block, Carriage_Returns_In_Block(block)))
                 return false;
         }
-        if (!End_Lines_At(block, Carriage_Returns_In(block, end_ - block)))
+        if (!End_Lines_At(block, Carriage_Returns_In(block, end_ - block)) || !Write_Span())
             return false;
         // The rest of the chunk opens a line that the next chunk continues.
         return !carrying_ || writer_.Write(line_, end_ - line_);
@@ -134,24 +98,50 @@ private:
     {
         for (; mask != 0; mask &= mask - 1) {
             const char *carriage_return = base + Lowest_Set_Bit(mask);
-            if (carrying_ && !(writer_.Write(line_, carriage_return - line_) &&
-                               writer_.Write(Line_Ending, sizeof Line_Ending)))
+            const char *next = carriage_return + 1;
+            const bool ended_by_crlf = next != end_ && *next == Line_Feed;
+            if (carrying_ && !Carry_Line(carriage_return, ended_by_crlf))
                 return false;
             at_line_start_ = true;
-            line_ = carriage_return + 1;
-            if (line_ == end_)
-                after_carriage_return_ = true;
-            else if (*line_ == Line_Feed)
-                ++line_;
+            line_ = ended_by_crlf ? next + 1 : next;
+            after_carriage_return_ = next == end_;
             Start_Line_If_Any();
         }
         return true;
     }
 
+    // A carried line that already ends in CR LF is written as it stands, and
+    // such lines that follow one another go out as one span: most lines are
+    // short, and one write per line would cost more than finding them.
+    bool Carry_Line(const char *carriage_return, bool ended_by_crlf)
+    {
+        if (ended_by_crlf) {
+            if (line_ != span_end_ && !Write_Span())
+                return false;
+            if (span_start_ == nullptr)
+                span_start_ = line_;
+            span_end_ = carriage_return + 2;
+            return true;
+        }
+        return Write_Span() && writer_.Write(line_, carriage_return - line_)
+            && writer_.Write(Line_Ending, sizeof Line_Ending);
+    }
+
+    // The span points into the current chunk: it is written before the chunk
+    // ends and before anything else is written.
+    bool Write_Span()
+    {
+        const bool written = span_start_ == nullptr || writer_.Write(span_start_, span_end_ - span_start_);
+        span_start_ = span_end_ = nullptr;
+        return written;
+    }
+
     char tag_;
-    Buffered_Writer &writer_;
+    files::Byte_Sink &writer_;
     const char *line_ = nullptr; // start of the current line's bytes in this chunk
     const char *end_ = nullptr;
+    const char *span_start_ = nullptr; // carried lines not yet written
+    const char *span_end_ = nullptr;
     bool at_line_start_ = true;
     bool carrying_ = false;
     bool after_carriage_return_ = false;
@@ -159,25 +149,18 @@ private:
 
 } // namespace
 
-bool Copy_Tagged_Lines(std::FILE *in, std::FILE *out, char tag)
+bool Copy_Tagged_Lines(files::Byte_Source &in, files::Byte_Sink &out, char tag)
 {
-    Buffered_Writer writer(out);
-    Tagged_Line_Filter filter(tag, writer);
-    const std::unique_ptr<char[]> buffer(new char[Msk_Buffer_Size]);
+    Tagged_Line_Filter filter(tag, out);
     for (;;) {
-        const std::size_t read = std::fread(buffer.get(), 1, Msk_Buffer_Size, in);
-        if (read > 0 && !filter.Feed(buffer.get(), read)) {
-            writer.Flush(); // what was written before the error stays
+        const std::string_view chunk = in.Next();
+        if (chunk.empty() && in.Error() == 0)
+            return filter.Finish();
+        if (chunk.empty() || !filter.Feed(chunk.data(), chunk.size())) {
+            out.Flush(); // what was written before the error stays
             return false;
         }
-        if (read < Msk_Buffer_Size)
-            break;
     }
-    if (std::ferror(in)) {
-        writer.Flush();
-        return false;
-    }
-    return filter.Finish();
 }
 
 } // namespace skins

@@ -1,21 +1,21 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
+
+#include "files/byte_stream.h"
 
 // Line filtering of .msk files. A line ends at CR LF or at a lone CR; a lone
 // LF is an ordinary byte of the line; the last line needs no ending. The
-// first byte of a line is its tag. The file is streamed through fixed-size
-// buffers, so neither a huge file nor a huge single line is held whole.
+// first byte of a line is its tag. The bytes are streamed in pieces, so neither a huge file nor a huge single line is held whole.
 namespace skins {
 
-// Size of the read buffer, and of the write buffer (carried spans at least
-// this long are written straight from the read buffer).
-inline constexpr std::size_t Msk_Buffer_Size = 256 * 1024;
+// Size of the pieces a file is read in, and of the write buffer.
+inline constexpr std::size_t Msk_Buffer_Size = files::Stream_Buffer_Size;
 
 // Writes every line of `in` whose first byte is `tag` to `out`, byte for
 // byte, each followed by CR LF. Returns false at the first read or write
-// error; whatever was written up to then stays written.
-bool Copy_Tagged_Lines(std::FILE *in, std::FILE *out, char tag);
+// error (the failing stream holds its errno); whatever was written up to
+// then stays written.
+bool Copy_Tagged_Lines(files::Byte_Source &in, files::Byte_Sink &out, char tag);
 
 } // namespace skins

@@ -1,62 +1,20 @@
 #include "ui/picture_file.h"
 
-#include <cerrno>
 #include <cstdlib>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
+#include "files/regular_file.h"
+
 namespace {
 
 // Far above any calculator face (354 x 458 pixels as a 24-bit bitmap is
 // about 490 KB), far below what would stall the window or exhaust memory.
-constexpr qint64 Max_File_Bytes = 64LL * 1024 * 1024;
+constexpr std::size_t Max_File_Bytes = 64 * 1024 * 1024;
 constexpr int Max_Side_Pixels = 16384;
 constexpr qint64 Max_Pixels = 16LL * 1024 * 1024;
-
-bool Is_Regular_File(const struct stat &status)
-{
-    return S_ISREG(status.st_mode);
-}
-
-// The whole file, read through a descriptor that is known to be a regular
-// file of an acceptable size; empty on any failure.
-std::optional<QByteArray> Read_Regular_File(const std::string &path)
-{
-    struct stat status {};
-    if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &status) != 0
-        || !Is_Regular_File(status))
-        return std::nullopt;
-
-    // O_NONBLOCK: should the name have become a FIFO since the check, the
-    // open still returns at once, and fstat below refuses it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<QByteArray> content;
-    if (::fstat(fd, &status) == 0 && Is_Regular_File(status) && status.st_size <= Max_File_Bytes) {
-        QByteArray bytes(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
-        qsizetype filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            filled += got;
-        }
-        // A file that shrank while it was read is taken as far as it went.
-        bytes.truncate(filled);
-        content = std::move(bytes);
-    }
-    ::close(fd);
-    return content;
-}
 
 quint32 Little_Endian(const QByteArray &bytes, int at, int size)
 {
@@ -68,14 +26,49 @@ quint32 Little_Endian(const QByteArray &bytes, int at, int size)
 
 // The reader fills the rows that an uncompressed Windows bitmap lacks with
 // whatever the memory held, and calls that a picture: a bitmap cut short
-// would show noise. Such a bitmap is refused. Compressed bitmaps and other
-// formats are left to the reader, which fails on them by itself.
+// would show noise. Such a bitmap is refused. Other formats are left to the
+// reader, which fails on them by itself.
+constexpr quint32 Uncompressed = 0, Run_Length_8 = 1, Run_Length_4 = 2, Bit_Fields = 3;
+
+// Run-length codes: a pair (count > 0, colour) is a run; (0, 0) ends a row,
+// (0, 1) ends the bitmap, (0, 2) is followed by a jump (dx, dy), and (0, n)
+// by n pixels as they are, padded to an even number of bytes. The reader
+// decodes what is there and leaves the rest of the picture as it happened to
+// be, so the codes must reach the end of the bitmap, or of its last row,
+// before the end of the file.
+bool Run_Length_Cut_Short(const QByteArray &content, quint64 at, quint64 rows, quint32 compression)
+{
+    const quint64 size = quint64(content.size());
+    quint64 rows_done = 0;
+    while (at + 2 <= size) {
+        const quint8 count = quint8(content[qsizetype(at)]), code = quint8(content[qsizetype(at + 1)]);
+        at += 2;
+        if (count > 0)
+            continue;
+        if (code == 0) {
+            ++rows_done;
+        } else if (code == 1) {
+            return false;
+        } else if (code == 2) {
+            if (at + 2 > size)
+                return true;
+            rows_done += quint8(content[qsizetype(at + 1)]);
+            at += 2;
+        } else {
+            const quint64 bytes = compression == Run_Length_8 ? code : (code + 1u) / 2;
+            at += bytes + bytes % 2;
+        }
+        if (rows_done >= rows)
+            return false;
+    }
+    return true;
+}
+
 bool Bitmap_Cut_Short(const QByteArray &content)
 {
     constexpr int File_Header = 14;
     constexpr int Core_Header = 12;  // the old OS/2 header: 16-bit sizes
     constexpr int Info_Header = 40;
-    constexpr quint32 Uncompressed = 0, Bit_Fields = 3;
     if (content.size() < File_Header + 4 || !content.startsWith("BM"))
         return false;
     const quint64 pixels_at = Little_Endian(content, 10, 4);
@@ -94,29 +87,35 @@ bool Bitmap_Cut_Short(const QByteArray &content)
     } else {
         return false;
     }
+    const quint64 rows = quint64(std::abs(height));
+    const quint64 available = quint64(content.size());
+    if (compression == Run_Length_8 || compression == Run_Length_4)
+        return Run_Length_Cut_Short(content, pixels_at, rows, compression);
     if (compression != Uncompressed && compression != Bit_Fields)
         return false;
     const quint64 row_bytes = (quint64(std::abs(width)) * bits + 31) / 32 * 4;
-    const quint64 rows = quint64(std::abs(height));
-    const quint64 available = quint64(content.size());
     return pixels_at > available || (rows > 0 && row_bytes > (available - pixels_at) / rows);
 }
 
+// A bitmap stored top-down gives its height as a negative number, which
+// the reader passes on as the picture's size: only its magnitude counts. An
+// unknown size (-1 by -1) is still refused.
 bool Acceptable_Size(const QSize &size)
 {
-    return size.isValid() && !size.isEmpty() && size.width() <= Max_Side_Pixels
-        && size.height() <= Max_Side_Pixels
-        && qint64(size.width()) * size.height() <= Max_Pixels;
+    const qint64 width = size.width(), height = std::abs(qint64(size.height()));
+    return width > 0 && height > 0 && width <= Max_Side_Pixels && height <= Max_Side_Pixels
+        && width * height <= Max_Pixels;
 }
 
 } // namespace
 
 std::optional<QImage> Load_Picture(const std::string &path)
 {
-    std::optional<QByteArray> content = Read_Regular_File(path);
-    if (!content || content->isEmpty() || Bitmap_Cut_Short(*content))
+    const files::Whole_File file = files::Read_Whole_File(path, Max_File_Bytes);
+    QByteArray content = QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    if (file.error != 0 || content.isEmpty() || Bitmap_Cut_Short(content))
         return std::nullopt;
-    QBuffer buffer(&*content);
+    QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (!Acceptable_Size(reader.size()))

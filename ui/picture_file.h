@@ -9,5 +9,6 @@
 // reader), and its header is checked before decoding, so a file that claims
 // an enormous size is refused without allocating it. Empty when the file is
 // missing, unreadable, too large, not a picture, corrupt, or a bitmap cut
-// short.
+// short (rows missing, or run-length codes that stop before the picture
+// ends), which the reader would otherwise fill with leftover memory.
 std::optional<QImage> Load_Picture(const std::string &path);

@@ -59,7 +59,10 @@ void Skinner::Form_Load()
     Rep_Skins = m_programDirectory + "/" + Default_Skins_Directory;
 
     std::string code_langue = Code_Langue.toStdString();
-    settings::Read_Settings(Settings_Place_Now().read_path, Rep_Skins, code_langue);
+    if (const auto stored = settings::Read_Settings(Settings_Place_Now().read_path)) {
+        Rep_Skins = stored->directory;
+        code_langue = stored->language;
+    }
     Code_Langue = QString::fromStdString(code_langue);
 
     // Change_Langue moves to the other language, so the stored code is
@@ -95,7 +98,7 @@ void Skinner::closeEvent(QCloseEvent *event)
         std::error_code ignored;
         std::filesystem::create_directories(place.directory_to_create, ignored);
     }
-    settings::Write_Settings(place.write_path, Rep_Skins, Code_Langue.toStdString());
+    settings::Write_Settings(place.write_path, {Rep_Skins, Code_Langue.toStdString()});
     event->accept();
 }
 

@@ -66,6 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         Read_Case{"binary_garbage_around", "\0\xff\x80[junk\n\x01\x02=\x03\n[Skins]\nA=v\xc3\xa9\n\xfe\0"s,
                   "Skins", "A", "v\xc3\xa9"},
         Read_Case{"nul_inside_value_kept", "[Skins]\nA=v\0w\n"s, "Skins", "A", "v\0w"s},
+        Read_Case{"enclosing_quotes_dropped", "[Skins]\nA=\"/My Skins\"\n", "Skins", "A", "/My Skins"},
+        Read_Case{"blanks_outside_quotes_dropped", "[Skins]\nA = \t\" a \" \n", "Skins", "A", " a "},
+        Read_Case{"one_pair_of_quotes_dropped", "[Skins]\nA=\"\"a\"\"\n", "Skins", "A", "\"a\""},
+        Read_Case{"empty_quotes", "[Skins]\nA=\"\"\n", "Skins", "A", ""},
+        Read_Case{"lone_quote_kept", "[Skins]\nA=\"\n", "Skins", "A", "\""},
+        Read_Case{"unbalanced_quotes_kept", "[Skins]\nA=\"a\nB=a\"\n", "Skins", "A", "\"a"},
+        Read_Case{"inner_quotes_kept", "[Skins]\nA=a \"b\" c\n", "Skins", "A", "a \"b\" c"},
         Read_Case{"empty_file", "", "Skins", "A", "<default>"}),
     [](const testing::TestParamInfo<Read_Case> &info) { return std::string(info.param.name); });
 

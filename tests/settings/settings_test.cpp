@@ -1,12 +1,15 @@
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "settings/profile.h"
 #include "settings/scratch_dir.h"
 #include "settings/settings.h"
 
 using settings::Read_Settings;
+using settings::Settings;
 using settings::Settings_Path;
 using settings::Write_Settings;
 
@@ -21,17 +24,13 @@ TEST(Settings_Path, AlwaysInsertsTheSeparator)
     EXPECT_EQ(Settings_Path(""), "/quarvel.ini");
 }
 
-TEST(Read_Settings, UnopenableFileKeepsBothValues)
+TEST(Read_Settings, UnopenableFileGivesNothing)
 {
     Scratch_Dir dir;
     ::mkdir(dir.Path("quarvel.ini").c_str(), 0700);
-    for (const std::string &path : {dir.Path("none.ini"), dir.Path("quarvel.ini")}) {
-        std::string rep_skins = "/prog/Skins";
-        std::string code_langue;
-        EXPECT_FALSE(Read_Settings(path, rep_skins, code_langue)) << path;
-        EXPECT_EQ(rep_skins, "/prog/Skins");
-        EXPECT_EQ(code_langue, "");
-    }
+    ::mkfifo(dir.Path("fifo.ini").c_str(), 0600);
+    for (const std::string &path : {dir.Path("none.ini"), dir.Path("quarvel.ini"), dir.Path("fifo.ini")})
+        EXPECT_EQ(Read_Settings(path), std::nullopt) << path;
 }
 
 struct Settings_Case
@@ -56,11 +55,10 @@ TEST_P(Read_Settings_Values, ReplaceTheDefaults)
     const Settings_Case &c = GetParam();
     Scratch_Dir dir;
     const std::string path = dir.Write("quarvel.ini", c.file);
-    std::string rep_skins = "/prog/Skins";
-    std::string code_langue;
-    EXPECT_TRUE(Read_Settings(path, rep_skins, code_langue));
-    EXPECT_EQ(rep_skins, c.rep_skins);
-    EXPECT_EQ(code_langue, c.code_langue);
+    const std::optional<Settings> read = Read_Settings(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->directory, c.rep_skins);
+    EXPECT_EQ(read->language, c.code_langue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "/my skins/a  b", "FR"},
         Settings_Case{"language_case_kept", "[Skins]\nLangue=en\n", "", "en"},
         Settings_Case{"unknown_language_kept", "[Skins]\nLangue=Deutsch\n", "", "Deutsch"},
+        Settings_Case{"quoted_by_hand", "[Skins]\nRepertoire=\"/home/me/My Skins\"\nLangue=\"EN\"\n",
+                      "/home/me/My Skins", "EN"},
+        Settings_Case{"spaces_inside_quotes_trimmed", "[Skins]\nRepertoire=\" /a b \"\n", "/a b", ""},
         Settings_Case{"nul_ends_a_value", "[Skins]\nRepertoire=/a \0junk\nLangue=EN\0\n"s, "/a", "EN"},
         Settings_Case{"long_directory_read_whole",
                       "[Skins]\nRepertoire=/" + std::string(400, 'd') + "\n", "/" + std::string(400, 'd'),
@@ -86,16 +87,16 @@ TEST(Write_Settings, RoundTripTrimmed)
     Scratch_Dir dir;
     const std::string path = Settings_Path(dir.Root());
     const std::string directory = "/home/zo\xc3\xa9/my skins/" + std::string(300, 's');
-    ASSERT_TRUE(Write_Settings(path, "  " + directory + " ", " EN"));
+    ASSERT_TRUE(Write_Settings(path, {"  " + directory + " ", " EN"}));
     EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
 
-    std::string rep_skins, code_langue;
-    ASSERT_TRUE(Read_Settings(path, rep_skins, code_langue));
-    EXPECT_EQ(rep_skins, directory);
-    EXPECT_EQ(code_langue, "EN");
+    const std::optional<Settings> read = Read_Settings(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->directory, directory);
+    EXPECT_EQ(read->language, "EN");
 
     // Closing again without a change rewrites the same file.
-    ASSERT_TRUE(Write_Settings(path, rep_skins, code_langue));
+    ASSERT_TRUE(Write_Settings(path, *read));
     EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
 }
 
@@ -104,7 +105,7 @@ TEST(Write_Settings, OtherSectionsAndKeysSurvive)
     Scratch_Dir dir;
     const std::string path = dir.Write(
         "quarvel.ini", "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=FR\r\n\r\n[Z]\r\nq=2");
-    ASSERT_TRUE(Write_Settings(path, "/s", "EN"));
+    ASSERT_TRUE(Write_Settings(path, {"/s", "EN"}));
     EXPECT_EQ(Read_Bytes(path),
               "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=EN\r\nRepertoire=/s\r\n\r\n[Z]\r\nq=2");
 }
@@ -115,16 +116,44 @@ TEST(Write_Settings, DirectoryWithLineEndIsNotStored)
 {
     Scratch_Dir dir;
     const std::string path = dir.Write("quarvel.ini", "[Skins]\nRepertoire=/old\nLangue=FR\n");
-    EXPECT_FALSE(Write_Settings(path, "/new\n[Skins]", "EN"));
+    EXPECT_FALSE(Write_Settings(path, {"/new\n[Skins]", "EN"}));
     EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=/old\nLangue=EN\n");
 }
+
+// Both keys go in one replacement of the file, which must come out as the
+// two single-key writes "Repertoire" then "Langue" would leave it.
+class Write_Settings_In_One_Pass : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(Write_Settings_In_One_Pass, EqualsTwoSingleKeyWrites)
+{
+    Scratch_Dir dir;
+    const std::string one_pass = dir.Write("one.ini", GetParam());
+    const std::string two_writes = dir.Write("two.ini", GetParam());
+
+    ASSERT_TRUE(Write_Settings(one_pass, {"/new skins", "EN"}));
+    ASSERT_TRUE(settings::Write_Profile_String(two_writes, "Skins", "Repertoire", "/new skins"));
+    ASSERT_TRUE(settings::Write_Profile_String(two_writes, "Skins", "Langue", "EN"));
+
+    EXPECT_EQ(Read_Bytes(one_pass), Read_Bytes(two_writes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Write_Settings_In_One_Pass,
+    testing::Values("", "[Skins]", "[Skins]\n", "; only a comment", "\xEF\xBB\xBF",
+                    "[Skins]\nLangue=FR\nRepertoire=/old\n", "[Skins]\nRepertoire=/old",
+                    "[Skins]\r\nLangue=FR\r\n\r\n\r\n[Other]\r\nx=1",
+                    "[Skins]\rExtra=1\r\n\n[Other]\r", "[Skins]\nRepertoire=a\nrepertoire=b\nLANGUE=c\n",
+                    "[Other]\nRepertoire=/x\n[skins]\n  \t\nLangue=FR\n \n[Skins]\nRepertoire=/y\n",
+                    "x=1\n[Skins] ; main\n\t\n"));
 
 TEST(Write_Settings, FailsWhereNoFileCanBeWritten)
 {
     Scratch_Dir dir;
     ::mkdir(dir.Path("quarvel.ini").c_str(), 0700);
-    EXPECT_FALSE(Write_Settings(dir.Path("quarvel.ini"), "/s", "EN"));
-    EXPECT_FALSE(Write_Settings(dir.Path("gone/quarvel.ini"), "/s", "EN"));
+    EXPECT_FALSE(Write_Settings(dir.Path("quarvel.ini"), {"/s", "EN"}));
+    EXPECT_FALSE(Write_Settings(dir.Path("gone/quarvel.ini"), {"/s", "EN"}));
     EXPECT_EQ(dir.Names(), std::set<std::string>{"quarvel.ini"});
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -6,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "skins/file_access.h"
+#include "files/byte_stream.h"
+#include "files/unique_fd.h"
 #include "skins/mix.h"
 #include "skins/msk_lines.h"
 #include "skins/skin_test_dir.h"
@@ -239,21 +242,23 @@ TEST(Merge_Msk, PathsHoldingNulNeverOpen)
     EXPECT_EQ(Read_File(dir.Path("Cut")), "B1\r\n");
 }
 
-TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePass)
+TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePassWithTheirErrno)
 {
     Skin_Test_Dir dir;
-    Write_File(dir.Path("Top.msk"), "T1\r\nT2\r\n");
+    std::string written;
+    files::String_Sink memory(written);
 
     // Reading a directory fails with EISDIR on the first read.
-    skins::File_Handle folder(std::fopen(dir.Path().c_str(), "rb"));
-    skins::File_Handle sink(std::fopen(dir.Path("Out.msk").c_str(), "wb"));
-    ASSERT_TRUE(folder && sink);
-    EXPECT_FALSE(skins::Copy_Tagged_Lines(folder.get(), sink.get(), 'T'));
+    const files::Unique_Fd folder(::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY));
+    files::Fd_Source unreadable(folder.Get());
+    EXPECT_FALSE(skins::Copy_Tagged_Lines(unreadable, memory, 'T'));
+    EXPECT_EQ(unreadable.Error(), EISDIR);
 
-    skins::File_Handle top(std::fopen(dir.Path("Top.msk").c_str(), "rb"));
-    skins::File_Handle full_disk(std::fopen("/dev/full", "wb"));
-    ASSERT_TRUE(top && full_disk);
-    EXPECT_FALSE(skins::Copy_Tagged_Lines(top.get(), full_disk.get(), 'T'));
+    const files::Unique_Fd full(::open("/dev/full", O_WRONLY));
+    files::Memory_Source top("T1\r\nT2\r\n", 3);
+    files::Fd_Sink full_disk(full.Get());
+    EXPECT_FALSE(skins::Copy_Tagged_Lines(top, full_disk, 'T'));
+    EXPECT_EQ(full_disk.Error(), ENOSPC);
 }
 
 } // namespace

@@ -740,10 +740,10 @@ Hostile_Case Settings_Garbage_Case()
     c.after_close = [garbage](Case_Run &run) {
         const std::string now = Read_File(run.home.Settings_File());
         EXPECT_TRUE(now.compare(0, garbage.size(), garbage) == 0) << "the garbage was not kept";
-        std::string rep_skins = "unset", code_langue = "unset";
-        EXPECT_TRUE(settings::Read_Settings(run.home.Settings_File(), rep_skins, code_langue));
-        EXPECT_EQ(rep_skins, "");
-        EXPECT_EQ(code_langue, "FR");
+        const auto stored = settings::Read_Settings(run.home.Settings_File());
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->directory, "");
+        EXPECT_EQ(stored->language, "FR");
     };
     return c;
 }

@@ -30,9 +30,8 @@ QByteArray Read_All(const QString &path)
 
 std::string Stored_Language(const QString &path)
 {
-    std::string directory;
-    std::string language;
-    return settings::Read_Settings(Std(path), directory, language) ? language : "(no file)";
+    const auto stored = settings::Read_Settings(Std(path));
+    return stored ? stored->language : "(no file)";
 }
 
 class Settings_Place_Window : public ::testing::Test

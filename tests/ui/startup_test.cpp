@@ -55,8 +55,12 @@ struct Stored_Settings {
 Stored_Settings Read_Stored(const QString &program)
 {
     Stored_Settings stored;
-    stored.read = settings::Read_Settings(settings::Settings_Path(Std(program)),
-                                          stored.rep_skins, stored.code_langue);
+    const auto read = settings::Read_Settings(settings::Settings_Path(Std(program)));
+    stored.read = read.has_value();
+    if (read) {
+        stored.rep_skins = read->directory;
+        stored.code_langue = read->language;
+    }
     return stored;
 }
 

@@ -178,10 +178,10 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
 
     const std::string settings_path = run.Path("quarvel.ini").toStdString();
     EXPECT_NE(Read_File(settings_path).find("[Skins]"), std::string::npos);
-    std::string rep_skins, code_langue;
-    ASSERT_TRUE(settings::Read_Settings(settings_path, rep_skins, code_langue));
-    EXPECT_EQ(rep_skins, skins_directory());
-    EXPECT_EQ(code_langue, "FR");
+    const auto stored = settings::Read_Settings(settings_path);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->directory, skins_directory());
+    EXPECT_EQ(stored->language, "FR");
 }
 
 } // namespace

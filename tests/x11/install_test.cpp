@@ -174,13 +174,10 @@ TEST_F(Installed, StartsThroughTheLauncherAndKeepsItsSettingsBesideItself)
     ASSERT_TRUE(Send_Close_Request(std::getenv("DISPLAY"), window));
     ASSERT_TRUE(program.waitForFinished(10000));
 
-    std::string directory;
-    std::string language;
-    ASSERT_TRUE(settings::Read_Settings(settings::Settings_Path(Program_Directory().toStdString()),
-                                        directory, language))
-        << "no settings beside the installed program";
-    EXPECT_EQ(directory, (Program_Directory() + "/Skins").toStdString());
-    EXPECT_EQ(language, "FR");
+    const auto stored = settings::Read_Settings(settings::Settings_Path(Program_Directory().toStdString()));
+    ASSERT_TRUE(stored) << "no settings beside the installed program";
+    EXPECT_EQ(stored->directory, (Program_Directory() + "/Skins").toStdString());
+    EXPECT_EQ(stored->language, "FR");
     EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("quarvel.ini")));
 }
 

@@ -1,0 +1,83 @@
+#include "files/byte_stream.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace files {
+
+int Write_All(int fd, const char *data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+Fd_Source::Fd_Source(int fd) : fd_(fd), buffer_(new char[Stream_Buffer_Size]) {}
+
+std::string_view Fd_Source::Next()
+{
+    if (error_ != 0)
+        return {};
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer_.get(), Stream_Buffer_Size);
+        if (got >= 0)
+            return {buffer_.get(), static_cast<std::size_t>(got)};
+        if (errno != EINTR) {
+            error_ = errno;
+            return {};
+        }
+    }
+}
+
+Fd_Sink::Fd_Sink(int fd) : fd_(fd), buffer_(new char[Stream_Buffer_Size]) {}
+
+bool Fd_Sink::Write(const char *data, std::size_t size)
+{
+    if (used_ + size > Stream_Buffer_Size && !Flush())
+        return false;
+    // Spans at least a buffer long go out straight from the caller's bytes.
+    if (size >= Stream_Buffer_Size) {
+        if (error_ == 0)
+            error_ = Write_All(fd_, data, size);
+        return error_ == 0;
+    }
+    std::memcpy(buffer_.get() + used_, data, size);
+    used_ += size;
+    return true;
+}
+
+bool Fd_Sink::Flush()
+{
+    if (error_ == 0 && used_ > 0)
+        error_ = Write_All(fd_, buffer_.get(), used_);
+    used_ = 0;
+    return error_ == 0;
+}
+
+std::string_view Memory_Source::Next()
+{
+    const std::size_t count = piece_ == 0 ? rest_.size() : std::min(piece_, rest_.size());
+    const std::string_view piece = rest_.substr(0, count);
+    rest_.remove_prefix(count);
+    return piece;
+}
+
+bool String_Sink::Write(const char *data, std::size_t size)
+{
+    bytes_.append(data, size);
+    return true;
+}
+
+} // namespace files

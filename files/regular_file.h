@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "files/unique_fd.h"
+
+// Opening regular files. The name is opened first, without blocking, and the
+// descriptor itself is then checked: nothing put under the name in between
+// can slip past the check, and a FIFO, a device or a directory is refused
+// without ever blocking the program. Symbolic links to regular files count
+// as the files they name.
+namespace files {
+
+// An open regular file, or the errno that explains why there is none.
+struct Opened_File {
+    Unique_Fd fd;
+    int error = 0;        // 0 when fd is open
+    struct stat status {}; // of the open file
+    bool Opened() const { return fd.Valid(); }
+    unsigned Permissions() const { return status.st_mode & 07777; }
+};
+
+// False for the empty path and for a path holding a NUL byte, which the
+// system would cut short and so open some other file.
+bool Can_Name_A_File(const std::string &path);
+
+// Opens a regular file for reading. Errors: those of open and fstat
+// (ENOENT for a missing file), EISDIR for a directory, EINVAL for another
+// kind of file or a path that cannot name one.
+Opened_File Open_Regular_File(const std::string &path);
+
+// Opens a regular file for writing, creating it (mode 0666 less the umask)
+// when the name is free; an existing file's content is kept, for the caller
+// to empty or append to. A dangling symbolic link is not a free name: it is
+// refused with EEXIST rather than creating the file it points to. The name
+// of a file created here is made durable at once. Errors as for
+// Open_Regular_File, plus those of creating.
+Opened_File Open_Regular_File_For_Writing(const std::string &path);
+
+// True when both open files are the same file (links and hard links too).
+bool Same_File(const Opened_File &first, const Opened_File &second);
+
+// The whole content of a regular file of at most `max_bytes` bytes.
+struct Whole_File {
+    std::string bytes;
+    int error = 0; // 0 when read; EFBIG when the file is larger than allowed
+};
+Whole_File Read_Whole_File(const std::string &path, std::size_t max_bytes);
+
+// Makes what was written to the file durable: 0 or the errno of fsync.
+int Sync(const Unique_Fd &fd);
+
+// Makes the entries of the directory holding `path` durable (a new name, a
+// rename): 0 or an errno. File systems that cannot sync a directory count
+// as done.
+int Sync_Directory_Of(const std::string &path);
+
+} // namespace files
