@@ -17,7 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -25,8 +25,11 @@
 #include "ui/message_boxes.h"
 #include "ui/skinner.h"
 #include "ui/widgets/picture_box.h"
+#include "support/window_controls.h"
 
 namespace {
+
+using namespace test_support;
 
 namespace fs = std::filesystem;
 
@@ -171,22 +174,22 @@ void BM_Save_Through_Window(benchmark::State &state)
     window.Form_Load();
     window.show();
     const auto stand_on_the_two_skins = [&window] {
-        window.Init_List();
-        window.List1->setCurrentRow(0); // Classic
-        window.List2->setCurrentRow(1); // Ocean
+        window.Session().Init_List();
+        Select_Row(Controls_Of(window).List1, 0); // Classic
+        Select_Row(Controls_Of(window).List2, 1); // Ocean
         QApplication::processEvents();
     };
     stand_on_the_two_skins();
     for (auto _ : state) {
         state.PauseTiming();
         const QString made = New_Name();
-        window.FicNom->setText(made);
+        Controls_Of(window).FicNom->setText(made);
         state.ResumeTiming();
 
-        Click(window.Picture2);
+        Click(Controls_Of(window).Picture2);
 
         state.PauseTiming();
-        if (window.List1->currentItem() == nullptr || window.List1->currentItem()->text() != made)
+        if (Row(Controls_Of(window).List1) < 0 || Item(Controls_Of(window).List1, Row(Controls_Of(window).List1)) != made)
             state.SkipWithError("the save did not select the new skin");
         Remove_Skin(made);
         stand_on_the_two_skins();

@@ -24,9 +24,17 @@ bool Is_Regular_File(const struct stat &status)
     return S_ISREG(status.st_mode);
 }
 
+File_Identity Identity(const struct stat &status)
+{
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::int64_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
 // The whole file, read through a descriptor that is known to be a regular
-// file of an acceptable size; empty on any failure.
-std::optional<QByteArray> Read_Regular_File(const std::string &path)
+// file of an acceptable size; empty on any failure. `identity` gets the
+// identity of the file as it was opened.
+std::optional<QByteArray> Read_Regular_File(const std::string &path, File_Identity &identity)
 {
     struct stat status {};
     if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &status) != 0
@@ -40,6 +48,7 @@ std::optional<QByteArray> Read_Regular_File(const std::string &path)
         return std::nullopt;
     std::optional<QByteArray> content;
     if (::fstat(fd, &status) == 0 && Is_Regular_File(status) && status.st_size <= Max_File_Bytes) {
+        identity = Identity(status);
         QByteArray bytes(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
         qsizetype filled = 0;
         while (filled < bytes.size()) {
@@ -111,9 +120,19 @@ bool Acceptable_Size(const QSize &size)
 
 } // namespace
 
-std::optional<QImage> Load_Picture(const std::string &path)
+std::optional<File_Identity> Identity_Of(const std::string &path)
 {
-    std::optional<QByteArray> content = Read_Regular_File(path);
+    struct stat status {};
+    if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &status) != 0
+        || !Is_Regular_File(status))
+        return std::nullopt;
+    return Identity(status);
+}
+
+std::optional<Loaded_Picture> Load_Picture(const std::string &path)
+{
+    File_Identity identity;
+    std::optional<QByteArray> content = Read_Regular_File(path, identity);
     if (!content || content->isEmpty() || Bitmap_Cut_Short(*content))
         return std::nullopt;
     QBuffer buffer(&*content);
@@ -124,5 +143,5 @@ std::optional<QImage> Load_Picture(const std::string &path)
     QImage picture = reader.read();
     if (picture.isNull())
         return std::nullopt;
-    return picture;
+    return Loaded_Picture{std::move(picture), identity};
 }
