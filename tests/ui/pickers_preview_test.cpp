@@ -1,5 +1,9 @@
 // The two skin pickers, the padlock, the height option and the preview,
 // driven by real clicks and keys on the window.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -349,13 +353,81 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Pickers, PriorAndNextReloadThePicturesFromDisk)
 {
     Load({"Only"});
-    Write_Bitmap(Skins() + "/Only1.bmp", Top_Colour(7));
-    Write_Bitmap(Skins() + "/Only2.bmp", Bottom_Colour(8));
+    for (const auto &[file, colour] : {std::pair{"/Only1.bmp", Top_Colour(7)}, std::pair{"/Only2.bmp", Bottom_Colour(8)}}) {
+        // Set apart from the first write, which may share its clock tick.
+        const std::string path = Std(Skins() + file);
+        const auto written = std::filesystem::last_write_time(path);
+        Write_Bitmap(Skins() + file, colour);
+        std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
+    }
     Click(Controls_Of(window).Command2);
     EXPECT_EQ(Controls_Of(window).Label1->text(), QString("Only"));
     EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(7));
     EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(8));
 }
+
+// ------------------------------------------------------------ decoding once
+
+struct Disk_Change {
+    const char *name;
+    // Changes the top picture file at `path`; false: leaves it as it is.
+    std::function<bool(const QString &path)> change;
+};
+
+void PrintTo(const Disk_Change &change, std::ostream *out)
+{
+    *out << change.name;
+}
+
+class DecodingOnce : public Pickers, public ::testing::WithParamInterface<Disk_Change>
+{
+};
+
+// Every reload looks at the disk: a file changed or replaced there is shown
+// anew, an unchanged one keeps the picture decoded before.
+TEST_P(DecodingOnce, OnlyAFileChangedOnDiskIsDecodedAgain)
+{
+    Load({"Only"});
+    const QString path = Skins() + "/Only1.bmp";
+    const qint64 decoded = Controls_Of(window).Haut->picture().cacheKey();
+    const bool changed = GetParam().change(path);
+
+    window->Session().Change_Pic();
+    Click(Controls_Of(window).cadenas);
+    Click(Controls_Of(window).Command2); // three reloads
+
+    EXPECT_EQ(Controls_Of(window).Haut->picture().cacheKey() != decoded, changed);
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), changed ? Top_Colour(5) : Top_Colour(0));
+}
+
+// A rewrite may fall within the clock tick of the first write: its time is
+// set apart, as a later save by another program would make it.
+void Rewrite(const QString &path, int colour)
+{
+    const auto written = std::filesystem::last_write_time(path.toStdString());
+    Write_Bitmap(path, Top_Colour(colour));
+    std::filesystem::last_write_time(path.toStdString(), written + std::chrono::seconds(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DecodingOnce,
+    ::testing::Values(Disk_Change{"unchanged", [](const QString &) { return false; }},
+                      Disk_Change{"rewritten in place",
+                                  [](const QString &path) {
+                                      Rewrite(path, 5);
+                                      return true;
+                                  }},
+                      Disk_Change{"replaced by another file", [](const QString &path) {
+                                      Write_Bitmap(path + ".new", Top_Colour(5));
+                                      return std::rename((path + ".new").toLocal8Bit().constData(),
+                                                         path.toLocal8Bit().constData())
+                                          == 0;
+                                  }}),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 // ------------------------------------------------------------ pictures
 
