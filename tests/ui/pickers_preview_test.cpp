@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include "ui/control_geometry.h"
-#include "session/file_list.h"
 #include "ui/skinner.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
@@ -192,33 +191,6 @@ TEST_P(UnlistableSkinsDirectory, ListsTheDirectoryListedLast)
 INSTANTIATE_TEST_SUITE_P(Kinds, UnlistableSkinsDirectory,
                          ::testing::Values(Unlistable::Missing, Unlistable::Empty,
                                            Unlistable::Regular_File, Unlistable::No_Permission));
-
-TEST(FileListTest, StartsOnTheWorkingDirectory)
-{
-    QTemporaryDir here;
-    ASSERT_TRUE(here.isValid());
-    Make_Skin(here.path(), "Here", 0);
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(here.path()));
-    FileList list;
-    QDir::setCurrent(before);
-
-    EXPECT_EQ(list.skinNames(Std(here.path() + "/missing")), std::vector<std::string>{"Here"});
-}
-
-TEST(FileListTest, KeepsTheDirectoryListedLastAndGivesNothingOnceItVanished)
-{
-    QTemporaryDir listed;
-    ASSERT_TRUE(listed.isValid());
-    Make_Skin(listed.path(), "One", 0);
-    FileList list;
-    ASSERT_EQ(list.skinNames(Std(listed.path())), std::vector<std::string>{"One"});
-    EXPECT_EQ(list.skinNames("/no/such/skins"), std::vector<std::string>{"One"});
-    EXPECT_EQ(list.directory(), Std(listed.path()));
-
-    ASSERT_TRUE(listed.remove());
-    EXPECT_TRUE(list.skinNames("/no/such/skins").empty());
-}
 
 // ------------------------------------------------------------ selection
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/skin_window.h"
 #include "support/window_controls.h"
 #include "ui/widgets/picture_box.h"
 
@@ -33,9 +34,8 @@ inline QColor Bottom_Colour(int n)
 
 inline void Write_Bitmap(const QString &path, const QColor &colour)
 {
-    QImage image(6, 4, QImage::Format_RGB32);
-    image.fill(colour);
-    ASSERT_TRUE(image.save(path, "BMP")) << path.toStdString();
+    ASSERT_TRUE(test_support::Write_Bytes(path.toStdString(), test_support::Bitmap_Bytes(colour, 6, 4)))
+        << path.toStdString();
 }
 
 inline void Write_Bytes(const QString &path, const QByteArray &bytes)
