@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "session/mixing_session.h"
 #include "skins/skin_files.h"
 #include "bench/support/face_pictures.h"
 #include "ui/skinner.h"
@@ -61,6 +62,17 @@ void BM_Scan_Skins(benchmark::State &state)
         benchmark::DoNotOptimize(skins::Scan_Skins(directory));
 }
 
+// The session alone, without a window: the listing, the two selections and
+// the preview's paths.
+void BM_Session_Init_List(benchmark::State &state)
+{
+    QTemporaryDir program;
+    session::Mixing_Session mixing(program.path().toStdString());
+    mixing.Set_Directory(Large_Skins_Directory().toStdString());
+    for (auto _ : state)
+        mixing.Init_List();
+}
+
 // The catalogue into both lists, both first skins selected, the preview
 // loaded and the window repainted.
 void BM_Init_List(benchmark::State &state)
@@ -99,6 +111,7 @@ void BM_Step_Through_Large_Lists(benchmark::State &state)
 }
 
 BENCHMARK(BM_Scan_Skins)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Session_Init_List)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Init_List)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change_Pic_On_Large_Lists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Step_Through_Large_Lists)->Unit(benchmark::kMillisecond);

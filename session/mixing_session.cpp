@@ -76,6 +76,7 @@ bool Mixing_Session::Write_Settings(const settings::Settings_Place &place) const
 
 void Mixing_Session::Switch_Language()
 {
+    const Operation operation(*this);
     const lang::Language language = lang::Language_After(m_languageCode);
     m_languageCode = lang::Code_Of(language);
     m_listener->Language_Changed(language);
@@ -83,7 +84,10 @@ void Mixing_Session::Switch_Language()
 
 void Mixing_Session::Init_List()
 {
+    const Operation operation(*this);
     m_listener->Catalogue_Will_Change();
+    // Freed before the new listing, whose names then reuse its memory.
+    std::vector<std::string>().swap(m_catalogue);
     m_catalogue = m_fileList.skinNames(m_directory);
     m_top.selected = -1;
     m_bottom.selected = -1;
@@ -97,6 +101,7 @@ void Mixing_Session::Init_List()
 
 void Mixing_Session::Select(Side side, int index)
 {
+    const Operation operation(*this);
     Picker &picker = Of(side);
     if (index == picker.selected || index < -1 || index >= static_cast<int>(m_catalogue.size()))
         return;
@@ -120,6 +125,7 @@ void Mixing_Session::Next(Side side)
 
 void Mixing_Session::Step(Side side, int step)
 {
+    const Operation operation(*this);
     const int count = static_cast<int>(m_catalogue.size());
     if (count == 0)
         return;
@@ -136,6 +142,7 @@ void Mixing_Session::Step(Side side, int step)
 // Closing or opening the padlock moves neither list.
 void Mixing_Session::Toggle_Link()
 {
+    const Operation operation(*this);
     m_linked = !m_linked;
     m_listener->Link_Changed(m_linked);
 }
@@ -143,6 +150,7 @@ void Mixing_Session::Toggle_Link()
 // Choosing the height already shown changes nothing.
 void Mixing_Session::Set_Short_Height(bool short_height)
 {
+    const Operation operation(*this);
     if (short_height == m_shortHeight)
         return;
     m_shortHeight = short_height;
@@ -158,6 +166,7 @@ void Mixing_Session::Toggle_Height()
 // listed as "CLASSIC").
 void Mixing_Session::Change_Pic()
 {
+    const Operation operation(*this);
     m_listener->Preview_Requested(
         skins::Skin_Path_To_Read(m_directory, Item(m_top.selected), skins::Suffix_Top),
         skins::Skin_Path_To_Read(m_directory, Item(m_bottom.selected), skins::Suffix_Bottom));
@@ -171,6 +180,7 @@ void Mixing_Session::Set_Name(Side side, const std::string &name)
 
 Save_Result Mixing_Session::Save(const std::string &typed_name, const std::function<void()> &yield)
 {
+    const Operation operation(*this);
     // The inputs are taken once: a yield may let the user change the choices.
     const std::string directory = m_directory;
     const std::string top_name = m_top.name;

@@ -38,6 +38,10 @@ public:
     virtual void Language_Changed(lang::Language) {}
     // A save passed its checks and starts writing files.
     virtual void Mix_Starting() {}
+    // The outermost operation is over: what it reported stands until the
+    // next one. One action may ask for the preview several times; only the
+    // last request is what the user gets to see.
+    virtual void Settled() {}
 };
 
 enum class Save_Outcome {
@@ -132,6 +136,23 @@ private:
     void Step(Side side, int step);
     void Select_Skin(Side side, const std::string &name);
 
+    // Held by every operation; the outermost one reports Settled as it ends.
+    class Operation
+    {
+    public:
+        explicit Operation(Mixing_Session &session) : m_session(session) { ++m_session.m_depth; }
+        ~Operation()
+        {
+            if (--m_session.m_depth == 0)
+                m_session.m_listener->Settled();
+        }
+        Operation(const Operation &) = delete;
+        Operation &operator=(const Operation &) = delete;
+
+    private:
+        Mixing_Session &m_session;
+    };
+
     std::string m_programDirectory;
     std::string m_directory;
     FileList m_fileList;
@@ -141,6 +162,7 @@ private:
     bool m_linked = false;
     bool m_shortHeight = false;
     std::string m_languageCode;
+    int m_depth = 0;
     Listener m_silent;
     Listener *m_listener = &m_silent;
 };

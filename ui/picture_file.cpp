@@ -129,13 +129,21 @@ std::optional<File_Identity> Identity_Of(const std::string &path)
     return Identity(status);
 }
 
-std::optional<Loaded_Picture> Load_Picture(const std::string &path)
+std::optional<Picture_File> Read_Picture_File(const std::string &path)
 {
     File_Identity identity;
     std::optional<QByteArray> content = Read_Regular_File(path, identity);
-    if (!content || content->isEmpty() || Bitmap_Cut_Short(*content))
+    if (!content || content->isEmpty())
         return std::nullopt;
-    QBuffer buffer(&*content);
+    return Picture_File{std::move(*content), identity};
+}
+
+std::optional<QImage> Decode_Picture(const QByteArray &bytes)
+{
+    if (Bitmap_Cut_Short(bytes))
+        return std::nullopt;
+    QByteArray content = bytes;
+    QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (!Acceptable_Size(reader.size()))
@@ -143,5 +151,5 @@ std::optional<Loaded_Picture> Load_Picture(const std::string &path)
     QImage picture = reader.read();
     if (picture.isNull())
         return std::nullopt;
-    return Loaded_Picture{std::move(picture), identity};
+    return picture;
 }

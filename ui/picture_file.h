@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include <QByteArray>
 #include <QImage>
 
 // Which file a path named, and in which state: a file with the same identity
@@ -26,15 +27,19 @@ struct File_Identity {
 // there is none.
 std::optional<File_Identity> Identity_Of(const std::string &path);
 
-struct Loaded_Picture {
-    QImage picture;
-    File_Identity identity; // of the file as it was read
+// A picture file's bytes, read whole, and the identity of the file read.
+struct Picture_File {
+    QByteArray bytes;
+    File_Identity identity;
 };
 
-// Loads a picture for the preview. Only a regular file is ever opened (a
-// FIFO, a device or a directory under that name would block or mislead the
-// reader), and its header is checked before decoding, so a file that claims
-// an enormous size is refused without allocating it. Empty when the file is
-// missing, unreadable, too large, not a picture, corrupt, or a bitmap cut
-// short.
-std::optional<Loaded_Picture> Load_Picture(const std::string &path);
+// Reads a picture file for the preview. Only a regular file is ever opened
+// (a FIFO, a device or a directory under that name would block or mislead
+// the reader), and one too large for any picture is refused. Empty when the
+// file is missing, unreadable, too large or empty.
+std::optional<Picture_File> Read_Picture_File(const std::string &path);
+
+// Decodes a picture file's bytes. Its header is checked first, so a file
+// that claims an enormous size is refused without allocating it. Empty when
+// the bytes are not a picture, are corrupt, or are a bitmap cut short.
+std::optional<QImage> Decode_Picture(const QByteArray &bytes);

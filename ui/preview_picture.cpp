@@ -11,8 +11,16 @@ void Preview_Picture::Show(const std::string &path)
     const std::optional<File_Identity> identity = Identity_Of(path);
     if (!identity || identity == m_shown)
         return;
-    if (std::optional<Loaded_Picture> loaded = Load_Picture(path)) {
-        m_box->setPicture(QPixmap::fromImage(std::move(loaded->picture)));
-        m_shown = loaded->identity;
+    std::optional<Picture_File> file = Read_Picture_File(path);
+    if (!file)
+        return;
+    if (file->bytes == m_shownBytes) {
+        m_shown = file->identity;
+        return;
+    }
+    if (std::optional<QImage> picture = Decode_Picture(file->bytes)) {
+        m_box->setPicture(QPixmap::fromImage(std::move(*picture)));
+        m_shown = file->identity;
+        m_shownBytes = std::move(file->bytes);
     }
 }

@@ -2,13 +2,16 @@
 #include <optional>
 #include <string>
 
+#include <QByteArray>
+
 #include "ui/picture_file.h"
 
 class PictureBox;
 
 // One picture box of the preview and the file it shows. The disk is looked
-// at on every request, so a file changed or replaced there is decoded
-// again; a file unchanged since it was decoded is not.
+// at on every request: a file changed or replaced there is read again. Only
+// bytes other than those shown are decoded: an unchanged file, or a copy of
+// the file shown (a new skin just saved from it), keeps its picture.
 class Preview_Picture
 {
 public:
@@ -20,5 +23,6 @@ public:
 
 private:
     PictureBox *m_box;
-    std::optional<File_Identity> m_shown;
+    std::optional<File_Identity> m_shown; // the file last read, when it is shown
+    QByteArray m_shownBytes;              // what the box shows, as file bytes
 };

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <QString>
 #include <QWidget>
@@ -88,6 +90,7 @@ private:
     void Height_Changed(bool short_height) override;
     void Language_Changed(lang::Language language) override;
     void Mix_Starting() override;
+    void Settled() override;
 
     // Start-up and shutdown
     void Centre_On_Screen();
@@ -118,6 +121,7 @@ private:
     Catalogue_Model *m_catalogue = nullptr;
     std::unique_ptr<Preview_Picture> m_topPreview;
     std::unique_ptr<Preview_Picture> m_bottomPreview;
+    std::optional<std::pair<std::string, std::string>> m_pendingPreview; // top, bottom
 
     int m_outerLeft = 0;
     int m_outerTop = 0;

@@ -2,6 +2,8 @@
 // the preview of the combined face.
 #include "ui/skinner.h"
 
+#include <utility>
+
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPoint>
@@ -85,9 +87,20 @@ void Skinner::Name_Changed(Side side, const std::string &name)
     layout::Set_Caption(side == Side::Top ? m_controls.Label1 : m_controls.Label2, Display_Name(name));
 }
 
-// A picture that cannot be loaded leaves the box's previous picture.
+// One action may ask for the preview several times (a linked step asks three
+// times, a save five); the pictures of the last request are the ones shown,
+// read from the disk once the action is over.
 void Skinner::Preview_Requested(const std::string &top_path, const std::string &bottom_path)
 {
+    m_pendingPreview = {top_path, bottom_path};
+}
+
+// A picture that cannot be loaded leaves the box's previous picture.
+void Skinner::Settled()
+{
+    if (!m_pendingPreview)
+        return;
+    const auto [top_path, bottom_path] = *std::exchange(m_pendingPreview, std::nullopt);
     m_topPreview->Show(top_path);
     m_bottomPreview->Show(bottom_path);
 }

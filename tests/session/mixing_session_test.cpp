@@ -57,6 +57,10 @@ public:
         events.push_back(language == lang::Language::English ? "language EN" : "language FR");
     }
     void Mix_Starting() override { events.push_back("mix starting"); }
+    void Settled() override { settled_after.push_back(events.size()); }
+
+    // How many reports had come each time an operation settled.
+    std::vector<std::size_t> settled_after;
 
 private:
     std::string Relative(const std::string &path) const
@@ -200,6 +204,22 @@ TEST_F(Session, EverySelectionPathLeavesNamesAndSelectionsAgreeing)
         EXPECT_EQ(mixing.Selected(Side::Top), mixing.Selected(Side::Bottom));
         EXPECT_EQ(mixing.Name(Side::Top), mixing.Item(mixing.Selected(Side::Top)));
         EXPECT_EQ(mixing.Name(Side::Bottom), mixing.Name(Side::Top));
+    }
+}
+
+// One user action, however deep its nested handling, settles once, after
+// its last report.
+TEST_F(Session, AnActionSettlesOnceAfterItsLastReport)
+{
+    List(Three);
+    mixing.Toggle_Link();
+    for (const auto &action : std::vector<std::function<void()>>{
+             [&] { mixing.Next(Side::Top); }, [&] { mixing.Select(Side::Bottom, 0); },
+             [&] { mixing.Init_List(); }, [&] { mixing.Save("New", {}); }, [&] { mixing.Change_Pic(); }}) {
+        recorder.events.clear();
+        recorder.settled_after.clear();
+        action();
+        EXPECT_EQ(recorder.settled_after, std::vector<std::size_t>{recorder.events.size()});
     }
 }
 

@@ -342,7 +342,7 @@ TEST_F(Pickers, PriorAndNextReloadThePicturesFromDisk)
 
 struct Disk_Change {
     const char *name;
-    // Changes the top picture file at `path`; false: leaves it as it is.
+    // Changes the top picture file at `path`; true when its bytes changed.
     std::function<bool(const QString &path)> change;
 };
 
@@ -355,8 +355,9 @@ class DecodingOnce : public Pickers, public ::testing::WithParamInterface<Disk_C
 {
 };
 
-// Every reload looks at the disk: a file changed or replaced there is shown
-// anew, an unchanged one keeps the picture decoded before.
+// Every action looks at the disk: a file changed there is shown anew; an
+// unchanged one, or one replaced by the same bytes, keeps the picture
+// decoded before.
 TEST_P(DecodingOnce, OnlyAFileChangedOnDiskIsDecodedAgain)
 {
     Load({"Only"});
@@ -388,6 +389,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const QString &path) {
                                       Rewrite(path, 5);
                                       return true;
+                                  }},
+                      Disk_Change{"replaced by the same bytes",
+                                  [](const QString &path) {
+                                      QFile::copy(path, path + ".new");
+                                      std::rename((path + ".new").toLocal8Bit().constData(),
+                                                  path.toLocal8Bit().constData());
+                                      return false;
                                   }},
                       Disk_Change{"replaced by another file", [](const QString &path) {
                                       Write_Bitmap(path + ".new", Top_Colour(5));
