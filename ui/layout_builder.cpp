@@ -193,8 +193,10 @@ QWidget *Build_Control(const Control_Spec &spec, QWidget *container)
         Set_Caption(control, QString::fromUtf8(spec.caption));
     if (auto *box = qobject_cast<PictureBox *>(control)) {
         box->setSizesToPicture(spec.has(Sizes_To_Picture));
-        if (spec.picture)
-            box->setPicture(Window_Pixmap(spec.picture));
+        if (spec.picture) {
+            const char *picture = spec.picture;
+            box->setPictureSource([picture] { return Window_Pixmap(picture); });
+        }
     }
     Set_Pointer(control, spec.pointer);
     if (!spec.visible)

@@ -145,7 +145,10 @@ std::optional<QImage> Decode_Picture(const QByteArray &bytes)
     QByteArray content = bytes;
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Skin pictures are bitmaps: naming the format spares the reader from
+    // loading every image plugin to ask each one. Other content is still
+    // recognised by the reader.
+    QImageReader reader(&buffer, bytes.startsWith("BM") ? QByteArrayLiteral("bmp") : QByteArray());
     if (!Acceptable_Size(reader.size()))
         return std::nullopt;
     QImage picture = reader.read();
