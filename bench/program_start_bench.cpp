@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,30 @@ void BM_Program_Peak_Memory_100000_Skins(benchmark::State &state)
 {
     Measure_Start(state, QUARVEL_PROGRAM, Many_Skins(100000), std::chrono::milliseconds(1000));
 }
+
+// Another build of the program, for a figure beside the one of this build:
+// QUARVEL_PREVIOUS_PROGRAM=/path/to/quarvel runs the same cases on it.
+const bool previous_registered = [] {
+    const char *previous = std::getenv("QUARVEL_PREVIOUS_PROGRAM");
+    if (!previous)
+        return false;
+    const std::string program = previous;
+    benchmark::RegisterBenchmark("BM_Previous_Program_Shown",
+                                 [program](benchmark::State &state) {
+                                     Measure_Start(state, program, Copy_Sample_Skins, std::chrono::milliseconds(0));
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+    benchmark::RegisterBenchmark("BM_Previous_Program_Peak_Memory_100000_Skins",
+                                 [program](benchmark::State &state) {
+                                     Measure_Start(state, program, Many_Skins(100000), std::chrono::milliseconds(1000));
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    return true;
+}();
 
 } // namespace
 

@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ui/message_boxes.h"
+#include "session/mixing_session.h"
 #include "ui/skinner.h"
 #include "ui/widgets/picture_box.h"
 #include "support/window_controls.h"
@@ -161,6 +162,34 @@ void BM_Copy_And_Filter(benchmark::State &state)
     }
 }
 
+// The same save by the session alone, without a window: the mix, the
+// relisting and the selections, no preview.
+void BM_Save_Through_Session(benchmark::State &state)
+{
+    session::Mixing_Session mixing(Program_Directory().toStdString());
+    mixing.Set_Directory(Skins_Directory());
+    const auto stand_on_the_two_skins = [&mixing] {
+        mixing.Init_List();
+        mixing.Select(session::Side::Top, 0);    // Classic
+        mixing.Select(session::Side::Bottom, 1); // Ocean
+    };
+    stand_on_the_two_skins();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString made = New_Name();
+        state.ResumeTiming();
+
+        const session::Save_Result result = mixing.Save(made.toStdString(), [] {});
+
+        state.PauseTiming();
+        if (result.outcome != session::Save_Outcome::Done)
+            state.SkipWithError("the save did not write the new skin whole");
+        Remove_Skin(made);
+        stand_on_the_two_skins();
+        state.ResumeTiming();
+    }
+}
+
 // The machine is shared: the fastest repetition is the least disturbed one.
 double Fastest(const std::vector<double> &times)
 {
@@ -198,6 +227,7 @@ void BM_Save_Through_Window(benchmark::State &state)
 }
 
 BENCHMARK(BM_Copy_And_Filter)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Save_Through_Session)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_Save_Through_Window)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 } // namespace
