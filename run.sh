@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds Quarvel and starts it. Without a display it starts under a virtual X server.
+# Builds Quarvel, its sample skins and quarvel-mix (not the tests: ./test.sh
+# builds those) and starts Quarvel. Without a display it starts under a
+# virtual X server.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/tools/build.sh"
+"$here/tools/build.sh" -- quarvel quarvel-mix
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting Quarvel under Xvfb."
   exec xvfb-run -a "$here/build/quarvel"

@@ -4,7 +4,7 @@
 # each fuzz target for a bounded time (20 s each unless QUARVEL_FUZZ_SECONDS says).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/tools/build.sh"
+"$here/tools/build.sh" -DBUILD_TESTING=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
 "$here/tools/sanitize.sh"
 "$here/tools/fuzz.sh"

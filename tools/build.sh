@@ -1,7 +1,24 @@
 #!/usr/bin/env bash
 # Configures and builds Quarvel into build/ (installing missing packages first).
+#   tools/build.sh [cmake configure options...] [-- build targets...]
+# Without targets it builds everything the configuration holds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+options=()
+targets=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = "--" ]; then
+    shift
+    targets=("$@")
+    break
+  fi
+  options+=("$1")
+  shift
+done
 "$here/tools/install-deps.sh"
-cmake -S "$here" -B "$here/build" -G Ninja "$@"
-cmake --build "$here/build"
+cmake -S "$here" -B "$here/build" -G Ninja "${options[@]}"
+if [ ${#targets[@]} -eq 0 ]; then
+  cmake --build "$here/build"
+else
+  cmake --build "$here/build" --target "${targets[@]}"
+fi

@@ -22,7 +22,9 @@ constexpr Colour Pale_Yellow = 0x0080FFFFu;
 constexpr Font_Spec Default_Font{};
 constexpr const char *Sans = "MS Sans Serif";
 
-constexpr const char *Credit_Line = "Quarvel, made with Qt";
+// Two lines, each short enough for the narrow box beside the About picture,
+// of names only, so that it reads the same in both languages.
+constexpr const char *Credit_Line = "Quarvel\nQt 6 Widgets";
 
 const char *const Skinner = Window_Name;
 

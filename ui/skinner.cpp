@@ -11,6 +11,7 @@
 #include "ui/layout_builder.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
+#include "ui/standard_texts.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/dir_picker.h"
@@ -122,7 +123,7 @@ void Skinner::Change_Langue()
 }
 
 // The captions, the pictures and what assistive tools say of the controls,
-// all from the language table.
+// all from the language table; then Qt's own texts follow.
 void Skinner::Language_Changed(lang::Language language)
 {
     for (const lang::Text_Row &row : lang::Texts()) {
@@ -147,6 +148,7 @@ void Skinner::Language_Changed(lang::Language language)
         if (box && store)
             box->setPicture(store->picture());
     }
+    standard_texts::Use(language);
 }
 
 QString Skinner::Message_Text(lang::Message message) const

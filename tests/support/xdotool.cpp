@@ -1,7 +1,9 @@
 #include "support/xdotool.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 namespace test_support {
 
@@ -29,6 +31,18 @@ unsigned long Find_Window(qint64 pid, const QString &title)
                                    "--name", "^" + title + "$"})
                               .output;
     return found.split('\n').first().toULong();
+}
+
+unsigned long Wait_For_Window(const QProcess &program, const QString &title, int timeout_ms)
+{
+    unsigned long window = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!window && clock.elapsed() < timeout_ms && program.state() == QProcess::Running) {
+        QThread::msleep(100);
+        window = Find_Window(program.processId(), title);
+    }
+    return window;
 }
 
 } // namespace test_support

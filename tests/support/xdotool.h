@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +20,9 @@ Xdotool_Run Xdotool(const QStringList &arguments, const std::string &display = {
 // The shown top-level window of the process `pid` with exactly that title;
 // 0 when there is none.
 unsigned long Find_Window(qint64 pid, const QString &title);
+
+// Waits until the running `program` shows a top-level window with exactly
+// that title; the window, or 0 when none showed in time or the program ended.
+unsigned long Wait_For_Window(const QProcess &program, const QString &title, int timeout_ms = 20000);
 
 } // namespace test_support

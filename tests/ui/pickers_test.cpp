@@ -62,21 +62,19 @@ TEST(DriveOf, ReturnsTheDriveAsListed)
     EXPECT_EQ(DrivePicker::driveOf("/home/a", {"/", "/home/"}), QString("/home/"));
 }
 
-TEST(MountedDrives, RootFirstThenUserFileSystemsSortedOnce)
+TEST(MountedDrives, RootFirstThenHomeThenUserFileSystemsOnce)
 {
     const QStringList drives = DrivePicker::mountedDrives();
-    ASSERT_FALSE(drives.isEmpty());
+    ASSERT_GE(drives.size(), 2);
     EXPECT_EQ(drives.first(), QString("/"));
+    EXPECT_EQ(drives.at(1), QDir::cleanPath(QDir::homePath()));
     const QStringList others = drives.mid(1);
-    QStringList sorted = others;
-    sorted.sort();
-    EXPECT_EQ(others, sorted);
     EXPECT_EQ(others.count("/"), 0);
     EXPECT_EQ(QStringList(drives).removeDuplicates(), 0);
     for (const QString &drive : others) {
         SCOPED_TRACE(drive.toStdString());
         EXPECT_TRUE(QFileInfo(drive).isDir());
-        for (const char *system : {"/proc", "/sys", "/dev", "/run"}) {
+        for (const char *system : {"/proc", "/sys", "/dev"}) {
             const QString place(system);
             EXPECT_FALSE(drive == place || drive.startsWith(place + '/'));
         }

@@ -9,7 +9,7 @@
 #include "ui/pictures/pictures.h"
 
 #ifndef QUARVEL_SAMPLE_SKINS_DIR
-#error "QUARVEL_SAMPLE_SKINS_DIR is set by tools/CMakeLists.txt"
+#error "QUARVEL_SAMPLE_SKINS_DIR is set by tests/CMakeLists.txt"
 #endif
 
 namespace {

@@ -151,7 +151,8 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
     ASSERT_NE(question, 0u) << "the confirmation box did not show";
     if (!Wait_Until([&] { return Has_Focus(question); }, 3000))
         Xdotool({"windowfocus", QString::number(question)});
-    Xdotool({"key", "y"});
+    // Without a settings file the window speaks French: Yes is "Oui", key O.
+    Xdotool({"key", "o"});
 
     const std::string new_name = New_Skin.toStdString();
     EXPECT_TRUE(Wait_Until([&] { return fs::exists(Skin_File(new_name, ".msk")); }, 15000))

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -17,39 +16,20 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
 #include "support/close_request.h"
+#include "support/command_run.h"
 #include "support/xdotool.h"
 #include "ui/pictures/pictures.h"
 
 namespace {
 
+using test_support::Command_Result;
+using test_support::Run_Program;
+
 const QString App_Id = QStringLiteral("io.github.quarvel.Quarvel");
-
-struct Command_Result {
-    bool finished = false;
-    int exit_code = -1;
-    QString output; // standard output and error together
-};
-
-Command_Result Run_Program(const QString &program, const QStringList &arguments, int timeout_ms = 60000)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    Command_Result run;
-    run.finished = process.waitForFinished(timeout_ms);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-    run.exit_code = process.exitCode();
-    run.output = QString::fromLocal8Bit(process.readAll());
-    return run;
-}
 
 QByteArray Read_All(const QString &path)
 {
@@ -189,13 +169,7 @@ TEST_F(Installed, StartsThroughTheLauncherAndKeepsItsSettingsBesideItself)
     program.start(Installed_Path("bin/quarvel"), {});
     ASSERT_TRUE(program.waitForStarted(10000));
 
-    unsigned long window = 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (!window && clock.elapsed() < 20000 && program.state() == QProcess::Running) {
-        QThread::msleep(100);
-        window = test_support::Find_Window(program.processId(), "Korvex Skins Mixer");
-    }
+    const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     ASSERT_NE(window, 0u) << "no window appeared";
     ASSERT_TRUE(Send_Close_Request(std::getenv("DISPLAY"), window));
     ASSERT_TRUE(program.waitForFinished(10000));

@@ -1,9 +1,11 @@
 // Writes every picture of the window as a PNG file into the directory given on
-// the command line. The build runs it and embeds the files as resources.
+// the command line, with the resource list window_pictures.qrc that names them
+// all under the prefix /pictures. The build runs it and embeds that list.
 #include <cstdio>
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSaveFile>
 
 #include "ui/pictures/drawing.h"
 
@@ -19,12 +21,23 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "draw_pictures: cannot create %s\n", argv[1]);
         return 1;
     }
+    QByteArray resourceList = "<RCC>\n<qresource prefix=\"/pictures\">\n";
     for (const auto &picture : picture_drawing::windowPictures()) {
         const QString path = output.filePath(picture.fileName);
         if (!picture.image.save(path, "PNG")) {
             std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
             return 1;
         }
+        resourceList += "  <file>" + picture.fileName.toUtf8() + "</file>\n";
+    }
+    resourceList += "</qresource>\n</RCC>\n";
+
+    // Written last, so a list on disk always names pictures that are there.
+    QSaveFile list(output.filePath(QStringLiteral("window_pictures.qrc")));
+    if (!list.open(QIODevice::WriteOnly) || list.write(resourceList) != resourceList.size()
+        || !list.commit()) {
+        std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(list.fileName()));
+        return 1;
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 // The window's pictures, embedded as resources when the program is built.
 // Every path below loads with QImage/QPixmap at run time; nothing is read from disk.
+// This is the one list of them: window_pictures.cpp draws each one under the
+// file name of its path, and the build embeds what it draws.
 namespace pictures {
 
 inline constexpr const char *TopFace = ":/pictures/haut_default.png";       // 354 x 170

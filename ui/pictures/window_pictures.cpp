@@ -1,14 +1,18 @@
-// The list of the window's pictures and the file names they are embedded under.
+// How each picture of pictures.h is drawn. pictures.h is the one list of the
+// window's pictures: the file names here come from its resource paths, and the
+// build embeds whatever this draws.
 #include "ui/pictures/drawing.h"
 
 #include <functional>
+
+#include "ui/pictures/pictures.h"
 
 namespace picture_drawing {
 namespace {
 
 // A picture of the window's own that comes at both densities.
 struct SharpPicture {
-    const char *name;
+    const char *path;
     std::function<QImage(int scale)> draw;
 };
 
@@ -16,23 +20,29 @@ std::vector<SharpPicture> sharpPictures()
 {
     const auto mark = [](int size) { return [size](int scale) { return drawProgramMark(size, scale); }; };
     return {
-        {"btn_en", [](int scale) { return drawSaveButton(QStringLiteral("Save new skin"), scale); }},
-        {"btn_fr", [](int scale) { return drawSaveButton(QStringLiteral("Enregistrer"), scale); }},
-        {"ok", drawOkButton},
-        {"cancel", drawCancelButton},
-        {"about", drawAboutButton},
-        {"close", drawCloseButton},
-        {"padlock_open", [](int scale) { return drawPadlock(false, scale); }},
-        {"padlock_closed", [](int scale) { return drawPadlock(true, scale); }},
-        {"flag", drawFlag},
-        {"logo", mark(64)},
-        {"picture22", drawAboutPicture},
-        {"hand", drawHandPointer},
-        {"icon_48", mark(48)},
-        {"icon_32", mark(32)},
-        {"icon_24", mark(24)},
-        {"icon_16", mark(16)},
+        {pictures::SaveButtonEn, [](int scale) { return drawSaveButton(QStringLiteral("Save new skin"), scale); }},
+        {pictures::SaveButtonFr, [](int scale) { return drawSaveButton(QStringLiteral("Enregistrer"), scale); }},
+        {pictures::OkButton, drawOkButton},
+        {pictures::CancelButton, drawCancelButton},
+        {pictures::AboutButton, drawAboutButton},
+        {pictures::CloseButton, drawCloseButton},
+        {pictures::PadlockOpen, [](int scale) { return drawPadlock(false, scale); }},
+        {pictures::PadlockClosed, [](int scale) { return drawPadlock(true, scale); }},
+        {pictures::Flag, drawFlag},
+        {pictures::Logo, mark(64)},
+        {pictures::AboutPicture, drawAboutPicture},
+        {pictures::Hand, drawHandPointer},
+        {pictures::Icon48, mark(48)},
+        {pictures::Icon32, mark(32)},
+        {pictures::Icon24, mark(24)},
+        {pictures::Icon16, mark(16)},
     };
+}
+
+// ":/pictures/logo.png" is embedded as "logo.png".
+QString fileNameOf(const char *path)
+{
+    return QString::fromLatin1(path).section(QLatin1Char('/'), -1);
 }
 
 } // namespace
@@ -41,13 +51,14 @@ std::vector<NamedPicture> windowPictures()
 {
     // The default faces stand for skin pictures, which come at one density.
     std::vector<NamedPicture> pictures{
-        {QStringLiteral("haut_default.png"), drawTopFace(classicScheme())},
-        {QStringLiteral("bas_default.png"), drawBottomFace(classicScheme())},
+        {fileNameOf(pictures::TopFace), drawTopFace(classicScheme())},
+        {fileNameOf(pictures::BottomFace), drawBottomFace(classicScheme())},
     };
     for (const SharpPicture &picture : sharpPictures()) {
-        const QString name = QString::fromLatin1(picture.name);
-        pictures.push_back({name + QStringLiteral(".png"), picture.draw(1)});
-        pictures.push_back({name + QStringLiteral("@2x.png"), picture.draw(2)});
+        const QString fileName = fileNameOf(picture.path);
+        const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
+        pictures.push_back({fileName, picture.draw(1)});
+        pictures.push_back({stem + QStringLiteral("@2x.png"), picture.draw(2)});
     }
     return pictures;
 }

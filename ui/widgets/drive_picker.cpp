@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <QCollator>
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QStorageInfo>
 
@@ -12,47 +16,77 @@ namespace {
 
 const QString rootPath = QStringLiteral("/");
 
-// Kernel and service file systems that hold nothing a user keeps skins in.
+// Kernel, service and layered file systems: nothing a user keeps skins in.
 bool isPseudoFileSystem(const QByteArray &type)
 {
     static const QSet<QByteArray> pseudoTypes = {
-        "proc", "sysfs", "devpts", "devtmpfs", "cgroup", "cgroup2", "securityfs",
-        "debugfs", "tracefs", "mqueue", "pstore", "bpf", "autofs", "configfs",
-        "fusectl", "hugetlbfs", "binfmt_misc", "efivarfs", "nsfs", "rpc_pipefs",
+        "proc", "sysfs", "devpts", "devtmpfs", "tmpfs", "ramfs", "cgroup", "cgroup2",
+        "securityfs", "selinuxfs", "debugfs", "tracefs", "mqueue", "pstore", "bpf",
+        "autofs", "configfs", "fusectl", "hugetlbfs", "binfmt_misc", "efivarfs", "nsfs",
+        "rpc_pipefs", "nfsd", "overlay", "squashfs", "fuse.portal", "fuse.gvfsd-fuse",
     };
     return pseudoTypes.contains(type);
 }
 
-// Mounts under these belong to the system, not to the user.
+// Mounts at or below these belong to the system, not to the user; removable
+// media that the desktop mounts under /run/media are the user's.
 bool isSystemPlace(const QString &mountPoint)
 {
     static const QStringList systemPlaces = {
-        QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"),
-        QStringLiteral("/run"),
+        QStringLiteral("/proc"), QStringLiteral("/sys"),  QStringLiteral("/dev"),
+        QStringLiteral("/run"),  QStringLiteral("/boot"), QStringLiteral("/snap"),
+        QStringLiteral("/var"),  QStringLiteral("/usr"),  QStringLiteral("/etc"),
+        QStringLiteral("/tmp"),
     };
+    const QString removableMedia = QStringLiteral("/run/media");
+    if (isSameOrBelow(mountPoint, removableMedia) && mountPoint != removableMedia)
+        return false;
     return std::any_of(systemPlaces.begin(), systemPlaces.end(),
                        [&](const QString &place) { return isSameOrBelow(mountPoint, place); });
 }
 
-bool isUserDrive(const QStorageInfo &volume)
+bool isHidden(const QString &path)
 {
-    const QString mountPoint = cleanAbsolutePath(volume.rootPath());
-    // Containers bind-mount single files such as /etc/hosts: not places to browse.
-    return volume.isValid() && volume.isReady() && !mountPoint.isEmpty()
-        && !isPseudoFileSystem(volume.fileSystemType()) && !isSystemPlace(mountPoint)
-        && QFileInfo(mountPoint).isDir();
+    const QStringList components = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return std::any_of(components.begin(), components.end(),
+                       [](const QString &name) { return name.startsWith(QLatin1Char('.')); });
 }
 
-// "/home  [sda2]": the mount point with the volume label, or else the device.
-QString driveCaption(const QString &mountPoint)
+QString nameOf(const QString &path)
 {
-    const QStorageInfo volume(mountPoint);
-    QString name = volume.name();
-    if (name.isEmpty())
-        name = QString::fromLocal8Bit(volume.device());
-    if (name.isEmpty() || name == mountPoint)
-        return mountPoint;
-    return mountPoint + QStringLiteral("  [") + name + QLatin1Char(']');
+    return path.section(QLatin1Char('/'), -1);
+}
+
+// A place the user keeps files on that "/" and the home folder do not stand for
+// already: the home folder's own file system, or one that holds it, is left out.
+bool isUserVolume(const DrivePicker::Volume &volume, const QString &mountPoint,
+                  const QString &home)
+{
+    return volume.usable && !mountPoint.isEmpty() && mountPoint != rootPath
+        && !isPseudoFileSystem(volume.fileSystemType) && !isSystemPlace(mountPoint)
+        && !isHidden(mountPoint) && !(!home.isEmpty() && isSameOrBelow(home, mountPoint));
+}
+
+// Two places with one caption show their paths as well.
+void tellPlacesApart(QList<DrivePicker::Place> &places)
+{
+    QHash<QString, int> uses;
+    for (const DrivePicker::Place &place : places)
+        ++uses[place.caption];
+    for (DrivePicker::Place &place : places)
+        if (uses.value(place.caption) > 1)
+            place.caption += QStringLiteral(" (") + place.path + QLatin1Char(')');
+}
+
+QList<DrivePicker::Volume> systemVolumes()
+{
+    QList<DrivePicker::Volume> volumes;
+    for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
+        const QString mountPoint = storage.rootPath();
+        volumes.append({mountPoint, storage.fileSystemType(), storage.name(),
+                        storage.isValid() && storage.isReady() && QFileInfo(mountPoint).isDir()});
+    }
+    return volumes;
 }
 
 } // namespace
@@ -82,15 +116,40 @@ bool DrivePicker::setDrive(const QString &path)
 
 QStringList DrivePicker::mountedDrives()
 {
-    QStringList others;
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        const QString mountPoint = cleanAbsolutePath(volume.rootPath());
-        if (mountPoint != rootPath && isUserDrive(volume))
-            others << mountPoint;
+    QStringList paths;
+    for (const Place &place : placesOf(QDir::homePath(), systemVolumes()))
+        paths << place.path;
+    return paths;
+}
+
+QList<DrivePicker::Place> DrivePicker::placesOf(const QString &home, const QList<Volume> &volumes)
+{
+    QList<Place> places{{rootPath, rootPath}};
+    const QString homePath = cleanAbsolutePath(home);
+    if (!homePath.isEmpty() && homePath != rootPath)
+        places.append({homePath, nameOf(homePath)});
+
+    QList<Place> others;
+    for (const Volume &volume : volumes) {
+        const QString mountPoint = cleanAbsolutePath(volume.mountPoint);
+        const bool listed = std::any_of(others.begin(), others.end(),
+                                        [&](const Place &place) { return place.path == mountPoint; });
+        if (!listed && isUserVolume(volume, mountPoint, homePath))
+            others.append({mountPoint, volume.label.isEmpty() ? nameOf(mountPoint) : volume.label});
     }
-    others.sort();
-    others.removeDuplicates();
-    return QStringList{rootPath} + others;
+    // As file managers order names: "disk 2" before "Disk 10". The C locale
+    // would compare code points, so it sorts as English does.
+    const QLocale system = QLocale::system();
+    QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::English) : system);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::sort(others.begin(), others.end(), [&](const Place &a, const Place &b) {
+        const int order = collator.compare(a.caption, b.caption);
+        return order != 0 ? order < 0 : a.path < b.path;
+    });
+    places += others;
+    tellPlacesApart(places);
+    return places;
 }
 
 QString DrivePicker::driveOf(const QString &path, const QStringList &drives)
@@ -113,8 +172,10 @@ QString DrivePicker::driveOf(const QString &path, const QStringList &drives)
 
 void DrivePicker::fillItems()
 {
-    for (const QString &mountPoint : mountedDrives())
-        addItem(driveCaption(mountPoint), mountPoint);
+    for (const Place &place : placesOf(QDir::homePath(), systemVolumes())) {
+        addItem(place.caption, place.path);
+        setItemData(count() - 1, place.path, Qt::ToolTipRole);
+    }
 }
 
 void DrivePicker::announceDrive()

@@ -8,6 +8,10 @@ Label::Label(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Qt indents the text of a framed label by half an "x" on the edges that
+    // its alignment names, the top one included, which pushes a caption's
+    // descenders out of a box sized for one line. The text starts at the border.
+    setIndent(0);
     setMouseTracking(true);
 }
 

@@ -1,5 +1,5 @@
-// The baseline of the program start benchmark: a plain Qt window of the
-// program's working size and title, started the same way, nothing in it.
+// The baseline of the start-up benchmark: an empty Qt window with the title
+// and inner size of the real window at full height, shown at once.
 #include <QApplication>
 #include <QWidget>
 
@@ -8,8 +8,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Korvex Skins Mixer"));
-    // The program's inner area at full height: 10905 x 10100 twips outer,
-    // less its nominal frame, at 15 twips per pixel.
     window.setFixedSize(719, 642);
     window.show();
     return app.exec();

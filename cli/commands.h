@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+
+#include "cli/command_line.h"
+
+// The commands of quarvel-mix on the skin library. Messages go to `err`,
+// each line beginning with the program's name; names and paths are written
+// as their raw bytes.
+namespace cli {
+
+enum Exit_Status : int { Exit_Done = 0, Exit_Refused = 1, Exit_Usage = 2, Exit_Partly_Written = 3 };
+
+// Runs the command; its exit status.
+int Run(const Command &command, std::ostream &out, std::ostream &err);
+
+} // namespace cli
