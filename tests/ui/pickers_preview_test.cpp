@@ -47,21 +47,11 @@ using namespace preview_skins;
 
 const QStringList Four_Skins{"S0", "S1", "S2", "S3"};
 
-// A shown window on a skins directory of its own; the program directory is
-// a temporary one too.
+// The shared window, started on an empty skins directory; the tests fill it.
 class Pickers : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_program.isValid() && m_skins.isValid());
-        window = std::make_unique<Skinner>(m_program.path());
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    QString Skins() const { return m_skins.path(); }
+    QString Skins() const { return QString::fromStdString(fixture.skins_directory()); }
 
     // Skin i of `names` gets colours number i.
     void Load(const QStringList &names)
@@ -90,9 +80,8 @@ protected:
         EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(bottom_row));
     }
 
-    QTemporaryDir m_program;
-    QTemporaryDir m_skins;
-    std::unique_ptr<Skinner> window;
+    test_support::Skin_Window fixture{{}};
+    Skinner *window = &fixture.window();
 };
 
 // ------------------------------------------------------------ Init_List

@@ -31,8 +31,6 @@ void PrintTo(const QString &text, std::ostream *out)
 
 namespace {
 
-using namespace test_support;
-
 namespace fs = std::filesystem;
 using namespace test_support;
 using message_boxes::Answer_No;
