@@ -37,10 +37,10 @@ void BM_Change_Pic(benchmark::State &state)
 {
     QTemporaryDir program;
     Skinner window(program.path());
-    window.Rep_Skins = Skins_Directory().toStdString();
-    window.Init_List();
+    window.Session().Set_Directory(Skins_Directory().toStdString());
+    window.Session().Init_List();
     for (auto _ : state)
-        window.Change_Pic();
+        window.Session().Change_Pic();
 }
 
 BENCHMARK(BM_Decode_Two_Bitmaps)->Unit(benchmark::kMicrosecond);

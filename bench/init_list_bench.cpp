@@ -7,15 +7,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "session/mixing_session.h"
 #include "skins/skin_files.h"
 #include "bench/support/face_pictures.h"
 #include "ui/skinner.h"
+#include "support/window_controls.h"
 
 namespace {
+
+using namespace test_support;
 
 constexpr int Skin_Count = 100000;
 
@@ -43,9 +47,9 @@ struct Window_On_Large_Directory {
 
     Window_On_Large_Directory()
     {
-        window.Rep_Skins = Large_Skins_Directory().toStdString();
+        window.Session().Set_Directory(Large_Skins_Directory().toStdString());
         window.show();
-        window.Init_List();
+        window.Session().Init_List();
         QApplication::processEvents();
     }
 };
@@ -58,13 +62,24 @@ void BM_Scan_Skins(benchmark::State &state)
         benchmark::DoNotOptimize(skins::Scan_Skins(directory));
 }
 
+// The session alone, without a window: the listing, the two selections and
+// the preview's paths.
+void BM_Session_Init_List(benchmark::State &state)
+{
+    QTemporaryDir program;
+    session::Mixing_Session mixing(program.path().toStdString());
+    mixing.Set_Directory(Large_Skins_Directory().toStdString());
+    for (auto _ : state)
+        mixing.Init_List();
+}
+
 // The catalogue into both lists, both first skins selected, the preview
 // loaded and the window repainted.
 void BM_Init_List(benchmark::State &state)
 {
     Window_On_Large_Directory shown;
     for (auto _ : state) {
-        shown.window.Init_List();
+        shown.window.Session().Init_List();
         QApplication::processEvents();
     }
 }
@@ -73,9 +88,9 @@ void BM_Init_List(benchmark::State &state)
 void BM_Change_Pic_On_Large_Lists(benchmark::State &state)
 {
     Window_On_Large_Directory shown;
-    shown.window.List1->setCurrentRow(0);
+    Select_Row(Controls_Of(shown.window).List1, 0);
     for (auto _ : state) {
-        shown.window.Change_Pic();
+        shown.window.Session().Change_Pic();
         QApplication::processEvents();
     }
 }
@@ -85,17 +100,18 @@ void BM_Change_Pic_On_Large_Lists(benchmark::State &state)
 void BM_Step_Through_Large_Lists(benchmark::State &state)
 {
     Window_On_Large_Directory shown;
-    QListWidget *list = shown.window.List1;
-    shown.window.Liaison = true;
+    QListView *list = Controls_Of(shown.window).List1;
+    shown.window.Session().Toggle_Link();
     int row = 0;
     for (auto _ : state) {
-        row = (row + 1) % list->count();
-        list->setCurrentRow(row);
+        row = (row + 1) % Count(list);
+        Select_Row(list, row);
         QApplication::processEvents();
     }
 }
 
 BENCHMARK(BM_Scan_Skins)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Session_Init_List)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Init_List)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change_Pic_On_Large_Lists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Step_Through_Large_Lists)->Unit(benchmark::kMillisecond);

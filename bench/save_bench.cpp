@@ -17,16 +17,20 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "ui/message_boxes.h"
+#include "session/mixing_session.h"
 #include "ui/skinner.h"
 #include "ui/widgets/picture_box.h"
+#include "support/window_controls.h"
 
 namespace {
+
+using namespace test_support;
 
 namespace fs = std::filesystem;
 
@@ -158,6 +162,34 @@ void BM_Copy_And_Filter(benchmark::State &state)
     }
 }
 
+// The same save by the session alone, without a window: the mix, the
+// relisting and the selections, no preview.
+void BM_Save_Through_Session(benchmark::State &state)
+{
+    session::Mixing_Session mixing(Program_Directory().toStdString());
+    mixing.Set_Directory(Skins_Directory());
+    const auto stand_on_the_two_skins = [&mixing] {
+        mixing.Init_List();
+        mixing.Select(session::Side::Top, 0);    // Classic
+        mixing.Select(session::Side::Bottom, 1); // Ocean
+    };
+    stand_on_the_two_skins();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString made = New_Name();
+        state.ResumeTiming();
+
+        const session::Save_Result result = mixing.Save(made.toStdString(), [] {});
+
+        state.PauseTiming();
+        if (result.outcome != session::Save_Outcome::Done)
+            state.SkipWithError("the save did not write the new skin whole");
+        Remove_Skin(made);
+        stand_on_the_two_skins();
+        state.ResumeTiming();
+    }
+}
+
 // The machine is shared: the fastest repetition is the least disturbed one.
 double Fastest(const std::vector<double> &times)
 {
@@ -171,22 +203,22 @@ void BM_Save_Through_Window(benchmark::State &state)
     window.Form_Load();
     window.show();
     const auto stand_on_the_two_skins = [&window] {
-        window.Init_List();
-        window.List1->setCurrentRow(0); // Classic
-        window.List2->setCurrentRow(1); // Ocean
+        window.Session().Init_List();
+        Select_Row(Controls_Of(window).List1, 0); // Classic
+        Select_Row(Controls_Of(window).List2, 1); // Ocean
         QApplication::processEvents();
     };
     stand_on_the_two_skins();
     for (auto _ : state) {
         state.PauseTiming();
         const QString made = New_Name();
-        window.FicNom->setText(made);
+        Controls_Of(window).FicNom->setText(made);
         state.ResumeTiming();
 
-        Click(window.Picture2);
+        Click(Controls_Of(window).Picture2);
 
         state.PauseTiming();
-        if (window.List1->currentItem() == nullptr || window.List1->currentItem()->text() != made)
+        if (Row(Controls_Of(window).List1) < 0 || Item(Controls_Of(window).List1, Row(Controls_Of(window).List1)) != made)
             state.SkipWithError("the save did not select the new skin");
         Remove_Skin(made);
         stand_on_the_two_skins();
@@ -195,6 +227,7 @@ void BM_Save_Through_Window(benchmark::State &state)
 }
 
 BENCHMARK(BM_Copy_And_Filter)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Save_Through_Session)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_Save_Through_Window)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 } // namespace

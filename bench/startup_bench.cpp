@@ -14,7 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -99,8 +99,8 @@ QWidget *Make_Bare(const QByteArray &kind, QWidget *parent)
         return new QLabel(parent);
     if (kind == "QFrame")
         return new QFrame(parent);
-    if (kind == "QListWidget")
-        return new QListWidget(parent);
+    if (kind == "QListView")
+        return new QListView(parent);
     if (kind == "QPushButton")
         return new QPushButton(parent);
     if (kind == "QRadioButton")

@@ -128,6 +128,7 @@ Whole_File Read_Whole_File(const std::string &path, std::size_t max_bytes)
         whole.error = file.error;
         return whole;
     }
+    whole.status = file.status;
     const auto size = static_cast<unsigned long long>(file.status.st_size);
     if (size > max_bytes) {
         whole.error = EFBIG;

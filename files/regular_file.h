@@ -46,7 +46,8 @@ bool Same_File(const Opened_File &first, const Opened_File &second);
 // The whole content of a regular file of at most `max_bytes` bytes.
 struct Whole_File {
     std::string bytes;
-    int error = 0; // 0 when read; EFBIG when the file is larger than allowed
+    int error = 0;         // 0 when read; EFBIG when the file is larger than allowed
+    struct stat status {}; // of the file read, when it opened
 };
 Whole_File Read_Whole_File(const std::string &path, std::size_t max_bytes);
 

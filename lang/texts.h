@@ -3,35 +3,67 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/control_id.h"
+
 // The window's two-language table: every text that depends on the language,
-// in English and French (UTF-8), one row per text of a target in the order in
-// which the language switch applies them.
+// in English and French (UTF-8). Controls are named by their identities.
 namespace lang {
 
 enum class Language { English, French };
 
-// What a row changes in the window.
+// What a text row changes of its control.
 enum class Target_Kind {
-    Variable, // a text variable of the window (Code_Langue, Msg_...)
-    Picture,  // a picture box takes the picture of the store the text names
-    Caption,  // the caption of the control of that name
-    // What assistive tools (screen readers) say of the control of that name:
-    // what it is, and what it does. Nothing shows on the screen.
+    Caption,
+    // What assistive tools (screen readers) say of the control: what it is,
+    // and what it does. Nothing shows on the screen.
     Accessible_Name,
     Accessible_Description,
 };
 
 struct Text_Row {
-    const char *target;
+    Control_Id target;
     Target_Kind kind;
     const char *english;
     const char *french;
 };
 
-// All rows, in apply order; the first one sets Code_Langue.
+// Every text a control shows or is known by, in apply order.
 const std::vector<Text_Row> &Texts();
 
 std::string_view Text_In(const Text_Row &row, Language language);
+
+// The window's own texts: the language code and the messages.
+enum class Message {
+    Code_Langue,
+    Msg_Sauver,  // the save question, before the name
+    Msg_Existe,  // refusal: the name is taken
+    Msg_Nom,     // refusal: not a skin name
+    Msg_Partiel, // a save that could not write all the files of the new skin
+};
+
+struct Message_Row {
+    Message message;
+    const char *english;
+    const char *french;
+};
+
+const std::vector<Message_Row> &Messages();
+
+std::string_view Message_In(Message message, Language language);
+
+// "EN" or "FR".
+std::string_view Code_Of(Language language);
+
+// A picture box that shows the picture of one of two stores, by language.
+struct Picture_Row {
+    Control_Id target;
+    Control_Id english;
+    Control_Id french;
+};
+
+const std::vector<Picture_Row> &Pictures();
+
+Control_Id Picture_In(const Picture_Row &row, Language language);
 
 // The language the switch moves to from a language code: exactly "EN" gives
 // French, any other code (also "en", "FR" or empty) gives English.

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/control_id.h"
+
 // The window's layout as data: one row per control, in the stored order,
 // each container followed by the controls it holds. That order is also the
 // stacking order (first in front, labels behind the other controls of their
@@ -23,7 +25,6 @@ enum class Kind {
     Text_Field,
     Drive_Picker,
     Dir_Picker,
-    File_List, // data only: the listing pattern of the skins, no widget
 };
 
 enum class Border {
@@ -65,6 +66,7 @@ enum Flag : unsigned {
 };
 
 struct Control_Spec {
+    Control_Id id;
     const char *name; // the control's name, e.g. "Lang(1)", "Option1(0)"
     Kind kind;
     const char *container;
@@ -85,6 +87,9 @@ struct Control_Spec {
 
 // Every control, in stored order.
 const std::vector<Control_Spec> &Controls();
+
+// The row of a control; every identity has one.
+const Control_Spec &Spec_Of(Control_Id id);
 
 // The row of the control of that name; nullptr when there is none.
 const Control_Spec *Find_Control(std::string_view name);

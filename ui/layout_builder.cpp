@@ -11,7 +11,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPalette>
 #include <QPixmap>
 #include <QRadioButton>
@@ -105,11 +105,14 @@ QWidget *Make_Frame(const Control_Spec &spec, QWidget *container)
     return frame;
 }
 
+// Catalogues may hold many thousands of skins: one row height for all items
+// spares the list from measuring each one.
 QWidget *Make_List_Box(QWidget *container)
 {
-    auto *list = new QListWidget(container);
+    auto *list = new QListView(container);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSortingEnabled(false);
+    list->setUniformItemSizes(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return list;
 }
 
@@ -162,8 +165,6 @@ QWidget *Make_Widget(const Control_Spec &spec, QWidget *container)
         return new DrivePicker(container);
     case Kind::Dir_Picker:
         return new DirPicker(container);
-    case Kind::File_List:
-        break;
     }
     return nullptr;
 }
@@ -192,8 +193,10 @@ QWidget *Build_Control(const Control_Spec &spec, QWidget *container)
         Set_Caption(control, QString::fromUtf8(spec.caption));
     if (auto *box = qobject_cast<PictureBox *>(control)) {
         box->setSizesToPicture(spec.has(Sizes_To_Picture));
-        if (spec.picture)
-            box->setPicture(Window_Pixmap(spec.picture));
+        if (spec.picture) {
+            const char *picture = spec.picture;
+            box->setPictureSource([picture] { return Window_Pixmap(picture); });
+        }
     }
     Set_Pointer(control, spec.pointer);
     if (!spec.visible)
@@ -237,14 +240,13 @@ void Order_Focus(std::vector<std::pair<const Control_Spec *, QWidget *>> built)
 
 } // namespace
 
-void Build(QWidget *window)
+void Build(QWidget *window, Window_Controls &controls)
 {
     std::map<std::string, QWidget *> containers{{Window_Name, window}};
     std::vector<std::pair<const Control_Spec *, QWidget *>> built;
     for (const Control_Spec &spec : Controls()) {
         QWidget *control = Build_Control(spec, containers.at(spec.container));
-        if (!control)
-            continue;
+        controls.Set(spec.id, control);
         containers[spec.name] = control;
         built.emplace_back(&spec, control);
     }

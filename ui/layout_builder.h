@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 
+#include "ui/controls.h"
 #include "ui/layout.h"
 
 class QString;
@@ -10,12 +11,12 @@ class QWidget;
 
 namespace layout {
 
-// Builds every control of the layout table into `window`, each named by its
-// control name (objectName), placed in twips, with its look, pointer and
+// Builds every control of the layout table into `window`, each filed in
+// `controls` under its identity and named by its control name (objectName,
+// for accessibility and tests), placed in twips, with its look, pointer and
 // visibility; then stacks the controls of each container and orders the
-// focus by tab index. The file list has no widget: the listing code reads
-// its pattern from the table.
-void Build(QWidget *window);
+// focus by tab index.
+void Build(QWidget *window, Window_Controls &controls);
 
 // Sets the caption of a label, a button or the text of a text field; a label
 // that sizes itself to its caption takes the new caption's size.

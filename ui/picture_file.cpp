@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
@@ -15,6 +17,13 @@ namespace {
 constexpr std::size_t Max_File_Bytes = 64 * 1024 * 1024;
 constexpr int Max_Side_Pixels = 16384;
 constexpr qint64 Max_Pixels = 16LL * 1024 * 1024;
+
+File_Identity Identity(const struct stat &status)
+{
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::int64_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
 
 quint32 Little_Endian(const QByteArray &bytes, int at, int size)
 {
@@ -109,15 +118,33 @@ bool Acceptable_Size(const QSize &size)
 
 } // namespace
 
-std::optional<QImage> Load_Picture(const std::string &path)
+std::optional<File_Identity> Identity_Of(const std::string &path)
 {
-    const files::Whole_File file = files::Read_Whole_File(path, Max_File_Bytes);
-    QByteArray content = QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-    if (file.error != 0 || content.isEmpty() || Bitmap_Cut_Short(content))
+    struct stat status {};
+    if (!files::Can_Name_A_File(path) || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
+    return Identity(status);
+}
+
+std::optional<Picture_File> Read_Picture_File(const std::string &path)
+{
+    files::Whole_File file = files::Read_Whole_File(path, Max_File_Bytes);
+    if (file.error != 0 || file.bytes.empty())
+        return std::nullopt;
+    return Picture_File{QByteArray::fromStdString(file.bytes), Identity(file.status)};
+}
+
+std::optional<QImage> Decode_Picture(const QByteArray &bytes)
+{
+    if (Bitmap_Cut_Short(bytes))
+        return std::nullopt;
+    QByteArray content = bytes;
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Skin pictures are bitmaps: naming the format spares the reader from
+    // loading every image plugin to ask each one. Other content is still
+    // recognised by the reader.
+    QImageReader reader(&buffer, bytes.startsWith("BM") ? QByteArrayLiteral("bmp") : QByteArray());
     if (!Acceptable_Size(reader.size()))
         return std::nullopt;
     QImage picture = reader.read();

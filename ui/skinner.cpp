@@ -4,10 +4,7 @@
 #include <string_view>
 
 #include <QIcon>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
-#include <QRadioButton>
 
 #include "lang/texts.h"
 #include "ui/layout.h"
@@ -50,81 +47,25 @@ QIcon Program_Icon()
 Skinner::Skinner(const QString &program_directory, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_programDirectory(program_directory.toStdString())
+      m_programDirectory(program_directory.toStdString()),
+      m_session(m_programDirectory)
 {
     setObjectName(QString::fromUtf8(layout::Window_Name));
     setWindowTitle(QString::fromUtf8(Window_Caption));
     setWindowIcon(Program_Icon());
-    layout::Build(this);
-    Find_Controls();
+    layout::Build(this, m_controls);
     Set_Outer_Geometry(0, 0, Stored_Inner_Width + Frame_Width_Twips,
                        Stored_Inner_Height + Frame_Height_Twips);
-    connect(ChxLang, &PictureBox::clicked, this, &Skinner::Change_Langue);
+    connect(m_controls.ChxLang, &PictureBox::clicked, this, &Skinner::Change_Langue);
     Connect_Pickers();
     Connect_Save();
     Connect_Panels();
+    m_session.Set_Listener(this);
 }
 
-template <typename Control> Control *Skinner::Control_Named(const char *name) const
+Skinner::~Skinner()
 {
-    auto *control = findChild<Control *>(QString::fromUtf8(name));
-    if (!control)
-        qFatal("The layout has no control %s of the expected kind", name);
-    return control;
-}
-
-void Skinner::Find_Controls()
-{
-    ChxLang = Control_Named<PictureBox>("ChxLang");
-    btnFR = Control_Named<PictureBox>("btnFR");
-    btnEN = Control_Named<PictureBox>("btnEN");
-    ChoixDir = Control_Named<PictureBox>("ChoixDir");
-    Picture6 = Control_Named<PictureBox>("Picture6");
-    Picture4 = Control_Named<PictureBox>("Picture4");
-    Dir1 = Control_Named<DirPicker>("Dir1");
-    Drive1 = Control_Named<DrivePicker>("Drive1");
-    for (int index : {1, 12, 14})
-        Lang[index] = Control_Named<Label>(("Lang(" + std::to_string(index) + ")").c_str());
-    Vorn = Control_Named<PictureBox>("Vorn");
-    Bas = Control_Named<PictureBox>("Bas");
-    Haut = Control_Named<PictureBox>("Haut");
-    cadenas = Control_Named<PictureBox>("cadenas");
-    cadf = Control_Named<PictureBox>("cadf");
-    cado = Control_Named<PictureBox>("cado");
-    Picture1 = Control_Named<PictureBox>("Picture1");
-    Frame4 = Control_Named<Frame>("Frame4");
-    Option1[0] = Control_Named<QRadioButton>("Option1(0)");
-    Option1[1] = Control_Named<QRadioButton>("Option1(1)");
-    Label10 = Control_Named<Label>("Label10");
-    Label9 = Control_Named<Label>("Label9");
-    Frame1 = Control_Named<Frame>("Frame1");
-    List1 = Control_Named<QListWidget>("List1");
-    Command1 = Control_Named<CommandButton>("Command1");
-    Command2 = Control_Named<CommandButton>("Command2");
-    Label3 = Control_Named<Label>("Label3");
-    Label1 = Control_Named<Label>("Label1");
-    Picture3 = Control_Named<PictureBox>("Picture3");
-    Fenetre = Control_Named<PictureBox>("Fenetre");
-    Picture22 = Control_Named<PictureBox>("Picture22");
-    Picture5 = Control_Named<PictureBox>("Picture5");
-    Label18 = Control_Named<Label>("Label18");
-    Label17 = Control_Named<Label>("Label17");
-    Label15 = Control_Named<Label>("Label15");
-    Label8 = Control_Named<Label>("Label8");
-    Frame3 = Control_Named<Frame>("Frame3");
-    Picture2 = Control_Named<PictureBox>("Picture2");
-    FicNom = Control_Named<QLineEdit>("FicNom");
-    Label7 = Control_Named<Label>("Label7");
-    Frame2 = Control_Named<Frame>("Frame2");
-    List2 = Control_Named<QListWidget>("List2");
-    Command3 = Control_Named<CommandButton>("Command3");
-    Command4 = Control_Named<CommandButton>("Command4");
-    Label4 = Control_Named<Label>("Label4");
-    Label2 = Control_Named<Label>("Label2");
-    Alt_Y = Control_Named<CommandButton>("Alt_Y");
-    Label11 = Control_Named<Label>("Label11");
-    Label5 = Control_Named<Label>("Label5");
-    Label6 = Control_Named<Label>("Label6");
+    m_session.Set_Listener(nullptr);
 }
 
 void Skinner::Move_To(int left, int top)
@@ -174,59 +115,44 @@ void Skinner::paintEvent(QPaintEvent *)
     QPainter(this).fillRect(rect(), layout::Colour_Of(Window_Background));
 }
 
-QString *Skinner::Text_Variable(const std::string &name)
-{
-    if (name == "Code_Langue")
-        return &Code_Langue;
-    if (name == "Msg_Sauver")
-        return &Msg_Sauver;
-    if (name == "Msg_Existe")
-        return &Msg_Existe;
-    if (name == "Msg_Nom")
-        return &Msg_Nom;
-    return nullptr;
-}
-
 // Switches to the other language: exactly "EN" goes to French, anything else
-// to English. The rows apply in table order: the code, the save button's
-// picture from its store, the captions, the messages and what assistive
-// tools say of the controls; then Qt's own texts follow.
+// to English.
 void Skinner::Change_Langue()
 {
-    const lang::Language language = lang::Language_After(Code_Langue.toStdString());
+    m_session.Switch_Language();
+}
+
+// The captions, the pictures and what assistive tools say of the controls,
+// all from the language table; then Qt's own texts follow.
+void Skinner::Language_Changed(lang::Language language)
+{
     for (const lang::Text_Row &row : lang::Texts()) {
         const std::string_view text = lang::Text_In(row, language);
-        Apply_Text(row, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        QWidget *control = m_controls.Widget(row.target);
+        switch (row.kind) {
+        case lang::Target_Kind::Caption:
+            layout::Set_Caption(control, shown);
+            break;
+        case lang::Target_Kind::Accessible_Name:
+            control->setAccessibleName(shown);
+            break;
+        case lang::Target_Kind::Accessible_Description:
+            control->setAccessibleDescription(shown);
+            break;
+        }
+    }
+    for (const lang::Picture_Row &row : lang::Pictures()) {
+        auto *box = qobject_cast<PictureBox *>(m_controls.Widget(row.target));
+        const auto *store = qobject_cast<PictureBox *>(m_controls.Widget(lang::Picture_In(row, language)));
+        if (box && store)
+            box->setPicture(store->picture());
     }
     standard_texts::Use(language);
 }
 
-void Skinner::Apply_Text(const lang::Text_Row &row, const QString &text)
+QString Skinner::Message_Text(lang::Message message) const
 {
-    const QString target = QString::fromUtf8(row.target);
-    switch (row.kind) {
-    case lang::Target_Kind::Variable:
-        if (QString *variable = Text_Variable(row.target))
-            *variable = text;
-        break;
-    case lang::Target_Kind::Picture: {
-        auto *box = findChild<PictureBox *>(target);
-        const auto *store = findChild<PictureBox *>(text);
-        if (box && store)
-            box->setPicture(store->picture());
-        break;
-    }
-    case lang::Target_Kind::Caption:
-        if (QWidget *control = findChild<QWidget *>(target))
-            layout::Set_Caption(control, text);
-        break;
-    case lang::Target_Kind::Accessible_Name:
-        if (QWidget *control = findChild<QWidget *>(target))
-            control->setAccessibleName(text);
-        break;
-    case lang::Target_Kind::Accessible_Description:
-        if (QWidget *control = findChild<QWidget *>(target))
-            control->setAccessibleDescription(text);
-        break;
-    }
+    const std::string_view text = lang::Message_In(message, m_session.Language());
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -12,64 +12,64 @@
 
 void Skinner::Connect_Panels()
 {
-    connect(Picture1, &PictureBox::clicked, this, &Skinner::Picture1_Click);
-    connect(Picture3, &PictureBox::clicked, this, &Skinner::Picture3_Click);
-    connect(Picture5, &PictureBox::clicked, Fenetre, &QWidget::hide);
-    connect(Picture4, &PictureBox::clicked, this, &Skinner::Picture4_Click);
-    connect(Picture6, &PictureBox::clicked, ChoixDir, &QWidget::hide);
-    connect(Drive1, &DrivePicker::driveChanged, this, &Skinner::Drive1_Change);
+    connect(m_controls.Picture1, &PictureBox::clicked, this, &Skinner::Picture1_Click);
+    connect(m_controls.Picture3, &PictureBox::clicked, this, &Skinner::Picture3_Click);
+    connect(m_controls.Picture5, &PictureBox::clicked, m_controls.Fenetre, &QWidget::hide);
+    connect(m_controls.Picture4, &PictureBox::clicked, this, &Skinner::Picture4_Click);
+    connect(m_controls.Picture6, &PictureBox::clicked, m_controls.ChoixDir, &QWidget::hide);
+    connect(m_controls.Drive1, &DrivePicker::driveChanged, this, &Skinner::Drive1_Change);
 
     // The hint shows over the logo and hides over these surfaces only; every
     // other control keeps the pointer's movements to itself.
-    connect(Picture1, &PictureBox::mouseMoved, Label11, &QWidget::show);
+    connect(m_controls.Picture1, &PictureBox::mouseMoved, m_controls.Label11, &QWidget::show);
     setMouseTracking(true);
-    for (PictureBox *surface : {Haut, Bas, cadenas, ChoixDir, Fenetre})
-        connect(surface, &PictureBox::mouseMoved, Label11, &QWidget::hide);
-    for (Frame *surface : {Frame1, Frame2, Frame4})
-        connect(surface, &Frame::mouseMoved, Label11, &QWidget::hide);
-    connect(Label5, &Label::mouseMoved, Label11, &QWidget::hide);
-    connect(Frame3, &Frame::dropped, Label11, &QWidget::hide);
+    for (PictureBox *surface : {m_controls.Haut, m_controls.Bas, m_controls.cadenas, m_controls.ChoixDir, m_controls.Fenetre})
+        connect(surface, &PictureBox::mouseMoved, m_controls.Label11, &QWidget::hide);
+    for (Frame *surface : {m_controls.Frame1, m_controls.Frame2, m_controls.Frame4})
+        connect(surface, &Frame::mouseMoved, m_controls.Label11, &QWidget::hide);
+    connect(m_controls.Label5, &Label::mouseMoved, m_controls.Label11, &QWidget::hide);
+    connect(m_controls.Frame3, &Frame::dropped, m_controls.Label11, &QWidget::hide);
 }
 
 // The window's own background.
 void Skinner::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    Label11->hide();
+    m_controls.Label11->hide();
 }
 
 // The logo opens the directory chooser in front of everything, or closes it.
 void Skinner::Picture1_Click()
 {
-    Label11->hide();
-    if (!ChoixDir->isHidden()) {
-        ChoixDir->hide();
+    m_controls.Label11->hide();
+    if (!m_controls.ChoixDir->isHidden()) {
+        m_controls.ChoixDir->hide();
         return;
     }
-    Fenetre->hide();
-    ChoixDir->show();
-    ChoixDir->raise();
+    m_controls.Fenetre->hide();
+    m_controls.ChoixDir->show();
+    m_controls.ChoixDir->raise();
 }
 
 // The question mark opens the About panel in front of everything, or closes it.
 void Skinner::Picture3_Click()
 {
-    if (!Fenetre->isHidden()) {
-        Fenetre->hide();
+    if (!m_controls.Fenetre->isHidden()) {
+        m_controls.Fenetre->hide();
         return;
     }
-    ChoixDir->hide();
-    Fenetre->show();
-    Fenetre->raise();
+    m_controls.ChoixDir->hide();
+    m_controls.Fenetre->show();
+    m_controls.Fenetre->raise();
 }
 
 // OK adopts the directory open in the picker, as the picker gives it, and
 // always relists it, also when it is the current one.
 void Skinner::Picture4_Click()
 {
-    Rep_Skins = Dir1->path().toStdString();
-    Init_List();
-    ChoixDir->hide();
+    m_session.Set_Directory(m_controls.Dir1->path().toStdString());
+    m_session.Init_List();
+    m_controls.ChoixDir->hide();
 }
 
 // The directory picker opens the drive just chosen. A drive that cannot be
@@ -77,8 +77,8 @@ void Skinner::Picture4_Click()
 // directory still open, quietly, so this handling does not run again.
 void Skinner::Drive1_Change()
 {
-    if (Dir1->setPath(Drive1->drive()))
+    if (m_controls.Dir1->setPath(m_controls.Drive1->drive()))
         return;
-    const QSignalBlocker quiet(Drive1);
-    Drive1->setDrive(Dir1->path());
+    const QSignalBlocker quiet(m_controls.Drive1);
+    m_controls.Drive1->setDrive(m_controls.Dir1->path());
 }

@@ -2,6 +2,7 @@
 // new skin is written.
 #include "ui/skinner.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,12 +11,10 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "skins/mix.h"
-#include "skins/skin_files.h"
+#include "ui/display_name.h"
 #include "ui/message_boxes.h"
-#include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 
 namespace {
@@ -32,6 +31,11 @@ QString Trim_Spaces(const QString &text)
     while (end > first && text[end - 1] == QLatin1Char(' '))
         --end;
     return text.mid(first, end - first);
+}
+
+QString File_Name_Of(const std::string &path)
+{
+    return Display_Name(std::filesystem::path(path).filename().string());
 }
 
 // Runs `focus` each time the field gets the focus. A click places the cursor
@@ -79,19 +83,6 @@ private:
     bool m_clickPending = false;
 };
 
-// The hourglass for as long as it lives, however its scope is left.
-class Hourglass
-{
-public:
-    explicit Hourglass(Skinner &window) : m_window(window) { m_window.Sablier(); }
-    ~Hourglass() { m_window.Fleche(); }
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-
-private:
-    Skinner &m_window;
-};
-
 } // namespace
 
 void Skinner::Connect_Save()
@@ -99,52 +90,59 @@ void Skinner::Connect_Save()
     Show_Message = [this](const QString &prompt, const QString &title, int style) {
         return message_boxes::Show(this, prompt, title, style);
     };
-    connect(Picture2, &PictureBox::clicked, this, &Skinner::Picture2_Click);
-    new Focus_Watch(FicNom, [this] { Focus(); });
+    connect(m_controls.Picture2, &PictureBox::clicked, this, &Skinner::Picture2_Click);
+    new Focus_Watch(m_controls.FicNom, [this] { Focus(); });
 }
 
-// Asks, refuses a name that is not one file name or that an existing skin
-// uses, writes the new skin, relists the directory and selects the new skin
-// in both pickers. The inputs are read once, after the answer.
+// Asks, then lets the session refuse a name that is not one file name or
+// that an existing skin uses, or write the new skin, relist the directory and
+// select the new skin in both pickers. A skin written only in part is said
+// so once the lists show it.
 void Skinner::Picture2_Click()
 {
     using namespace message_boxes;
-    const QString prompt = Msg_Sauver + Trim_Spaces(FicNom->text()) + QStringLiteral(" ?");
+    const QString prompt =
+        Message_Text(lang::Message::Msg_Sauver) + Trim_Spaces(m_controls.FicNom->text()) + QStringLiteral(" ?");
     if (Show_Message(prompt, Confirmation_Title, Yes_No + Question + Second_Default) != Answer_Yes) {
-        FicNom->setFocus(Qt::OtherFocusReason);
+        m_controls.FicNom->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const std::string directory = Rep_Skins;
-    const std::string top_name = Label1->text().toStdString();
-    const std::string bottom_name = Label2->text().toStdString();
-    const QString new_name = Trim_Spaces(FicNom->text());
-    const std::string new_file_name = new_name.toStdString();
-    if (!skins::Is_Skin_Name(new_file_name)) {
-        Show_Message(Msg_Nom, QString(), Ok_Only + Exclamation);
-        return;
+    const session::Save_Result result =
+        m_session.Save(m_controls.FicNom->text().toStdString(), [] { QCoreApplication::processEvents(); });
+    switch (result.outcome) {
+    case session::Save_Outcome::Not_A_Skin_Name:
+        Show_Message(Message_Text(lang::Message::Msg_Nom), QString(), Ok_Only + Exclamation);
+        break;
+    case session::Save_Outcome::Name_Taken:
+        Show_Message(Message_Text(lang::Message::Msg_Existe), QString(), Ok_Only + Exclamation);
+        break;
+    case session::Save_Outcome::Done:
+        Fleche();
+        break;
+    case session::Save_Outcome::Written_In_Part:
+        Fleche();
+        Show_Unwritten(result);
+        break;
     }
-    if (skins::Skin_Existe(directory, new_file_name)) {
-        Show_Message(Msg_Existe, QString(), Ok_Only + Exclamation);
-        return;
-    }
-    const Hourglass hourglass(*this);
-    skins::Mix_Skin(directory, top_name, bottom_name, new_file_name,
-                    [] { QCoreApplication::processEvents(); });
-    Init_List();
-    Select_Skin(List1, new_name);
-    Select_Skin(List2, new_name);
 }
 
-// Selects the first item that names the skin, spaces around it aside; the
-// selection runs the list's own handling.
-void Skinner::Select_Skin(QListWidget *list, const QString &name)
+void Skinner::Mix_Starting()
 {
-    for (int row = 0; row < list->count(); ++row) {
-        if (Trim_Spaces(list->item(row)->text()) == name) {
-            list->setCurrentRow(row);
-            return;
-        }
+    Sablier();
+}
+
+// One line for each file of the new skin not written, with the file that
+// failed when it was another one (a missing source) and the system's reason.
+void Skinner::Show_Unwritten(const session::Save_Result &result)
+{
+    QString text = Message_Text(lang::Message::Msg_Partiel);
+    for (const skins::Unwritten_File &file : result.unwritten) {
+        text += QLatin1Char('\n') + File_Name_Of(file.path);
+        if (file.failed_path != file.path)
+            text += QStringLiteral(" (") + File_Name_Of(file.failed_path) + QLatin1Char(')');
+        text += QStringLiteral(" : ") + QString::fromStdString(skins::Error_Text(file.error));
     }
+    Show_Message(text, QString(), message_boxes::Ok_Only + message_boxes::Exclamation);
 }
 
 // Trims the focused control's text and selects all of it, ready to be typed

@@ -2,15 +2,12 @@
 #include "ui/skinner.h"
 
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
 
-#include "settings/settings.h"
 #include "settings/settings_place.h"
 #include "ui/control_geometry.h"
 #include "ui/layout_builder.h"
@@ -23,7 +20,6 @@
 namespace {
 
 constexpr const char *Version_Caption = "Version 2019.10.14";
-constexpr const char *Default_Skins_Directory = "Skins";
 
 // Both panels open over the right-hand side of the window; the width leaves
 // the controls parked beyond the right edge outside it.
@@ -50,37 +46,27 @@ QSize Screen_Twips()
 
 // Runs once, before the window is first shown. The steps follow one another
 // in this order; none of them can stop the start: a settings file that cannot
-// be read leaves the defaults, and pickers that refuse Rep_Skins (empty,
-// relative, missing, unreadable) stay where they are while the window still
-// gets its geometry, its place and its skin lists from Rep_Skins as read.
+// be read leaves the defaults, and pickers that refuse the skins directory
+// (empty, relative, missing, unreadable) stay where they are while the window
+// still gets its geometry, its place and its skin lists from the directory as
+// read.
 void Skinner::Form_Load()
 {
-    layout::Set_Caption(Label18, QString::fromUtf8(Version_Caption));
-    Rep_Skins = m_programDirectory + "/" + Default_Skins_Directory;
+    layout::Set_Caption(m_controls.Label18, QString::fromUtf8(Version_Caption));
+    m_session.Read_Settings(Settings_Place_Now().read_path);
+    m_session.Apply_Stored_Language();
 
-    std::string code_langue = Code_Langue.toStdString();
-    if (const auto stored = settings::Read_Settings(Settings_Place_Now().read_path)) {
-        Rep_Skins = stored->directory;
-        code_langue = stored->language;
-    }
-    Code_Langue = QString::fromStdString(code_langue);
+    const QString skins_directory = QString::fromStdString(m_session.Directory());
+    m_controls.Drive1->setDrive(skins_directory);
+    m_controls.Dir1->setPath(skins_directory);
 
-    // Change_Langue moves to the other language, so the stored code is
-    // flipped first: a stored "EN" gives English, anything else French.
-    Code_Langue = Code_Langue == QLatin1String("EN") ? QStringLiteral("FR") : QStringLiteral("EN");
-    Change_Langue();
-
-    const QString skins_directory = QString::fromStdString(Rep_Skins);
-    Drive1->setDrive(skins_directory);
-    Dir1->setPath(skins_directory);
-
-    Apply_Height(false);
-    layout::Set_Left(Fenetre, Panel_Left);
-    layout::Set_Left(ChoixDir, Panel_Left);
+    Apply_Height(m_session.Short_Height());
+    layout::Set_Left(m_controls.Fenetre, Panel_Left);
+    layout::Set_Left(m_controls.ChoixDir, Panel_Left);
     Set_Width(Working_Width);
     Centre_On_Screen();
 
-    Init_List();
+    m_session.Init_List();
 }
 
 void Skinner::Centre_On_Screen()
@@ -93,12 +79,7 @@ void Skinner::Centre_On_Screen()
 // goes unnoticed and the window closes all the same.
 void Skinner::closeEvent(QCloseEvent *event)
 {
-    const settings::Settings_Place place = Settings_Place_Now();
-    if (!place.directory_to_create.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(place.directory_to_create, ignored);
-    }
-    settings::Write_Settings(place.write_path, {Rep_Skins, Code_Langue.toStdString()});
+    m_session.Write_Settings(Settings_Place_Now());
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 // The language table on its own: which language a code leads to, and texts
 // that are whole UTF-8 in both columns.
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,26 +46,29 @@ TEST(LanguageAfter, OnlyExactlyEnLeadsToFrench)
         EXPECT_EQ(lang::Language_After(code), lang::Language::English) << '"' << code << '"';
 }
 
-TEST(Texts, EveryTextIsWholeUtf8AndTheCodeComesFirst)
+TEST(Texts, EveryTextIsWholeUtf8InBothLanguages)
 {
-    const auto &rows = lang::Texts();
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(std::string_view(rows.front().target), "Code_Langue");
-    EXPECT_EQ(lang::Text_In(rows.front(), lang::Language::English), "EN");
-    EXPECT_EQ(lang::Text_In(rows.front(), lang::Language::French), "FR");
-    for (const lang::Text_Row &row : rows) {
-        for (lang::Language language : {lang::Language::English, lang::Language::French}) {
-            const std::string_view text = lang::Text_In(row, language);
-            EXPECT_FALSE(text.empty()) << row.target;
-            EXPECT_TRUE(Is_Utf8(text)) << row.target;
-        }
+    std::vector<std::string_view> texts;
+    for (lang::Language language : {lang::Language::English, lang::Language::French}) {
+        for (const lang::Text_Row &row : lang::Texts())
+            texts.push_back(lang::Text_In(row, language));
+        for (const lang::Message_Row &row : lang::Messages())
+            texts.push_back(lang::Message_In(row.message, language));
+    }
+    ASSERT_FALSE(texts.empty());
+    for (std::string_view text : texts) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_TRUE(Is_Utf8(text)) << text;
     }
     // The accented texts are stored as UTF-8 ("é" is C3 A9).
-    bool accented = false;
-    for (const lang::Text_Row &row : rows)
-        if (std::string_view(row.french).find("\xC3\xA9") != std::string_view::npos)
-            accented = true;
-    EXPECT_TRUE(accented);
+    EXPECT_NE(lang::Message_In(lang::Message::Msg_Existe, lang::Language::French).find("\xC3\xA9"),
+              std::string_view::npos);
+}
+
+TEST(Texts, TheCodesAreEnAndFr)
+{
+    EXPECT_EQ(lang::Code_Of(lang::Language::English), "EN");
+    EXPECT_EQ(lang::Code_Of(lang::Language::French), "FR");
 }
 
 } // namespace

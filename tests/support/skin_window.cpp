@@ -6,6 +6,8 @@
 #include <iterator>
 #include <system_error>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -18,17 +20,6 @@ namespace fs = std::filesystem;
 namespace test_support {
 namespace {
 
-void Write_Picture(const std::string &path, const QColor &colour)
-{
-    QImage picture(4, 3, QImage::Format_RGB32);
-    picture.fill(colour);
-    picture.save(QString::fromStdString(path), "BMP");
-}
-
-void Write_Text(const std::string &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A point of `control` where the window finds `accept` under the pointer.
 // The window's corner (0, 0) is never given: QTest takes a null point for
@@ -49,14 +40,21 @@ std::optional<QPoint> Find_Point(QWidget *window, QWidget *control, Accept accep
 
 } // namespace
 
+std::string Bitmap_Bytes(const QColor &colour, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes.toStdString();
+}
+
 void Write_Skin(const std::string &directory, const Tiny_Skin &skin)
 {
-    const std::string base = directory + "/" + skin.name;
-    Write_Picture(base + "1.bmp", skin.top);
-    Write_Picture(base + "2.bmp", skin.bottom);
-    Write_Picture(base + "3.bmp", skin.third);
-    Write_Text(base + ".ini", skin.ini);
-    Write_Text(base + ".msk", skin.msk);
+    Write_Skin_Files(directory, {skin.name, Bitmap_Bytes(skin.top), Bitmap_Bytes(skin.bottom),
+                                 Bitmap_Bytes(skin.third), skin.ini, skin.msk});
 }
 
 std::string Read_File(const std::string &path)

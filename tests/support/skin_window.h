@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "support/skin_writer.h"
 #include "ui/skinner.h"
 
 class QWidget;
@@ -27,7 +28,10 @@ struct Tiny_Skin {
     std::string msk;
 };
 
-// Writes the skin's five files into `directory`.
+// A solid picture as the bytes of a BMP file.
+std::string Bitmap_Bytes(const QColor &colour, int width = 4, int height = 3);
+
+// Writes the skin's five files into `directory`, the name's bytes as given.
 void Write_Skin(const std::string &directory, const Tiny_Skin &skin);
 
 // The whole file as bytes; "" when it cannot be read.

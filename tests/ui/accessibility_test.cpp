@@ -8,15 +8,19 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "lang/texts.h"
 #include "support/skin_window.h"
 #include "ui/widgets/picture_box.h"
+#include "support/window_controls.h"
+#include "ui/layout.h"
 
 namespace {
+
+using namespace test_support;
 
 // Every accessible interface under `node`, by the object it stands for.
 void Walk(QAccessibleInterface *node, std::map<const QObject *, QAccessibleInterface *> &found,
@@ -59,8 +63,8 @@ protected:
     void SetUp() override
     {
         // Both panels open, so that their controls are focus stops too.
-        window().ChoixDir->show();
-        window().Fenetre->show();
+        Controls_Of(window()).ChoixDir->show();
+        Controls_Of(window()).Fenetre->show();
     }
 
     Skinner &window() { return skins.window(); }
@@ -90,14 +94,15 @@ protected:
             if (!name && row.kind != lang::Target_Kind::Accessible_Description)
                 continue;
             ++rows;
-            const QWidget *control = window().findChild<QWidget *>(QString::fromUtf8(row.target));
-            ASSERT_NE(control, nullptr) << "no control " << row.target;
+            const char *target = layout::Spec_Of(row.target).name;
+            const QWidget *control = Controls_Of(window()).Widget(row.target);
+            ASSERT_NE(control, nullptr) << "no control " << target;
             const auto found = tree.find(control);
-            ASSERT_NE(found, tree.end()) << row.target;
+            ASSERT_NE(found, tree.end()) << target;
             const std::string_view text = lang::Text_In(row, language);
             EXPECT_EQ(found->second->text(name ? QAccessible::Name : QAccessible::Description),
                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
-                << row.target;
+                << target;
         }
         EXPECT_GT(rows, 0);
     }
@@ -107,10 +112,10 @@ protected:
 
 TEST_F(Accessibility, EveryFocusStopHasANameInBothLanguages)
 {
-    ASSERT_EQ(window().Code_Langue, QString("FR"));
+    ASSERT_EQ(QString::fromStdString(window().Session().Language_Code()), QString("FR"));
     Expect_Every_Stop_Named("French");
     window().Change_Langue();
-    ASSERT_EQ(window().Code_Langue, QString("EN"));
+    ASSERT_EQ(QString::fromStdString(window().Session().Language_Code()), QString("EN"));
     Expect_Every_Stop_Named("English");
 }
 
@@ -128,10 +133,10 @@ TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
 TEST_F(Accessibility, PictureButtonsListsFieldAndPreviewAreDescribedInBothLanguages)
 {
     const std::vector<QWidget *> described{
-        window().Picture1, window().Picture2, window().Picture3, window().Picture4,
-        window().Picture5, window().Picture6, window().cadenas,  window().ChxLang,
-        window().List1,    window().List2,    window().FicNom,   window().Vorn,
-        window().Haut,     window().Bas};
+        Controls_Of(window()).Picture1, Controls_Of(window()).Picture2, Controls_Of(window()).Picture3, Controls_Of(window()).Picture4,
+        Controls_Of(window()).Picture5, Controls_Of(window()).Picture6, Controls_Of(window()).cadenas,  Controls_Of(window()).ChxLang,
+        Controls_Of(window()).List1,    Controls_Of(window()).List2,    Controls_Of(window()).FicNom,   Controls_Of(window()).Vorn,
+        Controls_Of(window()).Haut,     Controls_Of(window()).Bas};
     for (const char *language : {"French", "English"}) {
         const auto tree = Accessible_Tree(&window());
         for (QWidget *control : described) {

@@ -30,7 +30,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -309,9 +309,9 @@ public:
         QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
     }
 
-    void Click_Item(QListWidget *list, int row)
+    void Click_Item(QListView *list, int row)
     {
-        ASSERT_LT(row, list->count());
+        ASSERT_LT(row, Count(list));
         preview_skins::Click_Item(list, row);
     }
 
@@ -320,12 +320,12 @@ public:
     // answered `answer`.
     void Save_As(const QString &name, int answer = Answer_Yes)
     {
-        Click(window->FicNom);
-        QTest::keyClick(window->FicNom, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window->FicNom, Qt::Key_Delete);
-        QTest::keyClicks(window->FicNom, name);
+        Click(Controls_Of(window).FicNom);
+        QTest::keyClick(Controls_Of(window).FicNom, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Controls_Of(window).FicNom, Qt::Key_Delete);
+        QTest::keyClicks(Controls_Of(window).FicNom, name);
         answers.push_back(answer);
-        Click(window->Picture2);
+        Click(Controls_Of(window).Picture2);
     }
 
     // The names in the skins directory, sorted.
@@ -341,15 +341,24 @@ public:
     }
 };
 
+// The question, then one message that names each of `files` of the new
+// skin as not written.
+void Expect_Told_Unwritten(const Case_Run &run, const std::vector<std::string> &files)
+{
+    ASSERT_EQ(run.messages.size(), 2u) << "the question, then what was not written";
+    const QString said = run.messages[1].prompt;
+    EXPECT_TRUE(said.startsWith(Message_Text(*run.window, lang::Message::Msg_Partiel))) << said.toStdString();
+    for (const std::string &file : files)
+        EXPECT_TRUE(said.contains("\n" + QString::fromStdString(file))) << file;
+}
+
 void Expect_Idle_And_In_Step(Skinner &window)
 {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass stayed";
-    EXPECT_EQ(Items(window.List1), Items(window.List2));
-    const auto selected = [](const QListWidget *list) {
-        return list->currentItem() ? list->currentItem()->text() : QString();
-    };
-    EXPECT_EQ(window.Label1->text(), selected(window.List1));
-    EXPECT_EQ(window.Label2->text(), selected(window.List2));
+    EXPECT_EQ(Items(Controls_Of(window).List1), Items(Controls_Of(window).List2));
+    const auto selected = [](const QListView *list) { return Row(list) >= 0 ? Item(list, Row(list)) : QString(); };
+    EXPECT_EQ(Controls_Of(window).Label1->text(), selected(Controls_Of(window).List1));
+    EXPECT_EQ(Controls_Of(window).Label2->text(), selected(Controls_Of(window).List2));
 }
 
 // Compares two files a block at a time: the files may be huge.
@@ -411,12 +420,12 @@ void Expect_Only_New_Skin_Added(const Case_Run &run, const std::vector<std::stri
 // and selected in both lists; otherwise both lists stand on their first skin.
 void Expect_Selection_After_Save(Skinner &window, bool listed)
 {
-    for (QListWidget *list : {window.List1, window.List2}) {
+    for (QListView *list : {Controls_Of(window).List1, Controls_Of(window).List2}) {
         if (listed) {
-            ASSERT_NE(list->currentItem(), nullptr);
-            EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Mixed"));
-        } else if (list->count() > 0) {
-            EXPECT_EQ(list->currentRow(), 0);
+            ASSERT_GE(Row(list), 0);
+            EXPECT_EQ(Item(list, Row(list)), QStringLiteral("Mixed"));
+        } else if (Count(list) > 0) {
+            EXPECT_EQ(Row(list), 0);
         }
     }
 }
@@ -476,14 +485,14 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
     };
     c.act = [kind](Case_Run &run) {
         Skinner &window = *run.window;
-        ASSERT_EQ(Items(window.List1), QStringList({"Alpha", "Bad", "Beta"}));
-        ASSERT_EQ(Shown_Colour(window.Haut), Alpha.top);
+        ASSERT_EQ(Items(Controls_Of(window).List1), QStringList({"Alpha", "Bad", "Beta"}));
+        ASSERT_EQ(Shown_Colour(Controls_Of(window).Haut), Alpha.top);
 
-        run.Click_Item(window.List1, 1);
-        run.Click_Item(window.List2, 1);
+        run.Click_Item(Controls_Of(window).List1, 1);
+        run.Click_Item(Controls_Of(window).List2, 1);
 
-        EXPECT_EQ(window.Label1->text(), QStringLiteral("Bad"));
-        EXPECT_EQ(window.Label2->text(), QStringLiteral("Bad"));
+        EXPECT_EQ(Controls_Of(window).Label1->text(), QStringLiteral("Bad"));
+        EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Bad"));
         const auto expect_shown = [&kind](PictureBox *box, const QColor &kept) {
             const QColor shown = Shown_Colour(box);
             if (!kind.loads_as) {
@@ -495,15 +504,14 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
             EXPECT_NEAR(shown.green(), kind.loads_as->green(), 8);
             EXPECT_NEAR(shown.blue(), kind.loads_as->blue(), 8);
         };
-        expect_shown(window.Haut, Alpha.top);
+        expect_shown(Controls_Of(window).Haut, Alpha.top);
         if (kind.regular_file)
-            expect_shown(window.Bas, Alpha.bottom);
+            expect_shown(Controls_Of(window).Bas, Alpha.bottom);
         else
-            EXPECT_EQ(Shown_Colour(window.Bas), Bad.bottom);
+            EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bad.bottom);
 
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
-        EXPECT_EQ(run.messages.size(), 1u) << "only the question";
 
         // A copy whose source cannot be read is skipped; the others are made.
         const auto copy_of = [&kind](const char *file) -> std::optional<std::string> {
@@ -512,6 +520,10 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
             return std::nullopt;
         };
         const bool bottom_copied = !kind.regular_file || kind.readable;
+        if (kind.readable && bottom_copied)
+            EXPECT_EQ(run.messages.size(), 1u) << "only the question";
+        else
+            Expect_Told_Unwritten(run, {"Mixed"});
         Expect_Made_Files(run, {{"1.bmp", copy_of("Bad1.bmp")},
                                 {"2.bmp", bottom_copied ? std::optional<std::string>("Bad2.bmp") : std::nullopt},
                                 {"3.bmp", copy_of("Bad3.bmp")},
@@ -601,12 +613,15 @@ Hostile_Case Msk_Case(const Msk_Kind &kind, bool huge = false)
     };
     c.act = [kind](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(window.List1, 1);
-        run.Click_Item(window.List2, 1);
+        run.Click_Item(Controls_Of(window).List1, 1);
+        run.Click_Item(Controls_Of(window).List2, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
 
-        EXPECT_EQ(run.messages.size(), 1u);
+        if (kind.expected())
+            EXPECT_EQ(run.messages.size(), 1u) << "only the question";
+        else
+            Expect_Told_Unwritten(run, {"Mixed.msk"});
         Expect_Made_Files(run, {{"1.bmp", "Bad1.bmp"}, {"2.bmp", "Bad2.bmp"}, {"3.bmp", "Bad3.bmp"},
                                 {".ini", "Bad.ini"}});
         const std::string made = run.home.Skin_File("Mixed.msk");
@@ -658,8 +673,8 @@ Hostile_Case Huge_Line_Case()
     Hostile_Case c = Msk_Case(Huge_Line_Msk(), true);
     c.act = [](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(window.List1, 1);
-        run.Click_Item(window.List2, 1);
+        run.Click_Item(Controls_Of(window).List1, 1);
+        run.Click_Item(Controls_Of(window).List2, 1);
         run.Save_As(QStringLiteral("Mixed"));
 
         const std::string made = run.home.Skin_File("Mixed.msk");
@@ -689,10 +704,10 @@ struct Started_With {
 void Expect_Start(Case_Run &run, const Started_With &start)
 {
     Skinner &window = *run.window;
-    EXPECT_EQ(window.Code_Langue, QString::fromUtf8(start.code));
+    EXPECT_EQ(QString::fromStdString(window.Session().Language_Code()), QString::fromUtf8(start.code));
     if (start.stored_directory) {
-        EXPECT_EQ(window.Rep_Skins, run.home.Skins());
-        EXPECT_EQ(Items(window.List1), QStringList({"Alpha", "Beta"}));
+        EXPECT_EQ(window.Session().Directory(), run.home.Skins());
+        EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Alpha", "Beta"}));
     }
 }
 
@@ -734,8 +749,8 @@ Hostile_Case Settings_Garbage_Case()
         Write_Bytes(run.home.Settings_File(), garbage);
     };
     c.act = [](Case_Run &run) {
-        EXPECT_EQ(run.window->Code_Langue, QStringLiteral("FR"));
-        EXPECT_EQ(run.window->Rep_Skins, "");
+        EXPECT_EQ(QString::fromStdString(run.window->Session().Language_Code()), QStringLiteral("FR"));
+        EXPECT_EQ(run.window->Session().Directory(), "");
     };
     c.after_close = [garbage](Case_Run &run) {
         const std::string now = Read_File(run.home.Settings_File());
@@ -806,14 +821,14 @@ Hostile_Case Read_Only_Skins_Case()
     };
     c.act = [](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(window.List2, 1);
+        run.Click_Item(Controls_Of(window).List2, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
 
-        EXPECT_EQ(run.messages.size(), 1u);
+        Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
         EXPECT_EQ(run.Skins_Files(), before);
-        EXPECT_EQ(Items(window.List1), QStringList({"Alpha", "Beta"}));
-        EXPECT_EQ(window.List2->currentRow(), 0);
+        EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Alpha", "Beta"}));
+        EXPECT_EQ(Row(Controls_Of(window).List2), 0);
     };
     return c;
 }
@@ -840,28 +855,28 @@ Hostile_Case Skins_Removed_Case()
         fs::remove_all(run.home.Skins());
         run.Remember_Skins();
 
-        run.Click(window.Command2); // next top
-        EXPECT_EQ(window.Label1->text(), QStringLiteral("Beta"));
-        EXPECT_EQ(Shown_Colour(window.Haut), Alpha.top);
-        run.Click(window.Command3); // prior bottom wraps to the last
-        EXPECT_EQ(window.Label2->text(), QStringLiteral("Beta"));
-        EXPECT_EQ(Shown_Colour(window.Bas), Alpha.bottom);
-        run.Click(window.cadenas);
-        run.Click(window.Command4); // next bottom, the top follows
-        EXPECT_EQ(window.List1->currentRow(), 0);
-        EXPECT_EQ(window.List2->currentRow(), 0);
+        run.Click(Controls_Of(window).Command2); // next top
+        EXPECT_EQ(Controls_Of(window).Label1->text(), QStringLiteral("Beta"));
+        EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Alpha.top);
+        run.Click(Controls_Of(window).Command3); // prior bottom wraps to the last
+        EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Beta"));
+        EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Alpha.bottom);
+        run.Click(Controls_Of(window).cadenas);
+        run.Click(Controls_Of(window).Command4); // next bottom, the top follows
+        EXPECT_EQ(Row(Controls_Of(window).List1), 0);
+        EXPECT_EQ(Row(Controls_Of(window).List2), 0);
 
         run.Save_As(QStringLiteral("Mixed"));
-        EXPECT_EQ(run.messages.size(), 1u);
+        Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
         EXPECT_FALSE(fs::exists(run.home.Skins()));
-        EXPECT_EQ(window.List1->count(), 0);
-        EXPECT_EQ(window.Label1->text(), QString());
+        EXPECT_EQ(Count(Controls_Of(window).List1), 0);
+        EXPECT_EQ(Controls_Of(window).Label1->text(), QString());
 
-        Click_Each(run, {window.Command1, window.Command2, window.Command3, window.Command4, window.Picture1,
-                         window.Picture4});
-        EXPECT_EQ(window.Rep_Skins, run.home.Skins());
-        EXPECT_TRUE(window.ChoixDir->isHidden());
-        EXPECT_EQ(window.List2->count(), 0);
+        Click_Each(run, {Controls_Of(window).Command1, Controls_Of(window).Command2, Controls_Of(window).Command3, Controls_Of(window).Command4, Controls_Of(window).Picture1,
+                         Controls_Of(window).Picture4});
+        EXPECT_EQ(window.Session().Directory(), run.home.Skins());
+        EXPECT_TRUE(Controls_Of(window).ChoixDir->isHidden());
+        EXPECT_EQ(Count(Controls_Of(window).List2), 0);
     };
     return c;
 }
@@ -873,17 +888,17 @@ Hostile_Case Skins_Emptied_Case()
     c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
     c.act = [](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(window.List2, 1);
+        run.Click_Item(Controls_Of(window).List2, 1);
         for (const std::string &file : run.Skins_Files())
             fs::remove(run.home.Skin_File(file));
         run.Remember_Skins();
         run.Save_As(QStringLiteral("Mixed"));
 
-        EXPECT_EQ(run.messages.size(), 1u);
+        Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
         EXPECT_EQ(run.Skins_Files(), None);
-        EXPECT_EQ(window.List1->count(), 0);
-        EXPECT_EQ(window.Label2->text(), QString());
-        Click_Each(run, {window.Command1, window.Command4});
+        EXPECT_EQ(Count(Controls_Of(window).List1), 0);
+        EXPECT_EQ(Controls_Of(window).Label2->text(), QString());
+        Click_Each(run, {Controls_Of(window).Command1, Controls_Of(window).Command4});
     };
     return c;
 }
@@ -895,18 +910,18 @@ Hostile_Case Skin_Removed_Before_Save_Case()
     c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
     c.act = [](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(window.List2, 1);
+        run.Click_Item(Controls_Of(window).List2, 1);
         for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
             fs::remove(run.home.Skin_File(std::string("Beta") + suffix));
         run.Remember_Skins();
         run.Save_As(QStringLiteral("Mixed"));
 
-        EXPECT_EQ(run.messages.size(), 1u);
+        Expect_Told_Unwritten(run, {"Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
         Expect_Made_Files(run, {{"1.bmp", "Alpha1.bmp"}, {"2.bmp", std::nullopt}, {"3.bmp", std::nullopt},
                                 {".ini", std::nullopt}});
         EXPECT_EQ(Read_File(run.home.Skin_File("Mixed.msk")), "T1 alpha\r\n");
-        EXPECT_EQ(Items(window.List1), QStringList({"Alpha"}));
-        EXPECT_EQ(window.Label2->text(), QStringLiteral("Alpha"));
+        EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Alpha"}));
+        EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Alpha"));
     };
     return c;
 }
@@ -949,24 +964,24 @@ Hostile_Case Full_File_System_Case(bool nearly)
     };
     c.act = [nearly](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(window.List2, 1);
+        run.Click_Item(Controls_Of(window).List2, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
 
-        EXPECT_EQ(run.messages.size(), 1u);
+        Expect_Told_Unwritten(run, {"Mixed2.bmp"});
         Expect_Made_Files(run, {{"1.bmp", nearly ? std::optional<std::string>("Alpha1.bmp") : std::nullopt},
                                 {"2.bmp", std::nullopt}});
         const std::string msk = Read_File(run.home.Skin_File("Mixed.msk"));
         const std::string merged = "T1 alpha\r\nB2 beta\r\n";
         EXPECT_EQ(merged.compare(0, msk.size(), msk), 0) << "the lines written so far stay, nothing else";
         Expect_Only_New_Skin_Added(run, before);
-        EXPECT_EQ(Items(window.List1), QStringList({"Alpha", "Beta"}));
+        EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Alpha", "Beta"}));
         Expect_Selection_After_Save(window, false);
 
         if (nearly) {
             run.Save_As(QStringLiteral("Mixed"));
-            ASSERT_EQ(run.messages.size(), 3u);
-            EXPECT_EQ(run.messages[2].prompt, window.Msg_Existe);
+            ASSERT_EQ(run.messages.size(), 4u);
+            EXPECT_EQ(run.messages[3].prompt, Message_Text(window, lang::Message::Msg_Existe));
         }
     };
     return c;

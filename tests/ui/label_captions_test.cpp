@@ -6,8 +6,11 @@
 
 #include "ui/skinner.h"
 #include "ui/widgets/label.h"
+#include "support/window_controls.h"
 
 namespace {
+
+using test_support::Controls_Of;
 
 // A caption with the tallest letters, descenders and an underscore.
 const QString Probe = QStringLiteral("Qgy_");
@@ -75,10 +78,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.isValid());
-        // Change_Langue moves away from the code it finds.
-        window.Code_Langue = GetParam() == Shown::English ? QStringLiteral("FR")
-                                                          : QStringLiteral("EN");
-        window.Change_Langue();
+        // Without settings the window starts in French; the flag moves on.
+        window.Session().Apply_Stored_Language();
+        if (GetParam() == Shown::English)
+            window.Change_Langue();
         labels = window.findChildren<Label *>();
         ASSERT_FALSE(labels.isEmpty());
     }
@@ -129,7 +132,7 @@ TEST_P(LabelCaptions, CaptionWithDescendersLiesInsideTheLabel)
 
 TEST_P(LabelCaptions, SkinNameLiesInsideTheSkinLabels)
 {
-    for (Label *label : {window.Label1, window.Label2}) {
+    for (Label *label : {Controls_Of(window).Label1, Controls_Of(window).Label2}) {
         label->setCaption(Skin_Name);
         Expect_Inside(*label);
     }

@@ -5,7 +5,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +17,7 @@
 #include "ui/widgets/frame.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "support/window_controls.h"
 
 void PrintTo(const QString &text, std::ostream *out)
 {
@@ -24,6 +25,8 @@ void PrintTo(const QString &text, std::ostream *out)
 }
 
 namespace {
+
+using namespace test_support;
 
 using namespace test_support;
 
@@ -49,8 +52,8 @@ protected:
     // Which panel shows: "none", "ChoixDir" or "Fenetre".
     std::string Open_Panel() const
     {
-        const bool chooser = !window.ChoixDir->isHidden();
-        const bool about = !window.Fenetre->isHidden();
+        const bool chooser = !Controls_Of(window).ChoixDir->isHidden();
+        const bool about = !Controls_Of(window).Fenetre->isHidden();
         if (chooser && about)
             return "both";
         return chooser ? "ChoixDir" : about ? "Fenetre" : "none";
@@ -88,10 +91,10 @@ TEST_P(PanelStateTest, ClicksLeadToTheExpectedPanel)
         return;
     // The open panel lies over everything on the right-hand side, the
     // padlock and the frames it covers included.
-    QWidget *panel = open == "ChoixDir" ? window.ChoixDir : window.Fenetre;
-    for (QWidget *covered : {static_cast<QWidget *>(window.cadenas),
-                             static_cast<QWidget *>(window.Frame1),
-                             static_cast<QWidget *>(window.Frame3)}) {
+    QWidget *panel = open == "ChoixDir" ? Controls_Of(window).ChoixDir : Controls_Of(window).Fenetre;
+    for (QWidget *covered : {static_cast<QWidget *>(Controls_Of(window).cadenas),
+                             static_cast<QWidget *>(Controls_Of(window).Frame1),
+                             static_cast<QWidget *>(Controls_Of(window).Frame3)}) {
         const QRect overlap = panel->geometry() & covered->geometry();
         ASSERT_FALSE(overlap.isEmpty());
         QWidget *hit = window.childAt(overlap.center());
@@ -120,84 +123,84 @@ TEST_F(PanelsTest, OkAdoptsTheOpenDirectoryAndRelistsIt)
     QTemporaryDir other;
     Write_Skin(other.path().toStdString(), {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
     Click("Picture1");
-    ASSERT_TRUE(window.Dir1->setPath(other.path()));
+    ASSERT_TRUE(Controls_Of(window).Dir1->setPath(other.path()));
     Click("Picture4");
 
-    EXPECT_EQ(window.Rep_Skins, other.path().toStdString());
-    ASSERT_EQ(window.List1->count(), 1);
-    EXPECT_EQ(window.List2->item(0)->text(), QStringLiteral("Zeta"));
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("Zeta"));
-    EXPECT_TRUE(window.ChoixDir->isHidden());
+    EXPECT_EQ(window.Session().Directory(), other.path().toStdString());
+    ASSERT_EQ(Count(Controls_Of(window).List1), 1);
+    EXPECT_EQ(Item(Controls_Of(window).List2, 0), QStringLiteral("Zeta"));
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QStringLiteral("Zeta"));
+    EXPECT_TRUE(Controls_Of(window).ChoixDir->isHidden());
 }
 
 TEST_F(PanelsTest, OkOnTheSameDirectoryPutsBothListsBackOnTheirFirstSkin)
 {
-    const std::string directory = window.Rep_Skins;
-    QTest::mouseClick(window.List1->viewport(), Qt::LeftButton, {},
-                      window.List1->visualItemRect(window.List1->item(1)).center());
-    window.List2->setCurrentRow(1);
+    const std::string directory = window.Session().Directory();
+    QTest::mouseClick(Controls_Of(window).List1->viewport(), Qt::LeftButton, {},
+                      Controls_Of(window).List1->visualRect(Controls_Of(window).List1->model()->index(1, 0)).center());
+    Select_Row(Controls_Of(window).List2, 1);
     Click("Picture1");
-    ASSERT_EQ(window.Dir1->path().toStdString(), directory);
+    ASSERT_EQ(Controls_Of(window).Dir1->path().toStdString(), directory);
     Click("Picture4");
 
-    EXPECT_EQ(window.Rep_Skins, directory);
-    EXPECT_EQ(window.List1->currentRow(), 0);
-    EXPECT_EQ(window.List2->currentRow(), 0);
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("Alpha"));
+    EXPECT_EQ(window.Session().Directory(), directory);
+    EXPECT_EQ(Row(Controls_Of(window).List1), 0);
+    EXPECT_EQ(Row(Controls_Of(window).List2), 0);
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QStringLiteral("Alpha"));
 }
 
 TEST_F(PanelsTest, OkOnTheRootKeepsItsSeparator)
 {
     Click("Picture1");
-    ASSERT_TRUE(window.Dir1->setPath(QStringLiteral("/")));
+    ASSERT_TRUE(Controls_Of(window).Dir1->setPath(QStringLiteral("/")));
     Click("Picture4");
-    EXPECT_EQ(window.Rep_Skins, "/");
+    EXPECT_EQ(window.Session().Directory(), "/");
 }
 
 // Cancel and a second logo click leave the directory and the lists alone,
 // and the pickers stay where the user left them.
 TEST_F(PanelsTest, ClosingWithoutOkChangesNothingButThePickersKeepTheirPlace)
 {
-    const std::string directory = window.Rep_Skins;
-    window.List1->setCurrentRow(1);
+    const std::string directory = window.Session().Directory();
+    Select_Row(Controls_Of(window).List1, 1);
     for (const char *close : {"Picture6", "Picture1"}) {
         SCOPED_TRACE(close);
         Click("Picture1");
-        ASSERT_TRUE(window.Dir1->setPath(QStringLiteral("/")));
+        ASSERT_TRUE(Controls_Of(window).Dir1->setPath(QStringLiteral("/")));
         Click(close);
-        EXPECT_TRUE(window.ChoixDir->isHidden());
-        EXPECT_EQ(window.Rep_Skins, directory);
-        EXPECT_EQ(window.List1->currentRow(), 1);
+        EXPECT_TRUE(Controls_Of(window).ChoixDir->isHidden());
+        EXPECT_EQ(window.Session().Directory(), directory);
+        EXPECT_EQ(Row(Controls_Of(window).List1), 1);
         Click("Picture1");
-        EXPECT_EQ(window.Dir1->path(), QStringLiteral("/"));
+        EXPECT_EQ(Controls_Of(window).Dir1->path(), QStringLiteral("/"));
         Click("Picture6");
-        window.Dir1->setPath(QString::fromStdString(directory));
+        Controls_Of(window).Dir1->setPath(QString::fromStdString(directory));
     }
 }
 
 TEST_F(PanelsTest, DriveChangeOpensThatDrive)
 {
     QTemporaryDir mount;
-    window.Drive1->addItem(QStringLiteral("test"), mount.path());
-    window.Drive1->setCurrentIndex(window.Drive1->count() - 1);
-    EXPECT_EQ(window.Dir1->path(), mount.path());
+    Controls_Of(window).Drive1->addItem(QStringLiteral("test"), mount.path());
+    Controls_Of(window).Drive1->setCurrentIndex(Controls_Of(window).Drive1->count() - 1);
+    EXPECT_EQ(Controls_Of(window).Dir1->path(), mount.path());
 }
 
 // A drive that cannot be opened (here a mount point that is gone) leaves both
 // pickers on the previous drive and directory.
 TEST_F(PanelsTest, DriveThatCannotBeOpenedPutsThePickersBack)
 {
-    const QString directory = window.Dir1->path();
-    const QString drive = window.Drive1->drive();
+    const QString directory = Controls_Of(window).Dir1->path();
+    const QString drive = Controls_Of(window).Drive1->drive();
     QString gone;
     {
         QTemporaryDir mount;
         gone = mount.path();
     }
-    window.Drive1->addItem(QStringLiteral("gone"), gone);
-    window.Drive1->setCurrentIndex(window.Drive1->count() - 1);
-    EXPECT_EQ(window.Dir1->path(), directory);
-    EXPECT_EQ(window.Drive1->drive(), drive);
+    Controls_Of(window).Drive1->addItem(QStringLiteral("gone"), gone);
+    Controls_Of(window).Drive1->setCurrentIndex(Controls_Of(window).Drive1->count() - 1);
+    EXPECT_EQ(Controls_Of(window).Dir1->path(), directory);
+    EXPECT_EQ(Controls_Of(window).Drive1->drive(), drive);
 }
 
 // ------------------------------------------------------------ the hint
@@ -223,20 +226,20 @@ TEST_P(HintTest, PointerMovementOverTheSurface)
 {
     if (GetParam().panel)
         Click(GetParam().panel);
-    window.Label11->show();
+    Controls_Of(window).Label11->show();
     QWidget *surface = Control(GetParam().surface);
     const std::optional<QPoint> point = Point_On(&window, surface);
     ASSERT_TRUE(point) << "nowhere to point at";
     for (bool shown_before : {false, true}) {
         SCOPED_TRACE(shown_before ? "shown before" : "hidden before");
         // Start away from the surface, over a control that changes nothing.
-        QTest::mouseMove(&window, *Point_On(&window, window.ChxLang));
-        window.Label11->setVisible(shown_before);
+        QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).ChxLang));
+        Controls_Of(window).Label11->setVisible(shown_before);
         QTest::mouseMove(&window, *point);
         const bool expected = GetParam().effect == Effect::Shows   ? true
                               : GetParam().effect == Effect::Hides ? false
                                                                    : shown_before;
-        EXPECT_EQ(!window.Label11->isHidden(), expected);
+        EXPECT_EQ(!Controls_Of(window).Label11->isHidden(), expected);
     }
 }
 
@@ -277,31 +280,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PanelsTest, LogoClickHidesTheHint)
 {
-    QTest::mouseMove(&window, *Point_On(&window, window.Picture1));
-    ASSERT_FALSE(window.Label11->isHidden());
+    QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Picture1));
+    ASSERT_FALSE(Controls_Of(window).Label11->isHidden());
     Click("Picture1");
-    EXPECT_TRUE(window.Label11->isHidden());
+    EXPECT_TRUE(Controls_Of(window).Label11->isHidden());
 }
 
 TEST_F(PanelsTest, AboutClickLeavesTheHint)
 {
-    window.Label11->show();
+    Controls_Of(window).Label11->show();
     Click("Picture3");
-    EXPECT_FALSE(window.Label11->isHidden());
+    EXPECT_FALSE(Controls_Of(window).Label11->isHidden());
 }
 
 TEST_F(PanelsTest, DropOnTheSavePanelHidesTheHint)
 {
-    window.Label11->show();
+    Controls_Of(window).Label11->show();
     QMimeData data;
     data.setText(QStringLiteral("Alpha"));
     const QPoint inside(3, 3);
     QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.Frame3, &enter);
+    QApplication::sendEvent(Controls_Of(window).Frame3, &enter);
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.Frame3, &drop);
-    EXPECT_TRUE(window.Label11->isHidden());
+    QApplication::sendEvent(Controls_Of(window).Frame3, &drop);
+    EXPECT_TRUE(Controls_Of(window).Label11->isHidden());
 }
 
 } // namespace

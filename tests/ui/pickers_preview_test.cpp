@@ -1,5 +1,9 @@
 // The two skin pickers, the padlock, the height option and the preview,
 // driven by real clicks and keys on the window.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include "ui/control_geometry.h"
-#include "ui/file_list.h"
 #include "ui/skinner.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
@@ -44,29 +47,19 @@ using namespace preview_skins;
 
 const QStringList Four_Skins{"S0", "S1", "S2", "S3"};
 
-// A shown window on a skins directory of its own; the program directory is
-// a temporary one too.
+// The shared window, started on an empty skins directory; the tests fill it.
 class Pickers : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_program.isValid() && m_skins.isValid());
-        window = std::make_unique<Skinner>(m_program.path());
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    QString Skins() const { return m_skins.path(); }
+    QString Skins() const { return QString::fromStdString(fixture.skins_directory()); }
 
     // Skin i of `names` gets colours number i.
     void Load(const QStringList &names)
     {
         for (int i = 0; i < names.size(); ++i)
             Make_Skin(Skins(), names[i], i);
-        window->Rep_Skins = Std(Skins());
-        window->Init_List();
+        window->Session().Set_Directory(Std(Skins()));
+        window->Session().Init_List();
     }
 
     void Click(QWidget *control)
@@ -79,17 +72,16 @@ protected:
     // (rows are also colour numbers).
     void Expect_Choices(int top_row, int bottom_row)
     {
-        EXPECT_EQ(window->List1->currentRow(), top_row);
-        EXPECT_EQ(window->List2->currentRow(), bottom_row);
-        EXPECT_EQ(window->Label1->text(), window->List1->item(top_row)->text());
-        EXPECT_EQ(window->Label2->text(), window->List2->item(bottom_row)->text());
-        EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(top_row));
-        EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(bottom_row));
+        EXPECT_EQ(Row(Controls_Of(window).List1), top_row);
+        EXPECT_EQ(Row(Controls_Of(window).List2), bottom_row);
+        EXPECT_EQ(Controls_Of(window).Label1->text(), Item(Controls_Of(window).List1, top_row));
+        EXPECT_EQ(Controls_Of(window).Label2->text(), Item(Controls_Of(window).List2, bottom_row));
+        EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(top_row));
+        EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(bottom_row));
     }
 
-    QTemporaryDir m_program;
-    QTemporaryDir m_skins;
-    std::unique_ptr<Skinner> window;
+    test_support::Skin_Window fixture{{}};
+    Skinner *window = &fixture.window();
 };
 
 // ------------------------------------------------------------ Init_List
@@ -99,48 +91,48 @@ TEST_F(Pickers, InitListFillsBothListsAlikeAndPicksTheFirstSkin)
     Make_Skin(Skins(), "b", 1);
     Make_Skin(Skins(), "A", 0);
     Make_Skin(Skins(), "c", 2);
-    window->Rep_Skins = Std(Skins());
-    window->Init_List();
+    window->Session().Set_Directory(Std(Skins()));
+    window->Session().Init_List();
 
-    EXPECT_EQ(Items(window->List1), QStringList({"A", "b", "c"}));
-    EXPECT_EQ(Items(window->List2), Items(window->List1));
+    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"A", "b", "c"}));
+    EXPECT_EQ(Items(Controls_Of(window).List2), Items(Controls_Of(window).List1));
     Expect_Choices(0, 0);
 }
 
 TEST_F(Pickers, InitListPutsBothListsBackOnTheirFirstSkinAndShowsNewSkins)
 {
     Load(Four_Skins);
-    Click_Item(window->List1, 2);
-    Click_Item(window->List2, 3);
+    Click_Item(Controls_Of(window).List1, 2);
+    Click_Item(Controls_Of(window).List2, 3);
     Make_Skin(Skins(), "S4", 4);
 
-    window->Init_List();
+    window->Session().Init_List();
 
-    EXPECT_EQ(Items(window->List1), QStringList({"S0", "S1", "S2", "S3", "S4"}));
-    EXPECT_EQ(Items(window->List2), Items(window->List1));
+    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"S0", "S1", "S2", "S3", "S4"}));
+    EXPECT_EQ(Items(Controls_Of(window).List2), Items(Controls_Of(window).List1));
     Expect_Choices(0, 0);
 }
 
 TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
 {
-    const QImage top = window->Haut->picture().toImage();
-    const QImage bottom = window->Bas->picture().toImage();
-    window->Rep_Skins = Std(Skins());
-    window->Init_List();
+    const QImage top = Controls_Of(window).Haut->picture().toImage();
+    const QImage bottom = Controls_Of(window).Bas->picture().toImage();
+    window->Session().Set_Directory(Std(Skins()));
+    window->Session().Init_List();
 
-    EXPECT_EQ(window->List1->count(), 0);
-    EXPECT_EQ(window->List2->count(), 0);
-    EXPECT_EQ(window->Label1->text(), QString());
-    EXPECT_EQ(window->Label2->text(), QString());
-    EXPECT_EQ(window->Haut->picture().toImage(), top);
-    EXPECT_EQ(window->Bas->picture().toImage(), bottom);
+    EXPECT_EQ(Count(Controls_Of(window).List1), 0);
+    EXPECT_EQ(Count(Controls_Of(window).List2), 0);
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QString());
+    EXPECT_EQ(Controls_Of(window).Label2->text(), QString());
+    EXPECT_EQ(Controls_Of(window).Haut->picture().toImage(), top);
+    EXPECT_EQ(Controls_Of(window).Bas->picture().toImage(), bottom);
 
     for (CommandButton *button :
-         {window->Command1, window->Command2, window->Command3, window->Command4})
+         {Controls_Of(window).Command1, Controls_Of(window).Command2, Controls_Of(window).Command3, Controls_Of(window).Command4})
         Click(button);
-    EXPECT_EQ(window->List1->currentRow(), -1);
-    EXPECT_EQ(window->List2->currentRow(), -1);
-    EXPECT_EQ(window->Label1->text(), QString());
+    EXPECT_EQ(Row(Controls_Of(window).List1), -1);
+    EXPECT_EQ(Row(Controls_Of(window).List2), -1);
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QString());
 }
 
 // Rep_Skins that cannot be listed: the lists show the directory listed
@@ -174,47 +166,20 @@ TEST_P(UnlistableSkinsDirectory, ListsTheDirectoryListedLast)
         rep_skins = other.path();
         break;
     }
-    window->Rep_Skins = Std(rep_skins);
-    window->Init_List();
+    window->Session().Set_Directory(Std(rep_skins));
+    window->Session().Init_List();
     ::chmod(QFile::encodeName(other.path()).constData(), 0700);
 
-    EXPECT_EQ(Items(window->List1), QStringList({"A", "B"}));
-    EXPECT_EQ(Items(window->List2), QStringList({"A", "B"}));
-    EXPECT_EQ(window->Label1->text(), QString("A"));
-    EXPECT_EQ(window->Rep_Skins, Std(rep_skins));
-    EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(0)); // kept: no A1.bmp in Rep_Skins
+    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"A", "B"}));
+    EXPECT_EQ(Items(Controls_Of(window).List2), QStringList({"A", "B"}));
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QString("A"));
+    EXPECT_EQ(window->Session().Directory(), Std(rep_skins));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(0)); // kept: no A1.bmp in Rep_Skins
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnlistableSkinsDirectory,
                          ::testing::Values(Unlistable::Missing, Unlistable::Empty,
                                            Unlistable::Regular_File, Unlistable::No_Permission));
-
-TEST(FileListTest, StartsOnTheWorkingDirectory)
-{
-    QTemporaryDir here;
-    ASSERT_TRUE(here.isValid());
-    Make_Skin(here.path(), "Here", 0);
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(here.path()));
-    FileList list;
-    QDir::setCurrent(before);
-
-    EXPECT_EQ(list.skinNames(Std(here.path() + "/missing")), std::vector<std::string>{"Here"});
-}
-
-TEST(FileListTest, KeepsTheDirectoryListedLastAndGivesNothingOnceItVanished)
-{
-    QTemporaryDir listed;
-    ASSERT_TRUE(listed.isValid());
-    Make_Skin(listed.path(), "One", 0);
-    FileList list;
-    ASSERT_EQ(list.skinNames(Std(listed.path())), std::vector<std::string>{"One"});
-    EXPECT_EQ(list.skinNames("/no/such/skins"), std::vector<std::string>{"One"});
-    EXPECT_EQ(list.directory(), Std(listed.path()));
-
-    ASSERT_TRUE(listed.remove());
-    EXPECT_TRUE(list.skinNames("/no/such/skins").empty());
-}
 
 // ------------------------------------------------------------ selection
 
@@ -242,8 +207,8 @@ TEST_P(Selection, MovesTheOtherListOnlyWhileLinked)
     const Selection_Case &test = GetParam();
     Load(Four_Skins);
     if (test.linked)
-        Click(window->cadenas);
-    QListWidget *list = test.list == 1 ? window->List1 : window->List2;
+        Click(Controls_Of(window).cadenas);
+    QListView *list = test.list == 1 ? Controls_Of(window).List1 : Controls_Of(window).List2;
 
     if (test.input == Input::Click) {
         Click_Item(list, test.row);
@@ -273,21 +238,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
 {
     Load(Four_Skins);
-    Click_Item(window->List1, 1);
-    Click_Item(window->List2, 3);
+    Click_Item(Controls_Of(window).List1, 1);
+    Click_Item(Controls_Of(window).List2, 3);
 
-    Click(window->cadenas);
-    EXPECT_TRUE(window->Liaison);
-    EXPECT_EQ(window->cadenas->picture().toImage(), window->cadf->picture().toImage());
+    Click(Controls_Of(window).cadenas);
+    EXPECT_TRUE(window->Session().Linked());
+    EXPECT_EQ(Controls_Of(window).cadenas->picture().toImage(), Controls_Of(window).cadf->picture().toImage());
     Expect_Choices(1, 3);
 
-    Click_Item(window->List2, 2);
+    Click_Item(Controls_Of(window).List2, 2);
     Expect_Choices(2, 2);
 
-    Click(window->cadenas);
-    EXPECT_FALSE(window->Liaison);
-    EXPECT_EQ(window->cadenas->picture().toImage(), window->cado->picture().toImage());
-    Click_Item(window->List1, 0);
+    Click(Controls_Of(window).cadenas);
+    EXPECT_FALSE(window->Session().Linked());
+    EXPECT_EQ(Controls_Of(window).cadenas->picture().toImage(), Controls_Of(window).cado->picture().toImage());
+    Click_Item(Controls_Of(window).List1, 0);
     Expect_Choices(0, 2);
 }
 
@@ -316,12 +281,12 @@ TEST_P(PriorNext, WrapsAroundAndKeepsLabelsAndPreviewInStep)
     const Step_Case &test = GetParam();
     Load(Four_Skins.mid(0, test.count));
     const bool top = test.button <= 2;
-    QListWidget *list = top ? window->List1 : window->List2;
-    list->setCurrentRow(test.start);
+    QListView *list = top ? Controls_Of(window).List1 : Controls_Of(window).List2;
+    Select_Row(list, test.start);
     if (test.linked)
-        Click(window->cadenas);
-    CommandButton *buttons[] = {window->Command1, window->Command2, window->Command3,
-                                window->Command4};
+        Click(Controls_Of(window).cadenas);
+    CommandButton *buttons[] = {Controls_Of(window).Command1, Controls_Of(window).Command2, Controls_Of(window).Command3,
+                                Controls_Of(window).Command4};
 
     Click(buttons[test.button - 1]);
 
@@ -349,13 +314,89 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Pickers, PriorAndNextReloadThePicturesFromDisk)
 {
     Load({"Only"});
-    Write_Bitmap(Skins() + "/Only1.bmp", Top_Colour(7));
-    Write_Bitmap(Skins() + "/Only2.bmp", Bottom_Colour(8));
-    Click(window->Command2);
-    EXPECT_EQ(window->Label1->text(), QString("Only"));
-    EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(7));
-    EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(8));
+    for (const auto &[file, colour] : {std::pair{"/Only1.bmp", Top_Colour(7)}, std::pair{"/Only2.bmp", Bottom_Colour(8)}}) {
+        // Set apart from the first write, which may share its clock tick.
+        const std::string path = Std(Skins() + file);
+        const auto written = std::filesystem::last_write_time(path);
+        Write_Bitmap(Skins() + file, colour);
+        std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
+    }
+    Click(Controls_Of(window).Command2);
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QString("Only"));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(7));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(8));
 }
+
+// ------------------------------------------------------------ decoding once
+
+struct Disk_Change {
+    const char *name;
+    // Changes the top picture file at `path`; true when its bytes changed.
+    std::function<bool(const QString &path)> change;
+};
+
+void PrintTo(const Disk_Change &change, std::ostream *out)
+{
+    *out << change.name;
+}
+
+class DecodingOnce : public Pickers, public ::testing::WithParamInterface<Disk_Change>
+{
+};
+
+// Every action looks at the disk: a file changed there is shown anew; an
+// unchanged one, or one replaced by the same bytes, keeps the picture
+// decoded before.
+TEST_P(DecodingOnce, OnlyAFileChangedOnDiskIsDecodedAgain)
+{
+    Load({"Only"});
+    const QString path = Skins() + "/Only1.bmp";
+    const qint64 decoded = Controls_Of(window).Haut->picture().cacheKey();
+    const bool changed = GetParam().change(path);
+
+    window->Session().Change_Pic();
+    Click(Controls_Of(window).cadenas);
+    Click(Controls_Of(window).Command2); // three reloads
+
+    EXPECT_EQ(Controls_Of(window).Haut->picture().cacheKey() != decoded, changed);
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), changed ? Top_Colour(5) : Top_Colour(0));
+}
+
+// A rewrite may fall within the clock tick of the first write: its time is
+// set apart, as a later save by another program would make it.
+void Rewrite(const QString &path, int colour)
+{
+    const auto written = std::filesystem::last_write_time(path.toStdString());
+    Write_Bitmap(path, Top_Colour(colour));
+    std::filesystem::last_write_time(path.toStdString(), written + std::chrono::seconds(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DecodingOnce,
+    ::testing::Values(Disk_Change{"unchanged", [](const QString &) { return false; }},
+                      Disk_Change{"rewritten in place",
+                                  [](const QString &path) {
+                                      Rewrite(path, 5);
+                                      return true;
+                                  }},
+                      Disk_Change{"replaced by the same bytes",
+                                  [](const QString &path) {
+                                      QFile::copy(path, path + ".new");
+                                      std::rename((path + ".new").toLocal8Bit().constData(),
+                                                  path.toLocal8Bit().constData());
+                                      return false;
+                                  }},
+                      Disk_Change{"replaced by another file", [](const QString &path) {
+                                      Write_Bitmap(path + ".new", Top_Colour(5));
+                                      return std::rename((path + ".new").toLocal8Bit().constData(),
+                                                         path.toLocal8Bit().constData())
+                                          == 0;
+                                  }}),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 // ------------------------------------------------------------ pictures
 
@@ -363,15 +404,15 @@ TEST_F(Pickers, MissingTopPictureKeepsThePreviousOneWhileTheLabelNamesTheSkin)
 {
     Make_Skin(Skins(), "A", 0);
     Write_Bitmap(Skins() + "/B2.bmp", Bottom_Colour(1));
-    window->Rep_Skins = Std(Skins());
-    window->Init_List();
+    window->Session().Set_Directory(Std(Skins()));
+    window->Session().Init_List();
 
-    Click_Item(window->List1, 1);
-    EXPECT_EQ(window->Label1->text(), QString("B"));
-    EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(0));
+    Click_Item(Controls_Of(window).List1, 1);
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QString("B"));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(0));
 
-    Click_Item(window->List2, 1);
-    EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(1));
+    Click_Item(Controls_Of(window).List2, 1);
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(1));
 }
 
 // A skin whose pictures' suffixes are spelt in another letter case, listed
@@ -403,12 +444,12 @@ TEST_P(SuffixCase, PreviewShowsTheListedSkinsPictures)
     Write_Bitmap(skin + test.bottom_suffix, Bottom_Colour(1));
     if (test.decoy_top_suffix)
         Write_Bitmap(skin + test.decoy_top_suffix, Top_Colour(2));
-    window->Rep_Skins = Std(Skins());
-    window->Init_List();
-    ASSERT_EQ(Items(window->List1), QStringList({"A", test.skin}));
+    window->Session().Set_Directory(Std(Skins()));
+    window->Session().Init_List();
+    ASSERT_EQ(Items(Controls_Of(window).List1), QStringList({"A", test.skin}));
 
-    Click_Item(window->List1, 1);
-    Click_Item(window->List2, 1);
+    Click_Item(Controls_Of(window).List1, 1);
+    Click_Item(Controls_Of(window).List2, 1);
 
     Expect_Choices(1, 1);
 }
@@ -461,16 +502,16 @@ TEST_P(BadPicture, KeepsThePreviousPictureWithoutStalling)
     Make_Skin(Skins(), "Good", 0);
     Write_Bitmap(Skins() + "/Bad2.bmp", Bottom_Colour(1));
     GetParam().make(Skins() + "/Bad1.bmp");
-    window->Rep_Skins = Std(Skins());
-    window->Init_List();
-    ASSERT_EQ(Items(window->List1), QStringList({"Bad", "Good"}));
-    Click_Item(window->List1, 1);
-    ASSERT_EQ(Shown_Colour(window->Haut), Top_Colour(0));
+    window->Session().Set_Directory(Std(Skins()));
+    window->Session().Init_List();
+    ASSERT_EQ(Items(Controls_Of(window).List1), QStringList({"Bad", "Good"}));
+    Click_Item(Controls_Of(window).List1, 1);
+    ASSERT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(0));
 
-    Click_Item(window->List1, 0);
+    Click_Item(Controls_Of(window).List1, 0);
 
-    EXPECT_EQ(window->Label1->text(), QString("Bad"));
-    EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(0));
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QString("Bad"));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -516,23 +557,23 @@ void PrintTo(const Height_Case &test, std::ostream *out)
 
 void Click_Option(Skinner &window, int index)
 {
-    QRadioButton *option = window.Option1[index];
+    QRadioButton *option = (index ? Controls_Of(window).Option1_1 : Controls_Of(window).Option1_0);
     QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
 }
 
 // The access key presses the button after a short animation.
 void Alt_Y(Skinner &window)
 {
-    QSignalSpy clicks(window.Alt_Y, &QPushButton::clicked);
-    window.FicNom->setFocus();
-    QTest::keyClick(window.FicNom, Qt::Key_Y, Qt::AltModifier);
+    QSignalSpy clicks(Controls_Of(window).Alt_Y, &QPushButton::clicked);
+    Controls_Of(window).FicNom->setFocus();
+    QTest::keyClick(Controls_Of(window).FicNom, Qt::Key_Y, Qt::AltModifier);
     ASSERT_TRUE(clicks.count() == 1 || clicks.wait(2000));
 }
 
 void Press_Focused_Alt_Y(Skinner &window, Qt::Key key)
 {
-    window.Alt_Y->setFocus();
-    QTest::keyClick(window.Alt_Y, key);
+    Controls_Of(window).Alt_Y->setFocus();
+    QTest::keyClick(Controls_Of(window).Alt_Y, key);
 }
 
 class Height : public Pickers, public ::testing::WithParamInterface<Height_Case>
@@ -545,10 +586,10 @@ TEST_P(Height, SetsTheModesGeometryAndKeepsTopLeftAndWidth)
     GetParam().act(*window);
 
     const bool short_height = GetParam().short_height;
-    EXPECT_EQ(window->Option1[0]->isChecked(), short_height);
-    EXPECT_EQ(window->Option1[1]->isChecked(), !short_height);
-    EXPECT_EQ(layout::Geometry(window->Bas).top, short_height ? 1450 : 2550);
-    EXPECT_EQ(layout::Geometry(window->Vorn).height, short_height ? 8320 : 9420);
+    EXPECT_EQ(Controls_Of(window).Option1_0->isChecked(), short_height);
+    EXPECT_EQ(Controls_Of(window).Option1_1->isChecked(), !short_height);
+    EXPECT_EQ(layout::Geometry(Controls_Of(window).Bas).top, short_height ? 1450 : 2550);
+    EXPECT_EQ(layout::Geometry(Controls_Of(window).Vorn).height, short_height ? 8320 : 9420);
     EXPECT_EQ(window->Outer_Height(), short_height ? 9000 : 10100);
     EXPECT_EQ(window->Outer_Left(), 1230);
     EXPECT_EQ(window->Outer_Top(), 450);

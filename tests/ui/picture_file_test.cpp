@@ -28,7 +28,8 @@ std::optional<QImage> Load_Bytes(const std::string &bytes)
     Skin_Test_Dir dir;
     Write_File(dir.Path("Picture2.bmp"), bytes);
     const test_support::Watchdog watchdog("loading a bitmap", std::chrono::seconds(20));
-    return Load_Picture(dir.Path("Picture2.bmp"));
+    const std::optional<Picture_File> file = Read_Picture_File(dir.Path("Picture2.bmp"));
+    return file ? Decode_Picture(file->bytes) : std::nullopt;
 }
 
 QImage Decoded_By_Qt(const std::string &bytes)

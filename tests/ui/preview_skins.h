@@ -8,15 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QListWidget>
 #include <QPixmap>
 #include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/skin_window.h"
+#include "support/window_controls.h"
 #include "ui/widgets/picture_box.h"
 
 namespace preview_skins {
+
+using namespace test_support;
 
 // Distinct colours for the top and the bottom picture of skin number n.
 inline QColor Top_Colour(int n)
@@ -31,9 +34,8 @@ inline QColor Bottom_Colour(int n)
 
 inline void Write_Bitmap(const QString &path, const QColor &colour)
 {
-    QImage image(6, 4, QImage::Format_RGB32);
-    image.fill(colour);
-    ASSERT_TRUE(image.save(path, "BMP")) << path.toStdString();
+    ASSERT_TRUE(test_support::Write_Bytes(path.toStdString(), test_support::Bitmap_Bytes(colour, 6, 4)))
+        << path.toStdString();
 }
 
 inline void Write_Bytes(const QString &path, const QByteArray &bytes)
@@ -58,22 +60,6 @@ inline QColor Shown_Colour(const PictureBox *box)
     if (box->picture().isNull())
         return {};
     return box->picture().toImage().pixelColor(0, 0);
-}
-
-inline QStringList Items(const QListWidget *list)
-{
-    QStringList items;
-    for (int row = 0; row < list->count(); ++row)
-        items.append(list->item(row)->text());
-    return items;
-}
-
-// A real click on an item, as the user makes it.
-inline void Click_Item(QListWidget *list, int row)
-{
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(row)).center());
 }
 
 inline std::string Std(const QString &text)

@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +22,7 @@
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "support/window_controls.h"
 
 void PrintTo(const QString &text, std::ostream *out)
 {
@@ -53,20 +54,20 @@ protected:
         return fixture.skins_directory() + "/" + file;
     }
 
-    void Click_Item(QListWidget *list, int row)
+    void Click_Item(QListView *list, int row)
     {
-        const QRect item = list->visualItemRect(list->item(row));
+        const QRect item = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     }
 
     // Clicks into the name field, which selects its text, and types over it.
     void Type_Name(const QString &name)
     {
-        QTest::mouseClick(window.FicNom, Qt::LeftButton);
-        QTest::keyClicks(window.FicNom, name);
+        QTest::mouseClick(Controls_Of(window).FicNom, Qt::LeftButton);
+        QTest::keyClicks(Controls_Of(window).FicNom, name);
     }
 
-    void Click_Save() { QTest::mouseClick(window.Picture2, Qt::LeftButton); }
+    void Click_Save() { QTest::mouseClick(Controls_Of(window).Picture2, Qt::LeftButton); }
 
     Skin_Window fixture;
     Skinner &window;
@@ -74,7 +75,7 @@ protected:
 
 TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
 {
-    Click_Item(window.List2, 1); // bottom: Beta; top stays Alpha
+    Click_Item(Controls_Of(window).List2, 1); // bottom: Beta; top stays Alpha
     Type_Name(QStringLiteral("  Gamma "));
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -91,16 +92,16 @@ TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
     EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "T1 alpha\r\nB2 beta\r\n");
     EXPECT_FALSE(fs::exists(Skins_Path("  Gamma 1.bmp")));
 
-    for (QListWidget *list : {window.List1, window.List2}) {
-        ASSERT_EQ(list->count(), 3);
-        ASSERT_NE(list->currentItem(), nullptr);
-        EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Gamma"));
+    for (QListView *list : {Controls_Of(window).List1, Controls_Of(window).List2}) {
+        ASSERT_EQ(Count(list), 3);
+        ASSERT_GE(Row(list), 0);
+        EXPECT_EQ(Item(list, Row(list)), QStringLiteral("Gamma"));
     }
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("Gamma"));
-    EXPECT_EQ(window.Label2->text(), QStringLiteral("Gamma"));
-    EXPECT_EQ(window.Haut->picture().toImage().pixelColor(0, 0), Alpha.top);
-    EXPECT_EQ(window.Bas->picture().toImage().pixelColor(0, 0), Beta.bottom);
-    EXPECT_EQ(window.FicNom->text(), QStringLiteral("  Gamma ")); // a save keeps the field
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QStringLiteral("Gamma"));
+    EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Gamma"));
+    EXPECT_EQ(Controls_Of(window).Haut->picture().toImage().pixelColor(0, 0), Alpha.top);
+    EXPECT_EQ(Controls_Of(window).Bas->picture().toImage().pixelColor(0, 0), Beta.bottom);
+    EXPECT_EQ(Controls_Of(window).FicNom->text(), QStringLiteral("  Gamma ")); // a save keeps the field
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -122,9 +123,9 @@ TEST_F(SaveTest, SecondSaveUnderTheSameNameIsRefused)
 
 TEST_F(SaveTest, NoTouchesNothingAndHandsTheTrimmedNameBackSelected)
 {
-    QTest::mouseClick(window.ChxLang, Qt::LeftButton); // English
-    window.FicNom->setText(QStringLiteral("  Mixed_001 "));
-    window.List1->setFocus();
+    QTest::mouseClick(Controls_Of(window).ChxLang, Qt::LeftButton); // English
+    Controls_Of(window).FicNom->setText(QStringLiteral("  Mixed_001 "));
+    Controls_Of(window).List1->setFocus();
     const std::vector<std::string> before = Tree(fixture.skins_directory());
     fixture.answers = {Answer_No};
     Click_Save();
@@ -132,10 +133,10 @@ TEST_F(SaveTest, NoTouchesNothingAndHandsTheTrimmedNameBackSelected)
     ASSERT_EQ(fixture.messages.size(), 1u);
     EXPECT_EQ(fixture.messages[0].prompt, QStringLiteral("Save new skin as Mixed_001 ?"));
     EXPECT_EQ(Tree(fixture.skins_directory()), before);
-    EXPECT_TRUE(window.FicNom->hasFocus());
-    EXPECT_EQ(window.FicNom->text(), QStringLiteral("Mixed_001"));
-    EXPECT_EQ(window.FicNom->selectedText(), QStringLiteral("Mixed_001"));
-    EXPECT_EQ(window.List1->currentRow(), 0);
+    EXPECT_TRUE(Controls_Of(window).FicNom->hasFocus());
+    EXPECT_EQ(Controls_Of(window).FicNom->text(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(Controls_Of(window).FicNom->selectedText(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(Row(Controls_Of(window).List1), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -166,14 +167,14 @@ TEST_P(ExistingFileTest, PicturesRefuseTheNameOtherFilesDoNot)
 
     if (GetParam().refused) {
         ASSERT_EQ(fixture.messages.size(), 2u);
-        EXPECT_EQ(fixture.messages[1].prompt, window.Msg_Existe);
+        EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Msg_Existe));
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
         EXPECT_EQ(Tree(fixture.skins_directory()), before);
         EXPECT_EQ(Read_File(existing), "old");
     } else {
         EXPECT_EQ(fixture.messages.size(), 1u);
         EXPECT_TRUE(fs::exists(Skins_Path("Gamma2.bmp")));
-        EXPECT_EQ(window.List1->currentItem()->text(), QStringLiteral("Gamma"));
+        EXPECT_EQ(Item(Controls_Of(window).List1, Row(Controls_Of(window).List1)), QStringLiteral("Gamma"));
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -205,12 +206,12 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
     for (const char *name : {"sub/Gamma", "../Gamma", "/tmp/Gamma"}) {
         SCOPED_TRACE(name);
         fixture.messages.clear();
-        window.FicNom->setText(QString::fromUtf8(name));
+        Controls_Of(window).FicNom->setText(QString::fromUtf8(name));
         fixture.answers = {Answer_Yes};
         Click_Save();
 
         ASSERT_EQ(fixture.messages.size(), 2u);
-        EXPECT_EQ(fixture.messages[1].prompt, window.Msg_Nom);
+        EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Msg_Nom));
         EXPECT_EQ(fixture.messages[1].title, QString());
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
         EXPECT_EQ(Tree(fixture.program_directory()), program_before);
@@ -221,19 +222,19 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
 
 TEST_F(SaveTest, EmptyNameWritesTheBareSuffixesAndSelectsTheEmptyEntry)
 {
-    window.FicNom->setText(QStringLiteral("   "));
+    Controls_Of(window).FicNom->setText(QStringLiteral("   "));
     fixture.answers = {Answer_Yes};
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 1u);
-    EXPECT_EQ(fixture.messages[0].prompt, window.Msg_Sauver + QStringLiteral(" ?"));
+    EXPECT_EQ(fixture.messages[0].prompt, Message_Text(window, lang::Message::Msg_Sauver) + QStringLiteral(" ?"));
     for (const char *file : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
         EXPECT_TRUE(fs::exists(Skins_Path(file))) << file;
-    for (QListWidget *list : {window.List1, window.List2}) {
-        ASSERT_NE(list->currentItem(), nullptr);
-        EXPECT_EQ(list->currentItem()->text(), QString());
+    for (QListView *list : {Controls_Of(window).List1, Controls_Of(window).List2}) {
+        ASSERT_GE(Row(list), 0);
+        EXPECT_EQ(Item(list, Row(list)), QString());
     }
-    EXPECT_EQ(window.Label1->text(), QString());
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QString());
 }
 
 // Items are compared with their spaces trimmed, and the first match wins:
@@ -241,18 +242,18 @@ TEST_F(SaveTest, EmptyNameWritesTheBareSuffixesAndSelectsTheEmptyEntry)
 TEST_F(SaveTest, FirstItemMatchingTheTrimmedNameIsSelected)
 {
     Write_Skin(fixture.skins_directory(), {"Gamma ", Qt::black, Qt::black, Qt::black, "", ""});
-    window.Init_List();
+    window.Session().Init_List();
     Type_Name(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
 
-    for (QListWidget *list : {window.List1, window.List2}) {
-        ASSERT_EQ(list->count(), 4);
-        EXPECT_EQ(list->item(3)->text(), QStringLiteral("Gamma"));
-        EXPECT_EQ(list->currentRow(), 2);
-        EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Gamma "));
+    for (QListView *list : {Controls_Of(window).List1, Controls_Of(window).List2}) {
+        ASSERT_EQ(Count(list), 4);
+        EXPECT_EQ(Item(list, 3), QStringLiteral("Gamma"));
+        EXPECT_EQ(Row(list), 2);
+        EXPECT_EQ(Item(list, Row(list)), QStringLiteral("Gamma "));
     }
-    EXPECT_EQ(window.Label2->text(), QStringLiteral("Gamma "));
+    EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Gamma "));
 }
 
 enum class Failing_Writes { Read_Only_Directory, Name_Too_Long, Directory_Removed };
@@ -268,9 +269,9 @@ class FailingWritesTest : public SaveTest, public ::testing::WithParamInterface<
 {
 };
 
-// Whatever makes every write fail, the save runs to its end quietly and the
-// pointer comes back.
-TEST_P(FailingWritesTest, SaveEndsQuietlyWithoutTheHourglass)
+// Whatever makes every write fail, the save runs to its end, the pointer
+// comes back and one message names every file of the new skin.
+TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
 {
     QString name = QStringLiteral("Gamma");
     switch (GetParam()) {
@@ -287,17 +288,90 @@ TEST_P(FailingWritesTest, SaveEndsQuietlyWithoutTheHourglass)
         break;
     }
     const std::vector<std::string> before = Tree(fixture.program_directory());
-    window.FicNom->setText(name);
+    Controls_Of(window).FicNom->setText(name);
     fixture.answers = {Answer_Yes};
     Click_Save();
     std::error_code ignored;
     fs::permissions(fixture.skins_directory(), fs::perms::owner_all, fs::perm_options::add,
                     ignored);
 
-    EXPECT_EQ(fixture.messages.size(), 1u);
+    ASSERT_EQ(fixture.messages.size(), 2u);
+    const QString said = fixture.messages[1].prompt;
+    EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
+    EXPECT_TRUE(said.startsWith(Message_Text(window, lang::Message::Msg_Partiel))) << said.toStdString();
+    for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
+        EXPECT_TRUE(said.contains("\n" + name + QLatin1String(suffix))) << suffix;
     EXPECT_EQ(Tree(fixture.program_directory()), before);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(fixture.unexpected_messages, 0);
+}
+
+struct Partial_Case {
+    lang::Language language;
+    const char *intro;
+};
+
+class PartialSaveTest : public SaveTest, public ::testing::WithParamInterface<Partial_Case>
+{
+};
+
+// The new .msk name is taken by a directory: the pictures and the .ini are
+// written, the merge cannot write. The lists show the new skin before the
+// message names the file not written, in the window's language.
+TEST_P(PartialSaveTest, NamesTheFileNotWrittenOnceTheListsShowTheNewSkin)
+{
+    if (window.Session().Language() != GetParam().language)
+        window.Change_Langue();
+    fs::create_directory(Skins_Path("Gamma.msk"));
+    Controls_Of(window).FicNom->setText(QStringLiteral("Gamma"));
+    fixture.answers = {Answer_Yes};
+    QString selected_when_said;
+    bool hourglass_when_said = true;
+    const auto record = window.Show_Message;
+    window.Show_Message = [&](const QString &prompt, const QString &title, int style) {
+        selected_when_said = Controls_Of(window).Label1->text() + "/" + Controls_Of(window).Label2->text();
+        hourglass_when_said = QApplication::overrideCursor() != nullptr;
+        return record(prompt, title, style);
+    };
+    Click_Save();
+
+    ASSERT_EQ(fixture.messages.size(), 2u);
+    // Then the system's own text of the error.
+    const QString expected = QString::fromUtf8(GetParam().intro) + "\nGamma.msk : ";
+    EXPECT_EQ(fixture.messages[1].prompt.left(expected.size()), expected);
+    EXPECT_GT(fixture.messages[1].prompt.size(), expected.size());
+    EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
+    EXPECT_EQ(selected_when_said, QStringLiteral("Gamma/Gamma"));
+    EXPECT_FALSE(hourglass_when_said);
+    EXPECT_EQ(Read_File(Skins_Path("Gamma1.bmp")), Read_File(Skins_Path("Alpha1.bmp")));
+    EXPECT_TRUE(fs::is_directory(Skins_Path("Gamma.msk")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PartialSaveTest,
+    ::testing::Values(Partial_Case{lang::Language::English, "The new skin could not be written whole:"},
+                      Partial_Case{lang::Language::French,
+                                   "Le nouveau skin n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crit en entier :"}));
+
+// A skin whose file name is not UTF-8 is shown with replacement characters
+// and mixed under its own bytes.
+TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)
+{
+    const std::string latin1 = "Caf\xE9";
+    Write_Skin(fixture.skins_directory(), Tiny_Skin{latin1, QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7),
+                                                    "[cafe]\r\n", "T cafe\r\n"});
+    window.Session().Init_List();
+    Click_Item(Controls_Of(window).List1, 2);
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QString::fromUtf8("Caf\xEF\xBF\xBD"));
+    EXPECT_EQ(Controls_Of(window).Haut->picture().toImage().pixelColor(0, 0), QColor(9, 9, 9));
+
+    Controls_Of(window).FicNom->setText(QStringLiteral("Gamma"));
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+
+    EXPECT_EQ(fixture.messages.size(), 1u);
+    EXPECT_EQ(Read_File(Skins_Path("Gamma1.bmp")), Read_File(Skins_Path(latin1 + "1.bmp")));
+    EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "T cafe\r\nB1 alpha\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailingWritesTest,
@@ -330,23 +404,23 @@ QWidget *Stop_Before(QWidget *field)
 
 TEST_P(FocusTest, NameFieldGetsTrimmedAndSelectedWhole)
 {
-    window.FicNom->setText(QStringLiteral("  Mixed_001 "));
-    QWidget *before = Stop_Before(window.FicNom);
+    Controls_Of(window).FicNom->setText(QStringLiteral("  Mixed_001 "));
+    QWidget *before = Stop_Before(Controls_Of(window).FicNom);
     before->setFocus();
     switch (GetParam()) {
     case Focus_Way::Mouse:
-        QTest::mouseClick(window.FicNom, Qt::LeftButton, {}, window.FicNom->rect().center());
+        QTest::mouseClick(Controls_Of(window).FicNom, Qt::LeftButton, {}, Controls_Of(window).FicNom->rect().center());
         break;
     case Focus_Way::Tab:
         QTest::keyClick(before, Qt::Key_Tab);
         break;
     case Focus_Way::Code:
-        window.FicNom->setFocus();
+        Controls_Of(window).FicNom->setFocus();
         break;
     }
-    ASSERT_TRUE(window.FicNom->hasFocus());
-    EXPECT_EQ(window.FicNom->text(), QStringLiteral("Mixed_001"));
-    EXPECT_EQ(window.FicNom->selectedText(), QStringLiteral("Mixed_001"));
+    ASSERT_TRUE(Controls_Of(window).FicNom->hasFocus());
+    EXPECT_EQ(Controls_Of(window).FicNom->text(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(Controls_Of(window).FicNom->selectedText(), QStringLiteral("Mixed_001"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FocusTest,
@@ -355,15 +429,15 @@ INSTANTIATE_TEST_SUITE_P(Ways, FocusTest,
 TEST_F(SaveTest, TypingAfterTheFocusReplacesTheName)
 {
     Type_Name(QStringLiteral("New"));
-    EXPECT_EQ(window.FicNom->text(), QStringLiteral("New"));
+    EXPECT_EQ(Controls_Of(window).FicNom->text(), QStringLiteral("New"));
 }
 
 TEST_F(SaveTest, FocusLeavesControlsWithoutTextAlone)
 {
-    window.List1->setFocus();
+    Controls_Of(window).List1->setFocus();
     window.Focus();
-    EXPECT_EQ(window.List1->currentRow(), 0);
-    EXPECT_EQ(window.FicNom->text(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(Row(Controls_Of(window).List1), 0);
+    EXPECT_EQ(Controls_Of(window).FicNom->text(), QStringLiteral("Mixed_001"));
 }
 
 TEST(Pointer, FlecheClearsTheHourglassHoweverOftenSablierRan)
@@ -479,16 +553,16 @@ TEST(SaveWithRealBox, EnterOnTheQuestionWritesNothing)
     window.Show_Message = [&window](const QString &prompt, const QString &title, int style) {
         return message_boxes::Show(&window, prompt, title, style);
     };
-    window.FicNom->setText(QStringLiteral(" Mixed_001  "));
+    Controls_Of(window).FicNom->setText(QStringLiteral(" Mixed_001  "));
     const std::vector<std::string> before = Tree(fixture.skins_directory());
     When_Box_Shows([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
-    QTest::mouseClick(window.Picture2, Qt::LeftButton);
+    QTest::mouseClick(Controls_Of(window).Picture2, Qt::LeftButton);
     EXPECT_EQ(Tree(fixture.skins_directory()), before);
 
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_TRUE(window.FicNom->hasFocus());
-    EXPECT_EQ(window.FicNom->selectedText(), QStringLiteral("Mixed_001"));
+    EXPECT_TRUE(Controls_Of(window).FicNom->hasFocus());
+    EXPECT_EQ(Controls_Of(window).FicNom->selectedText(), QStringLiteral("Mixed_001"));
 }
 
 } // namespace

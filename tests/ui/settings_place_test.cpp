@@ -97,14 +97,14 @@ TEST_F(Settings_Place_Window, ReadOnlyProgramDirectoryMovesTheSettingsToTheUsers
 
     // First run: the installed file is read; the close writes the user's copy,
     // creating its directory, and leaves the installed file alone.
-    EXPECT_EQ(Start(true).Code_Langue, QString("EN"));
+    EXPECT_EQ(Start(true).Session().Language_Code(), std::string("EN"));
     EXPECT_EQ(asked, std::vector<std::string>{Std(program.path())});
     Switch_Language_And_Close();
     EXPECT_EQ(Stored_Language(In_Config()), "FR");
     EXPECT_EQ(Read_All(Beside_Program()), installed);
 
     // Next run: the user's copy wins over the installed file.
-    EXPECT_EQ(Start(true).Code_Langue, QString("FR"));
+    EXPECT_EQ(Start(true).Session().Language_Code(), std::string("FR"));
     Switch_Language_And_Close();
     EXPECT_EQ(Stored_Language(In_Config()), "EN");
     EXPECT_EQ(Read_All(Beside_Program()), installed);
@@ -117,7 +117,7 @@ TEST_F(Settings_Place_Window, WritableProgramDirectoryKeepsTheSettingsBesideTheP
     const QByteArray users = "[Skins]\nLangue=FR\n";
     Write_Bytes(In_Config(), users);
 
-    EXPECT_EQ(Start(false).Code_Langue, QString("EN"));
+    EXPECT_EQ(Start(false).Session().Language_Code(), std::string("EN"));
     Switch_Language_And_Close();
     EXPECT_EQ(Stored_Language(Beside_Program()), "FR");
     EXPECT_EQ(Read_All(In_Config()), users);

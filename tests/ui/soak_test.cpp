@@ -20,7 +20,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -93,9 +93,9 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
-QString Selected(const QListWidget *list)
+QString Selected(const QListView *list)
 {
-    return list->currentItem() ? list->currentItem()->text() : QString();
+    return (Row(list) >= 0) ? Item(list, Row(list)) : QString();
 }
 
 class Monkey
@@ -110,8 +110,9 @@ public:
             m_answers += yes ? " Yes" : " No";
             return yes ? message_boxes::Answer_Yes : message_boxes::Answer_No;
         };
-        for (QListWidget *list : {m_window.List1, m_window.List2})
-            QObject::connect(list, &QListWidget::currentRowChanged, [this] { m_selectionChanged = true; });
+        for (QListView *list : {Controls_Of(m_window).List1, Controls_Of(m_window).List2})
+            QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                             [this] { m_selectionChanged = true; });
         m_initialFiles = Tree(m_fixture.skins_directory()).size();
         Fill_Actions();
     }
@@ -124,7 +125,7 @@ public:
         const std::string done = Pick_Action()();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!m_window.Liaison)
+        if (!m_window.Session().Linked())
             m_linkedSinceChange = false;
         else if (m_selectionChanged)
             m_linkedSinceChange = true;
@@ -135,26 +136,26 @@ public:
     std::string Inconsistency() const
     {
         std::ostringstream wrong;
-        const QStringList top = Items(m_window.List1);
-        if (top != Items(m_window.List2))
+        const QStringList top = Items(Controls_Of(m_window).List1);
+        if (top != Items(Controls_Of(m_window).List2))
             wrong << "the lists differ; ";
         if (top != Catalogue())
             wrong << "the lists are not the catalogue of the skins directory; ";
-        for (const Label *label : {m_window.Label1, m_window.Label2}) {
+        for (const Label *label : {Controls_Of(m_window).Label1, Controls_Of(m_window).Label2}) {
             if (!label->text().isEmpty() && !top.contains(label->text()))
                 wrong << "a label names no skin of the catalogue: \"" << label->text().toStdString() << "\"; ";
         }
-        if (m_window.Label1->text() != Selected(m_window.List1)
-            || m_window.Label2->text() != Selected(m_window.List2))
+        if (Controls_Of(m_window).Label1->text() != Selected(Controls_Of(m_window).List1)
+            || Controls_Of(m_window).Label2->text() != Selected(Controls_Of(m_window).List2))
             wrong << "a label does not name its list's selection; ";
         if (m_linkedSinceChange
-            && (m_window.List1->currentRow() != m_window.List2->currentRow()
-                || m_window.Label1->text() != m_window.Label2->text()))
+            && (Row(Controls_Of(m_window).List1) != Row(Controls_Of(m_window).List2)
+                || Controls_Of(m_window).Label1->text() != Controls_Of(m_window).Label2->text()))
             wrong << "the linked lists disagree; ";
         if (QApplication::overrideCursor())
             wrong << "the hourglass stayed; ";
-        if (m_window.Rep_Skins != m_fixture.skins_directory())
-            wrong << "the skins directory changed to " << m_window.Rep_Skins << "; ";
+        if (m_window.Session().Directory() != m_fixture.skins_directory())
+            wrong << "the skins directory changed to " << m_window.Session().Directory() << "; ";
         if (Tree(m_fixture.skins_directory()).size() > m_initialFiles + 5 * New_Skins_At_Most)
             wrong << "the skins directory grows without bound: "
                   << top.join(QStringLiteral(", ")).toStdString() << "; ";
@@ -184,7 +185,7 @@ private:
     // directory there and pressed OK would save outside its own directory.
     bool In_Directory_Pickers(const QWidget *widget) const
     {
-        const QWidget *pickers[] = {m_window.Dir1, m_window.Drive1};
+        const QWidget *pickers[] = {Controls_Of(m_window).Dir1, Controls_Of(m_window).Drive1};
         for (const QWidget *picker : pickers) {
             if (widget == picker || picker->isAncestorOf(widget))
                 return true;
@@ -210,13 +211,13 @@ private:
         return Click_At(control->mapTo(&m_window, control->rect().center()), control->objectName().toStdString());
     }
 
-    std::string Click_Item(QListWidget *list)
+    std::string Click_Item(QListView *list)
     {
-        if (list->count() == 0)
+        if (Count(list) == 0)
             return Click(list);
-        const int row = std::uniform_int_distribution<int>(0, list->count() - 1)(m_random);
-        list->scrollToItem(list->item(row));
-        const QPoint centre = list->visualItemRect(list->item(row)).center();
+        const int row = std::uniform_int_distribution<int>(0, Count(list) - 1)(m_random);
+        list->scrollTo(list->model()->index(row, 0));
+        const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
         return Click_At(list->viewport()->mapTo(&m_window, centre),
                         list->objectName().toStdString() + " row " + std::to_string(row));
     }
@@ -228,7 +229,7 @@ private:
         return focus && !In_Directory_Pickers(focus) ? focus : &m_window;
     }
 
-    std::string Key_In_List(QListWidget *list)
+    std::string Key_In_List(QListView *list)
     {
         static const std::vector<std::pair<Qt::Key, const char *>> keys{
             {Qt::Key_Up, "Up"},     {Qt::Key_Down, "Down"},         {Qt::Key_Home, "Home"},
@@ -242,7 +243,7 @@ private:
     std::string Type_Name()
     {
         const QString name = One_Of(Names);
-        std::string done = Click(m_window.FicNom);
+        std::string done = Click(Controls_Of(m_window).FicNom);
         QWidget *target = Key_Target();
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         if (name.isEmpty())
@@ -282,26 +283,26 @@ private:
         Skinner &w = m_window;
         // Weights favour the pickers, where most of the state is.
         m_actions = {
-            {8, [this, &w] { return Click_Item(w.List1); }},
-            {8, [this, &w] { return Click_Item(w.List2); }},
-            {5, [this, &w] { return Key_In_List(w.List1); }},
-            {5, [this, &w] { return Key_In_List(w.List2); }},
-            {3, [this, &w] { return Click(w.Command1); }},
-            {3, [this, &w] { return Click(w.Command2); }},
-            {3, [this, &w] { return Click(w.Command3); }},
-            {3, [this, &w] { return Click(w.Command4); }},
-            {4, [this, &w] { return Click(w.cadenas); }},
-            {2, [this, &w] { return Click(w.Option1[0]); }},
-            {2, [this, &w] { return Click(w.Option1[1]); }},
+            {8, [this, &w] { return Click_Item(Controls_Of(w).List1); }},
+            {8, [this, &w] { return Click_Item(Controls_Of(w).List2); }},
+            {5, [this, &w] { return Key_In_List(Controls_Of(w).List1); }},
+            {5, [this, &w] { return Key_In_List(Controls_Of(w).List2); }},
+            {3, [this, &w] { return Click(Controls_Of(w).Command1); }},
+            {3, [this, &w] { return Click(Controls_Of(w).Command2); }},
+            {3, [this, &w] { return Click(Controls_Of(w).Command3); }},
+            {3, [this, &w] { return Click(Controls_Of(w).Command4); }},
+            {4, [this, &w] { return Click(Controls_Of(w).cadenas); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Option1_0); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Option1_1); }},
             {2, [this] { return Alt_Y(); }},
-            {2, [this, &w] { return Click(w.ChxLang); }},
-            {2, [this, &w] { return Click(w.Picture1); }},
-            {2, [this, &w] { return Click(w.Picture3); }},
-            {2, [this, &w] { return Click(w.Picture4); }},
-            {2, [this, &w] { return Click(w.Picture6); }},
-            {2, [this, &w] { return Click(w.Picture5); }},
+            {2, [this, &w] { return Click(Controls_Of(w).ChxLang); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Picture1); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Picture3); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Picture4); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Picture6); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Picture5); }},
             {3, [this] { return Type_Name(); }},
-            {3, [this, &w] { return Click(w.Picture2); }},
+            {3, [this, &w] { return Click(Controls_Of(w).Picture2); }},
             {2, [this] { return Move_Pointer(); }},
             {2, [this] { return Click_Anywhere(); }},
         };

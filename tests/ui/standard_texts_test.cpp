@@ -117,8 +117,7 @@ TEST(StandardTextsWindow, FlagSwitchesThem)
     const QTemporaryDir program;
     ASSERT_TRUE(program.isValid());
     Skinner window(program.path());
-    window.Code_Langue = QStringLiteral("EN");
-    window.Change_Langue();
+    window.Session().Apply_Stored_Language(); // no settings: French
     Expect_Texts(French);
     window.Change_Langue();
     Expect_Texts(English);

@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -91,16 +91,16 @@ protected:
     // What every start leaves, whatever the settings said.
     void Expect_Working_Geometry()
     {
-        EXPECT_EQ(layout::Geometry(window->Bas).top, 2550);
-        EXPECT_EQ(layout::Geometry(window->Vorn).height, 9420);
+        EXPECT_EQ(layout::Geometry(Controls_Of(window).Bas).top, 2550);
+        EXPECT_EQ(layout::Geometry(Controls_Of(window).Vorn).height, 9420);
         EXPECT_EQ(window->Outer_Height(), 10100);
-        EXPECT_EQ(layout::Geometry(window->Fenetre).left, 5550);
-        EXPECT_EQ(layout::Geometry(window->ChoixDir).left, 5550);
+        EXPECT_EQ(layout::Geometry(Controls_Of(window).Fenetre).left, 5550);
+        EXPECT_EQ(layout::Geometry(Controls_Of(window).ChoixDir).left, 5550);
         EXPECT_EQ(window->Outer_Width(), 10905);
-        EXPECT_TRUE(window->Option1[1]->isChecked());
-        EXPECT_FALSE(window->Option1[0]->isChecked());
-        EXPECT_FALSE(window->Liaison);
-        EXPECT_EQ(window->Label18->text(), QString("Version 2019.10.14"));
+        EXPECT_TRUE(Controls_Of(window).Option1_1->isChecked());
+        EXPECT_FALSE(Controls_Of(window).Option1_0->isChecked());
+        EXPECT_FALSE(window->Session().Linked());
+        EXPECT_EQ(Controls_Of(window).Label18->text(), QString("Version 2019.10.14"));
     }
 
     void Close_By_Platform()
@@ -121,18 +121,18 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
     Start();
 
     Expect_Working_Geometry();
-    EXPECT_EQ(window->Rep_Skins, Std(Default_Skins()));
-    EXPECT_EQ(window->Code_Langue, QString("FR"));
-    EXPECT_EQ(window->Label9->text(), QString(French_Height));
-    EXPECT_EQ(window->Drive1->drive(),
+    EXPECT_EQ(window->Session().Directory(), Std(Default_Skins()));
+    EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
+    EXPECT_EQ(Controls_Of(window).Label9->text(), QString(French_Height));
+    EXPECT_EQ(Controls_Of(window).Drive1->drive(),
               DrivePicker::driveOf(Default_Skins(), DrivePicker::mountedDrives()));
-    EXPECT_EQ(window->Dir1->path(), Default_Skins());
-    EXPECT_EQ(Items(window->List1), QStringList({"Classic", "Forest"}));
-    EXPECT_EQ(Items(window->List2), Items(window->List1));
-    EXPECT_EQ(window->List1->currentRow(), 0);
-    EXPECT_EQ(window->Label2->text(), QString("Classic"));
-    EXPECT_EQ(Shown_Colour(window->Haut), Top_Colour(0));
-    EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(0));
+    EXPECT_EQ(Controls_Of(window).Dir1->path(), Default_Skins());
+    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Classic", "Forest"}));
+    EXPECT_EQ(Items(Controls_Of(window).List2), Items(Controls_Of(window).List1));
+    EXPECT_EQ(Row(Controls_Of(window).List1), 0);
+    EXPECT_EQ(Controls_Of(window).Label2->text(), QString("Classic"));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(0));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(0));
     EXPECT_FALSE(QFile::exists(Settings_File())) << "reading creates nothing";
 
     Close_By_Platform();
@@ -150,10 +150,10 @@ TEST_F(Startup, StoredDirectoryIsListed)
     Write_Settings_File("[Skins]\nRepertoire=  " + other.path().toUtf8() + "  \nLangue=EN\n");
     Start();
 
-    EXPECT_EQ(window->Rep_Skins, Std(other.path()));
-    EXPECT_EQ(window->Dir1->path(), other.path());
-    EXPECT_EQ(Items(window->List1), QStringList({"Elsewhere"}));
-    EXPECT_EQ(Shown_Colour(window->Bas), Bottom_Colour(3));
+    EXPECT_EQ(window->Session().Directory(), Std(other.path()));
+    EXPECT_EQ(Controls_Of(window).Dir1->path(), other.path());
+    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Elsewhere"}));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(3));
 }
 
 struct Language_Case {
@@ -180,8 +180,8 @@ TEST_P(StoredLanguage, OnlyExactlyENGivesEnglish)
     Write_Settings_File(text);
     Start();
 
-    EXPECT_EQ(window->Code_Langue, QString(GetParam().code));
-    EXPECT_EQ(window->Label9->text(), QString::fromUtf8(GetParam().height_caption));
+    EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString(GetParam().code));
+    EXPECT_EQ(Controls_Of(window).Label9->text(), QString::fromUtf8(GetParam().height_caption));
     Expect_Working_Geometry();
 }
 
@@ -231,12 +231,12 @@ TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
     Start();
     QDir::setCurrent(before);
 
-    EXPECT_EQ(window->Rep_Skins, std::string(GetParam().expected));
-    EXPECT_EQ(window->Code_Langue, QString("EN"));
+    EXPECT_EQ(window->Session().Directory(), std::string(GetParam().expected));
+    EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("EN"));
     Expect_Working_Geometry();
-    EXPECT_EQ(Items(window->List1), QStringList({"Here"}));
-    EXPECT_EQ(Items(window->List2), QStringList({"Here"}));
-    EXPECT_EQ(window->Label1->text(), QString("Here"));
+    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Here"}));
+    EXPECT_EQ(Items(Controls_Of(window).List2), QStringList({"Here"}));
+    EXPECT_EQ(Controls_Of(window).Label1->text(), QString("Here"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,10 +255,10 @@ TEST_F(Startup, ProgramDirectoryGoneGivesTheDefaultsAndStillCloses)
     ASSERT_TRUE(m_program.remove());
     window->Form_Load();
 
-    EXPECT_EQ(window->Rep_Skins, Std(program + "/Skins"));
-    EXPECT_EQ(window->Code_Langue, QString("FR"));
+    EXPECT_EQ(window->Session().Directory(), Std(program + "/Skins"));
+    EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
     Expect_Working_Geometry();
-    EXPECT_EQ(window->List1->count(), window->List2->count());
+    EXPECT_EQ(Count(Controls_Of(window).List1), Count(Controls_Of(window).List2));
 
     Close_By_Platform();
     EXPECT_FALSE(QFileInfo::exists(program));
@@ -271,8 +271,8 @@ TEST_F(Startup, CloseRewritesBothKeysAndKeepsTheRestOfTheFile)
     Write_Settings_File("; kept\n[Other]\nkeep=1\n[Skins]\nExtra=yes\nRepertoire="
                         + Default_Skins().toUtf8() + "\nLangue=FR\n");
     Start();
-    QTest::mouseClick(window->ChxLang, Qt::LeftButton); // to English
-    window->Rep_Skins = Std(chosen.path());
+    QTest::mouseClick(Controls_Of(window).ChxLang, Qt::LeftButton); // to English
+    window->Session().Set_Directory(Std(chosen.path()));
 
     Close_By_Platform();
 
@@ -321,11 +321,11 @@ TEST_F(Startup, SpaceRightAfterOpeningSwitchesToShortHeight)
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(window->Alt_Y));
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(Controls_Of(window).Alt_Y));
 
-    QTest::keyClick(window->Alt_Y, Qt::Key_Space);
+    QTest::keyClick(Controls_Of(window).Alt_Y, Qt::Key_Space);
 
-    EXPECT_TRUE(window->Option1[0]->isChecked());
+    EXPECT_TRUE(Controls_Of(window).Option1_0->isChecked());
     EXPECT_EQ(window->Outer_Height(), 9000);
 }
 

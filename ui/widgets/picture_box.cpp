@@ -1,5 +1,7 @@
 #include "ui/widgets/picture_box.h"
 
+#include <utility>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,13 +45,37 @@ void PictureBox::setSizesToPicture(bool sizes)
 
 void PictureBox::setPicture(const QPixmap &picture)
 {
+    m_pendingLoad = nullptr;
     m_picture = picture;
     fitToPicture();
     update();
 }
 
+void PictureBox::setPictureSource(std::function<QPixmap()> load)
+{
+    m_pendingLoad = std::move(load);
+    m_picture = QPixmap();
+    fitToPicture();
+    update();
+}
+
+const QPixmap &PictureBox::picture() const
+{
+    loadPending();
+    return m_picture;
+}
+
+void PictureBox::loadPending() const
+{
+    if (m_pendingLoad)
+        m_picture = std::exchange(m_pendingLoad, nullptr)();
+}
+
 void PictureBox::fitToPicture()
 {
+    // A box that sizes itself to its picture needs the picture now.
+    if (m_sizesToPicture)
+        loadPending();
     // A picture drawn for a denser screen takes the room of its logical size.
     if (m_sizesToPicture && !m_picture.isNull())
         resize(m_picture.deviceIndependentSize().toSize()
@@ -58,6 +84,7 @@ void PictureBox::fitToPicture()
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    loadPending();
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
     const QRect inside = contentsRect();

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QColor>
 #include <QFrame>
 #include <QPixmap>
@@ -29,7 +31,11 @@ public:
     void setSizesToPicture(bool sizes);
 
     void setPicture(const QPixmap &picture);
-    const QPixmap &picture() const { return m_picture; }
+    // The picture `load` gives, loaded only when it is first needed: when
+    // the box is painted or its picture asked for. A box whose picture is
+    // replaced before that, or that never shows, never loads it.
+    void setPictureSource(std::function<QPixmap()> load);
+    const QPixmap &picture() const;
 
 signals:
     // Left button pressed and released inside the box.
@@ -45,10 +51,12 @@ protected:
 
 private:
     void fitToPicture();
+    void loadPending() const;
 
     QColor m_background;
     Border m_border = Border::None;
     bool m_sizesToPicture = false;
     bool m_pressed = false;
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable std::function<QPixmap()> m_pendingLoad;
 };

@@ -1,4 +1,4 @@
-#include "ui/file_list.h"
+#include "session/file_list.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,0 +1,170 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lang/texts.h"
+#include "session/file_list.h"
+#include "settings/settings_place.h"
+#include "skins/mix.h"
+
+// The state of one mixing session and what can be done with it: the skins
+// directory and its catalogue, the chosen top and bottom skins, the link of
+// the two pickers, the height and the language. Names are the file names'
+// own bytes, never re-encoded; a view decodes them for display only.
+namespace session {
+
+enum class Side { Top, Bottom };
+
+// What the session reports to its view, as it happens. A selection made by
+// code runs its list's handling at once, nested inside the call that made
+// it, and only when the selection really changes; the reports come in that
+// same nested order.
+class Listener
+{
+public:
+    virtual ~Listener() = default;
+    // Around a replacement of the catalogue; selections are then none.
+    virtual void Catalogue_Will_Change() {}
+    virtual void Catalogue_Changed() {}
+    // A list's selected index became `index` (-1: none).
+    virtual void Selection_Changed(Side, int /*index*/) {}
+    // The name shown for a side and mixed from it.
+    virtual void Name_Changed(Side, const std::string & /*name*/) {}
+    // The preview is to show these two files (each may fail to load).
+    virtual void Preview_Requested(const std::string & /*top_path*/, const std::string & /*bottom_path*/) {}
+    virtual void Link_Changed(bool /*linked*/) {}
+    virtual void Height_Changed(bool /*short_height*/) {}
+    virtual void Language_Changed(lang::Language) {}
+    // A save passed its checks and starts writing files.
+    virtual void Mix_Starting() {}
+    // The outermost operation is over: what it reported stands until the
+    // next one. One action may ask for the preview several times; only the
+    // last request is what the user gets to see.
+    virtual void Settled() {}
+};
+
+enum class Save_Outcome {
+    Done,
+    Name_Taken,      // a picture file of the new name exists: nothing written
+    Not_A_Skin_Name, // the name would reach outside the directory: nothing written
+    Written_In_Part, // what could be written stays; `unwritten` says what not
+};
+
+struct Save_Result {
+    Save_Outcome outcome = Save_Outcome::Done;
+    std::vector<skins::Unwritten_File> unwritten;
+};
+
+// Only spaces are trimmed: a skin name may hold any other byte.
+std::string Trim_Spaces(const std::string &text);
+
+class Mixing_Session
+{
+public:
+    // The default skins directory is "Skins" beside the program.
+    explicit Mixing_Session(const std::string &program_directory);
+
+    // The view; nullptr: nobody listens. Not owned.
+    void Set_Listener(Listener *listener) { m_listener = listener ? listener : &m_silent; }
+    Mixing_Session(const Mixing_Session &) = delete;
+    Mixing_Session &operator=(const Mixing_Session &) = delete;
+
+    const std::string &Directory() const { return m_directory; }
+    // The directory chosen by the user; Init_List lists it.
+    void Set_Directory(const std::string &directory) { m_directory = directory; }
+    const std::vector<std::string> &Catalogue() const { return m_catalogue; }
+    // The directory the catalogue was last listed from successfully.
+    const std::string &Listed_Directory() const { return m_fileList.directory(); }
+    int Selected(Side side) const { return Of(side).selected; }
+    // The skin mixed from a side: the last name a selection gave it.
+    const std::string &Name(Side side) const { return Of(side).name; }
+    // The catalogue's name at `index`; "" where there is none.
+    const std::string &Item(int index) const;
+    bool Linked() const { return m_linked; }
+    bool Short_Height() const { return m_shortHeight; }
+    // As read from the settings at first, then "EN" or "FR".
+    const std::string &Language_Code() const { return m_languageCode; }
+    lang::Language Language() const;
+
+    // Start-up: the stored directory and language code, when the settings
+    // file can be read; otherwise the defaults stay.
+    void Read_Settings(const std::string &path);
+    // Start-up: a stored "EN" gives English, anything else French.
+    void Apply_Stored_Language();
+    // Close: both values, written where `place` says, its directory made
+    // first when asked for. False when they could not be stored.
+    bool Write_Settings(const settings::Settings_Place &place) const;
+
+    // To the other language: exactly "EN" goes to French, anything else to
+    // English.
+    void Switch_Language();
+
+    // Lists the directory (or, when it cannot be listed, the one listed last)
+    // afresh, names the first skin on both sides, selects it in both lists
+    // and asks for the preview.
+    void Init_List();
+    // Selects `index` (-1: none) in a list, as a click does: on a real change
+    // the side takes the item's name, the other list follows while linked,
+    // and the preview is asked for. An index outside the list changes nothing.
+    void Select(Side side, int index);
+    // One step back or on, wrapping at both ends (from no selection: the last
+    // or the first); an empty list stays as it is.
+    void Prior(Side side);
+    void Next(Side side);
+    void Toggle_Link();
+    // The height shown; choosing the one already shown reports nothing.
+    void Set_Short_Height(bool short_height);
+    void Toggle_Height();
+    // Asks for the preview of the selected items' pictures.
+    void Change_Pic();
+
+    // Writes the chosen top and bottom as a new skin named `typed_name`
+    // (spaces at both ends removed), relists the directory and selects the new
+    // skin in both lists. Refused names change nothing. `yield` runs once
+    // between the copies and the merge.
+    Save_Result Save(const std::string &typed_name, const std::function<void()> &yield);
+
+private:
+    struct Picker {
+        int selected = -1;
+        std::string name;
+    };
+    Picker &Of(Side side) { return side == Side::Top ? m_top : m_bottom; }
+    const Picker &Of(Side side) const { return side == Side::Top ? m_top : m_bottom; }
+    void Set_Name(Side side, const std::string &name);
+    void Step(Side side, int step);
+    void Select_Skin(Side side, const std::string &name);
+
+    // Held by every operation; the outermost one reports Settled as it ends.
+    class Operation
+    {
+    public:
+        explicit Operation(Mixing_Session &session) : m_session(session) { ++m_session.m_depth; }
+        ~Operation()
+        {
+            if (--m_session.m_depth == 0)
+                m_session.m_listener->Settled();
+        }
+        Operation(const Operation &) = delete;
+        Operation &operator=(const Operation &) = delete;
+
+    private:
+        Mixing_Session &m_session;
+    };
+
+    std::string m_programDirectory;
+    std::string m_directory;
+    FileList m_fileList;
+    std::vector<std::string> m_catalogue;
+    Picker m_top;
+    Picker m_bottom;
+    bool m_linked = false;
+    bool m_shortHeight = false;
+    std::string m_languageCode;
+    int m_depth = 0;
+    Listener m_silent;
+    Listener *m_listener = &m_silent;
+};
+
+} // namespace session

@@ -1,0 +1,42 @@
+// The listing behind the catalogue: it falls back to the directory it last
+// listed, the working directory at first.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "session/file_list.h"
+#include "skins/skin_test_dir.h"
+#include "support/skin_writer.h"
+
+namespace {
+
+using test_support::Skin_Files;
+
+TEST(FileList, StartsOnTheWorkingDirectory)
+{
+    Skin_Test_Dir here;
+    ASSERT_TRUE(test_support::Write_Skin_Files(here.Path(), Skin_Files{"Here"}));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(here.Path());
+    FileList list;
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(list.skinNames(here.Path("missing")), std::vector<std::string>{"Here"});
+}
+
+TEST(FileList, KeepsTheDirectoryListedLastAndGivesNothingOnceItVanished)
+{
+    FileList list;
+    {
+        Skin_Test_Dir listed;
+        ASSERT_TRUE(test_support::Write_Skin_Files(listed.Path(), Skin_Files{"One"}));
+        ASSERT_EQ(list.skinNames(listed.Path()), std::vector<std::string>{"One"});
+        EXPECT_EQ(list.skinNames("/no/such/skins"), std::vector<std::string>{"One"});
+        EXPECT_EQ(list.directory(), listed.Path());
+    }
+    EXPECT_TRUE(list.skinNames("/no/such/skins").empty());
+}
+
+} // namespace

@@ -1,0 +1,435 @@
+// The mixing session without a window: what each operation reports, in
+// which order, and what a save writes and says.
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "session/mixing_session.h"
+#include "settings/settings.h"
+#include "skins/skin_test_dir.h"
+#include "support/skin_writer.h"
+
+namespace {
+
+using session::Mixing_Session;
+using session::Save_Outcome;
+using session::Side;
+using test_support::Skin_Files;
+
+const char *Side_Word(Side side)
+{
+    return side == Side::Top ? "top" : "bottom";
+}
+
+// Every report as one line, preview paths relative to the directory.
+class Recorder : public session::Listener
+{
+public:
+    explicit Recorder(std::string directory) : m_prefix(std::move(directory) + "/") {}
+
+    std::vector<std::string> events;
+
+    void Catalogue_Will_Change() override { events.push_back("catalogue will change"); }
+    void Catalogue_Changed() override { events.push_back("catalogue changed"); }
+    void Selection_Changed(Side side, int index) override
+    {
+        events.push_back(std::string("select ") + Side_Word(side) + " " + std::to_string(index));
+    }
+    void Name_Changed(Side side, const std::string &name) override
+    {
+        events.push_back(std::string("name ") + Side_Word(side) + " " + name);
+    }
+    void Preview_Requested(const std::string &top, const std::string &bottom) override
+    {
+        events.push_back("preview " + Relative(top) + " " + Relative(bottom));
+    }
+    void Link_Changed(bool linked) override { events.push_back(linked ? "link on" : "link off"); }
+    void Height_Changed(bool short_height) override
+    {
+        events.push_back(short_height ? "height short" : "height full");
+    }
+    void Language_Changed(lang::Language language) override
+    {
+        events.push_back(language == lang::Language::English ? "language EN" : "language FR");
+    }
+    void Mix_Starting() override { events.push_back("mix starting"); }
+    void Settled() override { settled_after.push_back(events.size()); }
+
+    // How many reports had come each time an operation settled.
+    std::vector<std::size_t> settled_after;
+
+private:
+    std::string Relative(const std::string &path) const
+    {
+        return path.rfind(m_prefix, 0) == 0 ? path.substr(m_prefix.size()) : path;
+    }
+    std::string m_prefix;
+};
+
+// A session on a directory of skins, listed once before recording starts.
+class Session : public ::testing::Test
+{
+protected:
+    void List(const std::vector<std::string> &names)
+    {
+        for (const std::string &name : names)
+            ASSERT_TRUE(test_support::Write_Skin_Files(dir.Path(), Skin_Files{name}));
+        mixing.Set_Directory(dir.Path());
+        mixing.Init_List();
+        mixing.Set_Listener(&recorder);
+    }
+
+    Skin_Test_Dir dir;
+    Skin_Test_Dir program;
+    Mixing_Session mixing{program.Path()};
+    Recorder recorder{dir.Path()};
+};
+
+// ------------------------------------------------------------ order of reports
+
+struct Order_Case {
+    const char *title;
+    std::vector<std::string> skins;
+    bool linked;
+    int top, bottom; // selections before the action
+    std::function<void(Mixing_Session &)> action;
+    std::vector<std::string> events;
+};
+
+void PrintTo(const Order_Case &c, std::ostream *out)
+{
+    *out << c.title;
+}
+
+class Order : public Session, public ::testing::WithParamInterface<Order_Case>
+{
+};
+
+const std::vector<std::string> Three{"S0", "S1", "S2"};
+
+const Order_Case Order_Cases[] = {
+    {"a click names its skin and reloads the preview", Three, false, 0, 0,
+     [](Mixing_Session &s) { s.Select(Side::Top, 2); },
+     {"select top 2", "name top S2", "preview S21.bmp S02.bmp"}},
+    {"a click on the selected item runs nothing", Three, true, 1, 1,
+     [](Mixing_Session &s) { s.Select(Side::Bottom, 1); }, {}},
+    {"a linked click runs the other list's handling inside its own", Three, true, 0, 0,
+     [](Mixing_Session &s) { s.Select(Side::Top, 2); },
+     {"select top 2", "name top S2", "select bottom 2", "name bottom S2", "preview S21.bmp S22.bmp",
+      "preview S21.bmp S22.bmp"}},
+    {"a linked click on the bottom list moves the top list", Three, true, 1, 1,
+     [](Mixing_Session &s) { s.Select(Side::Bottom, 0); },
+     {"select bottom 0", "name bottom S0", "select top 0", "name top S0", "preview S01.bmp S02.bmp",
+      "preview S01.bmp S02.bmp"}},
+    {"an unlinked click never moves the other list", Three, false, 0, 1,
+     [](Mixing_Session &s) { s.Select(Side::Bottom, 2); },
+     {"select bottom 2", "name bottom S2", "preview S01.bmp S22.bmp"}},
+    {"an index outside the list changes nothing", Three, false, 0, 0,
+     [](Mixing_Session &s) { s.Select(Side::Top, 3); }, {}},
+    {"next selects, names again and reloads again", Three, false, 0, 0,
+     [](Mixing_Session &s) { s.Next(Side::Top); },
+     {"select top 1", "name top S1", "preview S11.bmp S02.bmp", "name top S1", "preview S11.bmp S02.bmp"}},
+    {"next on the last item wraps to the first", Three, false, 0, 2,
+     [](Mixing_Session &s) { s.Next(Side::Bottom); },
+     {"select bottom 0", "name bottom S0", "preview S01.bmp S02.bmp", "name bottom S0",
+      "preview S01.bmp S02.bmp"}},
+    {"prior on the first item wraps to the last", Three, false, 0, 0,
+     [](Mixing_Session &s) { s.Prior(Side::Top); },
+     {"select top 2", "name top S2", "preview S21.bmp S02.bmp", "name top S2", "preview S21.bmp S02.bmp"}},
+    {"linked next reloads the preview three times", Three, true, 0, 0,
+     [](Mixing_Session &s) { s.Next(Side::Top); },
+     {"select top 1", "name top S1", "select bottom 1", "name bottom S1", "preview S11.bmp S12.bmp",
+      "preview S11.bmp S12.bmp", "name top S1", "preview S11.bmp S12.bmp"}},
+    {"on a one-item list next only names and reloads", {"Solo"}, false, 0, 0,
+     [](Mixing_Session &s) { s.Next(Side::Top); }, {"name top Solo", "preview Solo1.bmp Solo2.bmp"}},
+    {"on an empty list prior and next do nothing", {}, false, -1, -1,
+     [](Mixing_Session &s) {
+         s.Prior(Side::Top);
+         s.Next(Side::Bottom);
+     },
+     {}},
+    {"the padlock moves neither list", Three, false, 0, 2,
+     [](Mixing_Session &s) { s.Toggle_Link(); }, {"link on"}},
+    {"Init_List names, selects and reloads, each list in turn", Three, false, 2, 1,
+     [](Mixing_Session &s) { s.Init_List(); },
+     {"catalogue will change", "catalogue changed", "name top S0", "name bottom S0", "select top 0",
+      "name top S0", "preview S01.bmp 2.bmp", "select bottom 0", "name bottom S0",
+      "preview S01.bmp S02.bmp", "preview S01.bmp S02.bmp"}},
+    {"Init_List while linked: the bottom list follows the top one", Three, true, 1, 1,
+     [](Mixing_Session &s) { s.Init_List(); },
+     {"catalogue will change", "catalogue changed", "name top S0", "name bottom S0", "select top 0",
+      "name top S0", "select bottom 0", "name bottom S0", "preview S01.bmp S02.bmp",
+      "preview S01.bmp S02.bmp", "preview S01.bmp S02.bmp"}},
+    {"Init_List on an empty directory names nothing and still reloads", {}, false, -1, -1,
+     [](Mixing_Session &s) { s.Init_List(); },
+     {"catalogue will change", "catalogue changed", "name top ", "name bottom ", "preview 1.bmp 2.bmp"}},
+    {"the height switches both ways", Three, false, 0, 0,
+     [](Mixing_Session &s) {
+         s.Toggle_Height();
+         s.Set_Short_Height(true);
+         s.Toggle_Height();
+     },
+     {"height short", "height full"}},
+};
+
+TEST_P(Order, ReportsComeInTheOrderOfTheHandling)
+{
+    const Order_Case &c = GetParam();
+    List(c.skins);
+    mixing.Select(Side::Top, c.top);
+    mixing.Select(Side::Bottom, c.bottom);
+    if (c.linked)
+        mixing.Toggle_Link();
+    recorder.events.clear();
+
+    c.action(mixing);
+
+    EXPECT_EQ(recorder.events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, Order, ::testing::ValuesIn(Order_Cases));
+
+TEST_F(Session, EverySelectionPathLeavesNamesAndSelectionsAgreeing)
+{
+    List(Three);
+    mixing.Toggle_Link();
+    for (const auto &step : std::vector<std::function<void()>>{
+             [&] { mixing.Select(Side::Top, 2); }, [&] { mixing.Next(Side::Bottom); },
+             [&] { mixing.Prior(Side::Top); }, [&] { mixing.Select(Side::Bottom, 1); }}) {
+        step();
+        EXPECT_EQ(mixing.Selected(Side::Top), mixing.Selected(Side::Bottom));
+        EXPECT_EQ(mixing.Name(Side::Top), mixing.Item(mixing.Selected(Side::Top)));
+        EXPECT_EQ(mixing.Name(Side::Bottom), mixing.Name(Side::Top));
+    }
+}
+
+// One user action, however deep its nested handling, settles once, after
+// its last report.
+TEST_F(Session, AnActionSettlesOnceAfterItsLastReport)
+{
+    List(Three);
+    mixing.Toggle_Link();
+    for (const auto &action : std::vector<std::function<void()>>{
+             [&] { mixing.Next(Side::Top); }, [&] { mixing.Select(Side::Bottom, 0); },
+             [&] { mixing.Init_List(); }, [&] { mixing.Save("New", {}); }, [&] { mixing.Change_Pic(); }}) {
+        recorder.events.clear();
+        recorder.settled_after.clear();
+        action();
+        EXPECT_EQ(recorder.settled_after, std::vector<std::size_t>{recorder.events.size()});
+    }
+}
+
+// ------------------------------------------------------------ the catalogue
+
+TEST_F(Session, NamesKeepTheirBytesWhetherOrNotTheyAreUtf8)
+{
+    const std::string latin1 = "Caf\xE9";
+    List({latin1, "Plain"});
+    mixing.Select(Side::Top, 0);
+    mixing.Select(Side::Bottom, 1);
+    ASSERT_EQ(mixing.Catalogue(), (std::vector<std::string>{latin1, "Plain"}));
+    EXPECT_EQ(mixing.Name(Side::Top), latin1);
+    EXPECT_EQ(recorder.events.back(), "preview " + latin1 + "1.bmp Plain2.bmp");
+
+    ASSERT_EQ(mixing.Save("Mixed", {}).outcome, Save_Outcome::Done);
+    EXPECT_EQ(Read_File(dir.Path("Mixed1.bmp")), "top picture");
+
+    ASSERT_EQ(mixing.Save(latin1 + "2", {}).outcome, Save_Outcome::Done);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path(latin1 + "21.bmp")));
+    EXPECT_EQ(mixing.Name(Side::Top), latin1 + "2");
+}
+
+TEST_F(Session, ADirectoryThatCannotBeListedFallsBackToTheLastOneListed)
+{
+    List({"Kept"});
+    const std::string missing = dir.Path("missing");
+    mixing.Set_Directory(missing);
+    mixing.Init_List();
+
+    EXPECT_EQ(mixing.Catalogue(), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(mixing.Listed_Directory(), dir.Path());
+    EXPECT_EQ(mixing.Directory(), missing);
+    EXPECT_EQ(recorder.events.back(), "preview missing/Kept1.bmp missing/Kept2.bmp");
+}
+
+// ------------------------------------------------------------ saving
+
+struct Save_Case {
+    const char *title;
+    std::string typed;
+    std::function<void(const Skin_Test_Dir &)> prepare;
+    Save_Outcome outcome;
+    std::vector<std::string> unwritten; // file name, failed file name, errno (* for any)
+};
+
+void PrintTo(const Save_Case &c, std::ostream *out)
+{
+    *out << c.title;
+}
+
+class Saving : public Session, public ::testing::WithParamInterface<Save_Case>
+{
+};
+
+const Save_Case Save_Cases[] = {
+    {"a free name is written whole", "New", [](const Skin_Test_Dir &) {}, Save_Outcome::Done, {}},
+    {"spaces around the name are dropped", "  New  ", [](const Skin_Test_Dir &) {}, Save_Outcome::Done, {}},
+    {"a taken top picture refuses", "New",
+     [](const Skin_Test_Dir &d) { Write_File(d.Path("New1.bmp"), "old"); }, Save_Outcome::Name_Taken, {}},
+    {"a taken third picture refuses", "New",
+     [](const Skin_Test_Dir &d) { Write_File(d.Path("New3.bmp"), "old"); }, Save_Outcome::Name_Taken, {}},
+    {"a taken .ini alone does not refuse", "New",
+     [](const Skin_Test_Dir &d) { Write_File(d.Path("New.ini"), "old"); }, Save_Outcome::Done, {}},
+    {"a name with a separator is refused", "a/b", [](const Skin_Test_Dir &) {},
+     Save_Outcome::Not_A_Skin_Name, {}},
+    {"a .msk name taken by a directory is written in part", "New",
+     [](const Skin_Test_Dir &d) { std::filesystem::create_directory(d.Path("New.msk")); },
+     Save_Outcome::Written_In_Part,
+     {"New.msk New.msk *", "New.msk New.msk *"}},
+    {"a missing source is named with its reason", "New",
+     [](const Skin_Test_Dir &d) { std::filesystem::remove(d.Path("Bottom3.bmp")); },
+     Save_Outcome::Written_In_Part, {"New3.bmp Bottom3.bmp " + std::to_string(ENOENT)}},
+};
+
+std::string Name_Of(const std::string &path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
+TEST_P(Saving, SaysWhatHappenedAndSelectsWhatWasWritten)
+{
+    const Save_Case &c = GetParam();
+    List({"Bottom", "Top"});
+    mixing.Select(Side::Top, 1);
+    c.prepare(dir);
+    const std::vector<std::string> before = mixing.Catalogue();
+    recorder.events.clear();
+
+    const session::Save_Result result = mixing.Save(c.typed, {});
+
+    EXPECT_EQ(result.outcome, c.outcome);
+    std::vector<std::string> unwritten;
+    for (std::size_t i = 0; i < result.unwritten.size(); ++i) {
+        const skins::Unwritten_File &file = result.unwritten[i];
+        EXPECT_NE(file.error, 0);
+        const bool any_error = i < c.unwritten.size() && c.unwritten[i].back() == '*';
+        unwritten.push_back(Name_Of(file.path) + " " + Name_Of(file.failed_path) + " "
+                            + (any_error ? "*" : std::to_string(file.error)));
+    }
+    EXPECT_EQ(unwritten, c.unwritten);
+
+    const bool written = c.outcome == Save_Outcome::Done || c.outcome == Save_Outcome::Written_In_Part;
+    if (!written) {
+        EXPECT_TRUE(recorder.events.empty());
+        EXPECT_EQ(mixing.Catalogue(), before);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("New2.bmp")));
+        return;
+    }
+    EXPECT_EQ(recorder.events.front(), "mix starting");
+    EXPECT_EQ(Read_File(dir.Path("New1.bmp")), "top picture");
+    EXPECT_EQ(mixing.Item(mixing.Selected(Side::Top)), "New");
+    EXPECT_EQ(mixing.Name(Side::Top), "New");
+    EXPECT_EQ(mixing.Name(Side::Bottom), "New");
+    EXPECT_EQ(mixing.Selected(Side::Bottom), mixing.Selected(Side::Top));
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, Saving, ::testing::ValuesIn(Save_Cases));
+
+TEST_F(Session, ASaveMixesTheNamesChosenWhenItStarts)
+{
+    ASSERT_TRUE(test_support::Write_Skin_Files(dir.Path(), {"A", "top A", "bottom A", "third A", "ini A",
+                                                             "T a\r\nB a\r\n"}));
+    ASSERT_TRUE(test_support::Write_Skin_Files(dir.Path(), {"B", "top B", "bottom B", "third B", "ini B",
+                                                             "T b\r\nB b\r\n"}));
+    List({});
+    mixing.Select(Side::Top, 1);
+    // The user picks another top while the mix yields to the window.
+    ASSERT_EQ(mixing.Save("New", [&] { mixing.Select(Side::Top, 0); }).outcome, Save_Outcome::Done);
+
+    EXPECT_EQ(Read_File(dir.Path("New1.bmp")), "top B");
+    EXPECT_EQ(Read_File(dir.Path("New2.bmp")), "bottom A");
+    EXPECT_EQ(Read_File(dir.Path("New.ini")), "ini A");
+    EXPECT_EQ(Read_File(dir.Path("New.msk")), "T b\r\nB a\r\n");
+}
+
+TEST_F(Session, ASecondSaveUnderTheSameNameIsRefused)
+{
+    List({"A"});
+    ASSERT_EQ(mixing.Save("Twice", {}).outcome, Save_Outcome::Done);
+    EXPECT_EQ(mixing.Save("Twice", {}).outcome, Save_Outcome::Name_Taken);
+}
+
+// ------------------------------------------------------------ settings and language
+
+TEST_F(Session, WithoutSettingsTheDefaultsStay)
+{
+    mixing.Read_Settings(program.Path("quarvel.ini"));
+    mixing.Apply_Stored_Language();
+    EXPECT_EQ(mixing.Directory(), program.Path() + "/Skins");
+    EXPECT_EQ(mixing.Language_Code(), "FR");
+}
+
+struct Language_Case {
+    const char *stored;
+    const char *code;
+};
+
+class Stored_Language : public Session, public ::testing::WithParamInterface<Language_Case>
+{
+};
+
+TEST_P(Stored_Language, OnlyExactlyEnGivesEnglish)
+{
+    const std::string path = program.Path("quarvel.ini");
+    ASSERT_TRUE(settings::Write_Settings(path, {"/somewhere/skins", GetParam().stored}));
+    mixing.Set_Listener(&recorder);
+    mixing.Read_Settings(path);
+    mixing.Apply_Stored_Language();
+    EXPECT_EQ(mixing.Directory(), "/somewhere/skins");
+    EXPECT_EQ(mixing.Language_Code(), GetParam().code);
+    EXPECT_EQ(recorder.events, std::vector<std::string>{std::string("language ") + GetParam().code});
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, Stored_Language,
+                         ::testing::Values(Language_Case{"EN", "EN"}, Language_Case{"FR", "FR"},
+                                           Language_Case{"en", "FR"}, Language_Case{"", "FR"},
+                                           Language_Case{"DE", "FR"}));
+
+TEST_F(Session, TheLanguageSwitchGoesBackAndForth)
+{
+    mixing.Apply_Stored_Language();
+    mixing.Switch_Language();
+    EXPECT_EQ(mixing.Language_Code(), "EN");
+    EXPECT_EQ(mixing.Language(), lang::Language::English);
+    mixing.Switch_Language();
+    EXPECT_EQ(mixing.Language_Code(), "FR");
+}
+
+TEST_F(Session, SettingsWrittenAtCloseAreReadAtTheNextStart)
+{
+    mixing.Set_Directory(dir.Path());
+    mixing.Apply_Stored_Language();
+    mixing.Switch_Language();
+    const std::string config = program.Path("config/quarvel");
+    const settings::Settings_Place place{config + "/quarvel.ini", config + "/quarvel.ini", config};
+    ASSERT_TRUE(mixing.Write_Settings(place));
+
+    Mixing_Session next(program.Path());
+    next.Read_Settings(place.read_path);
+    next.Apply_Stored_Language();
+    EXPECT_EQ(next.Directory(), dir.Path());
+    EXPECT_EQ(next.Language(), lang::Language::English);
+}
+
+TEST_F(Session, SettingsThatCannotBeWrittenSaySo)
+{
+    std::filesystem::create_directory(program.Path("quarvel.ini"));
+    const std::string path = program.Path("quarvel.ini");
+    EXPECT_FALSE(mixing.Write_Settings({path, path, ""}));
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Writes skins for tests: the five files of a skin, each with bytes of its
+// own. Plain C++, so the suites without a window use it too; the window
+// suites give it encoded pictures.
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace test_support {
+
+// A file left nullopt is not written.
+struct Skin_Files {
+    std::string name;
+    std::optional<std::string> top = std::string("top picture");
+    std::optional<std::string> bottom = std::string("bottom picture");
+    std::optional<std::string> third = std::string("third picture");
+    std::optional<std::string> ini = std::string("[Skin]\r\n");
+    std::optional<std::string> msk = std::string("T1\r\nB1\r\n");
+};
+
+inline bool Write_Bytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << bytes;
+    return static_cast<bool>(file.flush());
+}
+
+// True when every file given was written.
+inline bool Write_Skin_Files(const std::string &directory, const Skin_Files &skin)
+{
+    bool written = true;
+    const auto write = [&](const char *suffix, const std::optional<std::string> &bytes) {
+        if (bytes)
+            written = Write_Bytes(directory + "/" + skin.name + suffix, *bytes) && written;
+    };
+    write("1.bmp", skin.top);
+    write("2.bmp", skin.bottom);
+    write("3.bmp", skin.third);
+    write(".ini", skin.ini);
+    write(".msk", skin.msk);
+    return written;
+}
+
+} // namespace test_support

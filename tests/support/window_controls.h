@@ -1,0 +1,42 @@
+#pragma once
+// The window's controls as a test reaches them: by their names in the layout,
+// as assistive tools and users know them. Also the skin lists read and
+// clicked the way a user sees them.
+#include <memory>
+
+#include <QListView>
+#include <QString>
+#include <QStringList>
+
+#include "lang/texts.h"
+#include "ui/controls.h"
+#include "ui/skinner.h"
+
+namespace test_support {
+
+// Every control of `window`, found under its layout name; a control that is
+// missing or of another class stops the program.
+const Window_Controls &Controls_Of(QWidget &window);
+inline const Window_Controls &Controls_Of(QWidget *window)
+{
+    return Controls_Of(*window);
+}
+template <typename Window> const Window_Controls &Controls_Of(const std::unique_ptr<Window> &window)
+{
+    return Controls_Of(*window);
+}
+
+// A list's selected row (-1: none), its row count and its shown items.
+int Row(const QListView *list);
+int Count(const QListView *list);
+QString Item(const QListView *list, int row);
+QStringList Items(const QListView *list);
+// Selects a row the way the keyboard does.
+void Select_Row(QListView *list, int row);
+// A real click on an item, as the user makes it.
+void Click_Item(QListView *list, int row);
+
+// A message of the window in the language it shows now.
+QString Message_Text(const Skinner &window, lang::Message message);
+
+} // namespace test_support

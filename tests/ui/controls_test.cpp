@@ -1,0 +1,105 @@
+// The window's controls as the layout table and the language table reach
+// them: every row lands on a real control, every control is reachable under
+// its identity. How the controls look is the screenshot suite's business.
+#include <set>
+#include <string>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "lang/texts.h"
+#include "support/window_controls.h"
+#include "ui/layout.h"
+#include "ui/skinner.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/picture_box.h"
+
+namespace {
+
+using namespace test_support;
+
+QString Caption_Of(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const Label *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *field = qobject_cast<const QLineEdit *>(control))
+        return field->text();
+    return QStringLiteral("<a control without a caption>");
+}
+
+QString Qt_Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+class Controls : public ::testing::Test
+{
+protected:
+    QTemporaryDir program;
+    Skinner window{program.path()};
+};
+
+// Each identity has its row, and each row's control is built once, under
+// the row's name, in the row's container.
+TEST_F(Controls, EveryRowOfTheLayoutIsOneControlInItsContainer)
+{
+    std::set<int> identities;
+    std::set<const QWidget *> built;
+    for (const layout::Control_Spec &spec : layout::Controls()) {
+        EXPECT_TRUE(identities.insert(static_cast<int>(spec.id)).second) << spec.name << " twice";
+        const QWidget *control = Controls_Of(window).Widget(spec.id);
+        ASSERT_NE(control, nullptr) << spec.name;
+        EXPECT_TRUE(built.insert(control).second) << spec.name << " shares a control";
+        EXPECT_EQ(control->objectName(), QString::fromUtf8(spec.name));
+        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(spec.container)) << spec.name;
+        EXPECT_EQ(&layout::Spec_Of(spec.id), &spec);
+    }
+    EXPECT_EQ(identities.size(), static_cast<std::size_t>(Control_Count));
+}
+
+class Languages : public Controls, public ::testing::WithParamInterface<lang::Language>
+{
+};
+
+// After a switch into a language, every row of the table shows on its
+// control in that language.
+TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
+{
+    const lang::Language language = GetParam();
+    window.Session().Apply_Stored_Language();
+    if (window.Session().Language() != language)
+        window.Change_Langue();
+    ASSERT_EQ(window.Session().Language(), language);
+
+    const Window_Controls &controls = Controls_Of(window);
+    for (const lang::Text_Row &row : lang::Texts()) {
+        const QWidget *control = controls.Widget(row.target);
+        const QString text = Qt_Text(lang::Text_In(row, language));
+        const char *name = layout::Spec_Of(row.target).name;
+        switch (row.kind) {
+        case lang::Target_Kind::Caption:
+            EXPECT_EQ(Caption_Of(control).toStdString(), text.toStdString()) << name;
+            break;
+        case lang::Target_Kind::Accessible_Name:
+            EXPECT_EQ(control->accessibleName().toStdString(), text.toStdString()) << name;
+            break;
+        case lang::Target_Kind::Accessible_Description:
+            EXPECT_EQ(control->accessibleDescription().toStdString(), text.toStdString()) << name;
+            break;
+        }
+    }
+    for (const lang::Picture_Row &row : lang::Pictures()) {
+        const auto *box = qobject_cast<const PictureBox *>(controls.Widget(row.target));
+        const auto *store = qobject_cast<const PictureBox *>(controls.Widget(lang::Picture_In(row, language)));
+        ASSERT_TRUE(box && store) << layout::Spec_Of(row.target).name;
+        EXPECT_EQ(box->picture().toImage(), store->picture().toImage()) << layout::Spec_Of(row.target).name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, Languages, ::testing::Values(lang::Language::English, lang::Language::French));
+
+} // namespace

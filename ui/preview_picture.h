@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include <QByteArray>
+
+#include "ui/picture_file.h"
+
+class PictureBox;
+
+// One picture box of the preview and the file it shows. The disk is looked
+// at on every request: a file changed or replaced there is read again. Only
+// bytes other than those shown are decoded: an unchanged file, or a copy of
+// the file shown (a new skin just saved from it), keeps its picture.
+class Preview_Picture
+{
+public:
+    explicit Preview_Picture(PictureBox *box) : m_box(box) {}
+
+    // Shows the picture of `path`. A file that cannot be loaded leaves the
+    // box as it is.
+    void Show(const std::string &path);
+
+private:
+    PictureBox *m_box;
+    std::optional<File_Identity> m_shown; // the file last read, when it is shown
+    QByteArray m_shownBytes;              // what the box shows, as file bytes
+};
