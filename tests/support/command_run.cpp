@@ -1,6 +1,8 @@
 #include "support/command_run.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 namespace test_support {
 
@@ -18,6 +20,16 @@ Command_Result Run_Program(const QString &program, const QStringList &arguments,
     run.exit_code = process.exitCode();
     run.output = QString::fromLocal8Bit(process.readAll());
     return run;
+}
+
+bool Start_Away_From_Home(QProcess &process, const QString &program, const QString &directory)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QDir(directory).filePath("config"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(directory);
+    process.start(program, {});
+    return process.waitForStarted(10000);
 }
 
 } // namespace test_support
