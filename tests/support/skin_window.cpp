@@ -77,6 +77,8 @@ std::vector<std::string> Tree(const std::string &directory)
 Skin_Window::Skin_Window(const std::vector<Tiny_Skin> &skins, Load_Event load)
     : m_config_before(qgetenv("XDG_CONFIG_HOME")), m_had_config(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
 {
+    if (!m_directory.isValid() || !m_config.isValid())
+        ADD_FAILURE() << "no temporary directory";
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     fs::create_directory(skins_directory());
     for (const Tiny_Skin &skin : skins)
