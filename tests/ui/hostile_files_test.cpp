@@ -37,6 +37,7 @@
 #include "settings/settings.h"
 #include "support/file_snapshot.h"
 #include "support/process_memory.h"
+#include "support/qt_printers.h"
 #include "support/scratch_mount.h"
 #include "support/skin_window.h"
 #include "support/watchdog.h"
@@ -45,16 +46,6 @@
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QColor &colour, std::ostream *out)
-{
-    *out << colour.name().toStdString();
-}
 
 namespace {
 

@@ -10,14 +10,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "ui/skinner.h"
 #include "ui/standard_texts.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

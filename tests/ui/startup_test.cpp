@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "support/qt_printers.h"
 #include "ui/control_geometry.h"
 #include "ui/skinner.h"
 #include "ui/twips.h"
@@ -26,11 +27,6 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/preview_skins.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
