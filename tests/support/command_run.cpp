@@ -1,6 +1,7 @@
 #include "support/command_run.h"
 
-#include <QProcess>
+#include <QDir>
+#include <QProcessEnvironment>
 
 namespace test_support {
 
@@ -18,6 +19,16 @@ Command_Result Run_Program(const QString &program, const QStringList &arguments,
     run.exit_code = process.exitCode();
     run.output = QString::fromLocal8Bit(process.readAll());
     return run;
+}
+
+bool Start_From(QProcess &program, const QString &executable, const QString &elsewhere)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QDir(elsewhere).filePath("config"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(elsewhere);
+    program.start(executable, {});
+    return program.waitForStarted(10000);
 }
 
 } // namespace test_support

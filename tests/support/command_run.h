@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 // Runs a command-line tool to its end, for the suites that build, install
-// or unpack the program with the system's own tools.
+// or unpack the program with the system's own tools; starts the program
+// installed that way.
 namespace test_support {
 
 struct Command_Result {
@@ -14,5 +16,9 @@ struct Command_Result {
 };
 
 Command_Result Run_Program(const QString &program, const QStringList &arguments, int timeout_ms = 60000);
+
+// Starts `executable` as a user does from `elsewhere`: its working directory,
+// which also holds the user's configuration. False when it did not start.
+bool Start_From(QProcess &program, const QString &executable, const QString &elsewhere);
 
 } // namespace test_support

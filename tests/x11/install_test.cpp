@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -161,13 +160,8 @@ TEST_F(Installed, StartsThroughTheLauncherAndKeepsItsSettingsBesideItself)
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", elsewhere.filePath("config"));
-    program.setProcessEnvironment(environment);
     // Started from another directory: the program finds its own through the link.
-    program.setWorkingDirectory(elsewhere.path());
-    program.start(Installed_Path("bin/quarvel"), {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(test_support::Start_From(program, Installed_Path("bin/quarvel"), elsewhere.path()));
 
     const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     ASSERT_NE(window, 0u) << "no window appeared";

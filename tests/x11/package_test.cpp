@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -133,12 +132,7 @@ TEST_F(Package, UnpackedProgramShowsItsWindow)
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", elsewhere.filePath("config"));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(elsewhere.path());
-    program.start(root + "/usr/bin/quarvel", {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(test_support::Start_From(program, root + "/usr/bin/quarvel", elsewhere.path()));
 
     const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     EXPECT_NE(window, 0u) << "no window appeared";
