@@ -1,7 +1,6 @@
 #include "support/command_run.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QProcessEnvironment>
 
 namespace test_support {
@@ -22,14 +21,14 @@ Command_Result Run_Program(const QString &program, const QStringList &arguments,
     return run;
 }
 
-bool Start_Away_From_Home(QProcess &process, const QString &program, const QString &directory)
+bool Start_From(QProcess &program, const QString &executable, const QString &elsewhere)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", QDir(directory).filePath("config"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(directory);
-    process.start(program, {});
-    return process.waitForStarted(10000);
+    environment.insert("XDG_CONFIG_HOME", QDir(elsewhere).filePath("config"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(elsewhere);
+    program.start(executable, {});
+    return program.waitForStarted(10000);
 }
 
 } // namespace test_support

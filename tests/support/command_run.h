@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
-class QProcess;
-
 // Runs a command-line tool to its end, for the suites that build, install
-// or unpack the program with the system's own tools.
+// or unpack the program with the system's own tools; starts the program
+// installed that way.
 namespace test_support {
 
 struct Command_Result {
@@ -17,10 +17,8 @@ struct Command_Result {
 
 Command_Result Run_Program(const QString &program, const QStringList &arguments, int timeout_ms = 60000);
 
-// Starts the window program from `directory`, with its configuration in
-// `directory`/config, so that nothing of the user's is read or written and
-// the program must find its own directory by itself. False when it did not
-// start.
-bool Start_Away_From_Home(QProcess &process, const QString &program, const QString &directory);
+// Starts `executable` as a user does from `elsewhere`: its working directory,
+// which also holds the user's configuration. False when it did not start.
+bool Start_From(QProcess &program, const QString &executable, const QString &elsewhere);
 
 } // namespace test_support

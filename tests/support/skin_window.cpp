@@ -74,11 +74,33 @@ std::vector<std::string> Tree(const std::string &directory)
     return entries;
 }
 
-Skin_Window::Skin_Window(const std::vector<Tiny_Skin> &skins)
+Skin_Window::Skin_Window(const std::vector<Tiny_Skin> &skins, Load_Event load)
+    : m_config_before(qgetenv("XDG_CONFIG_HOME")), m_had_config(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
 {
+    if (!m_directory.isValid() || !m_config.isValid())
+        ADD_FAILURE() << "no temporary directory";
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     fs::create_directory(skins_directory());
     for (const Tiny_Skin &skin : skins)
         Write_Skin(skins_directory(), skin);
+    Make_Window();
+    if (load == Load_Event::Later)
+        return;
+    Load();
+    Show();
+}
+
+Skin_Window::~Skin_Window()
+{
+    m_window.reset();
+    if (m_had_config)
+        qputenv("XDG_CONFIG_HOME", m_config_before);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+void Skin_Window::Make_Window()
+{
     m_window = std::make_unique<Skinner>(m_directory.path());
     m_window->Show_Message = [this](const QString &prompt, const QString &title, int style) {
         messages.push_back({prompt, title, style});
@@ -92,16 +114,34 @@ Skin_Window::Skin_Window(const std::vector<Tiny_Skin> &skins)
         answers.pop_front();
         return answer;
     };
+}
+
+void Skin_Window::Load()
+{
     m_window->Form_Load();
+}
+
+void Skin_Window::Show()
+{
     m_window->show();
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window.get()))
         ADD_FAILURE() << "the window did not become active";
 }
 
+void Skin_Window::Restart()
+{
+    Make_Window();
+}
+
 std::string Skin_Window::program_directory() const
 {
     return m_directory.path().toStdString();
+}
+
+std::string Skin_Window::config_directory() const
+{
+    return m_config.path().toStdString();
 }
 
 std::string Skin_Window::skins_directory() const

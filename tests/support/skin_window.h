@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QColor>
 #include <QPoint>
 #include <QString>
@@ -18,7 +19,9 @@ class QWidget;
 
 // A program directory in a temporary place whose Skins/ holds tiny skins,
 // and the window loaded on it, shown and active. Message boxes are answered
-// from a queue and recorded instead of shown.
+// from a queue and recorded instead of shown. The user's configuration
+// directory is a temporary one too, so that no window writes into the real
+// one.
 namespace test_support {
 
 struct Tiny_Skin {
@@ -46,14 +49,28 @@ struct Message {
     int style;
 };
 
+// Later: the window is made but not loaded, so that a test can first lay
+// out the program directory or set the window's hooks, then call Load() and,
+// when it needs the window on screen, Show().
+enum class Load_Event { Now, Later };
+
 class Skin_Window
 {
 public:
-    explicit Skin_Window(const std::vector<Tiny_Skin> &skins);
+    explicit Skin_Window(const std::vector<Tiny_Skin> &skins, Load_Event load = Load_Event::Now);
+    ~Skin_Window();
 
     Skinner &window() { return *m_window; }
     std::string skins_directory() const;
     std::string program_directory() const;
+    std::string config_directory() const;
+
+    void Load();
+    void Show(); // shown and active
+    // The program started again: a new window, not loaded, on the same
+    // program directory, in place of the old one (which the test closes
+    // first as it needs).
+    void Restart();
 
     // Answers for the next questions (Yes/No boxes), in order. A question
     // asked with no answer left is answered No and counted as unexpected.
@@ -63,7 +80,12 @@ public:
     int unexpected_messages = 0;
 
 private:
+    void Make_Window();
+
     QTemporaryDir m_directory;
+    QTemporaryDir m_config;
+    QByteArray m_config_before;
+    bool m_had_config;
     std::unique_ptr<Skinner> m_window;
 };
 

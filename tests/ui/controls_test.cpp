@@ -6,10 +6,10 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "lang/texts.h"
+#include "support/skin_window.h"
 #include "support/window_controls.h"
 #include "ui/layout.h"
 #include "ui/skinner.h"
@@ -39,8 +39,8 @@ QString Qt_Text(std::string_view text)
 class Controls : public ::testing::Test
 {
 protected:
-    QTemporaryDir program;
-    Skinner window{program.path()};
+    Skin_Window fixture{{}, Load_Event::Later};
+    Skinner &window = fixture.window();
 };
 
 // Each identity has its row, and each row's control is built once, under

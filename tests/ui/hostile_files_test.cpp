@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,7 +30,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -39,6 +37,7 @@
 #include "settings/settings.h"
 #include "support/file_snapshot.h"
 #include "support/process_memory.h"
+#include "support/qt_printers.h"
 #include "support/scratch_mount.h"
 #include "support/skin_window.h"
 #include "support/watchdog.h"
@@ -48,21 +47,10 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QColor &colour, std::ostream *out)
-{
-    *out << colour.name().toStdString();
-}
-
 namespace {
 
 namespace fs = std::filesystem;
 using namespace test_support;
-using message_boxes::Answer_No;
 using message_boxes::Answer_Yes;
 using preview_skins::Items;
 using preview_skins::Shown_Colour;
@@ -88,11 +76,6 @@ const QColor Loadable_Colour(40, 160, 220);
 bool Is_Root()
 {
     return ::geteuid() == 0;
-}
-
-void Write_Bytes(const std::string &path, const std::string &bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::string Random_Bytes(std::size_t count, unsigned seed)
@@ -178,64 +161,51 @@ std::string Tagged_Lines(const std::string &text, char tag)
 
 // ------------------------------------------------------------ one case's run
 
-// <root>/program is the program directory, <root>/program/Skins the skins
-// directory and <root>/config the user's configuration directory, so that no
-// case writes into the real one. Permissions taken away by a case are given
-// back at the end, so that the whole can be removed.
+// Where a case's files lie: the fixture's program directory, its skins
+// directory and the user's configuration directory.
 class Home
 {
 public:
-    Home()
-        : m_config_before(qgetenv("XDG_CONFIG_HOME")),
-          m_had_config(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
-    {
-        fs::create_directories(Skins());
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Config()));
-    }
+    explicit Home(const Skin_Window &fixture) : m_fixture(fixture) {}
 
-    ~Home()
+    std::string Program() const { return m_fixture.program_directory(); }
+    std::string Skins() const { return m_fixture.skins_directory(); }
+    std::string Skin_File(const std::string &name) const { return Skins() + "/" + name; }
+    std::string Settings_File() const { return Program() + "/quarvel.ini"; }
+    std::string Config() const { return m_fixture.config_directory(); }
+
+private:
+    const Skin_Window &m_fixture;
+};
+
+// Permissions taken away by a case are given back at the end, so that the
+// whole can be removed.
+class Case_Run
+{
+public:
+    Skin_Window fixture{{}, Load_Event::Later};
+    Skinner *const window = &fixture.window();
+    Home home{fixture};
+    std::vector<std::unique_ptr<Scratch_Mount>> mounts;
+    std::string skip_reason;
+    Tree_State outside_before; // the program and configuration directories, the skins aside
+    Tree_State skins_before;
+
+    ~Case_Run()
     {
-        if (m_had_config)
-            qputenv("XDG_CONFIG_HOME", m_config_before);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
+        mounts.clear();
         const auto give_back = [](const fs::path &path) {
             std::error_code ignored;
             fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
         };
-        give_back(Root());
+        give_back(home.Program());
         std::error_code error;
-        for (fs::recursive_directory_iterator entry(Root(), error), end; !error && entry != end;
+        for (fs::recursive_directory_iterator entry(home.Program(), error), end; !error && entry != end;
              entry.increment(error)) {
             if (entry->is_directory(error) && !entry->is_symlink(error))
                 give_back(entry->path());
         }
     }
-
-    std::string Root() const { return m_root.path().toStdString(); }
-    std::string Program() const { return Root() + "/program"; }
-    std::string Skins() const { return Program() + "/Skins"; }
-    std::string Skin_File(const std::string &name) const { return Skins() + "/" + name; }
-    std::string Settings_File() const { return Program() + "/quarvel.ini"; }
-    std::string Config() const { return Root() + "/config"; }
-
-private:
-    QTemporaryDir m_root;
-    QByteArray m_config_before;
-    bool m_had_config;
-};
-
-class Case_Run
-{
-public:
-    Home home;
-    std::vector<std::unique_ptr<Scratch_Mount>> mounts;
-    std::unique_ptr<Skinner> window;
-    std::deque<int> answers;
-    std::vector<Message> messages;
-    std::string skip_reason;
-    Tree_State outside_before; // the program directory's tree, the skins aside
-    Tree_State skins_before;
 
     void Skip(const std::string &reason) { skip_reason = reason; }
 
@@ -276,26 +246,24 @@ public:
     }
 
     void Remember_Skins() { skins_before = Snapshot(home.Skins()); }
-    Tree_State Outside_Skins() const { return Snapshot(home.Root(), {"program/Skins"}); }
+    // "program/..." and "config/..." entries.
+    Tree_State Outside_Skins() const
+    {
+        Tree_State state;
+        for (const auto &[path, entry] : Snapshot(home.Program(), {"Skins"}))
+            state["program/" + path] = entry;
+        for (const auto &[path, entry] : Snapshot(home.Config()))
+            state["config/" + path] = entry;
+        return state;
+    }
 
     void Start()
     {
-        window = std::make_unique<Skinner>(QString::fromStdString(home.Program()));
-        window->Show_Message = [this](const QString &prompt, const QString &title, int style) {
-            messages.push_back({prompt, title, style});
-            if ((style & 0x7) != message_boxes::Yes_No)
-                return message_boxes::Answer_Ok;
-            if (answers.empty())
-                return Answer_No;
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        };
-        window->Form_Load();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        fixture.Load();
+        fixture.Show();
     }
+
+    const std::vector<Message> &messages() const { return fixture.messages; }
 
     // The platform's close command, as from the title bar.
     void Close()
@@ -324,7 +292,7 @@ public:
         QTest::keyClick(Controls_Of(window).FicNom, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Controls_Of(window).FicNom, Qt::Key_Delete);
         QTest::keyClicks(Controls_Of(window).FicNom, name);
-        answers.push_back(answer);
+        fixture.answers.push_back(answer);
         Click(Controls_Of(window).Picture2);
     }
 
@@ -345,8 +313,8 @@ public:
 // skin as not written.
 void Expect_Told_Unwritten(const Case_Run &run, const std::vector<std::string> &files)
 {
-    ASSERT_EQ(run.messages.size(), 2u) << "the question, then what was not written";
-    const QString said = run.messages[1].prompt;
+    ASSERT_EQ(run.messages().size(), 2u) << "the question, then what was not written";
+    const QString said = run.messages()[1].prompt;
     EXPECT_TRUE(said.startsWith(Message_Text(*run.window, lang::Message::Msg_Partiel))) << said.toStdString();
     for (const std::string &file : files)
         EXPECT_TRUE(said.contains("\n" + QString::fromStdString(file))) << file;
@@ -521,7 +489,7 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
         };
         const bool bottom_copied = !kind.regular_file || kind.readable;
         if (kind.readable && bottom_copied)
-            EXPECT_EQ(run.messages.size(), 1u) << "only the question";
+            EXPECT_EQ(run.messages().size(), 1u) << "only the question";
         else
             Expect_Told_Unwritten(run, {"Mixed"});
         Expect_Made_Files(run, {{"1.bmp", copy_of("Bad1.bmp")},
@@ -619,7 +587,7 @@ Hostile_Case Msk_Case(const Msk_Kind &kind, bool huge = false)
         run.Save_As(QStringLiteral("Mixed"));
 
         if (kind.expected())
-            EXPECT_EQ(run.messages.size(), 1u) << "only the question";
+            EXPECT_EQ(run.messages().size(), 1u) << "only the question";
         else
             Expect_Told_Unwritten(run, {"Mixed.msk"});
         Expect_Made_Files(run, {{"1.bmp", "Bad1.bmp"}, {"2.bmp", "Bad2.bmp"}, {"3.bmp", "Bad3.bmp"},
@@ -980,8 +948,8 @@ Hostile_Case Full_File_System_Case(bool nearly)
 
         if (nearly) {
             run.Save_As(QStringLiteral("Mixed"));
-            ASSERT_EQ(run.messages.size(), 4u);
-            EXPECT_EQ(run.messages[3].prompt, Message_Text(window, lang::Message::Msg_Existe));
+            ASSERT_EQ(run.messages().size(), 4u);
+            EXPECT_EQ(run.messages()[3].prompt, Message_Text(window, lang::Message::Msg_Existe));
         }
     };
     return c;
@@ -1071,7 +1039,7 @@ TEST_P(HostileFiles, WindowCopesWithoutDamage)
     run.Remember_Skins();
 
     run.Start();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(HasFailure());
     Reset_Peak_Resident();
     const std::size_t resident = Resident_Bytes();
     c.act(run);

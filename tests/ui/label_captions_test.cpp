@@ -1,12 +1,12 @@
 // Every label of the window shows its whole caption, in both languages: no
 // line of text reaches past the label's border, whatever the caption.
 #include <QFontMetrics>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/skin_window.h"
+#include "support/window_controls.h"
 #include "ui/skinner.h"
 #include "ui/widgets/label.h"
-#include "support/window_controls.h"
 
 namespace {
 
@@ -77,7 +77,6 @@ class LabelCaptions : public ::testing::TestWithParam<Shown>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(program.isValid());
         // Without settings the window starts in French; the flag moves on.
         window.Session().Apply_Stored_Language();
         if (GetParam() == Shown::English)
@@ -96,8 +95,8 @@ protected:
             << label.contentsRect().height();
     }
 
-    QTemporaryDir program;
-    Skinner window{program.path()};
+    test_support::Skin_Window fixture{{}, test_support::Load_Event::Later};
+    Skinner &window = fixture.window();
     QList<Label *> labels;
 };
 

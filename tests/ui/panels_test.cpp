@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "ui/widgets/dir_picker.h"
 #include "ui/widgets/drive_picker.h"
@@ -18,11 +19,6 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "support/window_controls.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
 #include "ui/control_geometry.h"
 #include "ui/skinner.h"
 #include "ui/twips.h"
@@ -30,16 +31,6 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/preview_skins.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QColor &colour, std::ostream *out)
-{
-    *out << colour.name().toStdString();
-}
 
 namespace {
 

@@ -10,13 +10,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
 #include "ui/widgets/dir_picker.h"
 #include "ui/widgets/drive_picker.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -18,16 +18,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "support/window_controls.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,23 +2,24 @@
 // directory can be written, in the user's configuration directory when it
 // cannot (an install owned by root, run by a normal user). The tests run as
 // root, so the window is told the answer instead of asking the file system.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <QByteArray>
 #include <QDir>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
 #include "ui/preview_skins.h"
+#include "support/skin_window.h"
 #include "ui/skinner.h"
 
 namespace {
 
 using preview_skins::Make_Skin;
+using test_support::Load_Event;
+using test_support::Skin_Window;
 using preview_skins::Std;
 using preview_skins::Write_Bytes;
 
@@ -37,68 +38,49 @@ std::string Stored_Language(const QString &path)
 class Settings_Place_Window : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(program.isValid());
-        ASSERT_TRUE(config_home.isValid());
-        ASSERT_TRUE(QDir(program.path()).mkdir("Skins"));
-        Make_Skin(program.path() + "/Skins", "Classic", 0);
-        saved_config_home = qgetenv("XDG_CONFIG_HOME");
-        had_config_home = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config_home.path().toLocal8Bit());
-    }
+    void SetUp() override { Make_Skin(QString::fromStdString(fixture.skins_directory()), "Classic", 0); }
 
-    void TearDown() override
-    {
-        if (had_config_home)
-            qputenv("XDG_CONFIG_HOME", saved_config_home);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-
-    QString Beside_Program() const { return program.path() + "/quarvel.ini"; }
+    QString Program() const { return QString::fromStdString(fixture.program_directory()); }
+    QString Config_Home() const { return QString::fromStdString(fixture.config_directory()); }
+    QString Beside_Program() const { return Program() + "/quarvel.ini"; }
     QString In_Config() const
     {
         return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/quarvel.ini";
     }
 
-    // Starts a window whose program directory reads as `read_only`.
+    // Loads the window, its program directory reading as `read_only`.
     Skinner &Start(bool read_only)
     {
-        window = std::make_unique<Skinner>(program.path());
-        window->Is_Read_Only_Directory = [this, read_only](const std::string &directory) {
+        fixture.window().Is_Read_Only_Directory = [this, read_only](const std::string &directory) {
             asked.push_back(directory);
             return read_only;
         };
-        window->Form_Load();
-        return *window;
+        fixture.Load();
+        return fixture.window();
     }
 
+    // The next start is a new window on the same program directory.
     void Switch_Language_And_Close()
     {
-        window->Change_Langue();
-        window->close();
-        window.reset();
+        fixture.window().Change_Langue();
+        fixture.window().close();
+        fixture.Restart();
     }
 
-    QTemporaryDir program;
-    QTemporaryDir config_home;
-    QByteArray saved_config_home;
-    bool had_config_home = false;
-    std::unique_ptr<Skinner> window;
+    Skin_Window fixture{{}, Load_Event::Later};
     std::vector<std::string> asked;
 };
 
 TEST_F(Settings_Place_Window, ReadOnlyProgramDirectoryMovesTheSettingsToTheUsersConfiguration)
 {
-    ASSERT_TRUE(In_Config().startsWith(config_home.path() + "/"));
+    ASSERT_TRUE(In_Config().startsWith(Config_Home() + "/"));
     const QByteArray installed = "[Skins]\nLangue=EN\n";
     Write_Bytes(Beside_Program(), installed);
 
     // First run: the installed file is read; the close writes the user's copy,
     // creating its directory, and leaves the installed file alone.
     EXPECT_EQ(Start(true).Session().Language_Code(), std::string("EN"));
-    EXPECT_EQ(asked, std::vector<std::string>{Std(program.path())});
+    EXPECT_EQ(asked, std::vector<std::string>{Std(Program())});
     Switch_Language_And_Close();
     EXPECT_EQ(Stored_Language(In_Config()), "FR");
     EXPECT_EQ(Read_All(Beside_Program()), installed);

@@ -10,13 +10,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+#include "support/skin_window.h"
 #include "ui/skinner.h"
 #include "ui/standard_texts.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -114,9 +111,8 @@ TEST(StandardTextsSwitch, MissingTranslationsLeaveEnglish)
 // The flag switches Qt's texts with the window's own.
 TEST(StandardTextsWindow, FlagSwitchesThem)
 {
-    const QTemporaryDir program;
-    ASSERT_TRUE(program.isValid());
-    Skinner window(program.path());
+    test_support::Skin_Window fixture{{}, test_support::Load_Event::Later};
+    Skinner &window = fixture.window();
     window.Session().Apply_Stored_Language(); // no settings: French
     Expect_Texts(French);
     window.Change_Langue();

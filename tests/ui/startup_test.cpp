@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -18,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "support/qt_printers.h"
 #include "ui/control_geometry.h"
 #include "ui/skinner.h"
 #include "ui/twips.h"
@@ -27,11 +27,6 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/preview_skins.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -64,28 +59,26 @@ Stored_Settings Read_Stored(const QString &program)
     return stored;
 }
 
-// A program directory with its own "Skins" directory holding two skins.
+// A program directory with its own "Skins" directory holding two skins,
+// and a window not loaded yet.
 class Startup : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_program.isValid());
-        ASSERT_TRUE(QDir(Program()).mkdir("Skins"));
         Make_Skin(Default_Skins(), "Classic", 0);
         Make_Skin(Default_Skins(), "Forest", 1);
     }
 
-    QString Program() const { return m_program.path(); }
-    QString Default_Skins() const { return Program() + "/Skins"; }
+    QString Program() const { return QString::fromStdString(fixture.program_directory()); }
+    QString Default_Skins() const { return QString::fromStdString(fixture.skins_directory()); }
     QString Settings_File() const { return Program() + "/quarvel.ini"; }
     void Write_Settings_File(const QByteArray &text) { Write_Bytes(Settings_File(), text); }
 
-    Skinner &Start()
+    void Start()
     {
-        window = std::make_unique<Skinner>(Program());
-        window->Form_Load();
-        return *window;
+        window = &fixture.window();
+        fixture.Load();
     }
 
     // What every start leaves, whatever the settings said.
@@ -106,14 +99,14 @@ protected:
     void Close_By_Platform()
     {
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         // The same request as the title bar's close button.
         EXPECT_TRUE(window->windowHandle()->close());
         EXPECT_FALSE(window->isVisible());
     }
 
-    QTemporaryDir m_program;
-    std::unique_ptr<Skinner> window;
+    Skin_Window fixture{{}, Load_Event::Later};
+    Skinner *window = &fixture.window();
 };
 
 TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettingsAtClose)
@@ -225,9 +218,11 @@ TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
         text += QByteArray(GetParam().repertoire_line) + "\n";
     Write_Settings_File(text);
 
-    // In the working directory a relative "Skins" names nothing.
+    // In the working directory a relative "Skins" names nothing. The file
+    // list takes the working directory when the window is made.
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(here.path()));
+    fixture.Restart();
     Start();
     QDir::setCurrent(before);
 
@@ -251,9 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Startup, ProgramDirectoryGoneGivesTheDefaultsAndStillCloses)
 {
     const QString program = Program();
-    window = std::make_unique<Skinner>(program);
-    ASSERT_TRUE(m_program.remove());
-    window->Form_Load();
+    ASSERT_TRUE(QDir(program).removeRecursively());
+    Start();
 
     EXPECT_EQ(window->Session().Directory(), Std(program + "/Skins"));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
@@ -318,9 +312,8 @@ TEST_F(Startup, CentresTheWindowOnTheScreenWithoutClamping)
 TEST_F(Startup, SpaceRightAfterOpeningSwitchesToShortHeight)
 {
     Start();
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    fixture.Show();
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(Controls_Of(window).Alt_Y));
 
     QTest::keyClick(Controls_Of(window).Alt_Y, Qt::Key_Space);

@@ -161,7 +161,7 @@ TEST_F(Installed, StartsThroughTheLauncherAndKeepsItsSettingsBesideItself)
     ASSERT_TRUE(elsewhere.isValid());
     QProcess program;
     // Started from another directory: the program finds its own through the link.
-    ASSERT_TRUE(test_support::Start_Away_From_Home(program, Installed_Path("bin/quarvel"), elsewhere.path()));
+    ASSERT_TRUE(test_support::Start_From(program, Installed_Path("bin/quarvel"), elsewhere.path()));
 
     const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     ASSERT_NE(window, 0u) << "no window appeared";

@@ -132,7 +132,7 @@ TEST_F(Package, UnpackedProgramShowsItsWindow)
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     QProcess program;
-    ASSERT_TRUE(test_support::Start_Away_From_Home(program, root + "/usr/bin/quarvel", elsewhere.path()));
+    ASSERT_TRUE(test_support::Start_From(program, root + "/usr/bin/quarvel", elsewhere.path()));
 
     const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     EXPECT_NE(window, 0u) << "no window appeared";
