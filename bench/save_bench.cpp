@@ -2,15 +2,17 @@
 // question answered Yes, the refusal test, the four copies, the .msk merge,
 // the new catalogue and the new skin selected in both lists, the preview
 // reloaded on the way) of two sample skins under a new name, beside the file
-// work alone: the same four files copied and the two .msk files filtered,
-// with no window and no skin library. Each iteration takes a new name; the
+// work alone: the same durable save (four copies through temporary files,
+// the .msk filtered), written with plain POSIX calls and no skin library. Each iteration takes a new name; the
 // new skin's files are removed between iterations, outside the timing.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -114,12 +116,6 @@ QString New_Name()
     return QStringLiteral("Mixed_%1").arg(++made, 6, 10, QLatin1Char('0'));
 }
 
-std::string Whole_File(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 // The lines of `text` tagged `tag`, each ended by CR LF, appended to `out`.
 // A line ends at CR LF or a lone CR.
 void Append_Tagged(const std::string &text, char tag, std::string &out)
@@ -135,26 +131,87 @@ void Append_Tagged(const std::string &text, char tag, std::string &out)
     }
 }
 
-// Baseline: the file work of a save and nothing else: four plain copies,
-// and the two .msk files read whole, filtered and written.
+// Plain POSIX file work for the baseline; any error aborts the run.
+void Write_Whole(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            std::abort();
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+std::string Read_Whole(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        std::abort();
+    std::string bytes;
+    char buffer[1 << 16];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    ::close(fd);
+    return bytes;
+}
+
+void Sync_Directory(const std::string &directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0)
+        std::abort();
+    ::close(fd);
+}
+
+void Durable_Copy(const std::string &from, const std::string &to, const std::string &directory)
+{
+    const std::string temporary = directory + "/.bench-copy.tmp";
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (in < 0 || out < 0)
+        std::abort();
+    static char buffer[1 << 16];
+    ssize_t got;
+    while ((got = ::read(in, buffer, sizeof buffer)) > 0) {
+        if (::write(out, buffer, static_cast<std::size_t>(got)) != got)
+            std::abort();
+    }
+    ::close(in);
+    if (got < 0 || ::fsync(out) != 0 || ::close(out) != 0 || ::rename(temporary.c_str(), to.c_str()) != 0)
+        std::abort();
+    Sync_Directory(directory);
+}
+
+// Baseline: the file work of the same durable save written plainly with
+// POSIX calls and nothing else. Each of the four files: the source read in
+// pieces of 64 KB into a temporary beside the target, the temporary fsync'ed
+// and renamed over the target, the directory fsync'ed. The two .msk files
+// read whole and filtered in memory, the new .msk created (the directory
+// fsync'ed for its name), written once and fsync'ed.
 void BM_Copy_And_Filter(benchmark::State &state)
 {
-    const auto copy = [](const std::string &from, const std::string &to) {
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-    };
+    const std::string directory = Skins_Directory();
     for (auto _ : state) {
         state.PauseTiming();
         const QString made = New_Name();
         state.ResumeTiming();
 
-        copy(Skin_File(Top_Skin, "1.bmp"), Skin_File(made, "1.bmp"));
-        copy(Skin_File(Bottom_Skin, "2.bmp"), Skin_File(made, "2.bmp"));
-        copy(Skin_File(Bottom_Skin, "3.bmp"), Skin_File(made, "3.bmp"));
-        copy(Skin_File(Bottom_Skin, ".ini"), Skin_File(made, ".ini"));
+        Durable_Copy(Skin_File(Top_Skin, "1.bmp"), Skin_File(made, "1.bmp"), directory);
+        Durable_Copy(Skin_File(Bottom_Skin, "2.bmp"), Skin_File(made, "2.bmp"), directory);
+        Durable_Copy(Skin_File(Bottom_Skin, "3.bmp"), Skin_File(made, "3.bmp"), directory);
+        Durable_Copy(Skin_File(Bottom_Skin, ".ini"), Skin_File(made, ".ini"), directory);
         std::string msk;
-        Append_Tagged(Whole_File(Skin_File(Top_Skin, ".msk")), 'T', msk);
-        Append_Tagged(Whole_File(Skin_File(Bottom_Skin, ".msk")), 'B', msk);
-        std::ofstream(Skin_File(made, ".msk"), std::ios::binary) << msk;
+        Append_Tagged(Read_Whole(Skin_File(Top_Skin, ".msk")), 'T', msk);
+        Append_Tagged(Read_Whole(Skin_File(Bottom_Skin, ".msk")), 'B', msk);
+        const int fd = ::open(Skin_File(made, ".msk").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            std::abort();
+        Sync_Directory(directory);
+        Write_Whole(fd, msk);
+        if (::fsync(fd) != 0 || ::close(fd) != 0)
+            std::abort();
 
         state.PauseTiming();
         Remove_Skin(made);

@@ -135,8 +135,10 @@ Whole_File Read_Whole_File(const std::string &path, std::size_t max_bytes)
         return whole;
     }
     // One byte past the bound tells a file that grew too large from one
-    // that is exactly as large as allowed.
-    whole.bytes.resize(static_cast<std::size_t>(size));
+    // that is exactly as large as allowed. Room for that byte from the start
+    // lets the read that finds the end land in place, instead of growing the
+    // buffer (a copy of the whole file) only to find nothing more.
+    whole.bytes.resize(static_cast<std::size_t>(size) + 1);
     if (!Read_Up_To(file.fd.Get(), whole.bytes, max_bytes + 1))
         whole.error = errno;
     else if (whole.bytes.size() > max_bytes)

@@ -12,7 +12,10 @@ constexpr qreal Twice = 2.0;
 
 QPixmap Load(const QString &path, qreal device_pixel_ratio)
 {
-    QImageReader reader(path);
+    // Naming the format (the window's pictures are all named by it) spares
+    // the reader from loading every image plugin to ask each one.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
         return {};

@@ -144,7 +144,9 @@ std::optional<QImage> Decode_Picture(const QByteArray &bytes)
     // Skin pictures are bitmaps: naming the format spares the reader from
     // loading every image plugin to ask each one. Other content is still
     // recognised by the reader.
-    QImageReader reader(&buffer, bytes.startsWith("BM") ? QByteArrayLiteral("bmp") : QByteArray());
+    const bool bitmap = bytes.startsWith("BM");
+    QImageReader reader(&buffer, bitmap ? QByteArrayLiteral("bmp") : QByteArray());
+    reader.setAutoDetectImageFormat(!bitmap);
     if (!Acceptable_Size(reader.size()))
         return std::nullopt;
     QImage picture = reader.read();

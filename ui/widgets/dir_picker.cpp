@@ -5,9 +5,12 @@
 #include <optional>
 #include <system_error>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIconEngine>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -42,6 +45,54 @@ private:
     {
         return index.data(DirPicker::LevelRole).toInt() * option.decorationSize.width();
     }
+};
+
+// A style's standard icon, looked up when it is first drawn or measured.
+// The picker starts hidden, and the first look-up searches the icon theme
+// and loads the image plugins: that waits until the folders are shown.
+class StandardIconEngine : public QIconEngine
+{
+public:
+    StandardIconEngine(QWidget *widget, QStyle::StandardPixmap kind) : m_widget(widget), m_kind(kind) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return resolved().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return resolved().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return resolved().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return resolved().availableSizes(mode, state);
+    }
+    bool isNull() override { return resolved().isNull(); }
+    QIconEngine *clone() const override { return new StandardIconEngine(*this); }
+
+private:
+    const QIcon &resolved()
+    {
+        if (!m_looked_up) {
+            m_looked_up = true;
+            QStyle *style = m_widget ? m_widget->style() : QApplication::style();
+            m_icon = style->standardIcon(m_kind);
+        }
+        return m_icon;
+    }
+
+    QPointer<QWidget> m_widget;
+    QStyle::StandardPixmap m_kind;
+    bool m_looked_up = false;
+    QIcon m_icon;
 };
 
 fs::path toFsPath(const QString &path)
@@ -105,8 +156,8 @@ QString lastComponent(const QString &path)
 
 DirPicker::DirPicker(QWidget *parent)
     : QListWidget(parent),
-      m_openIcon(style()->standardIcon(QStyle::SP_DirOpenIcon)),
-      m_closedIcon(style()->standardIcon(QStyle::SP_DirClosedIcon))
+      m_openIcon(new StandardIconEngine(this, QStyle::SP_DirOpenIcon)),
+      m_closedIcon(new StandardIconEngine(this, QStyle::SP_DirClosedIcon))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -148,6 +199,14 @@ void DirPicker::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void DirPicker::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    if (m_scrollWhenShown && currentItem())
+        scrollToItem(currentItem());
+    m_scrollWhenShown = false;
+}
+
 void DirPicker::openItem(QListWidgetItem *item)
 {
     setPath(item->data(PathRole).toString());
@@ -166,7 +225,12 @@ void DirPicker::showListing(const QString &directory, const QStringList &subdire
     for (const QString &name : subdirectories)
         addEntry(m_closedIcon, name, prefix + QLatin1Char('/') + name, subLevel);
     setCurrentItem(opened);
-    scrollToItem(opened);
+    // Scrolling lays the items out, which measures their icons: a hidden
+    // picker scrolls when it is shown.
+    if (isVisible())
+        scrollToItem(opened);
+    else
+        m_scrollWhenShown = true;
     setUpdatesEnabled(true);
 }
 

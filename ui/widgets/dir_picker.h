@@ -26,6 +26,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void openItem(QListWidgetItem *item);
@@ -35,4 +36,5 @@ private:
     QString m_path;
     QIcon m_openIcon;
     QIcon m_closedIcon;
+    bool m_scrollWhenShown = false;
 };
