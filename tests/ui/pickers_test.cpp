@@ -291,6 +291,28 @@ TEST_F(DirPickerTest, RootIsOneItemAndItsPathIsTheSeparator)
     }
 }
 
+// Filled while hidden, as the directory chooser is at start: the opened
+// directory still comes into view, with its folder icon, once shown.
+TEST_F(DirPickerTest, FilledWhileHiddenShowsTheOpenedDirectoryWhenShown)
+{
+    QString deep = root;
+    for (int level = 0; level < 40; ++level)
+        deep += "/level" + QString::number(level);
+    ASSERT_TRUE(QDir().mkpath(deep));
+    picker.resize(300, 120);
+    ASSERT_TRUE(picker.setPath(deep));
+
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+
+    QListWidgetItem *opened = itemFor(deep);
+    ASSERT_NE(opened, nullptr);
+    const QRect place = picker.visualItemRect(opened);
+    EXPECT_GE(place.top(), 0);
+    EXPECT_LE(place.bottom(), picker.viewport()->height()) << "the opened directory is scrolled out of view";
+    EXPECT_FALSE(opened->icon().pixmap(16, 16).isNull());
+}
+
 TEST_F(DirPickerTest, OpensTheTidyFormOfAPath)
 {
     const QString beta = root + "/beta";
