@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QStringList>
 
 #include "skins/mix.h"
 #include "ui/display_name.h"
@@ -133,16 +134,20 @@ void Skinner::Mix_Starting()
 
 // One line for each file of the new skin not written, with the file that
 // failed when it was another one (a missing source) and the system's reason.
+// Both passes of the merge fail alike on a new .msk that cannot be opened:
+// the same line is said once.
 void Skinner::Show_Unwritten(const session::Save_Result &result)
 {
-    QString text = Message_Text(lang::Message::Msg_Partiel);
+    QStringList lines{Message_Text(lang::Message::Msg_Partiel)};
     for (const skins::Unwritten_File &file : result.unwritten) {
-        text += QLatin1Char('\n') + File_Name_Of(file.path);
+        QString line = File_Name_Of(file.path);
         if (file.failed_path != file.path)
-            text += QStringLiteral(" (") + File_Name_Of(file.failed_path) + QLatin1Char(')');
-        text += QStringLiteral(" : ") + QString::fromStdString(skins::Error_Text(file.error));
+            line += QStringLiteral(" (") + File_Name_Of(file.failed_path) + QLatin1Char(')');
+        line += QStringLiteral(" : ") + QString::fromStdString(skins::Error_Text(file.error));
+        if (!lines.contains(line))
+            lines.append(line);
     }
-    Show_Message(text, QString(), message_boxes::Ok_Only + message_boxes::Exclamation);
+    Show_Message(lines.join(QLatin1Char('\n')), QString(), message_boxes::Ok_Only + message_boxes::Exclamation);
 }
 
 // Trims the focused control's text and selects all of it, ready to be typed

@@ -336,6 +336,8 @@ TEST_P(PartialSaveTest, NamesTheFileNotWrittenOnceTheListsShowTheNewSkin)
     const QString expected = QString::fromUtf8(GetParam().intro) + "\nGamma.msk : ";
     EXPECT_EQ(fixture.messages[1].prompt.left(expected.size()), expected);
     EXPECT_GT(fixture.messages[1].prompt.size(), expected.size());
+    // Both passes of the merge fail on it; it is named once.
+    EXPECT_EQ(fixture.messages[1].prompt.count("Gamma.msk"), 1);
     EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
     EXPECT_EQ(selected_when_said, QStringLiteral("Gamma/Gamma"));
     EXPECT_FALSE(hourglass_when_said);
