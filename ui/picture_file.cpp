@@ -1,6 +1,7 @@
 #include "ui/picture_file.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -131,15 +132,17 @@ std::optional<Picture_File> Read_Picture_File(const std::string &path)
     files::Whole_File file = files::Read_Whole_File(path, Max_File_Bytes);
     if (file.error != 0 || file.bytes.empty())
         return std::nullopt;
-    return Picture_File{QByteArray::fromStdString(file.bytes), Identity(file.status)};
+    return Picture_File{std::move(file.bytes), Identity(file.status)};
 }
 
-std::optional<QImage> Decode_Picture(const QByteArray &bytes)
+std::optional<QImage> Decode_Picture(const std::string &file_bytes)
 {
+    // A picture file is half a megabyte: copying it would cost as much as
+    // reading it.
+    QByteArray bytes = QByteArray::fromRawData(file_bytes.data(), qsizetype(file_bytes.size()));
     if (Bitmap_Cut_Short(bytes))
         return std::nullopt;
-    QByteArray content = bytes;
-    QBuffer buffer(&content);
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // Skin pictures are bitmaps: naming the format spares the reader from
     // loading every image plugin to ask each one. Other content is still

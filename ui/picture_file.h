@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include <QByteArray>
 #include <QImage>
 
 // Which file a path named, and in which state: a file with the same identity
@@ -29,7 +28,7 @@ std::optional<File_Identity> Identity_Of(const std::string &path);
 
 // A picture file's bytes, read whole, and the identity of the file read.
 struct Picture_File {
-    QByteArray bytes;
+    std::string bytes;
     File_Identity identity;
 };
 
@@ -41,5 +40,6 @@ std::optional<Picture_File> Read_Picture_File(const std::string &path);
 
 // Decodes a picture file's bytes. Its header is checked first, so a file
 // that claims an enormous size is refused without allocating it. Empty when
-// the bytes are not a picture, are corrupt, or are a bitmap cut short.
-std::optional<QImage> Decode_Picture(const QByteArray &bytes);
+// the bytes are not a picture, are corrupt, or are a bitmap cut short. The
+// bytes are read where they lie, never copied.
+std::optional<QImage> Decode_Picture(const std::string &bytes);

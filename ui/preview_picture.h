@@ -2,8 +2,6 @@
 #include <optional>
 #include <string>
 
-#include <QByteArray>
-
 #include "ui/picture_file.h"
 
 class PictureBox;
@@ -24,5 +22,5 @@ public:
 private:
     PictureBox *m_box;
     std::optional<File_Identity> m_shown; // the file last read, when it is shown
-    QByteArray m_shownBytes;              // what the box shows, as file bytes
+    std::string m_shownBytes;             // what the box shows, as file bytes
 };
