@@ -118,7 +118,17 @@ double Fastest(const std::vector<double> &times)
 
 } // namespace
 
-BENCHMARK(Baseline_Read_Both_Write_Once)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(Merge_Msk)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+// The merge reads and writes large files on threads of their own: the CPU
+// column counts every thread of the process, the time column is wall time.
+BENCHMARK(Baseline_Read_Both_Write_Once)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(Merge_Msk)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "files/atomic_replace.h"
 #include "files/byte_stream.h"
+#include "files/read_ahead.h"
 #include "files/regular_file.h"
 #include "skins/msk_lines.h"
 #include "skins/skin_files.h"
@@ -59,13 +61,14 @@ std::optional<Unwritten_File> Run_Merge_Pass(const std::string &source_path, New
     if (const int error = Prepare_Target(made.file, start))
         return Unwritten_File{made.path, made.path, error};
 
-    files::Fd_Source in(source.fd.Get());
-    files::Fd_Sink out(made.file.fd.Get());
-    if (Copy_Tagged_Lines(in, out, tag))
+    const std::unique_ptr<files::Byte_Source> in = files::Source_For(source);
+    // The pass writes at most what it reads.
+    const std::unique_ptr<files::Byte_Sink> out = files::Sink_For(made.file.fd.Get(), source.status.st_size);
+    if (Copy_Tagged_Lines(*in, *out, tag))
         return std::nullopt;
-    if (in.Error() != 0)
-        return Unwritten_File{made.path, source_path, in.Error()};
-    return Unwritten_File{made.path, made.path, out.Error()};
+    if (in->Error() != 0)
+        return Unwritten_File{made.path, source_path, in->Error()};
+    return Unwritten_File{made.path, made.path, out->Error()};
 }
 
 // What the passes wrote only counts once it is on the disk.
@@ -92,11 +95,11 @@ std::optional<Unwritten_File> Replace_By_Copy(const std::string &source_path, co
     if (!target.Started())
         return Unwritten_File{target_path, target_path, target.Error()};
 
-    files::Fd_Source in(source.fd.Get());
+    const std::unique_ptr<files::Byte_Source> in = files::Source_For(source);
     for (;;) {
-        const std::string_view chunk = in.Next();
-        if (in.Error() != 0)
-            return Unwritten_File{target_path, source_path, in.Error()};
+        const std::string_view chunk = in->Next();
+        if (in->Error() != 0)
+            return Unwritten_File{target_path, source_path, in->Error()};
         if (chunk.empty() || !target.Write(chunk))
             break;
     }

@@ -140,7 +140,8 @@ std::string Tagged_Lines_Of(const std::string &bytes, char tag)
 }
 
 // Dense line endings of every kind, in files whose sizes sit around the
-// read buffer's edges, so that endings fall on every kind of boundary.
+// read buffer's edges, so that endings fall on every kind of boundary; the
+// largest files are read and written on threads of their own.
 TEST(Merge_Msk, StreamedResultEqualsWholeFileSplitting)
 {
     Skin_Test_Dir dir;
@@ -148,7 +149,8 @@ TEST(Merge_Msk, StreamedResultEqualsWholeFileSplitting)
     std::mt19937 random(20191014);
     const std::string alphabet = "TTBB\r\r\n\nxt";
     for (const std::size_t size : {Msk_Buffer_Size - 1, Msk_Buffer_Size, Msk_Buffer_Size + 1,
-                                   2 * Msk_Buffer_Size + 63, std::size_t{1000}, std::size_t{63}}) {
+                                   2 * Msk_Buffer_Size + 63, std::size_t{1000}, std::size_t{63},
+                                   9 * Msk_Buffer_Size + 17}) {
         std::string top_bytes(size, ' '), bottom_bytes(size / 2 + 1, ' ');
         for (std::string *bytes : {&top_bytes, &bottom_bytes})
             for (char &byte : *bytes)
