@@ -1,7 +1,8 @@
 // The real program as a user starts it, each case beside its baseline in the
 // same run:
 // - the time from exec to the window mapped on an X server, beside a bare Qt
-//   window of the same title and size started the same way;
+//   window of the same title and size started the same way, and beside a
+//   window of that title and size holding the same kinds of controls;
 // - the peak memory of the program once its window shows on a skins
 //   directory of 100,000 skins, beside the same on the five sample skins.
 // Each program runs from a program directory of its own (its settings and
@@ -214,6 +215,11 @@ void BM_Bare_Window_Shown(benchmark::State &state)
     Time_To_Window(state, BARE_WINDOW_PROGRAM);
 }
 
+void BM_Controls_Window_Shown(benchmark::State &state)
+{
+    Time_To_Window(state, CONTROLS_WINDOW_PROGRAM);
+}
+
 // The peak memory, as a counter, of the program shown on `skins`.
 void Peak_Memory(benchmark::State &state, void (*make_skins)(const std::string &))
 {
@@ -253,6 +259,7 @@ void BM_Peak_Memory_100000_Skins(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Bare_Window_Shown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Controls_Window_Shown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Quarvel_Shown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Peak_Memory_Sample_Skins)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Peak_Memory_100000_Skins)->Unit(benchmark::kMillisecond)->Iterations(3);
