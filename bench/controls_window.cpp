@@ -37,8 +37,10 @@ int main(int argc, char **argv)
     drives->setGeometry(400, 170, 200, 20);
     drives->hide();
     (new QLineEdit(&window))->setGeometry(10, 220, 200, 20);
-    for (int i = 0; i < 12; ++i)
-        (new QLabel(QStringLiteral("Caption %1").arg(i), &window))->setGeometry(10 + i % 4 * 150, 260 + i / 4 * 30, 140, 20);
+    for (int i = 0; i < 12; ++i) {
+        auto *caption = new QLabel(QStringLiteral("Caption %1").arg(i), &window);
+        caption->setGeometry(10 + i % 4 * 150, 260 + i / 4 * 30, 140, 20);
+    }
     (new QPushButton(QStringLiteral("Save"), &window))->setGeometry(10, 400, 100, 25);
     for (QWidget *control : window.findChildren<QWidget *>())
         control->setFont(font);

@@ -1,5 +1,8 @@
 #include "lang/texts.h"
 
+#include <cerrno>
+#include <utility>
+
 namespace lang {
 
 const std::vector<Text_Row> &Texts()
@@ -127,6 +130,40 @@ std::string_view Message_In(Message message, Language language)
     for (const Message_Row &row : Messages()) {
         if (row.message == message)
             return language == Language::French ? row.french : row.english;
+    }
+    return {};
+}
+
+std::string_view System_Error_In(int error, Language language)
+{
+    // The C library's own French wording of each error.
+    static const std::pair<int, const char *> french[] = {
+        {EPERM, "Opération non permise"},
+        {ENOENT, "Aucun fichier ou dossier de ce type"},
+        {EIO, "Erreur d'entrée/sortie"},
+        {ENXIO, "Aucun périphérique ou adresse"},
+        {ENOMEM, "Impossible d'allouer de la mémoire"},
+        {EACCES, "Permission non accordée"},
+        {EBUSY, "Périphérique ou ressource occupé"},
+        {EEXIST, "Le fichier existe"},
+        {ENOTDIR, "N'est pas un dossier"},
+        {EISDIR, "Est un dossier"},
+        {EINVAL, "Argument invalide"},
+        {ENFILE, "Trop de fichiers ouverts dans le système"},
+        {EMFILE, "Trop de fichiers ouverts"},
+        {ETXTBSY, "Fichier texte occupé"},
+        {EFBIG, "Fichier trop volumineux"},
+        {ENOSPC, "Aucun espace disponible sur le périphérique"},
+        {EROFS, "Système de fichiers accessible en lecture seulement"},
+        {ENAMETOOLONG, "Nom de fichier trop long"},
+        {ELOOP, "Trop de niveaux de liens symboliques"},
+        {EDQUOT, "Quota d'espace disque dépassé"},
+    };
+    if (language != Language::French)
+        return {};
+    for (const auto &[code, text] : french) {
+        if (code == error)
+            return text;
     }
     return {};
 }

@@ -54,6 +54,11 @@ std::string_view Message_In(Message message, Language language);
 // "EN" or "FR".
 std::string_view Code_Of(Language language);
 
+// The system's text of an error that writing a skin can meet (errno), in
+// French for the French window. Empty in English and for other errors: the
+// system's own text, in English, is then said.
+std::string_view System_Error_In(int error, Language language);
+
 // A picture box that shows the picture of one of two stores, by language.
 struct Picture_Row {
     Control_Id target;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "lang/texts.h"
+#include "skins/mix.h"
 #include "ui/layout.h"
 #include "ui/layout_builder.h"
 #include "ui/picture_density.h"
@@ -154,5 +155,13 @@ void Skinner::Language_Changed(lang::Language language)
 QString Skinner::Message_Text(lang::Message message) const
 {
     const std::string_view text = lang::Message_In(message, m_session.Language());
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Skinner::Error_Text(int error) const
+{
+    const std::string_view text = lang::System_Error_In(error, m_session.Language());
+    if (text.empty())
+        return QString::fromStdString(skins::Error_Text(error));
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -105,6 +105,8 @@ private:
     void Picture2_Click();
     void Show_Unwritten(const session::Save_Result &result);
     QString Message_Text(lang::Message message) const;
+    // The system's text of an errno, in the window's language where there is one.
+    QString Error_Text(int error) const;
 
     // Panels and hint
     void Connect_Panels();

@@ -143,7 +143,7 @@ void Skinner::Show_Unwritten(const session::Save_Result &result)
         QString line = File_Name_Of(file.path);
         if (file.failed_path != file.path)
             line += QStringLiteral(" (") + File_Name_Of(file.failed_path) + QLatin1Char(')');
-        line += QStringLiteral(" : ") + QString::fromStdString(skins::Error_Text(file.error));
+        line += QStringLiteral(" : ") + Error_Text(file.error);
         if (!lines.contains(line))
             lines.append(line);
     }

@@ -1,5 +1,6 @@
 // The language table on its own: which language a code leads to, and texts
 // that are whole UTF-8 in both columns.
+#include <cerrno>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,8 @@ TEST(Texts, EveryTextIsWholeUtf8InBothLanguages)
         for (const lang::Message_Row &row : lang::Messages())
             texts.push_back(lang::Message_In(row.message, language));
     }
+    for (int error : {EPERM, ENOENT, EIO, EACCES, EEXIST, EISDIR, ENOSPC, EROFS, ENAMETOOLONG, EDQUOT})
+        texts.push_back(lang::System_Error_In(error, lang::Language::French));
     ASSERT_FALSE(texts.empty());
     for (std::string_view text : texts) {
         EXPECT_FALSE(text.empty());
@@ -63,6 +66,17 @@ TEST(Texts, EveryTextIsWholeUtf8InBothLanguages)
     // The accented texts are stored as UTF-8 ("é" is C3 A9).
     EXPECT_NE(lang::Message_In(lang::Message::Msg_Existe, lang::Language::French).find("\xC3\xA9"),
               std::string_view::npos);
+}
+
+// An English window, and an error without a French text, say the system's
+// own text.
+TEST(Texts, SystemErrorsHaveFrenchTextsOnly)
+{
+    EXPECT_EQ(lang::System_Error_In(ENOSPC, lang::Language::French),
+              "Aucun espace disponible sur le p\xC3\xA9riph\xC3\xA9rique");
+    EXPECT_TRUE(lang::System_Error_In(ENOSPC, lang::Language::English).empty());
+    EXPECT_TRUE(lang::System_Error_In(EPIPE, lang::Language::French).empty());
+    EXPECT_TRUE(lang::System_Error_In(0, lang::Language::French).empty());
 }
 
 TEST(Texts, TheCodesAreEnAndFr)

@@ -305,6 +305,7 @@ TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
 struct Partial_Case {
     lang::Language language;
     const char *intro;
+    const char *reason; // of a file name taken by a directory
 };
 
 class PartialSaveTest : public SaveTest, public ::testing::WithParamInterface<Partial_Case>
@@ -332,12 +333,10 @@ TEST_P(PartialSaveTest, NamesTheFileNotWrittenOnceTheListsShowTheNewSkin)
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 2u);
-    // Then the system's own text of the error.
-    const QString expected = QString::fromUtf8(GetParam().intro) + "\nGamma.msk : ";
-    EXPECT_EQ(fixture.messages[1].prompt.left(expected.size()), expected);
-    EXPECT_GT(fixture.messages[1].prompt.size(), expected.size());
-    // Both passes of the merge fail on it; it is named once.
-    EXPECT_EQ(fixture.messages[1].prompt.count("Gamma.msk"), 1);
+    // Then the system's text of the error, in the same language. Both passes
+    // of the merge fail on the file; it is named once.
+    EXPECT_EQ(fixture.messages[1].prompt,
+              QString::fromUtf8(GetParam().intro) + "\nGamma.msk : " + QString::fromUtf8(GetParam().reason));
     EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
     EXPECT_EQ(selected_when_said, QStringLiteral("Gamma/Gamma"));
     EXPECT_FALSE(hourglass_when_said);
@@ -347,9 +346,11 @@ TEST_P(PartialSaveTest, NamesTheFileNotWrittenOnceTheListsShowTheNewSkin)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, PartialSaveTest,
-    ::testing::Values(Partial_Case{lang::Language::English, "The new skin could not be written whole:"},
+    ::testing::Values(Partial_Case{lang::Language::English, "The new skin could not be written whole:",
+                                   "Is a directory"},
                       Partial_Case{lang::Language::French,
-                                   "Le nouveau skin n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crit en entier :"}));
+                                   "Le nouveau skin n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crit en entier :",
+                                   "Est un dossier"}));
 
 // A skin whose file name is not UTF-8 is shown with replacement characters
 // and mixed under its own bytes.
