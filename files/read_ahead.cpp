@@ -15,6 +15,21 @@ namespace {
 // would hide.
 constexpr off_t Thread_Threshold = 4 * static_cast<off_t>(Stream_Buffer_Size);
 
+// The threaded stream over `fd` when `bytes` are enough for it to pay, else
+// (or when no thread can be had) the stream that works in place.
+template <typename Stream, typename Threaded, typename In_Place>
+std::unique_ptr<Stream> Threaded_If_It_Pays(int fd, off_t bytes)
+{
+    if (bytes >= Thread_Threshold) {
+        try {
+            return std::make_unique<Threaded>(fd);
+        } catch (const std::system_error &) {
+            // No thread to spare.
+        }
+    }
+    return std::make_unique<In_Place>(fd);
+}
+
 } // namespace
 
 Read_Ahead_Source::Read_Ahead_Source(int fd) : fd_(fd)
@@ -98,15 +113,7 @@ bool Read_Ahead_Source::Fill(Piece &piece)
 
 std::unique_ptr<Byte_Source> Source_For(const Opened_File &file)
 {
-    const int fd = file.fd.Get();
-    if (file.status.st_size >= Thread_Threshold) {
-        try {
-            return std::make_unique<Read_Ahead_Source>(fd);
-        } catch (const std::system_error &) {
-            // No thread to spare: read in place.
-        }
-    }
-    return std::make_unique<Fd_Source>(fd);
+    return Threaded_If_It_Pays<Byte_Source, Read_Ahead_Source, Fd_Source>(file.fd.Get(), file.status.st_size);
 }
 
 Write_Behind_Sink::Write_Behind_Sink(int fd) : fd_(fd)
@@ -176,7 +183,8 @@ void Write_Behind_Sink::Write_Buffers()
         if (handed_ == nullptr)
             return;
         lock.unlock();
-        const int error = writer_error_ == 0 ? Write_All(fd_, handed_.get(), handed_size_) : writer_error_;
+        // No buffer is handed over once a write has failed.
+        const int error = Write_All(fd_, handed_.get(), handed_size_);
         lock.lock();
         writer_error_ = error;
         spare_ = std::move(handed_);
@@ -184,17 +192,9 @@ void Write_Behind_Sink::Write_Buffers()
     }
 }
 
-
 std::unique_ptr<Byte_Sink> Sink_For(int fd, off_t expected_bytes)
 {
-    if (expected_bytes >= Thread_Threshold) {
-        try {
-            return std::make_unique<Write_Behind_Sink>(fd);
-        } catch (const std::system_error &) {
-            // No thread to spare: write in place.
-        }
-    }
-    return std::make_unique<Fd_Sink>(fd);
+    return Threaded_If_It_Pays<Byte_Sink, Write_Behind_Sink, Fd_Sink>(fd, expected_bytes);
 }
 
 } // namespace files

@@ -61,7 +61,6 @@ private:
 // enough for that to pay (or when no thread can be had, read in place).
 std::unique_ptr<Byte_Source> Source_For(const Opened_File &file);
 
-
 // Writes through a descriptor the caller keeps open, on a thread of its own
 // that writes each full buffer while the caller fills the next. Flush waits
 // for every byte to be written and gives the first failure; a failure is also
