@@ -43,6 +43,12 @@ QIcon Program_Icon()
     return Window_Icon({pictures::Icon48, pictures::Icon32, pictures::Icon24, pictures::Icon16});
 }
 
+// The language table's texts are UTF-8.
+QString From_Table(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 Skinner::Skinner(const QString &program_directory, QWidget *parent)
@@ -128,8 +134,7 @@ void Skinner::Change_Langue()
 void Skinner::Language_Changed(lang::Language language)
 {
     for (const lang::Text_Row &row : lang::Texts()) {
-        const std::string_view text = lang::Text_In(row, language);
-        const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const QString shown = From_Table(lang::Text_In(row, language));
         QWidget *control = m_controls.Widget(row.target);
         switch (row.kind) {
         case lang::Target_Kind::Caption:
@@ -154,14 +159,11 @@ void Skinner::Language_Changed(lang::Language language)
 
 QString Skinner::Message_Text(lang::Message message) const
 {
-    const std::string_view text = lang::Message_In(message, m_session.Language());
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return From_Table(lang::Message_In(message, m_session.Language()));
 }
 
 QString Skinner::Error_Text(int error) const
 {
     const std::string_view text = lang::System_Error_In(error, m_session.Language());
-    if (text.empty())
-        return QString::fromStdString(skins::Error_Text(error));
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return text.empty() ? QString::fromStdString(skins::Error_Text(error)) : From_Table(text);
 }
