@@ -1,14 +1,11 @@
 #include "cli/commands.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <dirent.h>
-
 #include "skins/mix.h"
+#include "skins/save_check.h"
 #include "skins/skin_files.h"
 
 namespace cli {
@@ -22,23 +19,12 @@ std::string Quoted(const std::string &text)
     return "'" + text + "'";
 }
 
-// Why a directory cannot be listed, as the system says it; the library
-// only says that it cannot.
-std::string Listing_Failure(const std::string &directory)
-{
-    errno = 0;
-    DIR *listing = ::opendir(directory.c_str());
-    if (!listing)
-        return ": " + skins::Error_Text(errno != 0 ? errno : EIO);
-    ::closedir(listing);
-    return {};
-}
-
 std::optional<std::vector<std::string>> Catalogue(const std::string &directory, std::ostream &err)
 {
-    std::optional<std::vector<std::string>> names = skins::Scan_Skins(directory);
+    int error = 0;
+    std::optional<std::vector<std::string>> names = skins::Scan_Skins(directory, &error);
     if (!names)
-        err << Program << "cannot list " << Quoted(directory) << Listing_Failure(directory) << '\n';
+        err << Program << "cannot list " << Quoted(directory) << ": " << skins::Error_Text(error) << '\n';
     return names;
 }
 
@@ -53,22 +39,48 @@ int List(const std::string &directory, bool zero_terminated, std::ostream &out, 
     return Exit_Done;
 }
 
-// The refusals come before anything is written: a new name that is no skin
-// name or that a skin already uses, then sources that are not skins of the
-// directory (a mistyped name would otherwise leave a partial skin behind).
-std::optional<std::string> Refusal(const std::string &directory, const std::vector<std::string> &catalogue,
-                                   const std::string &top, const std::string &bottom,
-                                   const std::string &new_name)
+std::string Why_Blocked(const skins::Save_Refusal &refusal)
 {
-    if (!skins::Is_Skin_Name(new_name))
-        return Quoted(new_name) + " is not a skin name: a skin name holds no '/'";
-    if (skins::Skin_Existe(directory, new_name))
-        return Quoted(new_name) + " is in use: a picture of that skin exists in " + Quoted(directory);
-    for (const std::string *source : {&top, &bottom}) {
-        if (std::find(catalogue.begin(), catalogue.end(), *source) == catalogue.end())
-            return "no skin " + Quoted(*source) + " in " + Quoted(directory);
+    switch (refusal.blocked_by) {
+    case skins::Blocked_By::Unreadable:
+        return "cannot be read: " + skins::Error_Text(refusal.error);
+    case skins::Blocked_By::Directory:
+        return "is a directory";
+    case skins::Blocked_By::Dangling_Link:
+        return "is a broken symbolic link";
+    case skins::Blocked_By::Special_File:
+        return "is not a regular file";
     }
-    return std::nullopt;
+    return {};
+}
+
+std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &directory,
+                         const std::string &new_name)
+{
+    using Reason = skins::Save_Refusal::Reason;
+    switch (refusal.reason) {
+    case Reason::Not_A_Skin_Name:
+        return Quoted(new_name) + " is not a skin name: a skin name holds no '/'";
+    case Reason::Name_In_Use:
+        return Quoted(new_name) + " is in use: a picture of that skin exists in " + Quoted(directory);
+    case Reason::Name_Blocked:
+        return Quoted(new_name) + " cannot be used: " + Quoted(refusal.path) + " " + Why_Blocked(refusal);
+    case Reason::No_Such_Source:
+        return "no skin " + Quoted(refusal.path) + " in " + Quoted(directory);
+    }
+    return {};
+}
+
+void Tell_Unwritten(const skins::Unwritten_File &file, std::ostream &err)
+{
+    err << Program << Quoted(file.path);
+    if (file.in_place)
+        err << " written, but its directory could not be flushed to disk: ";
+    else
+        err << " not written: ";
+    if (file.failed_path != file.path)
+        err << Quoted(file.failed_path) << ": ";
+    err << skins::Error_Text(file.error) << '\n';
 }
 
 int Mix(const std::vector<std::string> &operands, std::ostream &err)
@@ -78,18 +90,14 @@ int Mix(const std::vector<std::string> &operands, std::ostream &err)
     const std::optional<std::vector<std::string>> catalogue = Catalogue(directory, err);
     if (!catalogue)
         return Exit_Usage;
-    if (const std::optional<std::string> refusal = Refusal(directory, *catalogue, top, bottom, new_name)) {
-        err << Program << *refusal << '\n';
+    if (const auto refusal = skins::Check_Save(directory, new_name, *catalogue, top, bottom)) {
+        err << Program << Refusal_Text(*refusal, directory, new_name) << '\n';
         return Exit_Refused;
     }
 
     const skins::Mix_Result result = skins::Mix_Skin(directory, top, bottom, new_name, nullptr);
-    for (const skins::Unwritten_File &file : result.unwritten) {
-        err << Program << Quoted(file.path) << " not written: ";
-        if (file.failed_path != file.path)
-            err << Quoted(file.failed_path) << ": ";
-        err << skins::Error_Text(file.error) << '\n';
-    }
+    for (const skins::Unwritten_File &file : result.unwritten)
+        Tell_Unwritten(file, err);
     return result.Complete() ? Exit_Done : Exit_Partly_Written;
 }
 

@@ -7,15 +7,18 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "files/regular_file.h"
+#include "files/system_calls.h"
 
 namespace files {
 
 namespace {
 
 constexpr int Name_Attempts = 16;
+constexpr int New_File_Flags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
+// Mode 0666 lets the kernel apply the umask, as for any new file.
+constexpr mode_t New_File_Mode = 0666;
 
 // The target's directory part, separator included ("" for a bare name).
 std::string Directory_Part(const std::string &target)
@@ -24,8 +27,8 @@ std::string Directory_Part(const std::string &target)
     return separator == std::string::npos ? std::string() : target.substr(0, separator + 1);
 }
 
-// Hidden, so that a temporary left by a killed program shows in no listing
-// of skins, and short, so that it fits wherever the target's name fits.
+// Hidden, so that a name left by a killed program shows in no listing of
+// skins, and short, so that it fits wherever the target's name fits.
 std::string Temporary_Name()
 {
     static std::mt19937_64 generator{std::random_device{}()};
@@ -35,15 +38,25 @@ std::string Temporary_Name()
     return name;
 }
 
-// The permission bits the new file takes over; none when there is no
-// regular file to replace (a new file then keeps its creation mode).
-bool Permissions_Of(const std::string &target, mode_t &permissions)
+// The errors of a file system (or a kernel) that cannot make unnamed files.
+bool Unnamed_Files_Refused(int error)
 {
-    struct stat status {};
-    if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    permissions = status.st_mode & 07777;
-    return true;
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// Tries fresh temporary names beside `target` until `make` takes one (0) or
+// fails for another reason than the name being in use.
+template <typename Make>
+int With_Temporary_Name(const std::string &target, std::string &name, Make make)
+{
+    int error = EEXIST;
+    for (int attempt = 0; attempt < Name_Attempts && error == EEXIST; ++attempt) {
+        name = Directory_Part(target) + Temporary_Name();
+        error = make(name);
+    }
+    if (error != 0)
+        name.clear();
+    return error;
 }
 
 } // namespace
@@ -55,26 +68,25 @@ Atomic_Replace::Atomic_Replace(std::string target) : target_(std::move(target))
         return;
     }
     const std::string directory = Directory_Part(target_);
-    for (int attempt = 0; attempt < Name_Attempts; ++attempt) {
-        std::string name = directory + Temporary_Name();
-        // Mode 0666 lets the kernel apply the umask, as for any new file.
-        file_ = Unique_Fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
-        if (file_.Valid()) {
-            temporary_ = std::move(name);
-            return;
-        }
+    file_ = Unique_Fd(sys::Open(directory.empty() ? "." : directory.c_str(), O_TMPFILE | New_File_Flags,
+                                New_File_Mode));
+    if (!file_.Valid() && Unnamed_Files_Refused(errno)) {
+        error_ = With_Temporary_Name(target_, temporary_, [this](const std::string &name) {
+            file_ = Unique_Fd(sys::Open(name.c_str(), O_CREAT | O_EXCL | New_File_Flags, New_File_Mode));
+            return file_.Valid() ? 0 : errno;
+        });
+    } else if (!file_.Valid()) {
         error_ = errno;
-        if (error_ != EEXIST)
-            return;
     }
+    if (file_.Valid())
+        content_.emplace(file_.Get());
 }
 
 Atomic_Replace::~Atomic_Replace()
 {
-    if (!committed_ && !temporary_.empty()) {
-        file_.Close();
-        ::unlink(temporary_.c_str());
-    }
+    file_.Close();
+    if (!installed_ && !temporary_.empty())
+        sys::Unlink(temporary_.c_str());
 }
 
 void Atomic_Replace::Fail(int error)
@@ -85,29 +97,56 @@ void Atomic_Replace::Fail(int error)
 
 bool Atomic_Replace::Write(const char *data, std::size_t size)
 {
-    if (error_ == 0)
-        Fail(Write_All(file_.Get(), data, size));
+    if (error_ == 0 && !installed_ && !content_->Write(data, size))
+        Fail(content_->Error());
     return error_ == 0;
+}
+
+// The permission bits of the file replaced. Only a free name lets the new
+// file keep its own: a target that cannot be looked at is not replaced by
+// a file that would open it up, or lock its owner out. Nothing but a
+// regular file is replaced: not a directory, nor a FIFO or a device.
+int Atomic_Replace::Keep_Permissions()
+{
+    struct stat status {};
+    if (sys::Stat(target_.c_str(), &status) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (!S_ISREG(status.st_mode))
+        return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    return sys::Fchmod(file_.Get(), status.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// An unnamed file gets its temporary name only now that it is whole.
+int Atomic_Replace::Name_Temporary()
+{
+    if (!temporary_.empty())
+        return 0;
+    return With_Temporary_Name(target_, temporary_, [this](const std::string &name) {
+        return sys::Link_Unnamed(file_.Get(), name.c_str()) == 0 ? 0 : errno;
+    });
 }
 
 int Atomic_Replace::Install()
 {
-    mode_t permissions = 0;
-    if (Permissions_Of(target_, permissions) && ::fchmod(file_.Get(), permissions) != 0)
-        return errno;
+    if (!content_->Flush())
+        return content_->Error();
+    if (const int error = Keep_Permissions())
+        return error;
     if (const int error = Sync(file_))
+        return error;
+    if (const int error = Name_Temporary())
         return error;
     if (const int error = file_.Close())
         return error;
-    if (std::rename(temporary_.c_str(), target_.c_str()) != 0)
+    if (sys::Rename(temporary_.c_str(), target_.c_str()) != 0)
         return errno;
-    committed_ = true;
+    installed_ = true;
     return Sync_Directory_Of(target_);
 }
 
 int Atomic_Replace::Commit()
 {
-    if (error_ == 0 && !committed_)
+    if (error_ == 0 && !installed_)
         Fail(Install());
     return error_;
 }

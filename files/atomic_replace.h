@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,15 +10,19 @@
 
 namespace files {
 
-// Replaces a file as one step: the new content goes into a hidden temporary
-// file beside the target, which is flushed to disk, given the permission
-// bits of the file it replaces (a new file keeps 0666 less the umask) and
-// renamed over the target; the directory is then flushed too. Until the
-// rename the target is untouched, so a failure, a crash or a power cut
-// leaves either the old file or the whole new one, never a part. The
-// temporary file is removed whenever the replacement does not go through.
+// Replaces a file as one step. The new content goes into a file beside the
+// target that has no name yet (O_TMPFILE), so that a program killed while
+// writing leaves nothing behind. Once whole, it is flushed to disk, given
+// the permission bits of the file it replaces (a new file keeps 0666 less
+// the umask), named with a hidden temporary name and renamed over the
+// target; the directory is then flushed too. Until the rename the target is
+// untouched, so a failure, a crash or a power cut leaves either the old file
+// or the whole new one, never a part. Where the file system cannot make an
+// unnamed file, the new content is written under the hidden temporary name
+// from the start. A temporary name is removed whenever the replacement does
+// not go through.
 //
-// Writes are unbuffered: callers hand over large blocks or a whole content.
+// Small writes are gathered into large ones.
 class Atomic_Replace : public Byte_Sink
 {
 public:
@@ -26,22 +31,30 @@ public:
     Atomic_Replace(const Atomic_Replace &) = delete;
     Atomic_Replace &operator=(const Atomic_Replace &) = delete;
 
-    // False when the temporary file could not be created (see Error).
-    bool Started() const { return file_.Valid(); }
+    // False when the new file could not be created (see Error).
+    bool Started() const { return file_.Valid() || installed_; }
     bool Write(const char *data, std::size_t size) override;
-    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+    using Byte_Sink::Write;
     // Puts the new content in place: 0, or the errno of the first step that
-    // failed (a write, the flush, the rename...); the target is then as it was.
+    // failed (a write, the flush, the rename...). Unless Installed, the
+    // target is then as it was.
     int Commit();
+    // The new content is whole under the target's name. Commit may still
+    // give an error: the directory could not be flushed, so the new name may
+    // not survive a power cut.
+    bool Installed() const { return installed_; }
 
 private:
     void Fail(int error);
+    int Keep_Permissions();
+    int Name_Temporary();
     int Install();
 
     std::string target_;
-    std::string temporary_;
+    std::string temporary_; // the new file's name until the rename; "" while unnamed
     Unique_Fd file_;
-    bool committed_ = false;
+    std::optional<Fd_Sink> content_; // writes into file_
+    bool installed_ = false;
 };
 
 } // namespace files

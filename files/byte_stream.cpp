@@ -4,16 +4,14 @@
 #include <cerrno>
 #include <cstring>
 
-#include <unistd.h>
+#include "files/system_calls.h"
 
 namespace files {
 
 int Write_All(int fd, const char *data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
+        const ssize_t written = sys::Write(fd, data, size);
         if (written < 0)
             return errno;
         if (written == 0)
@@ -30,15 +28,11 @@ std::string_view Fd_Source::Next()
 {
     if (error_ != 0)
         return {};
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.get(), Stream_Buffer_Size);
-        if (got >= 0)
-            return {buffer_.get(), static_cast<std::size_t>(got)};
-        if (errno != EINTR) {
-            error_ = errno;
-            return {};
-        }
-    }
+    const ssize_t got = sys::Read(fd_, buffer_.get(), Stream_Buffer_Size);
+    if (got >= 0)
+        return {buffer_.get(), static_cast<std::size_t>(got)};
+    error_ = errno;
+    return {};
 }
 
 Fd_Sink::Fd_Sink(int fd) : fd_(fd), buffer_(new char[Stream_Buffer_Size]) {}

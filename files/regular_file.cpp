@@ -5,13 +5,13 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <unistd.h>
+
+#include "files/system_calls.h"
 
 namespace files {
 
 namespace {
 
-constexpr int Creation_Attempts = 3;
 constexpr std::size_t Read_Chunk = 64 * 1024;
 
 Opened_File Failure(int error)
@@ -26,12 +26,11 @@ Opened_File Failure(int error)
 Opened_File Checked(Unique_Fd fd)
 {
     Opened_File file;
-    if (::fstat(fd.Get(), &file.status) != 0)
+    if (sys::Fstat(fd.Get(), &file.status) != 0)
         return Failure(errno);
     if (!S_ISREG(file.status.st_mode))
         return Failure(S_ISDIR(file.status.st_mode) ? EISDIR : EINVAL);
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    if (sys::Clear_Nonblocking(fd.Get()) != 0)
         return Failure(errno);
     file.fd = std::move(fd);
     return file;
@@ -47,9 +46,7 @@ bool Read_Up_To(int fd, std::string &bytes, std::size_t limit)
             bytes.resize(std::min(limit, filled + Read_Chunk));
         if (filled == limit)
             return true;
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = sys::Read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got < 0)
             return false;
         if (got == 0) {
@@ -79,45 +76,10 @@ Opened_File Open_Regular_File(const std::string &path)
 {
     if (!Can_Name_A_File(path))
         return Failure(path.empty() ? ENOENT : EINVAL);
-    Unique_Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Unique_Fd fd(sys::Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.Valid())
         return Failure(errno);
     return Checked(std::move(fd));
-}
-
-Opened_File Open_Regular_File_For_Writing(const std::string &path)
-{
-    if (!Can_Name_A_File(path))
-        return Failure(path.empty() ? ENOENT : EINVAL);
-    constexpr int Flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    // Opening an existing name and creating a free one are two calls, so
-    // that O_EXCL can refuse a dangling link; a name that comes or goes in
-    // between is tried again.
-    int error = EEXIST;
-    for (int attempt = 0; attempt < Creation_Attempts; ++attempt) {
-        Unique_Fd fd(::open(path.c_str(), Flags));
-        if (fd.Valid())
-            return Checked(std::move(fd));
-        if (errno != ENOENT)
-            return Failure(errno);
-        fd = Unique_Fd(::open(path.c_str(), Flags | O_CREAT | O_EXCL, 0666));
-        if (fd.Valid()) {
-            Opened_File file = Checked(std::move(fd));
-            if (file.Opened())
-                Sync_Directory_Of(path);
-            return file;
-        }
-        error = errno;
-        if (error != EEXIST)
-            break;
-    }
-    return Failure(error);
-}
-
-bool Same_File(const Opened_File &first, const Opened_File &second)
-{
-    return first.Opened() && second.Opened() && first.status.st_dev == second.status.st_dev
-        && first.status.st_ino == second.status.st_ino;
 }
 
 Whole_File Read_Whole_File(const std::string &path, std::size_t max_bytes)
@@ -150,12 +112,12 @@ Whole_File Read_Whole_File(const std::string &path, std::size_t max_bytes)
 
 int Sync(const Unique_Fd &fd)
 {
-    return ::fsync(fd.Get()) == 0 ? 0 : errno;
+    return sys::Fsync(fd.Get()) == 0 ? 0 : errno;
 }
 
 int Sync_Directory_Of(const std::string &path)
 {
-    const Unique_Fd directory(::open(Directory_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Unique_Fd directory(sys::Open(Directory_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!directory.Valid())
         return errno;
     const int error = Sync(directory);

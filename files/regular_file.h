@@ -32,17 +32,6 @@ bool Can_Name_A_File(const std::string &path);
 // kind of file or a path that cannot name one.
 Opened_File Open_Regular_File(const std::string &path);
 
-// Opens a regular file for writing, creating it (mode 0666 less the umask)
-// when the name is free; an existing file's content is kept, for the caller
-// to empty or append to. A dangling symbolic link is not a free name: it is
-// refused with EEXIST rather than creating the file it points to. The name
-// of a file created here is made durable at once. Errors as for
-// Open_Regular_File, plus those of creating.
-Opened_File Open_Regular_File_For_Writing(const std::string &path);
-
-// True when both open files are the same file (links and hard links too).
-bool Same_File(const Opened_File &first, const Opened_File &second);
-
 // The whole content of a regular file of at most `max_bytes` bytes.
 struct Whole_File {
     std::string bytes;

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <utility>
 
-#include <unistd.h>
+#include "files/system_calls.h"
 
 namespace files {
 
@@ -28,7 +28,7 @@ int Unique_Fd::Close()
     if (fd_ < 0)
         return 0;
     // Linux frees the descriptor even when close fails: never retry it.
-    return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno;
+    return sys::Close(std::exchange(fd_, -1)) == 0 ? 0 : errno;
 }
 
 } // namespace files

@@ -113,6 +113,14 @@ const std::vector<Message_Row> &Messages()
         // Heads the list of the new skin's files that a save could not write.
         {Message::Msg_Partiel, "The new skin could not be written whole:",
          "Le nouveau skin n'a pas pu être écrit en entier :"},
+        // Heads the file in the way of a new skin's picture, and why.
+        {Message::Msg_Bloque, "Sorry ! But this skin name cannot be used:",
+         "Désolé ! Mais ce nom de skin ne peut pas être utilisé :"},
+        {Message::Msg_Lien_Brise, "Broken symbolic link", "Lien symbolique brisé"},
+        {Message::Msg_Pas_Fichier, "Not a regular file", "N'est pas un fichier ordinaire"},
+        // Before the reason: the file is whole, but may not survive a power cut.
+        {Message::Msg_Non_Durable, "written, but its folder could not be flushed to disk:",
+         "écrit, mais son dossier n'a pas pu être enregistré sur le disque :"},
     };
     return rows;
 }

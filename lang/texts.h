@@ -39,6 +39,10 @@ enum class Message {
     Msg_Existe,  // refusal: the name is taken
     Msg_Nom,     // refusal: not a skin name
     Msg_Partiel, // a save that could not write all the files of the new skin
+    Msg_Bloque,  // refusal: something of a picture's name is there that is no readable picture
+    Msg_Lien_Brise,     // why: a symbolic link to nothing
+    Msg_Pas_Fichier,    // why: a FIFO, a socket or a device
+    Msg_Non_Durable,    // a new file in place whose folder could not be flushed to disk
 };
 
 struct Message_Row {

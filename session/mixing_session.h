@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "session/file_list.h"
 #include "settings/settings_place.h"
 #include "skins/mix.h"
+#include "skins/save_check.h"
 
 // The state of one mixing session and what can be done with it: the skins
 // directory and its catalogue, the chosen top and bottom skins, the link of
@@ -47,12 +49,14 @@ public:
 enum class Save_Outcome {
     Done,
     Name_Taken,      // a picture file of the new name exists: nothing written
+    Name_Blocked,    // something of a picture's name is there that is no readable picture: nothing written
     Not_A_Skin_Name, // the name would reach outside the directory: nothing written
     Written_In_Part, // what could be written stays; `unwritten` says what not
 };
 
 struct Save_Result {
     Save_Outcome outcome = Save_Outcome::Done;
+    std::optional<skins::Save_Refusal> refusal; // why nothing was written
     std::vector<skins::Unwritten_File> unwritten;
 };
 
@@ -121,7 +125,7 @@ public:
 
     // Writes the chosen top and bottom as a new skin named `typed_name`
     // (spaces at both ends removed), relists the directory and selects the new
-    // skin in both lists. Refused names change nothing. `yield` runs once
+    // skin in both lists. A refused save (see skins::Check_Save) changes nothing. `yield` runs once
     // between the copies and the merge.
     Save_Result Save(const std::string &typed_name, const std::function<void()> &yield);
 

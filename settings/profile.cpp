@@ -13,8 +13,6 @@ namespace settings {
 
 namespace {
 
-constexpr std::size_t Flush_Threshold = 64 * 1024;
-
 using Key_Values = std::vector<std::pair<std::string_view, std::string_view>>;
 
 // The first line of a file may start with a UTF-8 byte order mark, which some
@@ -88,35 +86,11 @@ Find_Values(const std::string &path, std::string_view section, const std::vector
     return values;
 }
 
-// Collects the new content and hands it to the replacement in large blocks.
-class Replacement_Output
-{
-public:
-    explicit Replacement_Output(files::Atomic_Replace &file) : file_(file) {}
-
-    void Write(std::string_view bytes)
-    {
-        pending_.append(bytes);
-        if (pending_.size() >= Flush_Threshold)
-            Flush();
-    }
-
-    void Flush()
-    {
-        file_.Write(pending_);
-        pending_.clear();
-    }
-
-private:
-    files::Atomic_Replace &file_;
-    std::string pending_;
-};
-
 // Copies a file into its replacement line by line, setting the keys on the way.
 class Key_Setter
 {
 public:
-    Key_Setter(Replacement_Output &output, std::string_view section, const Key_Values &keys)
+    Key_Setter(files::Atomic_Replace &output, std::string_view section, const Key_Values &keys)
         : output_(output), section_(section), keys_(keys), set_(keys.size(), false)
     {
     }
@@ -138,7 +112,7 @@ private:
 
     static inline const std::string New_Line_End = "\n";
 
-    Replacement_Output &output_;
+    files::Atomic_Replace &output_;
     std::string_view section_;
     const Key_Values &keys_;
     std::vector<bool> set_;
@@ -285,8 +259,7 @@ bool Set_Keys(const std::string &path, std::string_view section, const Key_Value
     files::Atomic_Replace replacement(path);
     if (!replacement.Started())
         return false;
-    Replacement_Output output(replacement);
-    Key_Setter setter(output, section, keys);
+    Key_Setter setter(replacement, section, keys);
     if (file.Opened()) {
         Line_Reader reader(file.fd.Get());
         Text_Line line;
@@ -300,7 +273,6 @@ bool Set_Keys(const std::string &path, std::string_view section, const Key_Value
             return false;
     }
     setter.Finish();
-    output.Flush();
     return replacement.Commit() == 0;
 }
 

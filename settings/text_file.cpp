@@ -1,39 +1,25 @@
 #include "settings/text_file.h"
 
-#include <cerrno>
-
-#include <unistd.h>
-
 namespace settings {
 
-namespace {
-constexpr std::size_t Read_Chunk = 64 * 1024;
-}
-
-Line_Reader::Line_Reader(int fd) : fd_(fd), buffer_(Read_Chunk) {}
+Line_Reader::Line_Reader(int fd) : source_(fd) {}
 
 bool Line_Reader::Fill()
 {
     if (at_end_)
         return false;
-    for (;;) {
-        const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
-        if (count > 0) {
-            position_ = 0;
-            size_ = static_cast<std::size_t>(count);
-            return true;
-        }
-        if (count < 0 && errno == EINTR)
-            continue;
-        failed_ = count < 0;
-        at_end_ = true;
-        return false;
-    }
+    buffer_ = source_.Next();
+    position_ = 0;
+    if (!buffer_.empty())
+        return true;
+    failed_ = source_.Error() != 0;
+    at_end_ = true;
+    return false;
 }
 
 bool Line_Reader::Peek(char &c)
 {
-    if (position_ == size_ && !Fill())
+    if (position_ == buffer_.size() && !Fill())
         return false;
     c = buffer_[position_];
     return true;
@@ -49,11 +35,11 @@ bool Line_Reader::Next(Text_Line &line)
         any_byte = true;
         // Copy the run up to the next line end in one go.
         std::size_t stop = position_;
-        while (stop < size_ && buffer_[stop] != '\n' && buffer_[stop] != '\r')
+        while (stop < buffer_.size() && buffer_[stop] != '\n' && buffer_[stop] != '\r')
             ++stop;
         line.text.append(buffer_.data() + position_, stop - position_);
         position_ = stop;
-        if (stop == size_)
+        if (stop == buffer_.size())
             continue;
         const char first = buffer_[position_++];
         line.end.push_back(first);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "files/byte_stream.h"
 
 namespace settings {
 
@@ -27,10 +29,9 @@ private:
     bool Fill();
     bool Peek(char &c);
 
-    int fd_;
-    std::vector<char> buffer_;
+    files::Fd_Source source_;
+    std::string_view buffer_; // the piece being read, from source_
     std::size_t position_ = 0;
-    std::size_t size_ = 0;
     bool at_end_ = false;
     bool failed_ = false;
 };

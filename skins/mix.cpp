@@ -2,16 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
-#include <optional>
 #include <string_view>
 #include <utility>
 
-#include <unistd.h>
-
 #include "files/atomic_replace.h"
 #include "files/byte_stream.h"
-#include "files/read_ahead.h"
 #include "files/regular_file.h"
 #include "skins/msk_lines.h"
 #include "skins/skin_files.h"
@@ -23,65 +18,26 @@ namespace {
 constexpr char Top_Tag = 'T';
 constexpr char Bottom_Tag = 'B';
 
-// Pass 1 writes the new .msk afresh, pass 2 appends to it.
-enum class Pass_Start { Empty_First, At_End };
-
-// Moves the new file's writing position where the pass starts.
-int Prepare_Target(const files::Opened_File &target, Pass_Start start)
+// Puts the new file in place; an error after that leaves it in place.
+std::optional<Unwritten_File> Committed(files::Atomic_Replace &target, const std::string &target_path)
 {
-    const int fd = target.fd.Get();
-    if (start == Pass_Start::Empty_First)
-        return ::ftruncate(fd, 0) == 0 ? 0 : errno;
-    return ::lseek(fd, 0, SEEK_END) >= 0 ? 0 : errno;
-}
-
-// The new .msk is written in place, and opened by the first pass that gets
-// that far; the second pass writes through the same descriptor, so that the
-// file is flushed to disk once, after both passes.
-struct New_Msk {
-    const std::string &path;
-    files::Opened_File file;
-};
-
-// A pass that fails half-way keeps what it wrote.
-std::optional<Unwritten_File> Run_Merge_Pass(const std::string &source_path, New_Msk &made, char tag,
-                                             Pass_Start start)
-{
-    const files::Opened_File source = files::Open_Regular_File(source_path);
-    if (!source.Opened())
-        return Unwritten_File{made.path, source_path, source.error};
-    if (!made.file.Opened())
-        made.file = files::Open_Regular_File_For_Writing(made.path);
-    if (!made.file.Opened())
-        return Unwritten_File{made.path, made.path, made.file.error};
-    // Writing into the file being read would empty it before it is read,
-    // or feed the pass its own output without end.
-    if (files::Same_File(source, made.file))
-        return Unwritten_File{made.path, made.path, EINVAL};
-    if (const int error = Prepare_Target(made.file, start))
-        return Unwritten_File{made.path, made.path, error};
-
-    const std::unique_ptr<files::Byte_Source> in = files::Source_For(source);
-    // The pass writes at most what it reads.
-    const std::unique_ptr<files::Byte_Sink> out = files::Sink_For(made.file.fd.Get(), source.status.st_size);
-    if (Copy_Tagged_Lines(*in, *out, tag))
-        return std::nullopt;
-    if (in->Error() != 0)
-        return Unwritten_File{made.path, source_path, in->Error()};
-    return Unwritten_File{made.path, made.path, out->Error()};
-}
-
-// What the passes wrote only counts once it is on the disk.
-std::optional<Unwritten_File> Close_Merged(New_Msk &made)
-{
-    if (!made.file.Opened())
-        return std::nullopt;
-    int error = files::Sync(made.file.fd);
-    if (const int closed = made.file.fd.Close(); error == 0)
-        error = closed;
-    if (error != 0)
-        return Unwritten_File{made.path, made.path, error};
+    if (const int error = target.Commit())
+        return Unwritten_File{target_path, target_path, error, target.Installed()};
     return std::nullopt;
+}
+
+// Copies every byte of an open file into `target`: 0, or the errno of a
+// read. A failed write stays in target.Error() (and Commit gives it).
+int Copy_All(const files::Opened_File &source, files::Atomic_Replace &target)
+{
+    files::Fd_Source in(source.fd.Get());
+    for (;;) {
+        const std::string_view chunk = in.Next();
+        if (in.Error() != 0)
+            return in.Error();
+        if (chunk.empty() || !target.Write(chunk))
+            return 0;
+    }
 }
 
 // Replaces `target` by a whole copy of `source`, atomically: a copy that
@@ -94,18 +50,9 @@ std::optional<Unwritten_File> Replace_By_Copy(const std::string &source_path, co
     files::Atomic_Replace target(target_path);
     if (!target.Started())
         return Unwritten_File{target_path, target_path, target.Error()};
-
-    const std::unique_ptr<files::Byte_Source> in = files::Source_For(source);
-    for (;;) {
-        const std::string_view chunk = in->Next();
-        if (in->Error() != 0)
-            return Unwritten_File{target_path, source_path, in->Error()};
-        if (chunk.empty() || !target.Write(chunk))
-            break;
-    }
-    if (const int error = target.Commit())
-        return Unwritten_File{target_path, target_path, error};
-    return std::nullopt;
+    if (const int error = Copy_All(source, target))
+        return Unwritten_File{target_path, source_path, error};
+    return Committed(target, target_path);
 }
 
 void Add_Copy(Mix_Result &result, const std::string &source, const std::string &target)
@@ -114,18 +61,90 @@ void Add_Copy(Mix_Result &result, const std::string &source, const std::string &
         result.unwritten.push_back(std::move(*failed));
 }
 
-} // namespace
+// Pass 1 makes the new .msk afresh; pass 2 appends to it.
+enum class Pass_Start { Empty_First, At_End };
 
-bool Skin_Existe(const std::string &directory, const std::string &new_name)
+// The new .msk as the two passes make it, started by the first source that
+// opens and put in place as one step once both have run.
+class New_Msk
 {
-    if (!Is_Skin_Name(new_name))
-        return false;
-    for (const char *suffix : {Suffix_Top, Suffix_Bottom, Suffix_Third}) {
-        if (files::Open_Regular_File(Skin_Path_To_Read(directory, new_name, suffix)).Opened())
+public:
+    explicit New_Msk(const std::string &path) : path_(path) {}
+
+    // Writes the source's lines of `tag`; a source that is not there gives
+    // none, and is noted. False on a failure that spoils the new file, a
+    // source that is there but cannot be opened among them: its lines
+    // would be missing without a trace in the file.
+    bool Take_Lines(const std::string &source_path, char tag, Pass_Start start)
+    {
+        const files::Opened_File source = files::Open_Regular_File(source_path);
+        if (!source.Opened() && source.error == ENOENT) {
+            if (!skipped_)
+                skipped_ = Unwritten_File{path_, source_path, source.error};
             return true;
+        }
+        if (!source.Opened()) {
+            failure_ = Unwritten_File{path_, source_path, source.error};
+            return false;
+        }
+        if (!Start(start))
+            return false;
+        files::Fd_Source in(source.fd.Get());
+        if (Copy_Tagged_Lines(in, *file_, tag))
+            return true;
+        failure_ = in.Error() != 0 ? Unwritten_File{path_, source_path, in.Error()}
+                                   : Unwritten_File{path_, path_, file_->Error()};
+        return false;
     }
-    return false;
-}
+
+    // The first failure; else the first source skipped, once the file is in
+    // place; nothing when the new .msk is as the sources make it.
+    std::optional<Unwritten_File> Finish()
+    {
+        if (failure_)
+            return failure_;
+        if (file_) {
+            if (auto failed = Committed(*file_, path_))
+                return failed;
+        }
+        return skipped_;
+    }
+
+private:
+    bool Start(Pass_Start start)
+    {
+        if (file_)
+            return true;
+        file_.emplace(path_);
+        if (!file_->Started())
+            return Fail(file_->Error());
+        return start == Pass_Start::Empty_First || Keep_Old_Content();
+    }
+
+    // Appending to a file that is there starts from its content.
+    bool Keep_Old_Content()
+    {
+        const files::Opened_File old = files::Open_Regular_File(path_);
+        if (!old.Opened())
+            return old.error == ENOENT || Fail(old.error);
+        if (const int error = Copy_All(old, *file_))
+            return Fail(error);
+        return file_->Error() == 0 || Fail(file_->Error());
+    }
+
+    bool Fail(int error)
+    {
+        failure_ = Unwritten_File{path_, path_, error};
+        return false;
+    }
+
+    const std::string &path_;
+    std::optional<files::Atomic_Replace> file_;
+    std::optional<Unwritten_File> failure_;
+    std::optional<Unwritten_File> skipped_;
+};
+
+} // namespace
 
 std::string Error_Text(int error)
 {
@@ -155,23 +174,20 @@ Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, c
     Add_Copy(result, bottom(Suffix_Ini), made(Suffix_Ini));
     if (yield)
         yield();
-    for (Unwritten_File &file : Merge_Msk(top(Suffix_Msk), bottom(Suffix_Msk), made(Suffix_Msk)))
-        result.unwritten.push_back(std::move(file));
+    if (auto failed = Merge_Msk(top(Suffix_Msk), bottom(Suffix_Msk), made(Suffix_Msk)))
+        result.unwritten.push_back(std::move(*failed));
     return result;
 }
 
-std::vector<Unwritten_File> Merge_Msk(const std::string &top_path, const std::string &bottom_path,
-                                      const std::string &new_path)
+std::optional<Unwritten_File> Merge_Msk(const std::string &top_path, const std::string &bottom_path,
+                                        const std::string &new_path)
 {
-    std::vector<Unwritten_File> unwritten;
-    New_Msk made{new_path, {}};
-    if (auto failed = Run_Merge_Pass(top_path, made, Top_Tag, Pass_Start::Empty_First))
-        unwritten.push_back(std::move(*failed));
-    if (auto failed = Run_Merge_Pass(bottom_path, made, Bottom_Tag, Pass_Start::At_End))
-        unwritten.push_back(std::move(*failed));
-    if (auto failed = Close_Merged(made))
-        unwritten.push_back(std::move(*failed));
-    return unwritten;
+    New_Msk made(new_path);
+    // After a failure the new .msk stays as it was: the bottom lines have
+    // nowhere to go.
+    if (made.Take_Lines(top_path, Top_Tag, Pass_Start::Empty_First))
+        made.Take_Lines(bottom_path, Bottom_Tag, Pass_Start::At_End);
+    return made.Finish();
 }
 
 } // namespace skins

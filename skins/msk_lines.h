@@ -6,11 +6,9 @@
 
 // Line filtering of .msk files. A line ends at CR LF or at a lone CR; a lone
 // LF is an ordinary byte of the line; the last line needs no ending. The
-// first byte of a line is its tag. The bytes are streamed in pieces, so neither a huge file nor a huge single line is held whole.
+// first byte of a line is its tag. The bytes are streamed in pieces, so
+// neither a huge file nor a huge single line is held whole.
 namespace skins {
-
-// Size of the pieces a file is read in, and of the write buffer.
-inline constexpr std::size_t Msk_Buffer_Size = files::Stream_Buffer_Size;
 
 // Writes every line of `in` whose first byte is `tag` to `out`, byte for
 // byte, each followed by CR LF. Returns false at the first read or write

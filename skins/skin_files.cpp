@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string_view>
-#include <system_error>
 #include <utility>
+
+#include "files/directory_reader.h"
+#include "files/file_status.h"
 
 namespace skins {
 
@@ -28,12 +30,6 @@ bool Ends_With_Listed_Ending(std::string_view file_name)
 bool Is_Hidden(std::string_view file_name)
 {
     return !file_name.empty() && file_name.front() == '.';
-}
-
-std::string_view File_Name_Of(const std::filesystem::path &entry_path)
-{
-    const std::string &full = entry_path.native();
-    return std::string_view(full).substr(full.rfind(Separator) + 1);
 }
 
 // A listed file with its sort key: the file name folded to lower case
@@ -61,10 +57,17 @@ bool Listed_Before(const Listed_File &a, const Listed_File &b)
 
 // The type comes from the directory read itself; only links (and file
 // systems that do not report types) cost a stat, which follows the link.
-bool Is_Listable_File(const std::filesystem::directory_entry &entry)
+bool Is_Listable_File(const std::string &directory, const files::Directory_Entry &entry)
 {
-    std::error_code error;
-    return entry.is_regular_file(error) && !error;
+    switch (entry.kind) {
+    case files::Entry_Kind::Regular:
+        return true;
+    case files::Entry_Kind::Link:
+    case files::Entry_Kind::Unknown:
+        return files::Status_Of(Skin_Path(directory, std::string(entry.name), "")).Regular();
+    default:
+        return false;
+    }
 }
 
 // Each letter of a suffix doubles its case variants; the skin suffixes have
@@ -102,26 +105,9 @@ std::string Suffix_In_Case(std::string suffix, const std::vector<std::size_t> &p
     return suffix;
 }
 
-// Every case variant of the suffix, the common spellings first: all small,
-// all capitals, then the mixed forms.
-std::vector<std::string> Suffix_Case_Variants(const std::string &suffix)
-{
-    const std::vector<std::size_t> positions = Letter_Positions(suffix);
-    if (positions.empty() || positions.size() > Most_Varied_Letters)
-        return {};
-    const unsigned all_capitals = (1u << positions.size()) - 1;
-    std::vector<std::string> variants{Suffix_In_Case(suffix, positions, 0),
-                                      Suffix_In_Case(suffix, positions, all_capitals)};
-    for (unsigned capitals = 1; capitals < all_capitals; ++capitals)
-        variants.push_back(Suffix_In_Case(suffix, positions, capitals));
-    return variants;
-}
-
-// Follows links: a link to a regular file is one.
 bool Is_Regular_File(const std::string &path)
 {
-    std::error_code error;
-    return std::filesystem::status(path, error).type() == std::filesystem::file_type::regular;
+    return files::Status_Of(path).Regular();
 }
 
 } // namespace
@@ -134,40 +120,50 @@ std::string Skin_Path(const std::string &directory, const std::string &skin_name
     return path;
 }
 
+std::vector<std::string> Suffix_Spellings(const std::string &suffix)
+{
+    std::vector<std::string> spellings{suffix};
+    const std::vector<std::size_t> positions = Letter_Positions(suffix);
+    if (positions.empty() || positions.size() > Most_Varied_Letters)
+        return spellings;
+    const unsigned all_capitals = (1u << positions.size()) - 1;
+    std::vector<unsigned> cases{0, all_capitals};
+    for (unsigned capitals = 1; capitals < all_capitals; ++capitals)
+        cases.push_back(capitals);
+    for (const unsigned capitals : cases) {
+        std::string spelling = Suffix_In_Case(suffix, positions, capitals);
+        if (spelling != suffix)
+            spellings.push_back(std::move(spelling));
+    }
+    return spellings;
+}
+
 std::string Skin_Path_To_Read(const std::string &directory, const std::string &skin_name, const std::string &suffix)
 {
-    std::string exact = Skin_Path(directory, skin_name, suffix);
-    if (Is_Regular_File(exact))
-        return exact;
     const std::string stem = Skin_Path(directory, skin_name, "");
-    for (const std::string &variant : Suffix_Case_Variants(suffix)) {
-        if (variant == suffix)
-            continue;
-        std::string path = stem + variant;
+    for (const std::string &spelling : Suffix_Spellings(suffix)) {
+        std::string path = stem + spelling;
         if (Is_Regular_File(path))
             return path;
     }
-    return exact;
+    return stem + suffix;
 }
 
-std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory)
+std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory, int *error)
 {
-    // The system call would stop at a NUL and list some other directory.
-    if (directory.find('\0') != std::string::npos)
-        return std::nullopt;
-
-    std::error_code error;
-    std::filesystem::directory_iterator it(directory, error);
+    files::Directory_Reader reader(directory);
     if (error)
-        return std::nullopt;
-
+        *error = 0;
     std::vector<Listed_File> listed;
-    for (const std::filesystem::directory_iterator end; it != end;) {
-        const std::string_view file_name = File_Name_Of(it->path());
-        if (Ends_With_Listed_Ending(file_name) && !Is_Hidden(file_name) && Is_Listable_File(*it))
-            listed.push_back(Make_Listed_File(file_name));
-        if (it.increment(error); error)
-            return std::nullopt;
+    files::Directory_Entry entry;
+    while (reader.Next(entry)) {
+        if (Ends_With_Listed_Ending(entry.name) && !Is_Hidden(entry.name) && Is_Listable_File(directory, entry))
+            listed.push_back(Make_Listed_File(entry.name));
+    }
+    if (reader.Error() != 0) {
+        if (error)
+            *error = reader.Error();
+        return std::nullopt;
     }
 
     std::sort(listed.begin(), listed.end(), Listed_Before);

@@ -33,14 +33,19 @@ std::string Skin_Path(const std::string &directory, const std::string &skin_name
 // taken as given only. Files to be written keep Skin_Path.
 std::string Skin_Path_To_Read(const std::string &directory, const std::string &skin_name, const std::string &suffix);
 
+// The spellings of a suffix that Skin_Path_To_Read tries, in its order: the
+// suffix as given, then its other letter cases.
+std::vector<std::string> Suffix_Spellings(const std::string &suffix);
+
 // The catalogue of a directory: one skin name per file whose name ends in
 // "2.bmp" (any case), ordered by file name without regard to case.
 // Counted: regular files and symbolic links to regular files. Left out:
 // directories, broken links, other special files and hidden files (names
 // beginning with "."). Equal skin names are all kept.
 // nullopt when the directory cannot be listed (missing, not a directory,
-// no permission), which differs from an empty catalogue.
-std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory);
+// no permission), which differs from an empty catalogue; `error`, when
+// given, then says why (the errno), and is 0 otherwise.
+std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory, int *error = nullptr);
 
 // False when the name could reach outside its directory or cannot be a file
 // name at all: it holds a directory separator or a NUL byte. The empty name

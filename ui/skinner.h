@@ -104,6 +104,7 @@ private:
     void Connect_Save();
     void Picture2_Click();
     void Show_Unwritten(const session::Save_Result &result);
+    void Show_Blocked(const skins::Save_Refusal &refusal);
     QString Message_Text(lang::Message message) const;
     // The system's text of an errno, in the window's language where there is one.
     QString Error_Text(int error) const;

@@ -2,6 +2,7 @@
 // new skin is written.
 #include "ui/skinner.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -117,6 +118,9 @@ void Skinner::Picture2_Click()
     case session::Save_Outcome::Name_Taken:
         Show_Message(Message_Text(lang::Message::Msg_Existe), QString(), Ok_Only + Exclamation);
         break;
+    case session::Save_Outcome::Name_Blocked:
+        Show_Blocked(*result.refusal);
+        break;
     case session::Save_Outcome::Done:
         Fleche();
         break;
@@ -132,10 +136,32 @@ void Skinner::Mix_Starting()
     Sablier();
 }
 
+// Which file holds the new name, and why it is no picture to refuse on.
+void Skinner::Show_Blocked(const skins::Save_Refusal &refusal)
+{
+    QString why;
+    switch (refusal.blocked_by) {
+    case skins::Blocked_By::Unreadable:
+        why = Error_Text(refusal.error);
+        break;
+    case skins::Blocked_By::Directory:
+        why = Error_Text(EISDIR);
+        break;
+    case skins::Blocked_By::Dangling_Link:
+        why = Message_Text(lang::Message::Msg_Lien_Brise);
+        break;
+    case skins::Blocked_By::Special_File:
+        why = Message_Text(lang::Message::Msg_Pas_Fichier);
+        break;
+    }
+    const QString line = File_Name_Of(refusal.path) + QStringLiteral(" : ") + why;
+    Show_Message(Message_Text(lang::Message::Msg_Bloque) + QLatin1Char('\n') + line, QString(),
+                 message_boxes::Ok_Only + message_boxes::Exclamation);
+}
+
 // One line for each file of the new skin not written, with the file that
-// failed when it was another one (a missing source) and the system's reason.
-// Both passes of the merge fail alike on a new .msk that cannot be opened:
-// the same line is said once.
+// failed when it was another one (a missing source) and the system's reason;
+// a file in place whose folder could not be flushed is said so.
 void Skinner::Show_Unwritten(const session::Save_Result &result)
 {
     QStringList lines{Message_Text(lang::Message::Msg_Partiel)};
@@ -143,9 +169,11 @@ void Skinner::Show_Unwritten(const session::Save_Result &result)
         QString line = File_Name_Of(file.path);
         if (file.failed_path != file.path)
             line += QStringLiteral(" (") + File_Name_Of(file.failed_path) + QLatin1Char(')');
-        line += QStringLiteral(" : ") + Error_Text(file.error);
-        if (!lines.contains(line))
-            lines.append(line);
+        line += QStringLiteral(" : ");
+        if (file.in_place)
+            line += Message_Text(lang::Message::Msg_Non_Durable) + QLatin1Char(' ');
+        line += Error_Text(file.error);
+        lines.append(line);
     }
     Show_Message(lines.join(QLatin1Char('\n')), QString(), message_boxes::Ok_Only + message_boxes::Exclamation);
 }

@@ -85,6 +85,12 @@ const std::vector<Case> Cases = {
     {"RefusesANameWithASeparator", {"mix", "{dir}", "Alpha", "beta", "a/b"}, 1, "", {"'a/b'"}, {}},
     {"RefusesANameInUse", {"mix", "{dir}", "Alpha", "beta", "Taken"}, 1, "", {"'Taken'"}, {},
      [](const std::string &dir) { Write_File(dir + "/Taken3.bmp", "t3"); }},
+    {"RefusesANameHeldByADirectory", {"mix", "{dir}", "Alpha", "beta", "Held"}, 1, "",
+     {"'Held' cannot be used: '{dir}/Held1.BMP' is a directory"}, {},
+     [](const std::string &dir) { std::filesystem::create_directory(dir + "/Held1.BMP"); }},
+    {"RefusesANameHeldByABrokenLink", {"mix", "{dir}", "Alpha", "beta", "Held"}, 1, "",
+     {"'{dir}/Held3.bmp' is a broken symbolic link"}, {},
+     [](const std::string &dir) { std::filesystem::create_symlink(dir + "/Nowhere", dir + "/Held3.bmp"); }},
     {"RefusesATopThatIsNoSkin", {"mix", "{dir}", "alpha", "beta", "New"}, 1, "", {"'alpha'"}, {}},
     {"RefusesABottomThatIsNoSkin", {"mix", "{dir}", "Alpha", "Missing", "New"}, 1, "", {"'Missing'"}, {}},
 

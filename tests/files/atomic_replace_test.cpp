@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/atomic_replace.h"
+#include "files/system_calls.h"
 #include "skins/skin_test_dir.h"
 #include "support/scratch_mount.h"
 
@@ -80,15 +82,56 @@ TEST(Atomic_Replace, NothingChangesWithoutCommit)
     EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
 }
 
+// Until it is whole, the new content has no name: a program killed while
+// writing it leaves nothing behind. Where unnamed files are refused, a
+// hidden temporary name holds it instead, and is gone once committed.
+TEST(Atomic_Replace, TheNewContentHasNoNameUntilCommitted)
+{
+    for (const bool unnamed_refused : {false, true}) {
+        Skin_Test_Dir dir;
+        Write_File(dir.Path("Target"), "old");
+        if (unnamed_refused)
+            files::Fail_Call(files::Call::Open, 1, EOPNOTSUPP);
+        Atomic_Replace file(dir.Path("Target"));
+        files::Reset_Calls();
+        ASSERT_TRUE(file.Started());
+        file.Write(std::string(1024 * 1024, 'n'));
+
+        EXPECT_EQ(Entries_Below(dir.Path()).size(), unnamed_refused ? 2u : 1u);
+        EXPECT_EQ(file.Commit(), 0);
+        EXPECT_TRUE(file.Installed());
+        EXPECT_EQ(Read_File(dir.Path("Target")), std::string(1024 * 1024, 'n'));
+        EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
+    }
+}
+
+// A directory that cannot be flushed after the rename: the new file is in
+// place, and the caller learns that it may not survive a power cut.
+TEST(Atomic_Replace, ADirectoryNotFlushedIsToldWithTheFileInPlace)
+{
+    Skin_Test_Dir dir;
+    Atomic_Replace file(dir.Path("Target"));
+    file.Write("new");
+    files::Fail_Call(files::Call::Flush, 2, EIO);
+    const int error = file.Commit();
+    files::Reset_Calls();
+
+    EXPECT_EQ(error, EIO);
+    EXPECT_TRUE(file.Installed());
+    EXPECT_EQ(Read_File(dir.Path("Target")), "new");
+}
+
 TEST(Atomic_Replace, TargetsThatCannotBeReplaced)
 {
     Skin_Test_Dir dir;
     std::filesystem::create_directory(dir.Path("Folder"));
+    ASSERT_EQ(::mkfifo(dir.Path("Pipe").c_str(), 0600), 0);
 
     EXPECT_EQ(Replace(dir.Path("Folder"), "new"), EISDIR);
+    EXPECT_EQ(Replace(dir.Path("Pipe"), "new"), EINVAL);
     EXPECT_EQ(Replace(dir.Path("Gone/Target"), "new"), ENOENT);
     EXPECT_EQ(Replace(dir.Path("Cut") + std::string("\0x", 2), "new"), EINVAL);
-    EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Folder"});
+    EXPECT_EQ(Entries_Below(dir.Path()), (std::set<std::string>{"Folder", "Pipe"}));
 }
 
 // A file system that is full or read-only: the old file stays whole.

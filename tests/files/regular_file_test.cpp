@@ -14,15 +14,13 @@
 namespace {
 
 using files::Open_Regular_File;
-using files::Open_Regular_File_For_Writing;
 using files::Read_Whole_File;
 
 // What may stand under a name: each case makes "Name" in the directory.
 struct Kind_Case {
     const char *label;
     std::function<void(const Skin_Test_Dir &)> make;
-    int read_error;  // of Open_Regular_File
-    int write_error; // of Open_Regular_File_For_Writing
+    int error; // of Open_Regular_File
 };
 
 void PrintTo(const Kind_Case &c, std::ostream *out)
@@ -31,22 +29,20 @@ void PrintTo(const Kind_Case &c, std::ostream *out)
 }
 
 const Kind_Case Kinds[] = {
-    {"regular file", [](const Skin_Test_Dir &dir) { Write_File(dir.Path("Name"), "old"); }, 0, 0},
+    {"regular file", [](const Skin_Test_Dir &dir) { Write_File(dir.Path("Name"), "old"); }, 0},
     {"link to a regular file",
      [](const Skin_Test_Dir &dir) {
          Write_File(dir.Path("Target"), "old");
          std::filesystem::create_symlink(dir.Path("Target"), dir.Path("Name"));
      },
-     0, 0},
-    {"nothing", [](const Skin_Test_Dir &) {}, ENOENT, 0},
-    {"directory", [](const Skin_Test_Dir &dir) { std::filesystem::create_directory(dir.Path("Name")); }, EISDIR,
-     EISDIR},
+     0},
+    {"nothing", [](const Skin_Test_Dir &) {}, ENOENT},
+    {"directory", [](const Skin_Test_Dir &dir) { std::filesystem::create_directory(dir.Path("Name")); }, EISDIR},
     // Opening a FIFO without a writer or reader would block for ever.
-    {"FIFO", [](const Skin_Test_Dir &dir) { ASSERT_EQ(::mkfifo(dir.Path("Name").c_str(), 0600), 0); }, EINVAL,
-     ENXIO},
+    {"FIFO", [](const Skin_Test_Dir &dir) { ASSERT_EQ(::mkfifo(dir.Path("Name").c_str(), 0600), 0); }, EINVAL},
     {"dangling link",
      [](const Skin_Test_Dir &dir) { std::filesystem::create_symlink(dir.Path("Elsewhere"), dir.Path("Name")); },
-     ENOENT, EEXIST},
+     ENOENT},
 };
 
 class Open_By_Kind : public testing::TestWithParam<Kind_Case> {};
@@ -57,17 +53,10 @@ TEST_P(Open_By_Kind, OnlyRegularFilesOpenAndNothingBlocks)
     GetParam().make(dir);
 
     const files::Opened_File read = Open_Regular_File(dir.Path("Name"));
-    EXPECT_EQ(read.error, GetParam().read_error);
-    EXPECT_EQ(read.Opened(), GetParam().read_error == 0);
-    const files::Opened_File written = Open_Regular_File_For_Writing(dir.Path("Name"));
-    EXPECT_EQ(written.error, GetParam().write_error);
-    EXPECT_EQ(written.Opened(), GetParam().write_error == 0);
-
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("Elsewhere"))) << "a link's target was created";
-    for (const files::Opened_File *file : {&read, &written}) {
-        if (file->Opened()) {
-            EXPECT_EQ(::fcntl(file->fd.Get(), F_GETFL) & O_NONBLOCK, 0) << "left non-blocking";
-        }
+    EXPECT_EQ(read.error, GetParam().error);
+    EXPECT_EQ(read.Opened(), GetParam().error == 0);
+    if (read.Opened()) {
+        EXPECT_EQ(::fcntl(read.fd.Get(), F_GETFL) & O_NONBLOCK, 0) << "left non-blocking";
     }
 }
 
@@ -80,26 +69,8 @@ TEST(Open_Regular_File, PathsThatCannotNameAFile)
     const std::string cut_at_nul = dir.Path("Cut") + std::string("\0.msk", 5);
 
     EXPECT_EQ(Open_Regular_File(cut_at_nul).error, EINVAL);
-    EXPECT_EQ(Open_Regular_File_For_Writing(cut_at_nul).error, EINVAL);
     EXPECT_EQ(Open_Regular_File("").error, ENOENT);
     EXPECT_EQ(Read_File(dir.Path("Cut")), "x");
-}
-
-TEST(Open_Regular_File_For_Writing, KeepsTheContentAndCreatesWithTheUsualMode)
-{
-    Skin_Test_Dir dir;
-    Write_File(dir.Path("Old"), "old");
-    const mode_t old_umask = ::umask(027);
-
-    const files::Opened_File old_file = Open_Regular_File_For_Writing(dir.Path("Old"));
-    const files::Opened_File new_file = Open_Regular_File_For_Writing(dir.Path("New"));
-    ::umask(old_umask);
-
-    ASSERT_TRUE(old_file.Opened() && new_file.Opened());
-    EXPECT_EQ(Read_File(dir.Path("Old")), "old");
-    EXPECT_EQ(new_file.Permissions(), 0640u);
-    EXPECT_TRUE(files::Same_File(old_file, Open_Regular_File(dir.Path("Old"))));
-    EXPECT_FALSE(files::Same_File(old_file, new_file));
 }
 
 struct Whole_Case {

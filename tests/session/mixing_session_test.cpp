@@ -289,7 +289,7 @@ const Save_Case Save_Cases[] = {
     {"a .msk name taken by a directory is written in part", "New",
      [](const Skin_Test_Dir &d) { std::filesystem::create_directory(d.Path("New.msk")); },
      Save_Outcome::Written_In_Part,
-     {"New.msk New.msk *", "New.msk New.msk *"}},
+     {"New.msk New.msk *"}},
     {"a missing source is named with its reason", "New",
      [](const Skin_Test_Dir &d) { std::filesystem::remove(d.Path("Bottom3.bmp")); },
      Save_Outcome::Written_In_Part, {"New3.bmp Bottom3.bmp " + std::to_string(ENOENT)}},

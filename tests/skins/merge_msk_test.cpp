@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "files/byte_stream.h"
+#include "files/system_calls.h"
 #include "files/unique_fd.h"
 #include "skins/mix.h"
 #include "skins/msk_lines.h"
@@ -20,7 +22,7 @@
 namespace {
 
 using skins::Merge_Msk;
-using skins::Msk_Buffer_Size;
+constexpr std::size_t Msk_Buffer_Size = files::Stream_Buffer_Size;
 
 struct Merge_Case {
     std::string label;
@@ -176,25 +178,44 @@ TEST(Merge_Msk, SameSkinOnBothSidesKeepsItsTLinesThenItsBLines)
     EXPECT_EQ(Read_File(dir.Path("New.msk")), "T1\r\nT2\r\nB1\r\nB2\r\n");
 }
 
-// Writing into the file being read would empty it before it is read, or
-// (when appending) feed the pass its own output without end.
-TEST(Merge_Msk, NeverWritesIntoTheFileItReads)
+// The new .msk is made beside its name and put in place whole, so a source
+// that is the new file itself (or a hard link to it) is read whole first,
+// and a source of another name never changes.
+TEST(Merge_Msk, ASourceThatIsTheNewFileIsReadWholeFirst)
 {
     Skin_Test_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk");
-    const std::string top_lines = "T1\r\nx\r\n", bottom_lines = "B1\r\nB2\r\n";
-    Write_File(top, top_lines);
-    Write_File(bottom, bottom_lines);
-
-    Merge_Msk(dir.Path("Missing.msk"), bottom, bottom);
-    EXPECT_EQ(Read_File(bottom), bottom_lines);
-
+    Write_File(top, "T1\r\nx\r\n");
+    Write_File(bottom, "B1\r\nB2\r\n");
     std::filesystem::create_hard_link(bottom, dir.Path("Hard.msk"));
-    Merge_Msk(dir.Path("Missing.msk"), dir.Path("Hard.msk"), bottom);
-    EXPECT_EQ(Read_File(bottom), bottom_lines);
 
-    Merge_Msk(top, bottom, top);
-    EXPECT_EQ(Read_File(top), top_lines + bottom_lines);
+    EXPECT_EQ(Merge_Msk(top, bottom, top), std::nullopt);
+    EXPECT_EQ(Read_File(top), "T1\r\nB1\r\nB2\r\n");
+
+    Merge_Msk(dir.Path("Missing.msk"), dir.Path("Hard.msk"), bottom);
+    EXPECT_EQ(Read_File(bottom), "B1\r\nB2\r\nB1\r\nB2\r\n");
+    EXPECT_EQ(Read_File(dir.Path("Hard.msk")), "B1\r\nB2\r\n");
+}
+
+// A failure half-way leaves the new .msk as it was: never a part.
+TEST(Merge_Msk, AFailureLeavesTheOldFileWhole)
+{
+    Skin_Test_Dir dir;
+    const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("New.msk");
+    Write_File(top, "T1\r\n");
+    Write_File(bottom, "B1\r\n");
+    Write_File(made, "old\r\n");
+
+    // Reads: the top file, its end, then the bottom file.
+    files::Fail_Call(files::Call::Read, 3, EIO);
+    const std::optional<skins::Unwritten_File> failed = Merge_Msk(top, bottom, made);
+    files::Reset_Calls();
+
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->failed_path, bottom);
+    EXPECT_EQ(failed->error, EIO);
+    EXPECT_EQ(Read_File(made), "old\r\n");
+    EXPECT_EQ(Entries_Below(dir.Path()), (std::set<std::string>{"Top.msk", "Bottom.msk", "New.msk"}));
 }
 
 TEST(Merge_Msk, SourcesThatAreNotFilesCountAsMissing)
@@ -237,10 +258,13 @@ TEST(Merge_Msk, PathsHoldingNulNeverOpen)
     Write_File(dir.Path("Cut"), "B1\r\n");
     const std::string cut_at_nul = dir.Path("Cut") + std::string("\0.msk", 5);
 
-    Merge_Msk(top, cut_at_nul, dir.Path("New.msk"));
-    Merge_Msk(top, top, cut_at_nul);
+    const std::optional<skins::Unwritten_File> cut_source = Merge_Msk(top, cut_at_nul, dir.Path("New.msk"));
+    const std::optional<skins::Unwritten_File> cut_target = Merge_Msk(top, top, cut_at_nul);
 
-    EXPECT_EQ(Read_File(dir.Path("New.msk")), "T1\r\n");
+    ASSERT_TRUE(cut_source && cut_target);
+    EXPECT_EQ(cut_source->error, EINVAL);
+    EXPECT_EQ(cut_target->error, EINVAL);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("New.msk")));
     EXPECT_EQ(Read_File(dir.Path("Cut")), "B1\r\n");
 }
 

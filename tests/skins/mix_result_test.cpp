@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "files/system_calls.h"
 #include "skins/mix.h"
 #include "skins/skin_test_dir.h"
 #include "support/scratch_mount.h"
@@ -18,12 +19,13 @@ namespace skins {
 
 bool operator==(const Unwritten_File &a, const Unwritten_File &b)
 {
-    return a.path == b.path && a.failed_path == b.failed_path && a.error == b.error;
+    return a.path == b.path && a.failed_path == b.failed_path && a.error == b.error && a.in_place == b.in_place;
 }
 
 void PrintTo(const Unwritten_File &file, std::ostream *out)
 {
-    *out << "{" << file.path << ", " << file.failed_path << ", " << Error_Text(file.error) << "}";
+    *out << "{" << file.path << ", " << file.failed_path << ", " << Error_Text(file.error)
+         << (file.in_place ? ", in place" : "") << "}";
 }
 
 } // namespace skins
@@ -36,6 +38,7 @@ using skins::Unwritten_File;
 struct Unwritten {
     const char *file, *failed;
     int error;
+    bool in_place = false;
 };
 
 struct Result_Case {
@@ -77,6 +80,20 @@ const Result_Case Cases[] = {
     {"target taken by a directory",
      [](const std::string &directory) { return std::filesystem::create_directory(directory + "/New2.bmp"); },
      {{"New2.bmp", "New2.bmp", EISDIR}}},
+    // The first picture is flushed, renamed, then its directory flushed.
+    {"directory not flushed after a picture",
+     [](const std::string &) {
+         files::Fail_Call(files::Call::Flush, 2, EIO);
+         return true;
+     },
+     {{"New1.bmp", "New1.bmp", EIO, true}}},
+    // The .msk is the last file written: its directory flush is the last flush.
+    {"directory not flushed after the .msk",
+     [](const std::string &) {
+         files::Fail_Call(files::Call::Flush, 10, EIO);
+         return true;
+     },
+     {{"New.msk", "New.msk", EIO, true}}},
 };
 
 class Mix_Result_Of : public testing::TestWithParam<Result_Case> {};
@@ -88,10 +105,11 @@ TEST_P(Mix_Result_Of, NamesEveryNewFileNotWrittenWithTheRealError)
     ASSERT_TRUE(GetParam().prepare(dir.Path()));
 
     const skins::Mix_Result result = skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
+    files::Reset_Calls();
 
     std::vector<Unwritten_File> expected;
     for (const Unwritten &file : GetParam().expected)
-        expected.push_back({dir.Path(file.file), dir.Path(file.failed), file.error});
+        expected.push_back({dir.Path(file.file), dir.Path(file.failed), file.error, file.in_place});
     EXPECT_EQ(result.unwritten, expected);
     EXPECT_EQ(result.Complete(), expected.empty());
 }
@@ -101,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Mix_Result_Of, testing::ValuesIn(Cases));
 std::vector<Unwritten_File> Every_File_Failing_With(const Skin_Test_Dir &dir, int error)
 {
     std::vector<Unwritten_File> all;
-    for (const char *name : {"New1.bmp", "New2.bmp", "New3.bmp", "New.ini", "New.msk", "New.msk"})
+    for (const char *name : {"New1.bmp", "New2.bmp", "New3.bmp", "New.ini", "New.msk"})
         all.push_back({dir.Path(name), dir.Path(name), error});
     return all;
 }

@@ -15,57 +15,6 @@
 namespace {
 
 using skins::Mix_Skin;
-using skins::Skin_Existe;
-
-struct Existe_Case {
-    const char *label;
-    std::vector<std::string> files;
-    std::vector<std::string> directories;
-    std::string new_name;
-    bool expected;
-};
-
-void PrintTo(const Existe_Case &c, std::ostream *out)
-{
-    *out << c.label;
-}
-
-class Skin_Existe_Refusal : public testing::TestWithParam<Existe_Case> {};
-
-TEST_P(Skin_Existe_Refusal, TrueWhenAPictureOfTheNewNameOpens)
-{
-    Skin_Test_Dir dir;
-    std::filesystem::create_directory(dir.Path("sub"));
-    for (const std::string &file : GetParam().files)
-        Write_File(dir.Path(file), "bmp");
-    for (const std::string &directory : GetParam().directories)
-        std::filesystem::create_directory(dir.Path(directory));
-
-    EXPECT_EQ(Skin_Existe(dir.Path(), GetParam().new_name), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Skin_Existe_Refusal,
-    testing::Values(Existe_Case{"nothing there", {"Other1.bmp"}, {}, "New", false},
-                    Existe_Case{"top picture", {"New1.bmp"}, {}, "New", true},
-                    Existe_Case{"bottom picture", {"New2.bmp"}, {}, "New", true},
-                    Existe_Case{"third picture", {"New3.bmp"}, {}, "New", true},
-                    Existe_Case{"ini and msk do not count", {"New.ini", "New.msk"}, {}, "New", false},
-                    Existe_Case{"names compare exactly", {"new1.bmp", "New 2.bmp"}, {}, "New", false},
-                    Existe_Case{"top picture in capitals", {"CLASSIC1.BMP"}, {}, "CLASSIC", true},
-                    Existe_Case{"third picture in mixed case", {"Retro3.Bmp"}, {}, "Retro", true},
-                    Existe_Case{"the name part still compares exactly", {"NEW1.BMP", "new2.bmp"}, {}, "New", false},
-                    Existe_Case{"ini and msk in capitals do not count", {"New.INI", "New.MSK"}, {}, "New", false},
-                    Existe_Case{"directories do not open as files", {}, {"New1.bmp", "New2.bmp"}, "New", false},
-                    Existe_Case{"empty name tests the bare suffixes", {"3.bmp"}, {}, "", true},
-                    Existe_Case{"a name with a separator is no skin name", {"sub/New1.bmp"}, {}, "sub/New", false},
-                    Existe_Case{"a name with NUL is no skin name", {"New"}, {}, std::string("New\0x", 5), false}));
-
-TEST(Skin_Existe, MissingDirectoryHasNoSkins)
-{
-    Skin_Test_Dir dir;
-    EXPECT_FALSE(Skin_Existe(dir.Path("Missing"), "New"));
-}
 
 // A top skin and a bottom skin with every file, each file's content naming it.
 class Mix_Skin_Sources : public testing::Test {
@@ -264,7 +213,6 @@ TEST_F(Mix_Skin_Sources, NameTooLongForTheFileSystemWritesNothing)
     const std::set<std::string> before = Entries_Below(dir.Path());
     const std::string too_long(300, 'n');
 
-    EXPECT_FALSE(Skin_Existe(dir.Path(), too_long));
     int yields = 0;
     Mix_Skin(dir.Path(), "Top", "Bot", too_long, [&] { ++yields; });
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "files/system_calls.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "ui/message_boxes.h"
@@ -252,13 +253,11 @@ TEST_F(SaveTest, FirstItemMatchingTheTrimmedNameIsSelected)
     EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Gamma "));
 }
 
-enum class Failing_Writes { Read_Only_Directory, Name_Too_Long, Directory_Removed };
+enum class Failing_Writes { Read_Only_Directory, Directory_Removed };
 
 void PrintTo(Failing_Writes cause, std::ostream *out)
 {
-    *out << (cause == Failing_Writes::Read_Only_Directory ? "read-only directory"
-             : cause == Failing_Writes::Name_Too_Long     ? "name too long"
-                                                          : "directory removed");
+    *out << (cause == Failing_Writes::Read_Only_Directory ? "read-only directory" : "directory removed");
 }
 
 class FailingWritesTest : public SaveTest, public ::testing::WithParamInterface<Failing_Writes>
@@ -275,9 +274,6 @@ TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
         if (geteuid() == 0)
             GTEST_SKIP() << "root writes into read-only directories";
         fs::permissions(fixture.skins_directory(), fs::perms::owner_read | fs::perms::owner_exec);
-        break;
-    case Failing_Writes::Name_Too_Long:
-        name = QString(300, QLatin1Char('n'));
         break;
     case Failing_Writes::Directory_Removed:
         fs::remove_all(fixture.skins_directory());
@@ -352,6 +348,53 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Le nouveau skin n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crit en entier :",
                                    "Est un dossier"}));
 
+struct Blocked_Case {
+    lang::Language language;
+    std::function<void(const std::string &picture)> block;
+    const char *said; // after the file's name and " : "
+};
+
+class BlockedNameTest : public SaveTest, public ::testing::WithParamInterface<Blocked_Case>
+{
+};
+
+// A picture name taken by something that is no readable picture holds the
+// name too: nothing is written, and the message says which file and why.
+TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
+{
+    if (window.Session().Language() != GetParam().language)
+        window.Change_Langue();
+    GetParam().block(Skins_Path("Gamma2.bmp"));
+    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    Controls_Of(window).FicNom->setText(QStringLiteral("Gamma"));
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+    files::Reset_Calls();
+
+    ASSERT_EQ(fixture.messages.size(), 2u);
+    EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Msg_Bloque) + "\nGamma2.bmp : "
+                                              + QString::fromUtf8(GetParam().said));
+    EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
+    EXPECT_EQ(Tree(fixture.skins_directory()), before);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, BlockedNameTest,
+    ::testing::Values(
+        Blocked_Case{lang::Language::English, [](const std::string &picture) { fs::create_directory(picture); },
+                     "Is a directory"},
+        Blocked_Case{lang::Language::French,
+                     [](const std::string &picture) { fs::create_symlink(picture + ".gone", picture); },
+                     "Lien symbolique bris\xC3\xA9"},
+        // Unreadable to its owner's wish: the first file opened is the picture.
+        Blocked_Case{lang::Language::French,
+                     [](const std::string &picture) {
+                         std::ofstream(picture, std::ios::binary) << "mine";
+                         files::Fail_Call(files::Call::Open, 1, EACCES);
+                     },
+                     "Permission non accord\xC3\xA9" "e"}));
+
 // A skin whose file name is not UTF-8 is shown with replacement characters
 // and mixed under its own bytes.
 TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)
@@ -375,8 +418,25 @@ TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailingWritesTest,
                          ::testing::Values(Failing_Writes::Read_Only_Directory,
-                                           Failing_Writes::Name_Too_Long,
                                            Failing_Writes::Directory_Removed));
+
+// A name too long for the file system cannot be looked up: it is refused
+// before anything is written, with the system's reason.
+TEST_F(SaveTest, ANameTooLongIsRefusedWithItsReason)
+{
+    if (window.Session().Language() != lang::Language::English)
+        window.Change_Langue();
+    const QString name(300, QLatin1Char('n'));
+    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    Controls_Of(window).FicNom->setText(name);
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+
+    ASSERT_EQ(fixture.messages.size(), 2u);
+    EXPECT_EQ(fixture.messages[1].prompt,
+              Message_Text(window, lang::Message::Msg_Bloque) + "\n" + name + "1.bmp : File name too long");
+    EXPECT_EQ(Tree(fixture.skins_directory()), before);
+}
 
 // ------------------------------------------------------------ name field focus
 

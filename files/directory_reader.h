@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <dirent.h>
+
+namespace files {
+
+// What a directory entry is, as far as the listing itself tells.
+enum class Entry_Kind {
+    Regular,
+    Directory,
+    Link,
+    Other,   // FIFO, socket, device
+    Unknown, // the file system does not say: look at the file itself
+};
+
+struct Directory_Entry {
+    std::string_view name; // valid until the next call of Next
+    Entry_Kind kind = Entry_Kind::Unknown;
+};
+
+// Reads the names of a directory one at a time, "." and ".." left out.
+class Directory_Reader
+{
+public:
+    explicit Directory_Reader(const std::string &path);
+    ~Directory_Reader();
+    Directory_Reader(const Directory_Reader &) = delete;
+    Directory_Reader &operator=(const Directory_Reader &) = delete;
+
+    // False when the directory cannot be listed at all (see Error).
+    bool Opened() const { return directory_ != nullptr; }
+    // The next entry; false at the end and on a failure (see Error).
+    bool Next(Directory_Entry &entry);
+    // 0, or the errno of opening or of reading the directory.
+    int Error() const { return error_; }
+
+private:
+    DIR *directory_ = nullptr;
+    int error_ = 0;
+};
+
+} // namespace files
