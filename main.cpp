@@ -1,11 +1,9 @@
 #include <QApplication>
 
-#include "ui/font_warm_up.h"
 #include "ui/skinner.h"
 
 int main(int argc, char **argv)
 {
-    const Font_Warm_Up fonts;
     QApplication app(argc, argv);
     // Message boxes without a title of their own show the program's name.
     QApplication::setApplicationName(QStringLiteral("Quarvel"));

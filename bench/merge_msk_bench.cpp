@@ -11,17 +11,20 @@
 
 #include "skins/mix.h"
 
-// Merge_Msk with a 200 MB .msk as both top and bottom (so each pass reads it
-// whole), beside the floor of any merge: both sources read whole and a file
-// of the result's size written once and flushed to disk.
+// Merge_Msk with a 1 MB .msk (the largest a real skin has) as both top and
+// bottom (so each pass reads it whole), beside the floor of any merge: both
+// sources read whole and a file of the result's size written once and
+// flushed to disk; and beside the floor of a merge that can never leave a
+// part of a file: the same, written unnamed and renamed in place, the
+// directory flushed after the rename.
 namespace {
 
-constexpr std::size_t Msk_Size = 200u * 1024 * 1024;
+constexpr std::size_t Msk_Size = 1024 * 1024;
 constexpr std::size_t Buffer_Size = 256 * 1024;
 
-class Large_Msk {
+class Real_Msk {
 public:
-    Large_Msk() : dir_(std::filesystem::temp_directory_path() / "quarvel-merge-bench")
+    Real_Msk() : dir_(std::filesystem::temp_directory_path() / "quarvel-merge-bench")
     {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directory(dir_);
@@ -29,7 +32,7 @@ public:
         skins::Merge_Msk(Source(), Source(), Target());
         result_size_ = std::filesystem::file_size(Target());
     }
-    ~Large_Msk() { std::filesystem::remove_all(dir_); }
+    ~Real_Msk() { std::filesystem::remove_all(dir_); }
 
     std::string Source() const { return (dir_ / "Big.msk").string(); }
     std::string Target() const { return (dir_ / "New.msk").string(); }
@@ -62,9 +65,9 @@ private:
     std::size_t result_size_ = 0;
 };
 
-const Large_Msk &Msk()
+const Real_Msk &Msk()
 {
-    static const Large_Msk msk;
+    static const Real_Msk msk;
     return msk;
 }
 
@@ -92,6 +95,30 @@ void Write_Once(const std::string &path, std::size_t size, const char *buffer)
     }
 }
 
+// The durable replacement of a file, done with nothing else around it.
+void Replace_Once(const std::string &path, std::size_t size, const char *buffer)
+{
+    const std::string directory = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    for (std::size_t left = size; fd >= 0 && left > 0;) {
+        const ssize_t written = ::write(fd, buffer, std::min(left, Buffer_Size));
+        if (written <= 0)
+            break;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    const std::string temporary = directory + "/.bench.tmp";
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW);
+    ::close(fd);
+    ::rename(temporary.c_str(), path.c_str());
+    const int directory_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(directory_fd);
+    ::close(directory_fd);
+}
+
 void Baseline_Read_Both_Write_Once(benchmark::State &state)
 {
     const std::unique_ptr<char[]> buffer(new char[Buffer_Size]);
@@ -99,6 +126,17 @@ void Baseline_Read_Both_Write_Once(benchmark::State &state)
         Read_Whole(Msk().Source(), buffer.get());
         Read_Whole(Msk().Source(), buffer.get());
         Write_Once(Msk().Target(), Msk().Result_Size(), buffer.get());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Msk_Size));
+}
+
+void Baseline_Read_Both_Replace_Once(benchmark::State &state)
+{
+    const std::unique_ptr<char[]> buffer(new char[Buffer_Size]);
+    for (auto _ : state) {
+        Read_Whole(Msk().Source(), buffer.get());
+        Read_Whole(Msk().Source(), buffer.get());
+        Replace_Once(Msk().Target(), Msk().Result_Size(), buffer.get());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Msk_Size));
 }
@@ -118,17 +156,9 @@ double Fastest(const std::vector<double> &times)
 
 } // namespace
 
-// The merge reads and writes large files on threads of their own: the CPU
-// column counts every thread of the process, the time column is wall time.
-BENCHMARK(Baseline_Read_Both_Write_Once)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->ComputeStatistics("min", Fastest);
-BENCHMARK(Merge_Msk)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->ComputeStatistics("min", Fastest);
+// Flushing to disk is waiting, not computing: the time column is wall time.
+BENCHMARK(Baseline_Read_Both_Write_Once)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+BENCHMARK(Baseline_Read_Both_Replace_Once)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+BENCHMARK(Merge_Msk)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 // The real program as a user starts it, each case beside its baseline in the
 // same run:
-// - the time from exec to the window mapped on an X server, beside a bare Qt
-//   window of the same title and size started the same way, and beside a
-//   window of that title and size holding the same kinds of controls;
+// - the time from exec to the window mapped on an X server, beside a
+//   window of the same title and size holding the same kinds of controls,
+//   started the same way;
 // - the peak memory of the program once its window shows on a skins
 //   directory of 100,000 skins, beside the same on the five sample skins.
 // Each program runs from a program directory of its own (its settings and
@@ -210,11 +210,6 @@ void BM_Quarvel_Shown(benchmark::State &state)
     Time_To_Window(state, QUARVEL_PROGRAM);
 }
 
-void BM_Bare_Window_Shown(benchmark::State &state)
-{
-    Time_To_Window(state, BARE_WINDOW_PROGRAM);
-}
-
 void BM_Controls_Window_Shown(benchmark::State &state)
 {
     Time_To_Window(state, CONTROLS_WINDOW_PROGRAM);
@@ -258,7 +253,6 @@ void BM_Peak_Memory_100000_Skins(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Bare_Window_Shown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Controls_Window_Shown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Quarvel_Shown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Peak_Memory_Sample_Skins)->Unit(benchmark::kMillisecond)->Iterations(3);

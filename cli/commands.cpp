@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "files/error_text.h"
 #include "skins/mix.h"
 #include "skins/save_check.h"
 #include "skins/skin_files.h"
@@ -24,7 +25,7 @@ std::optional<std::vector<std::string>> Catalogue(const std::string &directory, 
     int error = 0;
     std::optional<std::vector<std::string>> names = skins::Scan_Skins(directory, &error);
     if (!names)
-        err << Program << "cannot list " << Quoted(directory) << ": " << skins::Error_Text(error) << '\n';
+        err << Program << "cannot list " << Quoted(directory) << ": " << files::Error_Text(error) << '\n';
     return names;
 }
 
@@ -43,7 +44,7 @@ std::string Why_Blocked(const skins::Save_Refusal &refusal)
 {
     switch (refusal.blocked_by) {
     case skins::Blocked_By::Unreadable:
-        return "cannot be read: " + skins::Error_Text(refusal.error);
+        return "cannot be read: " + files::Error_Text(refusal.error);
     case skins::Blocked_By::Directory:
         return "is a directory";
     case skins::Blocked_By::Dangling_Link:
@@ -80,7 +81,7 @@ void Tell_Unwritten(const skins::Unwritten_File &file, std::ostream &err)
         err << " not written: ";
     if (file.failed_path != file.path)
         err << Quoted(file.failed_path) << ": ";
-    err << skins::Error_Text(file.error) << '\n';
+    err << files::Error_Text(file.error) << '\n';
 }
 
 int Mix(const std::vector<std::string> &operands, std::ostream &err)

@@ -5,7 +5,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "skins/mix.h"
+#include "files/error_text.h"
 
 int main(int argc, char **argv)
 {
@@ -16,7 +16,7 @@ int main(int argc, char **argv)
     if (!std::cout.flush()) {
         std::cerr << "quarvel-mix: cannot write the output";
         if (errno != 0)
-            std::cerr << ": " << skins::Error_Text(errno);
+            std::cerr << ": " << files::Error_Text(errno);
         std::cerr << '\n';
         return cli::Exit_Usage;
     }

@@ -10,9 +10,10 @@
 // fuzzing. Each remembers the errno of its first failure.
 namespace files {
 
-// Size of a file stream's buffer: large enough that a big file costs few
-// system calls, small enough to stay out of the way.
-inline constexpr std::size_t Stream_Buffer_Size = 256 * 1024;
+// Size of a file stream's buffer: a skin's largest file (about 1 MB) costs
+// a few dozen system calls, and a buffer this small is reused by the
+// allocator instead of being mapped afresh, page by page, for each stream.
+inline constexpr std::size_t Stream_Buffer_Size = 64 * 1024;
 
 class Byte_Source
 {

@@ -1,7 +1,6 @@
 #include "skins/mix.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -146,22 +145,10 @@ private:
 
 } // namespace
 
-std::string Error_Text(int error)
-{
-    return std::strerror(error);
-}
-
 Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, const std::string &bottom_name,
                     const std::string &new_name, const std::function<void()> &yield)
 {
     Mix_Result result;
-    if (!Is_Skin_Name(new_name)) {
-        for (const char *suffix : {Suffix_Top, Suffix_Bottom, Suffix_Third, Suffix_Ini, Suffix_Msk}) {
-            const std::string path = Skin_Path(directory, new_name, suffix);
-            result.unwritten.push_back({path, path, EINVAL});
-        }
-        return result;
-    }
     // Sources are found with their suffix in any letter case; the new files
     // are written with the suffixes as spelt.
     const auto top = [&](const char *suffix) { return Skin_Path_To_Read(directory, top_name, suffix); };

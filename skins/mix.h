@@ -29,9 +29,6 @@ struct Mix_Result {
     bool Complete() const { return unwritten.empty(); }
 };
 
-// The system's text for an error number ("No such file or directory").
-std::string Error_Text(int error);
-
 // Writes the new skin: four whole-file copies, each replacing its target and
 // each tried on its own (a missing source is a skipped copy), then `yield`
 // exactly once, then Merge_Msk. The source files are found through
@@ -39,10 +36,8 @@ std::string Error_Text(int error);
 // replaced as one step: it is the old file or the whole new one, never a
 // part. Nothing is undone: what was written stays, and every new file that
 // could not be written is in the result.
-// A new name that is not a skin name would write outside the directory:
-// nothing at all is done for it, `yield` does not run, and all five new
-// files are in the result with EINVAL. The other checks of a save are the
-// caller's (Check_Save).
+// The caller has checked the save first (Check_Save): a new name that is
+// not a skin name would write outside the directory.
 Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, const std::string &bottom_name,
                     const std::string &new_name, const std::function<void()> &yield);
 

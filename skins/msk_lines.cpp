@@ -33,19 +33,15 @@ public:
             }
             const auto *carriage_return =
                 static_cast<const char *>(std::memchr(next, Carriage_Return, static_cast<std::size_t>(end - next)));
-            const char *line_end = carriage_return ? carriage_return : end;
-            if (carrying_ && !writer_.Write(next, static_cast<std::size_t>(line_end - next)))
-                return false;
             if (!carriage_return)
-                break;
-            if (carrying_ && !writer_.Write(Line_Ending, sizeof Line_Ending))
+                return !carrying_ || writer_.Write(next, static_cast<std::size_t>(end - next));
+            const char *after = carriage_return + 1;
+            const bool ended_by_crlf = after != end && *after == Line_Feed;
+            if (carrying_ && !Carry(next, carriage_return, ended_by_crlf))
                 return false;
             at_line_start_ = true;
-            next = carriage_return + 1;
-            if (next == end)
-                after_carriage_return_ = true;
-            else if (*next == Line_Feed)
-                ++next;
+            next = ended_by_crlf ? after + 1 : after;
+            after_carriage_return_ = next == end && !ended_by_crlf;
         }
         return true;
     }
@@ -58,6 +54,16 @@ public:
     }
 
 private:
+    // Writes the line from `start` to its CR, ended by CR LF: a line that
+    // already ends so goes out as it stands, in one write.
+    bool Carry(const char *start, const char *carriage_return, bool ended_by_crlf)
+    {
+        if (ended_by_crlf)
+            return writer_.Write(start, static_cast<std::size_t>(carriage_return + 2 - start));
+        return writer_.Write(start, static_cast<std::size_t>(carriage_return - start))
+            && writer_.Write(Line_Ending, sizeof Line_Ending);
+    }
+
     char tag_;
     files::Byte_Sink &writer_;
     bool at_line_start_ = true;

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libgtest-dev libbenchmark-dev
-  fonts-liberation2 libfontconfig-dev
+  fonts-liberation2
   xvfb x11-utils xdotool libx11-dev libxfixes-dev
   desktop-file-utils appstream
   dpkg-dev

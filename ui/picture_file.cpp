@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImageReader>
 
+#include "files/file_status.h"
 #include "files/regular_file.h"
 
 namespace {
@@ -121,10 +122,10 @@ bool Acceptable_Size(const QSize &size)
 
 std::optional<File_Identity> Identity_Of(const std::string &path)
 {
-    struct stat status {};
-    if (!files::Can_Name_A_File(path) || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    const files::File_Status file = files::Status_Of(path);
+    if (!file.Regular())
         return std::nullopt;
-    return Identity(status);
+    return Identity(file.status);
 }
 
 std::optional<Picture_File> Read_Picture_File(const std::string &path)

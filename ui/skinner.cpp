@@ -6,8 +6,8 @@
 #include <QIcon>
 #include <QPainter>
 
+#include "files/error_text.h"
 #include "lang/texts.h"
-#include "skins/mix.h"
 #include "ui/layout.h"
 #include "ui/layout_builder.h"
 #include "ui/picture_density.h"
@@ -165,5 +165,5 @@ QString Skinner::Message_Text(lang::Message message) const
 QString Skinner::Error_Text(int error) const
 {
     const std::string_view text = lang::System_Error_In(error, m_session.Language());
-    return text.empty() ? QString::fromStdString(skins::Error_Text(error)) : From_Table(text);
+    return text.empty() ? QString::fromStdString(files::Error_Text(error)) : From_Table(text);
 }

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "files/error_text.h"
 #include "files/system_calls.h"
 #include "skins/mix.h"
 #include "skins/skin_test_dir.h"
@@ -24,7 +25,7 @@ bool operator==(const Unwritten_File &a, const Unwritten_File &b)
 
 void PrintTo(const Unwritten_File &file, std::ostream *out)
 {
-    *out << "{" << file.path << ", " << file.failed_path << ", " << Error_Text(file.error)
+    *out << "{" << file.path << ", " << file.failed_path << ", " << files::Error_Text(file.error)
          << (file.in_place ? ", in place" : "") << "}";
 }
 

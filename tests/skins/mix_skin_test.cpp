@@ -187,27 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "classic",
                  {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}}));
 
-TEST_F(Mix_Skin_Sources, NewNameReachingOutsideTheDirectoryWritesNothing)
-{
-    Skin_Test_Dir outer;
-    const std::string skins_dir = outer.Path("Skins");
-    std::filesystem::create_directories(skins_dir + "/sub");
-    for (const auto &entry : std::filesystem::directory_iterator(dir.Path()))
-        std::filesystem::copy_file(entry.path(), skins_dir / entry.path().filename());
-    const std::set<std::string> before = Entries_Below(outer.Path());
-
-    const std::vector<std::string> names = {"../Escaped", "sub/Nested", "/tmp/quarvel-absolute", "sub/",
-                                            std::string("Cut\0/../x", 9)};
-    for (const std::string &name : names) {
-        int yields = 0;
-        Mix_Skin(skins_dir, "Top", "Bot", name, [&] { ++yields; });
-        EXPECT_EQ(yields, 0) << name;
-    }
-
-    EXPECT_EQ(Entries_Below(outer.Path()), before);
-    EXPECT_FALSE(std::filesystem::exists("/tmp/quarvel-absolute1.bmp"));
-}
-
 TEST_F(Mix_Skin_Sources, NameTooLongForTheFileSystemWritesNothing)
 {
     const std::set<std::string> before = Entries_Below(dir.Path());

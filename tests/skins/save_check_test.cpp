@@ -78,6 +78,9 @@ const Check_Case Cases[] = {
     {"a FIFO", {{Entry::Kind::Fifo, "New1.bmp"}}, "New", Reason::Name_Blocked, "New1.bmp",
      Blocked_By::Special_File},
     {"a name with a separator is no skin name", {{File, "sub/New1.bmp"}}, "sub/New", Reason::Not_A_Skin_Name},
+    {"a name reaching up is no skin name", {}, "../Escaped", Reason::Not_A_Skin_Name},
+    {"an absolute name is no skin name", {}, "/tmp/quarvel-absolute", Reason::Not_A_Skin_Name},
+    {"a name ending in a separator is no skin name", {}, "sub/", Reason::Not_A_Skin_Name},
     {"a name with NUL is no skin name", {{File, "New"}}, std::string("New\0x", 5), Reason::Not_A_Skin_Name},
 };
 
