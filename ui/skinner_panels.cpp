@@ -2,7 +2,9 @@
 #include "ui/skinner.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include "ui/widgets/dir_picker.h"
@@ -20,6 +22,13 @@ void Skinner::Connect_Panels()
     connect(m_controls.Picture4, &QAbstractButton::clicked, this, &Skinner::Picture4_Click);
     connect(m_controls.Picture6, &QAbstractButton::clicked, this, [this] { Close_Panel(m_controls.ChoixDir); });
     connect(m_controls.Drive1, &DrivePicker::driveChanged, this, &Skinner::Drive1_Change);
+    // Escape closes the open panel, as its cancel or close button does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        for (QWidget *panel : {static_cast<QWidget *>(m_controls.ChoixDir), static_cast<QWidget *>(m_controls.Fenetre)}) {
+            if (!panel->isHidden())
+                Close_Panel(panel);
+        }
+    });
 
     // The hint shows over the logo and hides over these surfaces only; every
     // other control keeps the pointer's movements to itself.

@@ -268,8 +268,9 @@ TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
     const auto tree = Accessible_Tree(&window());
     EXPECT_NE(tree.find(controls().Label5), tree.end());
     for (const layout::Control_Spec &spec : layout::Controls()) {
-        if (spec.has(layout::Unread))
+        if (spec.has(layout::Unread)) {
             EXPECT_EQ(tree.count(controls().Widget(spec.id)), 0u) << spec.name;
+        }
     }
     int titles = 0;
     for (const auto &[object, node] : tree)
@@ -380,19 +381,25 @@ INSTANTIATE_TEST_SUITE_P(
                + (way == Way::Click ? "Click" : way == Way::Space ? "Space" : way == Way::Return ? "Return" : "Action");
     });
 
-// A panel closed from the keyboard gives the focus back to the button that
-// opened it.
+// A panel closed from the keyboard, by its button or by Escape, gives the
+// focus back to the button that opened it.
 TEST_F(Accessibility, ClosingAPanelFromInsideGivesTheFocusBackToItsButton)
 {
-    Open(Panel::Chooser);
-    controls().Picture6->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(controls().Picture6, Qt::Key_Space);
-    EXPECT_EQ(QApplication::focusWidget(), controls().Picture1);
+    const std::string directory = window().Session().Directory();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Escape}) {
+        Open(Panel::Chooser);
+        controls().Picture6->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(controls().Picture6, key);
+        EXPECT_FALSE(controls().ChoixDir->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), controls().Picture1);
 
-    Open(Panel::About);
-    controls().Picture5->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(controls().Picture5, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), controls().Picture3);
+        Open(Panel::About);
+        controls().Picture5->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(controls().Picture5, key == Qt::Key_Space ? Qt::Key_Return : key);
+        EXPECT_FALSE(controls().Fenetre->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), controls().Picture3);
+    }
+    EXPECT_EQ(window().Session().Directory(), directory);
 }
 
 // A picture button shows the focus mark when Tab brings the focus, and
