@@ -5,8 +5,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPalette>
+#include <QPen>
+
+namespace {
+
+constexpr int Focus_Mark_Width = 2;
+
+} // namespace
 
 PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 {
@@ -68,14 +74,15 @@ void PictureButton::paintEvent(QPaintEvent *)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    // The mark shows only while the focus came from the keyboard: after a
-    // click the picture looks as it always did.
+    // The mark, a ring in the highlight colour over the picture's edge,
+    // shows only while the focus came from the keyboard: after a click the
+    // picture looks as it always did. The style's own mark is too faint
+    // to find on a picture.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        QStyleOptionFocusRect mark;
-        mark.initFrom(this);
-        mark.rect = rect().adjusted(border, border, -border, -border);
-        mark.backgroundColor = m_background;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), Focus_Mark_Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = Focus_Mark_Width / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
     }
 }
 

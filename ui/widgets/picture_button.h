@@ -10,8 +10,8 @@
 // A button that is a picture: it shows its picture as a picture box does
 // (unscaled from the inner corner, on a plain background, the same whether
 // pressed or not) and works as a button for the keyboard and assistive
-// tools: it takes the focus by Tab and by a click, shows the style's focus
-// mark when the focus came from the keyboard, and Space, Enter and Return
+// tools: it takes the focus by Tab and by a click, shows a focus mark when
+// the focus came from the keyboard, and Space, Enter and Return
 // press it as a click does. Qt exposes it as a push button with a press
 // action, or, when checkable, as a check box with a toggle action.
 class PictureButton : public QAbstractButton
