@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -235,14 +236,13 @@ TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
 }
 
 // The window is a frame named by its title; each framed group is named by
-// its heading; the drive picker by what it is, not by the drive it shows.
+// its heading.
 TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
 {
     const std::vector<std::pair<Control_Id, Control_Id>> groups{{Control_Id::Frame4, Control_Id::Label9},
                                                                 {Control_Id::Frame1, Control_Id::Label3},
                                                                 {Control_Id::Frame2, Control_Id::Label4},
                                                                 {Control_Id::Frame3, Control_Id::Label7}};
-    const std::map<std::string, QString> drive{{"FR", QStringLiteral("Lecteur")}, {"EN", QStringLiteral("Drive")}};
     for (int language = 0; language < 2; ++language) {
         QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window());
         EXPECT_EQ(frame->role(), QAccessible::Window);
@@ -255,10 +255,29 @@ TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
             said.remove(QStringLiteral(" :"));
             EXPECT_EQ(node->text(QAccessible::Name), said) << Name_Of(group);
         }
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(controls().Widget(Control_Id::Drive1))->text(QAccessible::Name),
-                  drive.at(window().Session().Language_Code()));
         window().Change_Langue();
     }
+}
+
+// The drive picker is named by what it is, not by the drive it shows, which
+// is its value; its action drops its list down.
+TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
+{
+    auto *picker = qobject_cast<QComboBox *>(controls().Widget(Control_Id::Drive1));
+    ASSERT_NE(picker, nullptr);
+    Open(Panel::Chooser);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(picker);
+    EXPECT_EQ(node->role(), QAccessible::ComboBox);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Lecteur"));
+    EXPECT_EQ(node->text(QAccessible::Value), picker->currentText());
+    window().Change_Langue();
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Drive"));
+
+    ASSERT_EQ(node->childCount(), 1);
+    EXPECT_EQ(node->child(0)->object(), picker->view());
+    node->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picker->view()->isVisible(); }, 2000));
+    picker->hidePopup();
 }
 
 // The title is read once, not again as its drop shadow; the stores out of
