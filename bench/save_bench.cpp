@@ -27,7 +27,7 @@
 #include "ui/message_boxes.h"
 #include "session/mixing_session.h"
 #include "ui/skinner.h"
-#include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 #include "support/window_controls.h"
 
 namespace {

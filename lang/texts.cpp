@@ -86,12 +86,15 @@ const std::vector<Text_Row> &Texts()
          "Choisit le skin précédent pour le bas"},
         {Id::Command4, K::Accessible_Description, "Chooses the next bottom skin",
          "Choisit le skin suivant pour le bas"},
-        {Id::cado, K::Accessible_Name, "Open padlock", "Cadenas ouvert"},
-        {Id::cadf, K::Accessible_Name, "Closed padlock", "Cadenas fermé"},
+        // The groups of controls, each named by its heading.
+        {Id::Frame4, K::Accessible_Name, "Height", "Hauteur"},
+        {Id::Frame1, K::Accessible_Name, "Skin Top", "Haut du skin"},
+        {Id::Frame2, K::Accessible_Name, "Skin Bottom", "Bas du skin"},
+        {Id::Frame3, K::Accessible_Name, "Skin name", "Nom du skin"},
         {Id::Fenetre, K::Accessible_Name, "About Korvex Skins Mixer", "A propos de Korvex Skins Mixer"},
         {Id::Picture22, K::Accessible_Name, "Pocket calculator", "Calculatrice de poche"},
         {Id::ChoixDir, K::Accessible_Name, "Korvex Skins directory", "Répertoire des skins Korvex"},
-        // A drop-down list is named by its current item on this platform.
+        {Id::Drive1, K::Accessible_Name, "Drive", "Lecteur"},
         {Id::Drive1, K::Accessible_Description, "The file system that holds the skins directory",
          "Le système de fichiers qui contient le répertoire des skins"},
         {Id::Dir1, K::Accessible_Name, "Directories", "Répertoires"},

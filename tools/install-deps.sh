@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb x11-utils xdotool libx11-dev libxfixes-dev
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream
   dpkg-dev
   clang libclang-rt-14-dev

@@ -7,22 +7,22 @@
 // name. The control arrays of the layout are spelt Lang_1 for "Lang(1)" and
 // Option1_0 for "Option1(0)". Plain C++: the classes are named, never used.
 #define QUARVEL_WINDOW_CONTROLS(X) \
-    X(ChxLang, PictureBox) \
+    X(ChxLang, PictureButton) \
     X(btnFR, PictureBox) \
     X(btnEN, PictureBox) \
     X(ChoixDir, PictureBox) \
-    X(Picture6, PictureBox) \
-    X(Picture4, PictureBox) \
+    X(Picture6, PictureButton) \
+    X(Picture4, PictureButton) \
     X(Dir1, DirPicker) \
     X(Drive1, DrivePicker) \
     X(Lang_1, Label) \
     X(Vorn, PictureBox) \
     X(Bas, PictureBox) \
     X(Haut, PictureBox) \
-    X(cadenas, PictureBox) \
+    X(cadenas, PictureButton) \
     X(cadf, PictureBox) \
     X(cado, PictureBox) \
-    X(Picture1, PictureBox) \
+    X(Picture1, PictureButton) \
     X(Frame4, Frame) \
     X(Option1_1, QRadioButton) \
     X(Option1_0, QRadioButton) \
@@ -34,10 +34,10 @@
     X(Command2, CommandButton) \
     X(Label3, Label) \
     X(Label1, Label) \
-    X(Picture3, PictureBox) \
+    X(Picture3, PictureButton) \
     X(Fenetre, PictureBox) \
     X(Picture22, PictureBox) \
-    X(Picture5, PictureBox) \
+    X(Picture5, PictureButton) \
     X(Label18, Label) \
     X(Label17, Label) \
     X(Lang_14, Label) \
@@ -45,7 +45,7 @@
     X(Lang_12, Label) \
     X(Label8, Label) \
     X(Frame3, Frame) \
-    X(Picture2, PictureBox) \
+    X(Picture2, PictureButton) \
     X(FicNom, QLineEdit) \
     X(Label7, Label) \
     X(Frame2, Frame) \

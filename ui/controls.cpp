@@ -10,6 +10,7 @@
 #include "ui/widgets/frame.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 
 QWidget *Window_Controls::Widget(Control_Id id) const
 {

@@ -7,6 +7,7 @@ class DrivePicker;
 class Frame;
 class Label;
 class PictureBox;
+class PictureButton;
 class QLineEdit;
 class QListView;
 class QRadioButton;

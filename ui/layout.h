@@ -16,7 +16,8 @@ namespace layout {
 inline constexpr const char *Window_Name = "Skinner";
 
 enum class Kind {
-    Picture_Box,
+    Picture_Box,    // shows a picture, or holds controls; never a tab stop
+    Picture_Button, // a picture that acts as a button
     Label,
     Frame,
     List_Box,
@@ -63,6 +64,13 @@ enum Flag : unsigned {
     Centred = 1u << 2,
     Selected = 1u << 3,
     Accepts_Drops = 1u << 4,
+    // A picture button that stays pressed or not: the padlock.
+    Checkable = 1u << 5,
+    // Reached by its access key alone: it lies out of sight, so Tab passes it.
+    Key_Only = 1u << 6,
+    // Never seen by the user (a store out of sight, a label's drop shadow):
+    // assistive tools do not find it.
+    Unread = 1u << 7,
 };
 
 struct Control_Spec {

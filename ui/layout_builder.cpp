@@ -26,6 +26,7 @@
 #include "ui/widgets/frame.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 
 namespace layout {
 namespace {
@@ -77,6 +78,15 @@ QWidget *Make_Picture_Box(const Control_Spec &spec, QWidget *container)
                                                    : PictureBox::Border::None);
     box->setBackground(Colour_Of(spec.background));
     return box;
+}
+
+QWidget *Make_Picture_Button(const Control_Spec &spec, QWidget *container)
+{
+    auto *button = new PictureButton(container);
+    button->setBorder(spec.border == Border::Line ? PictureButton::Border::Line : PictureButton::Border::None);
+    button->setBackground(Colour_Of(spec.background));
+    button->setCheckable(spec.has(Checkable));
+    return button;
 }
 
 QWidget *Make_Label(const Control_Spec &spec, QWidget *container)
@@ -149,6 +159,8 @@ QWidget *Make_Widget(const Control_Spec &spec, QWidget *container)
     switch (spec.kind) {
     case Kind::Picture_Box:
         return Make_Picture_Box(spec, container);
+    case Kind::Picture_Button:
+        return Make_Picture_Button(spec, container);
     case Kind::Label:
         return Make_Label(spec, container);
     case Kind::Frame:
@@ -179,6 +191,16 @@ void Set_Pointer(QWidget *control, Pointer pointer)
         list->viewport()->setCursor(Hand_Cursor());
 }
 
+// The stored picture, loaded when it first shows.
+template <typename Box> void Set_Picture(Box *box, const Control_Spec &spec)
+{
+    box->setSizesToPicture(spec.has(Sizes_To_Picture));
+    if (spec.picture) {
+        const char *picture = spec.picture;
+        box->setPictureSource([picture] { return Window_Pixmap(picture); });
+    }
+}
+
 QWidget *Build_Control(const Control_Spec &spec, QWidget *container)
 {
     QWidget *control = Make_Widget(spec, container);
@@ -191,13 +213,12 @@ QWidget *Build_Control(const Control_Spec &spec, QWidget *container)
     Set_Geometry(control, {spec.left, spec.top, spec.width, spec.height});
     if (spec.caption)
         Set_Caption(control, QString::fromUtf8(spec.caption));
-    if (auto *box = qobject_cast<PictureBox *>(control)) {
-        box->setSizesToPicture(spec.has(Sizes_To_Picture));
-        if (spec.picture) {
-            const char *picture = spec.picture;
-            box->setPictureSource([picture] { return Window_Pixmap(picture); });
-        }
-    }
+    if (auto *box = qobject_cast<PictureBox *>(control))
+        Set_Picture(box, spec);
+    else if (auto *button = qobject_cast<PictureButton *>(control))
+        Set_Picture(button, spec);
+    if (spec.has(Key_Only))
+        control->setFocusPolicy(Qt::NoFocus);
     Set_Pointer(control, spec.pointer);
     if (!spec.visible)
         control->hide();

@@ -8,6 +8,8 @@
 
 #include "files/error_text.h"
 #include "lang/texts.h"
+#include "ui/accessibility.h"
+#include "ui/focus_chain.h"
 #include "ui/layout.h"
 #include "ui/layout_builder.h"
 #include "ui/picture_density.h"
@@ -20,6 +22,7 @@
 #include "ui/widgets/frame.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 
 namespace {
 
@@ -57,13 +60,14 @@ Skinner::Skinner(const QString &program_directory, QWidget *parent)
       m_programDirectory(program_directory.toStdString()),
       m_session(m_programDirectory)
 {
+    accessibility::Install();
     setObjectName(QString::fromUtf8(layout::Window_Name));
     setWindowTitle(QString::fromUtf8(Window_Caption));
     setWindowIcon(Program_Icon());
     layout::Build(this, m_controls);
     Set_Outer_Geometry(0, 0, Stored_Inner_Width + Frame_Width_Twips,
                        Stored_Inner_Height + Frame_Height_Twips);
-    connect(m_controls.ChxLang, &PictureBox::clicked, this, &Skinner::Change_Langue);
+    connect(m_controls.ChxLang, &QAbstractButton::clicked, this, &Skinner::Change_Langue);
     Connect_Pickers();
     Connect_Save();
     Connect_Panels();
@@ -117,6 +121,15 @@ void Skinner::Apply_Outer_Geometry()
     move(Pixels(m_outerLeft), Pixels(m_outerTop));
 }
 
+bool Skinner::focusNextPrevChild(bool next)
+{
+    QWidget *stop = focus_chain::Next_Stop(this, next);
+    if (!stop)
+        return false;
+    stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void Skinner::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), layout::Colour_Of(Window_Background));
@@ -149,7 +162,7 @@ void Skinner::Language_Changed(lang::Language language)
         }
     }
     for (const lang::Picture_Row &row : lang::Pictures()) {
-        auto *box = qobject_cast<PictureBox *>(m_controls.Widget(row.target));
+        auto *box = qobject_cast<PictureButton *>(m_controls.Widget(row.target));
         const auto *store = qobject_cast<PictureBox *>(m_controls.Widget(lang::Picture_In(row, language)));
         if (box && store)
             box->setPicture(store->picture());

@@ -78,6 +78,8 @@ protected:
     // The Unload event: stores the settings; the close always goes ahead.
     void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // Tab and Shift+Tab pass the controls the user cannot see.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // What the session reports, shown.
@@ -115,6 +117,7 @@ private:
     void Picture3_Click();
     void Picture4_Click();
     void Drive1_Change();
+    void Close_Panel(QWidget *panel);
 
     void Apply_Outer_Geometry();
 

@@ -17,6 +17,7 @@
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 
 namespace {
 
@@ -53,7 +54,12 @@ void Skinner::Connect_Pickers()
     connect(m_controls.Command2, &QPushButton::clicked, this, [this] { m_session.Next(Side::Top); });
     connect(m_controls.Command3, &QPushButton::clicked, this, [this] { m_session.Prior(Side::Bottom); });
     connect(m_controls.Command4, &QPushButton::clicked, this, [this] { m_session.Next(Side::Bottom); });
-    connect(m_controls.cadenas, &PictureBox::clicked, this, [this] { m_session.Toggle_Link(); });
+    // The padlock is pressed in while the lists are linked. A click, a key
+    // or an assistive tool's toggle flips it; the session's link follows.
+    connect(m_controls.cadenas, &QAbstractButton::toggled, this, [this](bool linked) {
+        if (linked != m_session.Linked())
+            m_session.Toggle_Link();
+    });
     // Selecting an option button, by the user or by code, applies the height.
     connect(m_controls.Option1_0, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
@@ -107,6 +113,7 @@ void Skinner::Settled()
 
 void Skinner::Link_Changed(bool linked)
 {
+    m_controls.cadenas->setChecked(linked);
     m_controls.cadenas->setPicture((linked ? m_controls.cadf : m_controls.cado)->picture());
 }
 

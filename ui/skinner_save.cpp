@@ -17,7 +17,7 @@
 #include "skins/mix.h"
 #include "ui/display_name.h"
 #include "ui/message_boxes.h"
-#include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void Skinner::Connect_Save()
     Show_Message = [this](const QString &prompt, const QString &title, int style) {
         return message_boxes::Show(this, prompt, title, style);
     };
-    connect(m_controls.Picture2, &PictureBox::clicked, this, &Skinner::Picture2_Click);
+    connect(m_controls.Picture2, &QAbstractButton::clicked, this, &Skinner::Picture2_Click);
     new Focus_Watch(m_controls.FicNom, [this] { Focus(); });
 }
 

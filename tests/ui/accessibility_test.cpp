@@ -1,22 +1,35 @@
-// What assistive tools find in the window: every control that Tab reaches
-// has a name in the current language, and the names and descriptions follow
-// the language switch.
+// What a keyboard user and a screen reader find in the window: Tab stops
+// only at controls the user sees, each with a name and a role in the
+// window's language; the picture buttons are buttons that the keyboard and
+// an assistive tool's action press exactly as a click does; the groups are
+// named by their headings, the window is a frame, and what the user never
+// sees is not read out.
+#include <functional>
 #include <map>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QLineEdit>
-#include <QListView>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "lang/texts.h"
+#include "support/qt_printers.h"
 #include "support/skin_window.h"
-#include "ui/widgets/picture_box.h"
 #include "support/window_controls.h"
 #include "ui/layout.h"
+#include "ui/message_boxes.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 
 namespace {
 
@@ -41,112 +54,389 @@ std::map<const QObject *, QAccessibleInterface *> Accessible_Tree(QWidget *windo
     return found;
 }
 
-// The controls that Tab stops at, in the order of the window's focus chain.
-std::vector<QWidget *> Focus_Stops(QWidget *window)
+QString Qt_Text(std::string_view text)
 {
-    std::vector<QWidget *> stops;
-    QWidget *widget = window;
-    for (int guard = 0; guard < 1000; ++guard) {
-        widget = widget->nextInFocusChain();
-        if (widget == window)
-            break;
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window)
-            && widget->isEnabled())
-            stops.push_back(widget);
-    }
-    return stops;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+std::string Name_Of(const QWidget *control)
+{
+    return control ? control->objectName().toStdString() : "<none>";
+}
+
+std::vector<std::string> Names_Of(const std::vector<QWidget *> &controls)
+{
+    std::vector<std::string> names;
+    for (const QWidget *control : controls)
+        names.push_back(Name_Of(control));
+    return names;
+}
+
+enum class Panel { None, Chooser, About };
 
 class Accessibility : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // Both panels open, so that their controls are focus stops too.
-        Controls_Of(window()).ChoixDir->show();
-        Controls_Of(window()).Fenetre->show();
-    }
-
     Skinner &window() { return skins.window(); }
+    const Window_Controls &controls() { return Controls_Of(window()); }
 
-    void Expect_Every_Stop_Named(const char *language)
+    void Open(Panel panel)
     {
-        const auto tree = Accessible_Tree(&window());
-        const std::vector<QWidget *> stops = Focus_Stops(&window());
-        ASSERT_GT(stops.size(), 20u);
-        for (QWidget *stop : stops) {
-            const auto found = tree.find(stop);
-            ASSERT_NE(found, tree.end()) << language << ": " << stop->objectName().toStdString()
-                                         << " is not in the accessible tree";
-            EXPECT_FALSE(found->second->text(QAccessible::Name).trimmed().isEmpty())
-                << language << ": " << stop->objectName().toStdString() << " has no name";
-        }
+        if (panel == Panel::Chooser)
+            controls().Picture1->click();
+        else if (panel == Panel::About)
+            controls().Picture3->click();
     }
 
-    // What the tree reports for each name and description of the language
-    // table is that row's text in `language`.
-    void Expect_Table_Texts(lang::Language language)
+    // The controls that Tab (or Shift+Tab) stops at, pressed from `first`
+    // until the focus comes back to it.
+    std::vector<QWidget *> Tab_Chain(QWidget *first, bool forward)
     {
-        const auto tree = Accessible_Tree(&window());
-        int rows = 0;
-        for (const lang::Text_Row &row : lang::Texts()) {
-            const bool name = row.kind == lang::Target_Kind::Accessible_Name;
-            if (!name && row.kind != lang::Target_Kind::Accessible_Description)
-                continue;
-            ++rows;
-            const char *target = layout::Spec_Of(row.target).name;
-            const QWidget *control = Controls_Of(window()).Widget(row.target);
-            ASSERT_NE(control, nullptr) << "no control " << target;
-            const auto found = tree.find(control);
-            ASSERT_NE(found, tree.end()) << target;
-            const std::string_view text = lang::Text_In(row, language);
-            EXPECT_EQ(found->second->text(name ? QAccessible::Name : QAccessible::Description),
-                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
-                << target;
+        first->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget *> chain{QApplication::focusWidget()};
+        for (int presses = 0; presses < 60; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                            forward ? Qt::NoModifier : Qt::ShiftModifier);
+            if (QApplication::focusWidget() == chain.front())
+                break;
+            chain.push_back(QApplication::focusWidget());
         }
-        EXPECT_GT(rows, 0);
+        return chain;
     }
 
-    test_support::Skin_Window skins{{{"Classic", Qt::red, Qt::blue, Qt::green, "", ""}}};
+    // The user sees the control where it stands: it shows, lies wholly
+    // inside the window, and a click on its middle reaches it.
+    void Expect_Seen(QWidget *control, const char *panel)
+    {
+        ASSERT_NE(control, nullptr) << panel;
+        EXPECT_TRUE(control->isVisible()) << panel << ": " << Name_Of(control);
+        const QRect place(control->mapTo(&window(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window().rect().contains(place)) << panel << ": " << Name_Of(control);
+        const QWidget *hit = window().childAt(place.center());
+        EXPECT_TRUE(hit == control || control->isAncestorOf(hit))
+            << panel << ": " << Name_Of(control) << " lies under " << Name_Of(hit);
+    }
+
+    Skin_Window skins{{{"Alpha", Qt::red, Qt::blue, Qt::green, "", ""},
+                       {"Beta", Qt::yellow, Qt::cyan, Qt::gray, "", ""}}};
 };
 
-TEST_F(Accessibility, EveryFocusStopHasANameInBothLanguages)
+// --- Tab order --------------------------------------------------------------
+
+struct Chain_Case {
+    const char *name;
+    Panel panel;
+    std::vector<std::string> stops; // in tab order
+};
+
+class TabChain : public Accessibility, public ::testing::WithParamInterface<Chain_Case>
 {
-    ASSERT_EQ(QString::fromStdString(window().Session().Language_Code()), QString("FR"));
-    Expect_Every_Stop_Named("French");
-    window().Change_Langue();
-    ASSERT_EQ(QString::fromStdString(window().Session().Language_Code()), QString("EN"));
-    Expect_Every_Stop_Named("English");
+};
+
+// Forward and back, Tab goes round the controls the user sees, in the tab
+// order of the layout table; the height button under the preview, the
+// stores beyond the window's edge, the pictures and whatever an open panel
+// covers are passed.
+TEST_P(TabChain, StopsOnlyAtControlsTheUserSeesInTabOrder)
+{
+    Open(GetParam().panel);
+    QWidget *first = window().findChild<QWidget *>(QString::fromStdString(GetParam().stops.front()));
+    ASSERT_NE(first, nullptr);
+
+    const std::vector<QWidget *> forward = Tab_Chain(first, true);
+    EXPECT_EQ(Names_Of(forward), GetParam().stops);
+    for (QWidget *stop : forward)
+        Expect_Seen(stop, GetParam().name);
+
+    std::vector<std::string> backward{GetParam().stops.front()};
+    backward.insert(backward.end(), GetParam().stops.rbegin(), GetParam().stops.rend() - 1);
+    EXPECT_EQ(Names_Of(Tab_Chain(first, false)), backward);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, TabChain,
+    ::testing::Values(
+        Chain_Case{"NoPanel", Panel::None,
+                   {"Command2", "Command1", "List1", "Command4", "Command3", "List2", "Picture1", "FicNom",
+                    "Picture2", "Picture3", "Option1(1)", "cadenas", "ChxLang"}},
+        Chain_Case{"Chooser", Panel::Chooser,
+                   {"Picture1", "Picture3", "Drive1", "Dir1", "Picture4", "Picture6", "ChxLang"}},
+        Chain_Case{"About", Panel::About, {"Picture1", "Picture5", "Picture3", "ChxLang"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- Names and roles --------------------------------------------------------
+
+// In either language and with either panel open, every Tab stop is in the
+// accessible tree with a name and the role of what it is.
+TEST_F(Accessibility, EveryTabStopHasANameAndARoleInBothLanguages)
+{
+    for (int language = 0; language < 2; ++language) {
+        const char *said = window().Session().Language_Code() == "FR" ? "French" : "English";
+        for (Panel panel : {Panel::None, Panel::Chooser, Panel::About}) {
+            Open(panel);
+            const auto tree = Accessible_Tree(&window());
+            for (QWidget *stop : Tab_Chain(controls().ChxLang, true)) {
+                const auto found = tree.find(stop);
+                ASSERT_NE(found, tree.end()) << said << ": " << Name_Of(stop) << " is not in the tree";
+                QAccessibleInterface *node = found->second;
+                EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty())
+                    << said << ": " << Name_Of(stop) << " has no name";
+                EXPECT_NE(node->role(), QAccessible::Client) << said << ": " << Name_Of(stop);
+                EXPECT_NE(node->role(), QAccessible::NoRole) << said << ": " << Name_Of(stop);
+                EXPECT_TRUE(node->state().focusable) << said << ": " << Name_Of(stop);
+            }
+            Open(panel); // closes it again
+        }
+        window().Change_Langue();
+    }
 }
 
 TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
 {
-    Expect_Table_Texts(lang::Language::French);
-    window().Change_Langue();
-    Expect_Table_Texts(lang::Language::English);
-    window().Change_Langue();
-    Expect_Table_Texts(lang::Language::French);
+    for (lang::Language language : {lang::Language::French, lang::Language::English, lang::Language::French}) {
+        ASSERT_EQ(window().Session().Language(), language);
+        const auto tree = Accessible_Tree(&window());
+        for (const lang::Text_Row &row : lang::Texts()) {
+            const bool name = row.kind == lang::Target_Kind::Accessible_Name;
+            if (!name && row.kind != lang::Target_Kind::Accessible_Description)
+                continue;
+            const char *target = layout::Spec_Of(row.target).name;
+            const auto found = tree.find(controls().Widget(row.target));
+            ASSERT_NE(found, tree.end()) << target;
+            EXPECT_EQ(found->second->text(name ? QAccessible::Name : QAccessible::Description),
+                      Qt_Text(lang::Text_In(row, language)))
+                << target;
+        }
+        controls().ChxLang->click();
+    }
 }
 
-// The controls that act as buttons but show only a picture, the lists, the
-// name field and the preview also say what they do.
-TEST_F(Accessibility, PictureButtonsListsFieldAndPreviewAreDescribedInBothLanguages)
+// Each picture button is a push button (the padlock a check box, as Qt
+// shows a button that stays pressed) with the action that presses it, and
+// says what it does.
+TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
 {
-    const std::vector<QWidget *> described{
-        Controls_Of(window()).Picture1, Controls_Of(window()).Picture2, Controls_Of(window()).Picture3, Controls_Of(window()).Picture4,
-        Controls_Of(window()).Picture5, Controls_Of(window()).Picture6, Controls_Of(window()).cadenas,  Controls_Of(window()).ChxLang,
-        Controls_Of(window()).List1,    Controls_Of(window()).List2,    Controls_Of(window()).FicNom,   Controls_Of(window()).Vorn,
-        Controls_Of(window()).Haut,     Controls_Of(window()).Bas};
-    for (const char *language : {"French", "English"}) {
-        const auto tree = Accessible_Tree(&window());
-        for (QWidget *control : described) {
-            const auto found = tree.find(control);
-            ASSERT_NE(found, tree.end()) << control->objectName().toStdString();
-            EXPECT_FALSE(found->second->text(QAccessible::Description).isEmpty())
-                << language << ": " << control->objectName().toStdString();
+    for (const layout::Control_Spec &spec : layout::Controls()) {
+        if (spec.kind != layout::Kind::Picture_Button)
+            continue;
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(controls().Widget(spec.id));
+        ASSERT_NE(node, nullptr) << spec.name;
+        const bool checkable = spec.has(layout::Checkable);
+        EXPECT_EQ(node->role(), checkable ? QAccessible::CheckBox : QAccessible::Button) << spec.name;
+        ASSERT_NE(node->actionInterface(), nullptr) << spec.name;
+        EXPECT_TRUE(node->actionInterface()->actionNames().contains(
+            checkable ? QAccessibleActionInterface::toggleAction() : QAccessibleActionInterface::pressAction()))
+            << spec.name;
+        EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << spec.name;
+    }
+    QAccessibleInterface *padlock = QAccessible::queryAccessibleInterface(controls().cadenas);
+    EXPECT_TRUE(padlock->state().checkable);
+    EXPECT_FALSE(padlock->state().checked);
+    window().Session().Toggle_Link();
+    EXPECT_TRUE(padlock->state().checked);
+}
+
+// The window is a frame named by its title; each framed group is named by
+// its heading.
+TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
+{
+    const std::vector<std::pair<Control_Id, Control_Id>> groups{{Control_Id::Frame4, Control_Id::Label9},
+                                                                {Control_Id::Frame1, Control_Id::Label3},
+                                                                {Control_Id::Frame2, Control_Id::Label4},
+                                                                {Control_Id::Frame3, Control_Id::Label7}};
+    for (int language = 0; language < 2; ++language) {
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window());
+        EXPECT_EQ(frame->role(), QAccessible::Window);
+        EXPECT_EQ(frame->text(QAccessible::Name), window().windowTitle());
+        for (const auto &[group_id, heading] : groups) {
+            QWidget *group = controls().Widget(group_id);
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(group);
+            EXPECT_EQ(node->role(), QAccessible::Grouping) << Name_Of(group);
+            QString said = qobject_cast<const Label *>(controls().Widget(heading))->text();
+            said.remove(QStringLiteral(" :"));
+            EXPECT_EQ(node->text(QAccessible::Name), said) << Name_Of(group);
         }
         window().Change_Langue();
     }
+}
+
+// The drive picker is named by what it is, not by the drive it shows, which
+// is its value; its action drops its list down.
+TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
+{
+    auto *picker = qobject_cast<QComboBox *>(controls().Widget(Control_Id::Drive1));
+    ASSERT_NE(picker, nullptr);
+    Open(Panel::Chooser);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(picker);
+    EXPECT_EQ(node->role(), QAccessible::ComboBox);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Lecteur"));
+    EXPECT_EQ(node->text(QAccessible::Value), picker->currentText());
+    window().Change_Langue();
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Drive"));
+
+    ASSERT_EQ(node->childCount(), 1);
+    EXPECT_EQ(node->child(0)->object(), picker->view());
+    node->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picker->view()->isVisible(); }, 2000));
+    picker->hidePopup();
+}
+
+// The title is read once, not again as its drop shadow; the stores out of
+// sight are not read at all; the preview's pictures are graphics.
+TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
+{
+    const auto tree = Accessible_Tree(&window());
+    EXPECT_NE(tree.find(controls().Label5), tree.end());
+    for (const layout::Control_Spec &spec : layout::Controls()) {
+        if (spec.has(layout::Unread)) {
+            EXPECT_EQ(tree.count(controls().Widget(spec.id)), 0u) << spec.name;
+        }
+    }
+    int titles = 0;
+    for (const auto &[object, node] : tree)
+        titles += node->text(QAccessible::Name) == QStringLiteral("Korvex Skins Mixer") ? 1 : 0;
+    EXPECT_EQ(titles, 2); // the window and the title label
+    for (QWidget *picture : {static_cast<QWidget *>(controls().Haut), static_cast<QWidget *>(controls().Bas)})
+        EXPECT_EQ(tree.at(picture)->role(), QAccessible::Graphic) << Name_Of(picture);
+}
+
+// --- Pressing the picture buttons -------------------------------------------
+
+enum class Way { Click, Space, Return, Action };
+
+void PrintTo(Way way, std::ostream *out)
+{
+    *out << (way == Way::Click ? "click" : way == Way::Space ? "Space" : way == Way::Return ? "Return" : "action");
+}
+
+struct Press_Case {
+    const char *name;
+    Panel panel;
+    Control_Id button;
+    std::function<bool(Skin_Window &)> done; // what a click does, seen
+};
+
+class Press : public Accessibility, public ::testing::WithParamInterface<std::tuple<Press_Case, Way>>
+{
+protected:
+    void Press_By(PictureButton *button, Way way)
+    {
+        switch (way) {
+        case Way::Click:
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            break;
+        case Way::Space:
+        case Way::Return:
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button->hasFocus());
+            QTest::keyClick(button, way == Way::Space ? Qt::Key_Space : Qt::Key_Return);
+            break;
+        case Way::Action: {
+            QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+            ASSERT_NE(actions, nullptr);
+            // The first action is the one a screen reader offers: press, or
+            // toggle for the padlock.
+            ASSERT_FALSE(actions->actionNames().isEmpty());
+            actions->doAction(actions->actionNames().front());
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(Press, EveryWayDoesWhatAClickDoes)
+{
+    const auto &[press, way] = GetParam();
+    skins.answers = {message_boxes::Answer_No};
+    Open(press.panel);
+    auto *button = qobject_cast<PictureButton *>(controls().Widget(press.button));
+    ASSERT_NE(button, nullptr);
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+
+    Press_By(button, way);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return press.done(skins); }, 3000));
+    // Once, as a click: never twice.
+    QTest::qWait(150);
+    EXPECT_LE(clicks.count(), 1);
+    EXPECT_LE(skins.messages.size(), 1u);
+    EXPECT_EQ(skins.unexpected_messages, 0);
+}
+
+bool Shown(Skin_Window &skins, Control_Id panel)
+{
+    return Controls_Of(skins.window()).Widget(panel)->isVisible();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, Press,
+    ::testing::Combine(
+        ::testing::Values(
+            Press_Case{"Save", Panel::None, Control_Id::Picture2,
+                       [](Skin_Window &skins) {
+                           return skins.messages.size() == 1 && skins.messages[0].title == "Confirmation"
+                                  && skins.messages[0].prompt.startsWith(
+                                      Message_Text(skins.window(), lang::Message::Msg_Sauver));
+                       }},
+            Press_Case{"Logo", Panel::None, Control_Id::Picture1,
+                       [](Skin_Window &skins) { return Shown(skins, Control_Id::ChoixDir); }},
+            Press_Case{"About", Panel::None, Control_Id::Picture3,
+                       [](Skin_Window &skins) { return Shown(skins, Control_Id::Fenetre); }},
+            Press_Case{"ChooserOk", Panel::Chooser, Control_Id::Picture4,
+                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::ChoixDir); }},
+            Press_Case{"ChooserCancel", Panel::Chooser, Control_Id::Picture6,
+                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::ChoixDir); }},
+            Press_Case{"AboutClose", Panel::About, Control_Id::Picture5,
+                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::Fenetre); }},
+            Press_Case{"Flag", Panel::None, Control_Id::ChxLang,
+                       [](Skin_Window &skins) { return skins.window().Session().Language_Code() == "EN"; }},
+            Press_Case{"Padlock", Panel::None, Control_Id::cadenas,
+                       [](Skin_Window &skins) {
+                           return skins.window().Session().Linked() && Controls_Of(skins.window()).cadenas->isChecked();
+                       }}),
+        ::testing::Values(Way::Click, Way::Space, Way::Return, Way::Action)),
+    [](const auto &info) {
+        const Way way = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name)
+               + (way == Way::Click ? "Click" : way == Way::Space ? "Space" : way == Way::Return ? "Return" : "Action");
+    });
+
+// A panel closed from the keyboard, by its button or by Escape, gives the
+// focus back to the button that opened it.
+TEST_F(Accessibility, ClosingAPanelFromInsideGivesTheFocusBackToItsButton)
+{
+    const std::string directory = window().Session().Directory();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Escape}) {
+        Open(Panel::Chooser);
+        controls().Picture6->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(controls().Picture6, key);
+        EXPECT_FALSE(controls().ChoixDir->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), controls().Picture1);
+
+        Open(Panel::About);
+        controls().Picture5->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(controls().Picture5, key == Qt::Key_Space ? Qt::Key_Return : key);
+        EXPECT_FALSE(controls().Fenetre->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), controls().Picture3);
+    }
+    EXPECT_EQ(window().Session().Directory(), directory);
+}
+
+// A picture button shows the focus mark when Tab brings the focus, and
+// looks as it always did after a click.
+TEST_F(Accessibility, PictureButtonShowsAFocusMarkOnlyFromTheKeyboard)
+{
+    PictureButton *about = controls().Picture3;
+    const QImage plain = about->grab().toImage();
+
+    QTest::mouseClick(about, Qt::LeftButton, Qt::NoModifier, about->rect().center());
+    ASSERT_TRUE(about->hasFocus());
+    EXPECT_EQ(about->grab().toImage(), plain);
+
+    QTest::keyClick(about, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(about->hasFocus());
+    EXPECT_NE(about->grab().toImage(), plain);
 }
 
 } // namespace

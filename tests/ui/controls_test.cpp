@@ -15,6 +15,7 @@
 #include "ui/skinner.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
         }
     }
     for (const lang::Picture_Row &row : lang::Pictures()) {
-        const auto *box = qobject_cast<const PictureBox *>(controls.Widget(row.target));
+        const auto *box = qobject_cast<const PictureButton *>(controls.Widget(row.target));
         const auto *store = qobject_cast<const PictureBox *>(controls.Widget(lang::Picture_In(row, language)));
         ASSERT_TRUE(box && store) << layout::Spec_Of(row.target).name;
         EXPECT_EQ(box->picture().toImage(), store->picture().toImage()) << layout::Spec_Of(row.target).name;

@@ -46,6 +46,7 @@
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "ui/widgets/frame.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 #include "support/window_controls.h"
 
 namespace {

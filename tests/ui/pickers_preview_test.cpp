@@ -30,6 +30,7 @@
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 #include "ui/preview_skins.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 #include "support/window_controls.h"
 
 namespace {

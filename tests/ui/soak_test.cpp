@@ -36,6 +36,7 @@
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 
 namespace {
 

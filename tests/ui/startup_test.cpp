@@ -26,6 +26,7 @@
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 #include "ui/preview_skins.h"
 
 namespace {
@@ -309,16 +310,19 @@ TEST_F(Startup, CentresTheWindowOnTheScreenWithoutClamping)
     }
 }
 
-TEST_F(Startup, SpaceRightAfterOpeningSwitchesToShortHeight)
+// The window opens with the focus on the first control Tab reaches, the top
+// picker's next button, not on the height button hidden under the preview;
+// Alt+Y switches the height from there all the same.
+TEST_F(Startup, FocusOpensOnTheFirstTabStopAndAltYSwitchesTheHeight)
 {
     Start();
     fixture.Show();
     ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(Controls_Of(window).Alt_Y));
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(Controls_Of(window).Command2));
 
-    QTest::keyClick(Controls_Of(window).Alt_Y, Qt::Key_Space);
+    QTest::keyClick(Controls_Of(window).Command2, Qt::Key_Y, Qt::AltModifier);
 
-    EXPECT_TRUE(Controls_Of(window).Option1_0->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Controls_Of(window).Option1_0->isChecked(); }, 2000));
     EXPECT_EQ(window->Outer_Height(), 9000);
 }
 

@@ -5,10 +5,13 @@
 #include <QFrame>
 #include <QPixmap>
 
+#include "ui/widgets/picture_face.h"
+
 // A box that shows a picture unscaled from the inner top-left corner of its
 // border, clipped at its edges, on a plain background. It also serves as a
-// container: children are placed from the inside of the border. It takes the
-// focus but shows no mark of it and reacts to no key.
+// container: children are placed from the inside of the border. It only
+// shows: it never takes the focus (a picture that acts as a button is a
+// PictureButton).
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -31,32 +34,24 @@ public:
     void setSizesToPicture(bool sizes);
 
     void setPicture(const QPixmap &picture);
-    // The picture `load` gives, loaded only when it is first needed: when
-    // the box is painted or its picture asked for. A box whose picture is
-    // replaced before that, or that never shows, never loads it.
+    // The picture `load` gives, loaded only when it is first needed (see
+    // Picture_Face).
     void setPictureSource(std::function<QPixmap()> load);
     const QPixmap &picture() const;
 
 signals:
-    // Left button pressed and released inside the box.
-    void clicked();
     // The pointer moved over the box (with or without a button held).
     void mouseMoved();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void fitToPicture();
-    void loadPending() const;
 
     QColor m_background;
     Border m_border = Border::None;
     bool m_sizesToPicture = false;
-    bool m_pressed = false;
-    mutable QPixmap m_picture;
-    mutable std::function<QPixmap()> m_pendingLoad;
+    Picture_Face m_face;
 };

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""A screen reader's view of a running program, for the suites that start it.
+
+Reads the program through the desktop's accessibility bus (AT-SPI), as Orca
+does, and acts on it the same way:
+
+    atspi_client.py PID find ROLE NAME      a control of that role and name shows
+    atspi_client.py PID press ROLE NAME     ... and its press action is done
+    atspi_client.py PID gone ROLE NAME      no such control shows any more
+
+PID is the program's process id; ROLE is an AT-SPI role name ("push button",
+"alert"); NAME is the accessible name, or several separated by "|". Each
+command waits up to ten seconds. Exit status: 0 done, 1 not so in time (the
+program's tree is printed to standard error), 2 no press action.
+"""
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+WAIT_SECONDS = 10
+
+
+def application(pid):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node, depth
+    for index in range(node.get_child_count()):
+        yield from walk(node.get_child_at_index(index), depth + 1)
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def find(pid, role, names):
+    app = application(pid)
+    if app is None:
+        return None
+    for node, _ in walk(app):
+        if node.get_role_name() == role and node.get_name() in names and showing(node):
+            return node
+    return None
+
+
+def print_tree(pid):
+    app = application(pid)
+    if app is None:
+        print("no application of process %d on the accessibility bus" % pid, file=sys.stderr)
+        return
+    for node, depth in walk(app):
+        print("%s%s %r" % ("  " * depth, node.get_role_name(), node.get_name()), file=sys.stderr)
+
+
+def wait_for(look):
+    """What look() gives once it gives something; None when not in time."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while True:
+        try:
+            value = look()
+            if value:
+                return value
+        except GLib.Error:
+            pass  # the program is still starting, or an object just went
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.2)
+
+
+def press(node):
+    action = node.get_action_iface()
+    if action is None:
+        return False
+    for index in range(action.get_n_actions()):
+        if action.get_action_name(index).lower() == "press":
+            return action.do_action(index)
+    return False
+
+
+def main(argv):
+    if len(argv) != 5 or argv[2] not in ("find", "press", "gone"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    pid, command, role, names = int(argv[1]), argv[2], argv[3], argv[4].split("|")
+    if command == "gone":
+        if wait_for(lambda: find(pid, role, names) is None):
+            return 0
+    else:
+        node = wait_for(lambda: find(pid, role, names))
+        if node is not None:
+            if command == "find":
+                return 0
+            return 0 if press(node) else 2
+    print("%s %s %s: not so in time" % (command, role, names), file=sys.stderr)
+    print_tree(pid)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

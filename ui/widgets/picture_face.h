@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+
+#include <QPixmap>
+
+class QPainter;
+class QRect;
+
+// The picture a box or a button shows: unscaled from the inner top-left
+// corner, clipped at the inner edges, and loaded only when first needed
+// (painted or asked for). A picture replaced before that is never loaded.
+class Picture_Face
+{
+public:
+    void set(const QPixmap &picture);
+    void setSource(std::function<QPixmap()> load);
+    const QPixmap &picture() const;
+
+    // Drawn at its logical size: a picture of another density than the
+    // screen's is resampled smoothly; one of a single density (a skin's)
+    // keeps its pixels sharp.
+    void draw(QPainter &painter, const QRect &inside, qreal screen_ratio) const;
+
+private:
+    void loadPending() const;
+
+    mutable QPixmap m_picture;
+    mutable std::function<QPixmap()> m_pendingLoad;
+};
