@@ -34,15 +34,15 @@ std::string_view Text_In(const Text_Row &row, Language language);
 
 // The window's own texts: the language code and the messages.
 enum class Message {
-    Code_Langue,
-    Msg_Sauver,  // the save question, before the name
-    Msg_Existe,  // refusal: the name is taken
-    Msg_Nom,     // refusal: not a skin name
-    Msg_Partiel, // a save that could not write all the files of the new skin
-    Msg_Bloque,  // refusal: something of a picture's name is there that is no readable picture
-    Msg_Lien_Brise,     // why: a symbolic link to nothing
-    Msg_Pas_Fichier,    // why: a FIFO, a socket or a device
-    Msg_Non_Durable,    // a new file in place whose folder could not be flushed to disk
+    Language_Code,
+    Save_Question,      // the save question, before the name
+    Name_Taken,         // refusal: the name is taken
+    Not_A_Skin_Name,    // refusal: not a skin name
+    Written_In_Part,    // a save that could not write all the files of the new skin
+    Name_Blocked,       // refusal: something of a picture's name is there that is no readable picture
+    Broken_Link,        // why: a symbolic link to nothing
+    Not_A_Regular_File, // why: a FIFO, a socket or a device
+    Not_Flushed,        // a new file in place whose folder could not be flushed to disk
 };
 
 struct Message_Row {

@@ -92,40 +92,40 @@ void Skinner::Connect_Save()
     Show_Message = [this](const QString &prompt, const QString &title, int style) {
         return message_boxes::Show(this, prompt, title, style);
     };
-    connect(m_controls.Picture2, &QAbstractButton::clicked, this, &Skinner::Picture2_Click);
-    new Focus_Watch(m_controls.FicNom, [this] { Focus(); });
+    connect(m_controls.Save_Button, &QAbstractButton::clicked, this, &Skinner::Save_Clicked);
+    new Focus_Watch(m_controls.Name_Field, [this] { Trim_And_Select_Field(); });
 }
 
 // Asks, then lets the session refuse a name that is not one file name or
 // that an existing skin uses, or write the new skin, relist the directory and
 // select the new skin in both pickers. A skin written only in part is said
 // so once the lists show it.
-void Skinner::Picture2_Click()
+void Skinner::Save_Clicked()
 {
     using namespace message_boxes;
     const QString prompt =
-        Message_Text(lang::Message::Msg_Sauver) + Trim_Spaces(m_controls.FicNom->text()) + QStringLiteral(" ?");
+        Message_Text(lang::Message::Save_Question) + Trim_Spaces(m_controls.Name_Field->text()) + QStringLiteral(" ?");
     if (Show_Message(prompt, Confirmation_Title, Yes_No + Question + Second_Default) != Answer_Yes) {
-        m_controls.FicNom->setFocus(Qt::OtherFocusReason);
+        m_controls.Name_Field->setFocus(Qt::OtherFocusReason);
         return;
     }
     const session::Save_Result result =
-        m_session.Save(m_controls.FicNom->text().toStdString(), [] { QCoreApplication::processEvents(); });
+        m_session.Save(m_controls.Name_Field->text().toStdString(), [] { QCoreApplication::processEvents(); });
     switch (result.outcome) {
     case session::Save_Outcome::Not_A_Skin_Name:
-        Show_Message(Message_Text(lang::Message::Msg_Nom), QString(), Ok_Only + Exclamation);
+        Show_Message(Message_Text(lang::Message::Not_A_Skin_Name), QString(), Ok_Only + Exclamation);
         break;
     case session::Save_Outcome::Name_Taken:
-        Show_Message(Message_Text(lang::Message::Msg_Existe), QString(), Ok_Only + Exclamation);
+        Show_Message(Message_Text(lang::Message::Name_Taken), QString(), Ok_Only + Exclamation);
         break;
     case session::Save_Outcome::Name_Blocked:
         Show_Blocked(*result.refusal);
         break;
     case session::Save_Outcome::Done:
-        Fleche();
+        Normal_Cursor();
         break;
     case session::Save_Outcome::Written_In_Part:
-        Fleche();
+        Normal_Cursor();
         Show_Unwritten(result);
         break;
     }
@@ -133,7 +133,7 @@ void Skinner::Picture2_Click()
 
 void Skinner::Mix_Starting()
 {
-    Sablier();
+    Busy_Cursor();
 }
 
 // Which file holds the new name, and why it is no picture to refuse on.
@@ -148,14 +148,14 @@ void Skinner::Show_Blocked(const skins::Save_Refusal &refusal)
         why = Error_Text(EISDIR);
         break;
     case skins::Blocked_By::Dangling_Link:
-        why = Message_Text(lang::Message::Msg_Lien_Brise);
+        why = Message_Text(lang::Message::Broken_Link);
         break;
     case skins::Blocked_By::Special_File:
-        why = Message_Text(lang::Message::Msg_Pas_Fichier);
+        why = Message_Text(lang::Message::Not_A_Regular_File);
         break;
     }
     const QString line = File_Name_Of(refusal.path) + QStringLiteral(" : ") + why;
-    Show_Message(Message_Text(lang::Message::Msg_Bloque) + QLatin1Char('\n') + line, QString(),
+    Show_Message(Message_Text(lang::Message::Name_Blocked) + QLatin1Char('\n') + line, QString(),
                  message_boxes::Ok_Only + message_boxes::Exclamation);
 }
 
@@ -164,14 +164,14 @@ void Skinner::Show_Blocked(const skins::Save_Refusal &refusal)
 // a file in place whose folder could not be flushed is said so.
 void Skinner::Show_Unwritten(const session::Save_Result &result)
 {
-    QStringList lines{Message_Text(lang::Message::Msg_Partiel)};
+    QStringList lines{Message_Text(lang::Message::Written_In_Part)};
     for (const skins::Unwritten_File &file : result.unwritten) {
         QString line = File_Name_Of(file.path);
         if (file.failed_path != file.path)
             line += QStringLiteral(" (") + File_Name_Of(file.failed_path) + QLatin1Char(')');
         line += QStringLiteral(" : ");
         if (file.in_place)
-            line += Message_Text(lang::Message::Msg_Non_Durable) + QLatin1Char(' ');
+            line += Message_Text(lang::Message::Not_Flushed) + QLatin1Char(' ');
         line += Error_Text(file.error);
         lines.append(line);
     }
@@ -180,7 +180,7 @@ void Skinner::Show_Unwritten(const session::Save_Result &result)
 
 // Trims the focused control's text and selects all of it, ready to be typed
 // over. Controls without a text are left alone.
-void Skinner::Focus()
+void Skinner::Trim_And_Select_Field()
 {
     auto *field = qobject_cast<QLineEdit *>(focusWidget());
     if (!field)
@@ -190,8 +190,8 @@ void Skinner::Focus()
 }
 
 // The pointer is either the hourglass everywhere or each control's own:
-// Fleche clears every override, so repeated calls never leave one behind.
-void Skinner::Sablier()
+// Normal_Cursor clears every override, so repeated calls never leave one behind.
+void Skinner::Busy_Cursor()
 {
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(Qt::WaitCursor);
@@ -199,7 +199,7 @@ void Skinner::Sablier()
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void Skinner::Fleche()
+void Skinner::Normal_Cursor()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();

@@ -83,9 +83,9 @@ protected:
     void Open(Panel panel)
     {
         if (panel == Panel::Chooser)
-            controls().Picture1->click();
+            controls().Directory_Button->click();
         else if (panel == Panel::About)
-            controls().Picture3->click();
+            controls().About_Button->click();
     }
 
     // The controls that Tab (or Shift+Tab) stops at, pressed from `first`
@@ -175,7 +175,7 @@ TEST_F(Accessibility, EveryTabStopHasANameAndARoleInBothLanguages)
         for (Panel panel : {Panel::None, Panel::Chooser, Panel::About}) {
             Open(panel);
             const auto tree = Accessible_Tree(&window());
-            for (QWidget *stop : Tab_Chain(controls().ChxLang, true)) {
+            for (QWidget *stop : Tab_Chain(controls().Language_Button, true)) {
                 const auto found = tree.find(stop);
                 ASSERT_NE(found, tree.end()) << said << ": " << Name_Of(stop) << " is not in the tree";
                 QAccessibleInterface *node = found->second;
@@ -187,7 +187,7 @@ TEST_F(Accessibility, EveryTabStopHasANameAndARoleInBothLanguages)
             }
             Open(panel); // closes it again
         }
-        window().Change_Langue();
+        window().Switch_Language();
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
                       Qt_Text(lang::Text_In(row, language)))
                 << target;
         }
-        controls().ChxLang->click();
+        controls().Language_Button->click();
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
             << spec.name;
         EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << spec.name;
     }
-    QAccessibleInterface *padlock = QAccessible::queryAccessibleInterface(controls().cadenas);
+    QAccessibleInterface *padlock = QAccessible::queryAccessibleInterface(controls().Link_Button);
     EXPECT_TRUE(padlock->state().checkable);
     EXPECT_FALSE(padlock->state().checked);
     window().Session().Toggle_Link();
@@ -240,10 +240,10 @@ TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
 // its heading.
 TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
 {
-    const std::vector<std::pair<Control_Id, Control_Id>> groups{{Control_Id::Frame4, Control_Id::Label9},
-                                                                {Control_Id::Frame1, Control_Id::Label3},
-                                                                {Control_Id::Frame2, Control_Id::Label4},
-                                                                {Control_Id::Frame3, Control_Id::Label7}};
+    const std::vector<std::pair<Control_Id, Control_Id>> groups{{Control_Id::Height_Group, Control_Id::Height_Heading},
+                                                                {Control_Id::Top_Group, Control_Id::Top_Heading},
+                                                                {Control_Id::Bottom_Group, Control_Id::Bottom_Heading},
+                                                                {Control_Id::Save_Group, Control_Id::Name_Heading}};
     for (int language = 0; language < 2; ++language) {
         QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window());
         EXPECT_EQ(frame->role(), QAccessible::Window);
@@ -256,7 +256,7 @@ TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
             said.remove(QStringLiteral(" :"));
             EXPECT_EQ(node->text(QAccessible::Name), said) << Name_Of(group);
         }
-        window().Change_Langue();
+        window().Switch_Language();
     }
 }
 
@@ -264,14 +264,14 @@ TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
 // is its value; its action drops its list down.
 TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
 {
-    auto *picker = qobject_cast<QComboBox *>(controls().Widget(Control_Id::Drive1));
+    auto *picker = qobject_cast<QComboBox *>(controls().Widget(Control_Id::Drive_Box));
     ASSERT_NE(picker, nullptr);
     Open(Panel::Chooser);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(picker);
     EXPECT_EQ(node->role(), QAccessible::ComboBox);
     EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Lecteur"));
     EXPECT_EQ(node->text(QAccessible::Value), picker->currentText());
-    window().Change_Langue();
+    window().Switch_Language();
     EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Drive"));
 
     ASSERT_EQ(node->childCount(), 1);
@@ -286,7 +286,7 @@ TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
 TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
 {
     const auto tree = Accessible_Tree(&window());
-    EXPECT_NE(tree.find(controls().Label5), tree.end());
+    EXPECT_NE(tree.find(controls().Title_Label), tree.end());
     for (const layout::Control_Spec &spec : layout::Controls()) {
         if (spec.has(layout::Unread)) {
             EXPECT_EQ(tree.count(controls().Widget(spec.id)), 0u) << spec.name;
@@ -296,7 +296,7 @@ TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
     for (const auto &[object, node] : tree)
         titles += node->text(QAccessible::Name) == QStringLiteral("Korvex Skins Mixer") ? 1 : 0;
     EXPECT_EQ(titles, 2); // the window and the title label
-    for (QWidget *picture : {static_cast<QWidget *>(controls().Haut), static_cast<QWidget *>(controls().Bas)})
+    for (QWidget *picture : {static_cast<QWidget *>(controls().Top_Preview), static_cast<QWidget *>(controls().Bottom_Preview)})
         EXPECT_EQ(tree.at(picture)->role(), QAccessible::Graphic) << Name_Of(picture);
 }
 
@@ -372,27 +372,27 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, Press,
     ::testing::Combine(
         ::testing::Values(
-            Press_Case{"Save", Panel::None, Control_Id::Picture2,
+            Press_Case{"Save", Panel::None, Control_Id::Save_Button,
                        [](Skin_Window &skins) {
                            return skins.messages.size() == 1 && skins.messages[0].title == "Confirmation"
                                   && skins.messages[0].prompt.startsWith(
-                                      Message_Text(skins.window(), lang::Message::Msg_Sauver));
+                                      Message_Text(skins.window(), lang::Message::Save_Question));
                        }},
-            Press_Case{"Logo", Panel::None, Control_Id::Picture1,
-                       [](Skin_Window &skins) { return Shown(skins, Control_Id::ChoixDir); }},
-            Press_Case{"About", Panel::None, Control_Id::Picture3,
-                       [](Skin_Window &skins) { return Shown(skins, Control_Id::Fenetre); }},
-            Press_Case{"ChooserOk", Panel::Chooser, Control_Id::Picture4,
-                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::ChoixDir); }},
-            Press_Case{"ChooserCancel", Panel::Chooser, Control_Id::Picture6,
-                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::ChoixDir); }},
-            Press_Case{"AboutClose", Panel::About, Control_Id::Picture5,
-                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::Fenetre); }},
-            Press_Case{"Flag", Panel::None, Control_Id::ChxLang,
+            Press_Case{"Logo", Panel::None, Control_Id::Directory_Button,
+                       [](Skin_Window &skins) { return Shown(skins, Control_Id::Directory_Panel); }},
+            Press_Case{"About", Panel::None, Control_Id::About_Button,
+                       [](Skin_Window &skins) { return Shown(skins, Control_Id::About_Panel); }},
+            Press_Case{"ChooserOk", Panel::Chooser, Control_Id::Directory_Ok_Button,
+                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::Directory_Panel); }},
+            Press_Case{"ChooserCancel", Panel::Chooser, Control_Id::Directory_Cancel_Button,
+                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::Directory_Panel); }},
+            Press_Case{"AboutClose", Panel::About, Control_Id::About_Close_Button,
+                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::About_Panel); }},
+            Press_Case{"Flag", Panel::None, Control_Id::Language_Button,
                        [](Skin_Window &skins) { return skins.window().Session().Language_Code() == "EN"; }},
-            Press_Case{"Padlock", Panel::None, Control_Id::cadenas,
+            Press_Case{"Padlock", Panel::None, Control_Id::Link_Button,
                        [](Skin_Window &skins) {
-                           return skins.window().Session().Linked() && Controls_Of(skins.window()).cadenas->isChecked();
+                           return skins.window().Session().Linked() && Controls_Of(skins.window()).Link_Button->isChecked();
                        }}),
         ::testing::Values(Way::Click, Way::Space, Way::Return, Way::Action)),
     [](const auto &info) {
@@ -408,16 +408,16 @@ TEST_F(Accessibility, ClosingAPanelFromInsideGivesTheFocusBackToItsButton)
     const std::string directory = window().Session().Directory();
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Escape}) {
         Open(Panel::Chooser);
-        controls().Picture6->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(controls().Picture6, key);
-        EXPECT_FALSE(controls().ChoixDir->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), controls().Picture1);
+        controls().Directory_Cancel_Button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(controls().Directory_Cancel_Button, key);
+        EXPECT_FALSE(controls().Directory_Panel->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), controls().Directory_Button);
 
         Open(Panel::About);
-        controls().Picture5->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(controls().Picture5, key == Qt::Key_Space ? Qt::Key_Return : key);
-        EXPECT_FALSE(controls().Fenetre->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), controls().Picture3);
+        controls().About_Close_Button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(controls().About_Close_Button, key == Qt::Key_Space ? Qt::Key_Return : key);
+        EXPECT_FALSE(controls().About_Panel->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), controls().About_Button);
     }
     EXPECT_EQ(window().Session().Directory(), directory);
 }
@@ -426,7 +426,7 @@ TEST_F(Accessibility, ClosingAPanelFromInsideGivesTheFocusBackToItsButton)
 // looks as it always did after a click.
 TEST_F(Accessibility, PictureButtonShowsAFocusMarkOnlyFromTheKeyboard)
 {
-    PictureButton *about = controls().Picture3;
+    PictureButton *about = controls().About_Button;
     const QImage plain = about->grab().toImage();
 
     QTest::mouseClick(about, Qt::LeftButton, Qt::NoModifier, about->rect().center());

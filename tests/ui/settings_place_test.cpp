@@ -62,7 +62,7 @@ protected:
     // The next start is a new window on the same program directory.
     void Switch_Language_And_Close()
     {
-        fixture.window().Change_Langue();
+        fixture.window().Switch_Language();
         fixture.window().close();
         fixture.Restart();
     }
