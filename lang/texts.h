@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/control_id.h"
+#include "controls/control_id.h"
 
 // The window's two-language table: every text that depends on the language,
 // in English and French (UTF-8). Controls are named by their identities.

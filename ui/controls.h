@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/control_id.h"
+#include "ui/control_classes.h"
 
 class CommandButton;
 class DirPicker;

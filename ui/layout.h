@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/control_id.h"
+#include "controls/control_id.h"
 
 // The window's layout as data: one row per control, in the stored order,
 // each container followed by the controls it holds. That order is also the

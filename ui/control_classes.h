@@ -1,11 +1,10 @@
 #pragma once
 
-// Every control of the window, in the layout's stored order, with the class
-// that shows it. One list gives the controls their identities, named by
-// what each control does: the layout table builds each one under its
-// identity (and gives it its control name), the language table changes it
-// through that identity, and the window holds it in a typed member of that
-// name. Plain C++: the classes are named, never used.
+#include "controls/control_id.h"
+
+// The class that shows each control of the window, in the identities' order.
+// The window holds each control in a member of its identity's name, typed by
+// this class. Plain C++: the classes are named, never used.
 #define QUARVEL_WINDOW_CONTROLS(X) \
     X(Language_Button, PictureButton) \
     X(French_Save_Picture, PictureBox) \
@@ -59,14 +58,25 @@
     X(Title_Label, Label) \
     X(Title_Shadow_Label, Label)
 
-enum class Control_Id {
-#define QUARVEL_CONTROL_ID(name, widget_class) name,
-    QUARVEL_WINDOW_CONTROLS(QUARVEL_CONTROL_ID)
-#undef QUARVEL_CONTROL_ID
+namespace control_classes {
+
+// The list above names every identity once, in the identities' own order.
+inline constexpr Control_Id Listed[] = {
+#define QUARVEL_LISTED_ID(name, widget_class) Control_Id::name,
+    QUARVEL_WINDOW_CONTROLS(QUARVEL_LISTED_ID)
+#undef QUARVEL_LISTED_ID
 };
 
-inline constexpr int Control_Count = 0
-#define QUARVEL_CONTROL_COUNT(name, widget_class) +1
-    QUARVEL_WINDOW_CONTROLS(QUARVEL_CONTROL_COUNT)
-#undef QUARVEL_CONTROL_COUNT
-    ;
+constexpr bool In_Identity_Order()
+{
+    for (int i = 0; i < Control_Count; ++i) {
+        if (Listed[i] != static_cast<Control_Id>(i))
+            return false;
+    }
+    return true;
+}
+
+static_assert(sizeof Listed / sizeof Listed[0] == Control_Count && In_Identity_Order(),
+              "every control identity needs its class, in the same order");
+
+} // namespace control_classes

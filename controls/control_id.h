@@ -1,0 +1,72 @@
+#pragma once
+
+// Every control of the window, in the layout's stored order, each named by
+// what it does. One list gives the controls their identities: the layout
+// table builds each one under its identity (and gives it its control name),
+// the language table changes it through that identity, and the window
+// holds it in a typed member of that name (ui/control_classes.h gives each
+// its class). Plain C++, below both the language table and the window.
+#define QUARVEL_CONTROL_IDS(X) \
+    X(Language_Button) \
+    X(French_Save_Picture) \
+    X(English_Save_Picture) \
+    X(Directory_Panel) \
+    X(Directory_Cancel_Button) \
+    X(Directory_Ok_Button) \
+    X(Directory_List) \
+    X(Drive_Box) \
+    X(Directory_Heading) \
+    X(Preview) \
+    X(Bottom_Preview) \
+    X(Top_Preview) \
+    X(Link_Button) \
+    X(Closed_Padlock_Picture) \
+    X(Open_Padlock_Picture) \
+    X(Directory_Button) \
+    X(Height_Group) \
+    X(Full_Height_Option) \
+    X(Short_Height_Option) \
+    X(Height_Key_Label) \
+    X(Height_Heading) \
+    X(Top_Group) \
+    X(Top_List) \
+    X(Top_Prior_Button) \
+    X(Top_Next_Button) \
+    X(Top_Heading) \
+    X(Top_Name_Label) \
+    X(About_Button) \
+    X(About_Panel) \
+    X(About_Calculator_Picture) \
+    X(About_Close_Button) \
+    X(Version_Label) \
+    X(About_Credit_Label) \
+    X(About_Emulator_Line) \
+    X(About_Korvex_Label) \
+    X(About_Heading) \
+    X(About_Mixer_Line) \
+    X(Save_Group) \
+    X(Save_Button) \
+    X(Name_Field) \
+    X(Name_Heading) \
+    X(Bottom_Group) \
+    X(Bottom_List) \
+    X(Bottom_Prior_Button) \
+    X(Bottom_Next_Button) \
+    X(Bottom_Heading) \
+    X(Bottom_Name_Label) \
+    X(Height_Key_Button) \
+    X(Hint_Label) \
+    X(Title_Label) \
+    X(Title_Shadow_Label)
+
+enum class Control_Id {
+#define QUARVEL_CONTROL_ID(name) name,
+    QUARVEL_CONTROL_IDS(QUARVEL_CONTROL_ID)
+#undef QUARVEL_CONTROL_ID
+};
+
+inline constexpr int Control_Count = 0
+#define QUARVEL_CONTROL_COUNT(name) +1
+    QUARVEL_CONTROL_IDS(QUARVEL_CONTROL_COUNT)
+#undef QUARVEL_CONTROL_COUNT
+    ;
