@@ -23,16 +23,11 @@ namespace {
 
 const QString Confirmation_Title = QStringLiteral("Confirmation");
 
-// Only spaces are trimmed: a skin name may hold any other character.
+// The session's trimming, on the field's text: only spaces go, and a space
+// is one byte in UTF-8 as in UTF-16.
 QString Trim_Spaces(const QString &text)
 {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == QLatin1Char(' '))
-        ++first;
-    while (end > first && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(first, end - first);
+    return QString::fromStdString(session::Trim_Spaces(text.toStdString()));
 }
 
 QString File_Name_Of(const std::string &path)
