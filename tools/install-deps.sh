@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 libfontconfig-dev
   xvfb x11-utils xdotool libx11-dev libxfixes-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream appstream-compose lintian
   dpkg-dev
   clang libclang-rt-14-dev
 )
