@@ -50,8 +50,13 @@ add_custom_command(
 add_custom_target(debian-changelog ALL DEPENDS ${debian_changelog}.gz)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian_changelog}.gz
   DESTINATION ${debian_doc_dir} COMPONENT debian EXCLUDE_FROM_ALL)
-# One package holding both components.
+# lintian's overrides, each with its reason.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME}
+  COMPONENT debian EXCLUDE_FROM_ALL)
+# One package holding both: what cmake --install lays out and these.
 set(CPACK_COMPONENTS_ALL Unspecified debian)
-set(CPACK_DEB_COMPONENT_INSTALL OFF)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
 include(CPack)

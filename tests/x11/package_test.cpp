@@ -189,7 +189,7 @@ TEST_F(Package, ComposesIntoSoftwareCentreData)
         GTEST_SKIP() << "appstreamcli compose is missing (tools/install-deps.sh installs appstream-compose)";
     const QString output = work->filePath("composed");
     const Command_Result compose = Run_Program(
-        appstreamcli, {"compose", "--no-color", "--origin=quarvel", "--result-root=" + output, root}, 300000);
+        appstreamcli, {"compose", "--no-net", "--no-color", "--origin=quarvel", "--result-root=" + output, root}, 300000);
     EXPECT_TRUE(compose.finished && compose.exit_code == 0) << compose.output.toStdString();
     // The component came through whole, with an icon of its own.
     const Command_Result listing = Run_Program("find", {output, "-name", "*.png"});
