@@ -105,7 +105,7 @@ TEST_F(Installed, HoldsTheProgramsAndTheSampleSkinsWhereTheHierarchySaysSo)
     EXPECT_EQ(installed.size(), 25);
     EXPECT_TRUE(installed.contains("Classic2.bmp"));
     for (const QString &name : installed)
-        EXPECT_EQ(Read_All(Sample_Skins() + '/' + name), Read_All(build_skins + '/' + name)) << name.toStdString();
+        EXPECT_TRUE(Read_All(Sample_Skins() + '/' + name) == Read_All(build_skins + '/' + name)) << name.toStdString();
 }
 
 TEST_F(Installed, HoldsAValidMenuEntryIconsAndMetadata)
@@ -132,10 +132,11 @@ TEST_F(Installed, HoldsAValidMenuEntryIconsAndMetadata)
         ASSERT_FALSE(icon.isNull()) << path.toStdString();
         EXPECT_EQ(icon.size(), QSize(size, size));
         EXPECT_TRUE(icon.hasAlphaChannel()) << size;
-        if (const auto shown = window_icons.find(size); shown != window_icons.end())
+        if (const auto shown = window_icons.find(size); shown != window_icons.end()) {
             EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
                       QImage(QString::fromUtf8(shown->second)).convertToFormat(QImage::Format_ARGB32))
                 << size;
+        }
     }
 
     const QString metainfo = Installed_Path("share/metainfo/" + App_Id + ".metainfo.xml");
@@ -192,9 +193,9 @@ TEST_F(Installed, FirstStartMakesTheUsersSkinsAndWritesNothingUnderThePrefix)
 
     // The samples were copied, and a new skin saved there lands there.
     const QStringList samples = QDir(Sample_Skins()).entryList(QDir::Files);
-    EXPECT_EQ(QDir(user_skins).entryList(QDir::Files), samples);
+    EXPECT_EQ(QDir(user_skins).entryList(QDir::Files).join(' ').toStdString(), samples.join(' ').toStdString());
     for (const QString &name : samples)
-        EXPECT_EQ(Read_All(user_skins + '/' + name), Read_All(Sample_Skins() + '/' + name)) << name.toStdString();
+        EXPECT_TRUE(Read_All(user_skins + '/' + name) == Read_All(Sample_Skins() + '/' + name)) << name.toStdString();
     const std::string saved = test_support::Save_New_Skin(program.processId(), window, "Mixed_Here");
     EXPECT_TRUE(saved.empty()) << saved;
     EXPECT_TRUE(test_support::Wait_Until([&] { return QFileInfo(user_skins + "/Mixed_Here.msk").isFile(); }, 15000))

@@ -207,10 +207,10 @@ TEST_F(Package, HoldsAValidMenuEntry)
         << check.output.toStdString();
 }
 
-// Installed with dpkg into a root of its own, run there, and purged: nothing
-// of the program is left under /usr. The machine's own packages are not
-// touched; the dependencies are not there, and the program that runs is the
-// command-line mixer.
+// Installed with dpkg into a root of its own, both programs run from there
+// (as root, in CI), and purged: nothing of the program is left under /usr.
+// The machine's own packages are not touched: the scratch root has a package
+// database of its own, without the dependencies, which the machine provides.
 TEST_F(Package, PurgeLeavesNothingUnderUsr)
 {
     const QString scratch = work->filePath("scratch");
@@ -228,6 +228,20 @@ TEST_F(Package, PurgeLeavesNothingUnderUsr)
     const Command_Result listing
         = Run_Program(scratch + "/usr/bin/quarvel-mix", {"list", scratch + "/usr/share/quarvel/Skins"});
     EXPECT_EQ(listing.output, Sample_Skins.join('\n') + '\n');
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess program;
+    ASSERT_TRUE(test_support::Start_From(program, scratch + "/usr/bin/quarvel", home.path()));
+    const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
+    EXPECT_NE(window, 0u) << "no window appeared";
+    if (window) {
+        EXPECT_TRUE(Send_Close_Request(std::getenv("DISPLAY"), window));
+    }
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    EXPECT_TRUE(QFileInfo(home.filePath("data/Quarvel/Skins/Classic2.bmp")).isFile());
 
     const Command_Result purged = Run_Program("dpkg", dpkg_in_scratch + QStringList{"--purge", "quarvel"}, 120000);
     ASSERT_TRUE(purged.finished && purged.exit_code == 0) << purged.output.toStdString();
