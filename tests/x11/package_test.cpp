@@ -165,20 +165,22 @@ QString Checker(const char *name)
     return QStandardPaths::findExecutable(QString::fromLatin1(name));
 }
 
-// The tags lintian gives, errors and warnings and their overrides alike; an
-// override is only for a tag that does not apply, with its reason beside it
-// in the package.
+// No error and no warning from lintian (an override is only for a tag that
+// does not apply, with its reason beside it in the package), and none of its
+// hardening tags either, though some of those are only informational.
 TEST_F(Package, PassesLintian)
 {
     const QString lintian = Checker("lintian");
     if (lintian.isEmpty())
         GTEST_SKIP() << "lintian is missing (tools/install-deps.sh installs it)";
-    const Command_Result check = Run_Program(lintian, {"--fail-on", "error,warning", deb}, 300000);
+    const Command_Result check
+        = Run_Program(lintian, {"--display-info", "--fail-on", "error,warning", deb}, 300000);
     EXPECT_TRUE(check.finished && check.exit_code == 0) << check.output.toStdString();
     QStringList tags;
-    for (const QString &line : check.output.split('\n'))
-        if (line.startsWith("E: ") || line.startsWith("W: "))
+    for (const QString &line : check.output.split('\n')) {
+        if (line.startsWith("E: ") || line.startsWith("W: ") || line.contains(": hardening-"))
             tags << line;
+    }
     EXPECT_TRUE(tags.isEmpty()) << tags.join('\n').toStdString();
 }
 
