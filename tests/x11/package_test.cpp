@@ -170,6 +170,8 @@ QString Checker(const char *name)
 // hardening tags either, though some of those are only informational.
 TEST_F(Package, PassesLintian)
 {
+    if (!QUARVEL_HARDENED_BUILD)
+        GTEST_SKIP() << "a debugging build (the sanitizers' among them) makes no package to ship";
     const QString lintian = Checker("lintian");
     if (lintian.isEmpty())
         GTEST_SKIP() << "lintian is missing (tools/install-deps.sh installs it)";
