@@ -4,10 +4,9 @@
 // program's first start, which makes the user's skins directory from the
 // samples and writes nothing under the prefix, whoever runs it.
 #include <cstdlib>
-#include <filesystem>
 #include <map>
-#include <system_error>
-#include <utility>
+#include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
