@@ -8,7 +8,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "settings/program_places.h"
 #include "settings/scratch_dir.h"
@@ -123,6 +125,35 @@ TEST_F(First_Start, FailuresAreGivenBack)
     EXPECT_EQ(failures[0].path, dir.Path("usr/bin/../share/quarvel/Skins"));
     EXPECT_EQ(failures[0].error, ENOENT);
     EXPECT_TRUE(std::filesystem::is_directory(Skins())) << "the directory itself is still made";
+}
+
+// A normal user, with the samples installed by root: the first start makes
+// the user's skins, and a new skin can be written into them at once.
+TEST_F(First_Start, ANormalUsersFirstStartGivesSkinsItCanSaveInto)
+{
+    if (!Running_As_Root())
+        GTEST_SKIP() << "needs root to act as another user";
+    ASSERT_EQ(::chmod(dir.Root().c_str(), 0755), 0);
+    std::filesystem::create_directory(dir.Path("home"));
+    ASSERT_EQ(::chown(dir.Path("home").c_str(), Nobody, Nobody), 0);
+    const Program_Places places = Places();
+
+    enum : int { Prepared = 1, Saved = 2, Unreachable = 4 };
+    const int answers = Exit_Code_As_Nobody([&] {
+        if (::access(dir.Path("home").c_str(), W_OK | X_OK) != 0)
+            return int(Unreachable);
+        const bool prepared = Prepare_Skins_Directory(places).empty();
+        const std::string saved = Skins() + "/Mixed.msk";
+        const bool saved_there = ::close(::open(saved.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644)) == 0;
+        return (prepared ? Prepared : 0) | (saved_there ? Saved : 0);
+    });
+    ASSERT_NE(answers, 255) << "the child could not become nobody";
+    if (answers == Unreachable)
+        GTEST_SKIP() << "nobody cannot reach the scratch directory under " << dir.Root();
+    EXPECT_TRUE(answers & Prepared);
+    EXPECT_TRUE(answers & Saved);
+    for (const std::string &name : Sample_Files)
+        EXPECT_EQ(Read_Bytes(Skins() + "/" + name), "sample " + name);
 }
 
 TEST(Make_Directories, MakesEachMissingParentOrSaysWhyNot)
