@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     // Ties the window to its menu entry (and so its icon) on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quarvel.Quarvel"));
     Skinner window(QCoreApplication::applicationDirPath(), Built_Layout());
-    window.Form_Load();
+    window.Load();
     window.show();
     return app.exec();
 }

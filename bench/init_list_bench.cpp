@@ -88,7 +88,7 @@ void BM_Init_List(benchmark::State &state)
 void BM_Change_Pic_On_Large_Lists(benchmark::State &state)
 {
     Window_On_Large_Directory shown;
-    Select_Row(Controls_Of(shown.window).List1, 0);
+    Select_Row(Controls_Of(shown.window).Top_List, 0);
     for (auto _ : state) {
         shown.window.Session().Change_Pic();
         QApplication::processEvents();
@@ -100,7 +100,7 @@ void BM_Change_Pic_On_Large_Lists(benchmark::State &state)
 void BM_Step_Through_Large_Lists(benchmark::State &state)
 {
     Window_On_Large_Directory shown;
-    QListView *list = Controls_Of(shown.window).List1;
+    QListView *list = Controls_Of(shown.window).Top_List;
     shown.window.Session().Toggle_Link();
     int row = 0;
     for (auto _ : state) {

@@ -257,25 +257,25 @@ void BM_Save_Through_Window(benchmark::State &state)
 {
     Skinner window(Program_Directory());
     window.Show_Message = [](const QString &, const QString &, int) { return message_boxes::Answer_Yes; };
-    window.Form_Load();
+    window.Load();
     window.show();
     const auto stand_on_the_two_skins = [&window] {
         window.Session().Init_List();
-        Select_Row(Controls_Of(window).List1, 0); // Classic
-        Select_Row(Controls_Of(window).List2, 1); // Ocean
+        Select_Row(Controls_Of(window).Top_List, 0); // Classic
+        Select_Row(Controls_Of(window).Bottom_List, 1); // Ocean
         QApplication::processEvents();
     };
     stand_on_the_two_skins();
     for (auto _ : state) {
         state.PauseTiming();
         const QString made = New_Name();
-        Controls_Of(window).FicNom->setText(made);
+        Controls_Of(window).Name_Field->setText(made);
         state.ResumeTiming();
 
-        Click(Controls_Of(window).Picture2);
+        Click(Controls_Of(window).Save_Button);
 
         state.PauseTiming();
-        if (Row(Controls_Of(window).List1) < 0 || Item(Controls_Of(window).List1, Row(Controls_Of(window).List1)) != made)
+        if (Row(Controls_Of(window).Top_List) < 0 || Item(Controls_Of(window).Top_List, Row(Controls_Of(window).Top_List)) != made)
             state.SkipWithError("the save did not select the new skin");
         Remove_Skin(made);
         stand_on_the_two_skins();

@@ -144,7 +144,7 @@ void BM_Skinner_Start(benchmark::State &state)
     const QString program = Program_Directory();
     for (auto _ : state) {
         auto window = std::make_unique<Skinner>(program);
-        window->Form_Load();
+        window->Load();
         benchmark::DoNotOptimize(window.get());
         state.PauseTiming();
         window.reset();

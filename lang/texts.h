@@ -34,11 +34,11 @@ std::string_view Text_In(const Text_Row &row, Language language);
 
 // The window's own texts: the language code and the messages.
 enum class Message {
-    Code_Langue,
-    Msg_Sauver,  // the save question, before the name
-    Msg_Existe,  // refusal: the name is taken
-    Msg_Nom,     // refusal: not a skin name
-    Msg_Partiel, // a save that could not write all the files of the new skin
+    Language_Code,
+    Save_Question,  // the save question, before the name
+    Name_Taken,  // refusal: the name is taken
+    Not_A_Skin_Name,     // refusal: not a skin name
+    Written_In_Part, // a save that could not write all the files of the new skin
 };
 
 struct Message_Row {

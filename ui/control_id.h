@@ -4,60 +4,60 @@
 // that shows it. One list gives the controls their identities: the layout
 // table builds each one under its identity, the language table changes it
 // through that identity, and the window holds it in a typed member of that
-// name. The control arrays of the layout are spelt Lang_1 for "Lang(1)" and
-// Option1_0 for "Option1(0)". Plain C++: the classes are named, never used.
+// name. The control arrays of the layout are spelt Directory_Heading for "Lang(1)" and
+// Short_Height_Option for "Option1(0)". Plain C++: the classes are named, never used.
 #define QUARVEL_WINDOW_CONTROLS(X) \
-    X(ChxLang, PictureBox) \
-    X(btnFR, PictureBox) \
-    X(btnEN, PictureBox) \
-    X(ChoixDir, PictureBox) \
-    X(Picture6, PictureBox) \
-    X(Picture4, PictureBox) \
-    X(Dir1, DirPicker) \
-    X(Drive1, DrivePicker) \
-    X(Lang_1, Label) \
-    X(Vorn, PictureBox) \
-    X(Bas, PictureBox) \
-    X(Haut, PictureBox) \
-    X(cadenas, PictureBox) \
-    X(cadf, PictureBox) \
-    X(cado, PictureBox) \
-    X(Picture1, PictureBox) \
-    X(Frame4, Frame) \
-    X(Option1_1, QRadioButton) \
-    X(Option1_0, QRadioButton) \
-    X(Label10, Label) \
-    X(Label9, Label) \
-    X(Frame1, Frame) \
-    X(List1, QListView) \
-    X(Command1, CommandButton) \
-    X(Command2, CommandButton) \
-    X(Label3, Label) \
-    X(Label1, Label) \
-    X(Picture3, PictureBox) \
-    X(Fenetre, PictureBox) \
-    X(Picture22, PictureBox) \
-    X(Picture5, PictureBox) \
-    X(Label18, Label) \
-    X(Label17, Label) \
-    X(Lang_14, Label) \
-    X(Label15, Label) \
-    X(Lang_12, Label) \
-    X(Label8, Label) \
-    X(Frame3, Frame) \
-    X(Picture2, PictureBox) \
-    X(FicNom, QLineEdit) \
-    X(Label7, Label) \
-    X(Frame2, Frame) \
-    X(List2, QListView) \
-    X(Command3, CommandButton) \
-    X(Command4, CommandButton) \
-    X(Label4, Label) \
-    X(Label2, Label) \
-    X(Alt_Y, CommandButton) \
-    X(Label11, Label) \
-    X(Label5, Label) \
-    X(Label6, Label)
+    X(Language_Button, PictureBox) \
+    X(French_Save_Picture, PictureBox) \
+    X(English_Save_Picture, PictureBox) \
+    X(Directory_Panel, PictureBox) \
+    X(Directory_Cancel_Button, PictureBox) \
+    X(Directory_Ok_Button, PictureBox) \
+    X(Directory_List, DirPicker) \
+    X(Drive_Box, DrivePicker) \
+    X(Directory_Heading, Label) \
+    X(Preview, PictureBox) \
+    X(Bottom_Preview, PictureBox) \
+    X(Top_Preview, PictureBox) \
+    X(Link_Button, PictureBox) \
+    X(Closed_Padlock_Picture, PictureBox) \
+    X(Open_Padlock_Picture, PictureBox) \
+    X(Directory_Button, PictureBox) \
+    X(Height_Group, Frame) \
+    X(Full_Height_Option, QRadioButton) \
+    X(Short_Height_Option, QRadioButton) \
+    X(Height_Key_Label, Label) \
+    X(Height_Heading, Label) \
+    X(Top_Group, Frame) \
+    X(Top_List, QListView) \
+    X(Top_Prior_Button, CommandButton) \
+    X(Top_Next_Button, CommandButton) \
+    X(Top_Heading, Label) \
+    X(Top_Name_Label, Label) \
+    X(About_Button, PictureBox) \
+    X(About_Panel, PictureBox) \
+    X(About_Calculator_Picture, PictureBox) \
+    X(About_Close_Button, PictureBox) \
+    X(Version_Label, Label) \
+    X(About_Credit_Label, Label) \
+    X(About_Emulator_Line, Label) \
+    X(About_Korvex_Label, Label) \
+    X(About_Heading, Label) \
+    X(About_Mixer_Line, Label) \
+    X(Save_Group, Frame) \
+    X(Save_Button, PictureBox) \
+    X(Name_Field, QLineEdit) \
+    X(Name_Heading, Label) \
+    X(Bottom_Group, Frame) \
+    X(Bottom_List, QListView) \
+    X(Bottom_Prior_Button, CommandButton) \
+    X(Bottom_Next_Button, CommandButton) \
+    X(Bottom_Heading, Label) \
+    X(Bottom_Name_Label, Label) \
+    X(Height_Key_Button, CommandButton) \
+    X(Hint_Label, Label) \
+    X(Title_Label, Label) \
+    X(Title_Shadow_Label, Label)
 
 enum class Control_Id {
 #define QUARVEL_CONTROL_ID(name, widget_class) name,

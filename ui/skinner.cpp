@@ -64,7 +64,7 @@ Skinner::Skinner(const QString &program_directory, const settings::Program_Layou
     layout::Build(this, m_controls);
     Set_Outer_Geometry(0, 0, Stored_Inner_Width + Frame_Width_Twips,
                        Stored_Inner_Height + Frame_Height_Twips);
-    connect(m_controls.ChxLang, &PictureBox::clicked, this, &Skinner::Change_Langue);
+    connect(m_controls.Language_Button, &PictureBox::clicked, this, &Skinner::Switch_Language);
     Connect_Pickers();
     Connect_Save();
     Connect_Panels();
@@ -125,7 +125,7 @@ void Skinner::paintEvent(QPaintEvent *)
 
 // Switches to the other language: exactly "EN" goes to French, anything else
 // to English.
-void Skinner::Change_Langue()
+void Skinner::Switch_Language()
 {
     m_session.Switch_Language();
 }

@@ -53,15 +53,15 @@ public:
     int Inner_Height() const;
 
     // Public procedures of the window.
-    void Change_Langue();
-    void Focus();
-    void Fleche();
-    void Sablier();
+    void Switch_Language();
+    void Trim_And_Select_Field();
+    void Normal_Cursor();
+    void Busy_Cursor();
 
     // The Load event: the version line, the settings, the language, the
     // pickers, the full height, the centring and the skin lists. Run once,
     // before the window is first shown.
-    void Form_Load();
+    void Load();
 
     // Whether the program directory exists but cannot be written, which
     // moves the settings file of a program kept beside itself to the user's
@@ -104,7 +104,7 @@ private:
 
     // Save panel
     void Connect_Save();
-    void Picture2_Click();
+    void Save_Clicked();
     void Show_Unwritten(const session::Save_Result &result);
     QString Message_Text(lang::Message message) const;
     // The system's text of an errno, in the window's language where there is one.
@@ -112,10 +112,10 @@ private:
 
     // Panels and hint
     void Connect_Panels();
-    void Picture1_Click();
-    void Picture3_Click();
-    void Picture4_Click();
-    void Drive1_Change();
+    void Directory_Button_Clicked();
+    void About_Button_Clicked();
+    void Directory_Ok_Clicked();
+    void Drive_Changed();
 
     void Apply_Outer_Geometry();
 

@@ -23,7 +23,7 @@ namespace {
 using session::Side;
 
 // Geometry of the two heights, in twips: the bottom picture's top inside
-// Vorn, Vorn's height and the window's outer height. The short height moves
+// Preview, Preview's height and the window's outer height. The short height moves
 // the bottom picture up over the lower strip of the top picture.
 struct Height_Geometry {
     int bas_top;
@@ -38,32 +38,32 @@ constexpr Height_Geometry Full_Height{2550, 9420, 10100};
 void Skinner::Connect_Pickers()
 {
     m_catalogue = new Catalogue_Model(m_session.Catalogue(), this);
-    m_topPreview = std::make_unique<Preview_Picture>(m_controls.Haut);
-    m_bottomPreview = std::make_unique<Preview_Picture>(m_controls.Bas);
+    m_topPreview = std::make_unique<Preview_Picture>(m_controls.Top_Preview);
+    m_bottomPreview = std::make_unique<Preview_Picture>(m_controls.Bottom_Preview);
 
     // The current row is the list's selected index. currentRowChanged comes
     // for the mouse, the keyboard and code alike, and only on a real change;
     // a change the session made itself finds the session already there.
-    for (const auto &[list, side] : {std::pair{m_controls.List1, Side::Top}, std::pair{m_controls.List2, Side::Bottom}}) {
+    for (const auto &[list, side] : {std::pair{m_controls.Top_List, Side::Top}, std::pair{m_controls.Bottom_List, Side::Bottom}}) {
         list->setModel(m_catalogue);
         connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this, side = side](const QModelIndex &current) { m_session.Select(side, current.row()); });
     }
-    connect(m_controls.Command1, &QPushButton::clicked, this, [this] { m_session.Prior(Side::Top); });
-    connect(m_controls.Command2, &QPushButton::clicked, this, [this] { m_session.Next(Side::Top); });
-    connect(m_controls.Command3, &QPushButton::clicked, this, [this] { m_session.Prior(Side::Bottom); });
-    connect(m_controls.Command4, &QPushButton::clicked, this, [this] { m_session.Next(Side::Bottom); });
-    connect(m_controls.cadenas, &PictureBox::clicked, this, [this] { m_session.Toggle_Link(); });
+    connect(m_controls.Top_Prior_Button, &QPushButton::clicked, this, [this] { m_session.Prior(Side::Top); });
+    connect(m_controls.Top_Next_Button, &QPushButton::clicked, this, [this] { m_session.Next(Side::Top); });
+    connect(m_controls.Bottom_Prior_Button, &QPushButton::clicked, this, [this] { m_session.Prior(Side::Bottom); });
+    connect(m_controls.Bottom_Next_Button, &QPushButton::clicked, this, [this] { m_session.Next(Side::Bottom); });
+    connect(m_controls.Link_Button, &PictureBox::clicked, this, [this] { m_session.Toggle_Link(); });
     // Selecting an option button, by the user or by code, applies the height.
-    connect(m_controls.Option1_0, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(m_controls.Short_Height_Option, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             m_session.Set_Short_Height(true);
     });
-    connect(m_controls.Option1_1, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(m_controls.Full_Height_Option, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             m_session.Set_Short_Height(false);
     });
-    connect(m_controls.Alt_Y, &QPushButton::clicked, this, [this] { m_session.Toggle_Height(); });
+    connect(m_controls.Height_Key_Button, &QPushButton::clicked, this, [this] { m_session.Toggle_Height(); });
 }
 
 void Skinner::Catalogue_Will_Change()
@@ -78,13 +78,13 @@ void Skinner::Catalogue_Changed()
 
 void Skinner::Selection_Changed(Side side, int index)
 {
-    QListView *list = side == Side::Top ? m_controls.List1 : m_controls.List2;
+    QListView *list = side == Side::Top ? m_controls.Top_List : m_controls.Bottom_List;
     list->setCurrentIndex(m_catalogue->index(index));
 }
 
 void Skinner::Name_Changed(Side side, const std::string &name)
 {
-    layout::Set_Caption(side == Side::Top ? m_controls.Label1 : m_controls.Label2, Display_Name(name));
+    layout::Set_Caption(side == Side::Top ? m_controls.Top_Name_Label : m_controls.Bottom_Name_Label, Display_Name(name));
 }
 
 // One action may ask for the preview several times (a linked step asks three
@@ -107,12 +107,12 @@ void Skinner::Settled()
 
 void Skinner::Link_Changed(bool linked)
 {
-    m_controls.cadenas->setPicture((linked ? m_controls.cadf : m_controls.cado)->picture());
+    m_controls.Link_Button->setPicture((linked ? m_controls.Closed_Padlock_Picture : m_controls.Open_Padlock_Picture)->picture());
 }
 
 void Skinner::Height_Changed(bool short_height)
 {
-    (short_height ? m_controls.Option1_0 : m_controls.Option1_1)->setChecked(true);
+    (short_height ? m_controls.Short_Height_Option : m_controls.Full_Height_Option)->setChecked(true);
     Apply_Height(short_height);
 }
 
@@ -122,8 +122,8 @@ void Skinner::Height_Changed(bool short_height)
 void Skinner::Apply_Height(bool short_height)
 {
     const Height_Geometry &height = short_height ? Short_Height : Full_Height;
-    layout::Set_Top(m_controls.Bas, height.bas_top);
-    layout::Set_Height(m_controls.Vorn, height.vorn_height);
+    layout::Set_Top(m_controls.Bottom_Preview, height.bas_top);
+    layout::Set_Height(m_controls.Preview, height.vorn_height);
     const bool moved_by_user =
         isVisible() && pos() != QPoint(Pixels(Outer_Left()), Pixels(Outer_Top()));
     if (moved_by_user)

@@ -91,37 +91,37 @@ void Skinner::Connect_Save()
     Show_Message = [this](const QString &prompt, const QString &title, int style) {
         return message_boxes::Show(this, prompt, title, style);
     };
-    connect(m_controls.Picture2, &PictureBox::clicked, this, &Skinner::Picture2_Click);
-    new Focus_Watch(m_controls.FicNom, [this] { Focus(); });
+    connect(m_controls.Save_Button, &PictureBox::clicked, this, &Skinner::Save_Clicked);
+    new Focus_Watch(m_controls.Name_Field, [this] { Trim_And_Select_Field(); });
 }
 
 // Asks, then lets the session refuse a name that is not one file name or
 // that an existing skin uses, or write the new skin, relist the directory and
 // select the new skin in both pickers. A skin written only in part is said
 // so once the lists show it.
-void Skinner::Picture2_Click()
+void Skinner::Save_Clicked()
 {
     using namespace message_boxes;
     const QString prompt =
-        Message_Text(lang::Message::Msg_Sauver) + Trim_Spaces(m_controls.FicNom->text()) + QStringLiteral(" ?");
+        Message_Text(lang::Message::Save_Question) + Trim_Spaces(m_controls.Name_Field->text()) + QStringLiteral(" ?");
     if (Show_Message(prompt, Confirmation_Title, Yes_No + Question + Second_Default) != Answer_Yes) {
-        m_controls.FicNom->setFocus(Qt::OtherFocusReason);
+        m_controls.Name_Field->setFocus(Qt::OtherFocusReason);
         return;
     }
     const session::Save_Result result =
-        m_session.Save(m_controls.FicNom->text().toStdString(), [] { QCoreApplication::processEvents(); });
+        m_session.Save(m_controls.Name_Field->text().toStdString(), [] { QCoreApplication::processEvents(); });
     switch (result.outcome) {
     case session::Save_Outcome::Not_A_Skin_Name:
-        Show_Message(Message_Text(lang::Message::Msg_Nom), QString(), Ok_Only + Exclamation);
+        Show_Message(Message_Text(lang::Message::Not_A_Skin_Name), QString(), Ok_Only + Exclamation);
         break;
     case session::Save_Outcome::Name_Taken:
-        Show_Message(Message_Text(lang::Message::Msg_Existe), QString(), Ok_Only + Exclamation);
+        Show_Message(Message_Text(lang::Message::Name_Taken), QString(), Ok_Only + Exclamation);
         break;
     case session::Save_Outcome::Done:
-        Fleche();
+        Normal_Cursor();
         break;
     case session::Save_Outcome::Written_In_Part:
-        Fleche();
+        Normal_Cursor();
         Show_Unwritten(result);
         break;
     }
@@ -129,7 +129,7 @@ void Skinner::Picture2_Click()
 
 void Skinner::Mix_Starting()
 {
-    Sablier();
+    Busy_Cursor();
 }
 
 // One line for each file of the new skin not written, with the file that
@@ -138,7 +138,7 @@ void Skinner::Mix_Starting()
 // the same line is said once.
 void Skinner::Show_Unwritten(const session::Save_Result &result)
 {
-    QStringList lines{Message_Text(lang::Message::Msg_Partiel)};
+    QStringList lines{Message_Text(lang::Message::Written_In_Part)};
     for (const skins::Unwritten_File &file : result.unwritten) {
         QString line = File_Name_Of(file.path);
         if (file.failed_path != file.path)
@@ -152,7 +152,7 @@ void Skinner::Show_Unwritten(const session::Save_Result &result)
 
 // Trims the focused control's text and selects all of it, ready to be typed
 // over. Controls without a text are left alone.
-void Skinner::Focus()
+void Skinner::Trim_And_Select_Field()
 {
     auto *field = qobject_cast<QLineEdit *>(focusWidget());
     if (!field)
@@ -162,8 +162,8 @@ void Skinner::Focus()
 }
 
 // The pointer is either the hourglass everywhere or each control's own:
-// Fleche clears every override, so repeated calls never leave one behind.
-void Skinner::Sablier()
+// Normal_Cursor clears every override, so repeated calls never leave one behind.
+void Skinner::Busy_Cursor()
 {
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(Qt::WaitCursor);
@@ -171,7 +171,7 @@ void Skinner::Sablier()
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void Skinner::Fleche()
+void Skinner::Normal_Cursor()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();

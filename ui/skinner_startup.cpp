@@ -52,9 +52,9 @@ QSize Screen_Twips()
 // is reported, and pickers that refuse the skins directory (empty, relative,
 // missing, unreadable) stay where they are while the window still gets its
 // geometry, its place and its skin lists from the directory as read.
-void Skinner::Form_Load()
+void Skinner::Load()
 {
-    layout::Set_Caption(m_controls.Label18, QString::fromUtf8(Version_Caption));
+    layout::Set_Caption(m_controls.Version_Label, QString::fromUtf8(Version_Caption));
     const settings::Program_Places places = Program_Places_Now();
     m_session.Set_Directory(places.default_skins_directory);
     m_session.Read_Settings(places.settings.read_path);
@@ -65,12 +65,12 @@ void Skinner::Form_Load()
     m_session.Apply_Stored_Language();
 
     const QString skins_directory = QString::fromStdString(m_session.Directory());
-    m_controls.Drive1->setDrive(skins_directory);
-    m_controls.Dir1->setPath(skins_directory);
+    m_controls.Drive_Box->setDrive(skins_directory);
+    m_controls.Directory_List->setPath(skins_directory);
 
     Apply_Height(m_session.Short_Height());
-    layout::Set_Left(m_controls.Fenetre, Panel_Left);
-    layout::Set_Left(m_controls.ChoixDir, Panel_Left);
+    layout::Set_Left(m_controls.About_Panel, Panel_Left);
+    layout::Set_Left(m_controls.Directory_Panel, Panel_Left);
     Set_Width(Working_Width);
     Centre_On_Screen();
 

@@ -64,7 +64,7 @@ TEST(Texts, EveryTextIsWholeUtf8InBothLanguages)
         EXPECT_TRUE(Is_Utf8(text)) << text;
     }
     // The accented texts are stored as UTF-8 ("é" is C3 A9).
-    EXPECT_NE(lang::Message_In(lang::Message::Msg_Existe, lang::Language::French).find("\xC3\xA9"),
+    EXPECT_NE(lang::Message_In(lang::Message::Name_Taken, lang::Language::French).find("\xC3\xA9"),
               std::string_view::npos);
 }
 

@@ -118,7 +118,7 @@ void Skin_Window::Make_Window()
 
 void Skin_Window::Load()
 {
-    m_window->Form_Load();
+    m_window->Load();
 }
 
 void Skin_Window::Show()

@@ -63,8 +63,8 @@ protected:
     void SetUp() override
     {
         // Both panels open, so that their controls are focus stops too.
-        Controls_Of(window()).ChoixDir->show();
-        Controls_Of(window()).Fenetre->show();
+        Controls_Of(window()).Directory_Panel->show();
+        Controls_Of(window()).About_Panel->show();
     }
 
     Skinner &window() { return skins.window(); }
@@ -114,7 +114,7 @@ TEST_F(Accessibility, EveryFocusStopHasANameInBothLanguages)
 {
     ASSERT_EQ(QString::fromStdString(window().Session().Language_Code()), QString("FR"));
     Expect_Every_Stop_Named("French");
-    window().Change_Langue();
+    window().Switch_Language();
     ASSERT_EQ(QString::fromStdString(window().Session().Language_Code()), QString("EN"));
     Expect_Every_Stop_Named("English");
 }
@@ -122,9 +122,9 @@ TEST_F(Accessibility, EveryFocusStopHasANameInBothLanguages)
 TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
 {
     Expect_Table_Texts(lang::Language::French);
-    window().Change_Langue();
+    window().Switch_Language();
     Expect_Table_Texts(lang::Language::English);
-    window().Change_Langue();
+    window().Switch_Language();
     Expect_Table_Texts(lang::Language::French);
 }
 
@@ -133,10 +133,10 @@ TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
 TEST_F(Accessibility, PictureButtonsListsFieldAndPreviewAreDescribedInBothLanguages)
 {
     const std::vector<QWidget *> described{
-        Controls_Of(window()).Picture1, Controls_Of(window()).Picture2, Controls_Of(window()).Picture3, Controls_Of(window()).Picture4,
-        Controls_Of(window()).Picture5, Controls_Of(window()).Picture6, Controls_Of(window()).cadenas,  Controls_Of(window()).ChxLang,
-        Controls_Of(window()).List1,    Controls_Of(window()).List2,    Controls_Of(window()).FicNom,   Controls_Of(window()).Vorn,
-        Controls_Of(window()).Haut,     Controls_Of(window()).Bas};
+        Controls_Of(window()).Directory_Button, Controls_Of(window()).Save_Button, Controls_Of(window()).About_Button, Controls_Of(window()).Directory_Ok_Button,
+        Controls_Of(window()).About_Close_Button, Controls_Of(window()).Directory_Cancel_Button, Controls_Of(window()).Link_Button,  Controls_Of(window()).Language_Button,
+        Controls_Of(window()).Top_List,    Controls_Of(window()).Bottom_List,    Controls_Of(window()).Name_Field,   Controls_Of(window()).Preview,
+        Controls_Of(window()).Top_Preview,     Controls_Of(window()).Bottom_Preview};
     for (const char *language : {"French", "English"}) {
         const auto tree = Accessible_Tree(&window());
         for (QWidget *control : described) {
@@ -145,7 +145,7 @@ TEST_F(Accessibility, PictureButtonsListsFieldAndPreviewAreDescribedInBothLangua
             EXPECT_FALSE(found->second->text(QAccessible::Description).isEmpty())
                 << language << ": " << control->objectName().toStdString();
         }
-        window().Change_Langue();
+        window().Switch_Language();
     }
 }
 

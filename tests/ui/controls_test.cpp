@@ -72,7 +72,7 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
     const lang::Language language = GetParam();
     window.Session().Apply_Stored_Language();
     if (window.Session().Language() != language)
-        window.Change_Langue();
+        window.Switch_Language();
     ASSERT_EQ(window.Session().Language(), language);
 
     const Window_Controls &controls = Controls_Of(window);

@@ -288,12 +288,12 @@ public:
     // answered `answer`.
     void Save_As(const QString &name, int answer = Answer_Yes)
     {
-        Click(Controls_Of(window).FicNom);
-        QTest::keyClick(Controls_Of(window).FicNom, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Controls_Of(window).FicNom, Qt::Key_Delete);
-        QTest::keyClicks(Controls_Of(window).FicNom, name);
+        Click(Controls_Of(window).Name_Field);
+        QTest::keyClick(Controls_Of(window).Name_Field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Controls_Of(window).Name_Field, Qt::Key_Delete);
+        QTest::keyClicks(Controls_Of(window).Name_Field, name);
         fixture.answers.push_back(answer);
-        Click(Controls_Of(window).Picture2);
+        Click(Controls_Of(window).Save_Button);
     }
 
     // The names in the skins directory, sorted.
@@ -315,7 +315,7 @@ void Expect_Told_Unwritten(const Case_Run &run, const std::vector<std::string> &
 {
     ASSERT_EQ(run.messages().size(), 2u) << "the question, then what was not written";
     const QString said = run.messages()[1].prompt;
-    EXPECT_TRUE(said.startsWith(Message_Text(*run.window, lang::Message::Msg_Partiel))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(Message_Text(*run.window, lang::Message::Written_In_Part))) << said.toStdString();
     for (const std::string &file : files)
         EXPECT_TRUE(said.contains("\n" + QString::fromStdString(file))) << file;
 }
@@ -323,10 +323,10 @@ void Expect_Told_Unwritten(const Case_Run &run, const std::vector<std::string> &
 void Expect_Idle_And_In_Step(Skinner &window)
 {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass stayed";
-    EXPECT_EQ(Items(Controls_Of(window).List1), Items(Controls_Of(window).List2));
+    EXPECT_EQ(Items(Controls_Of(window).Top_List), Items(Controls_Of(window).Bottom_List));
     const auto selected = [](const QListView *list) { return Row(list) >= 0 ? Item(list, Row(list)) : QString(); };
-    EXPECT_EQ(Controls_Of(window).Label1->text(), selected(Controls_Of(window).List1));
-    EXPECT_EQ(Controls_Of(window).Label2->text(), selected(Controls_Of(window).List2));
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), selected(Controls_Of(window).Top_List));
+    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), selected(Controls_Of(window).Bottom_List));
 }
 
 // Compares two files a block at a time: the files may be huge.
@@ -388,7 +388,7 @@ void Expect_Only_New_Skin_Added(const Case_Run &run, const std::vector<std::stri
 // and selected in both lists; otherwise both lists stand on their first skin.
 void Expect_Selection_After_Save(Skinner &window, bool listed)
 {
-    for (QListView *list : {Controls_Of(window).List1, Controls_Of(window).List2}) {
+    for (QListView *list : {Controls_Of(window).Top_List, Controls_Of(window).Bottom_List}) {
         if (listed) {
             ASSERT_GE(Row(list), 0);
             EXPECT_EQ(Item(list, Row(list)), QStringLiteral("Mixed"));
@@ -453,14 +453,14 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
     };
     c.act = [kind](Case_Run &run) {
         Skinner &window = *run.window;
-        ASSERT_EQ(Items(Controls_Of(window).List1), QStringList({"Alpha", "Bad", "Beta"}));
-        ASSERT_EQ(Shown_Colour(Controls_Of(window).Haut), Alpha.top);
+        ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha", "Bad", "Beta"}));
+        ASSERT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Alpha.top);
 
-        run.Click_Item(Controls_Of(window).List1, 1);
-        run.Click_Item(Controls_Of(window).List2, 1);
+        run.Click_Item(Controls_Of(window).Top_List, 1);
+        run.Click_Item(Controls_Of(window).Bottom_List, 1);
 
-        EXPECT_EQ(Controls_Of(window).Label1->text(), QStringLiteral("Bad"));
-        EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Bad"));
+        EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Bad"));
+        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Bad"));
         const auto expect_shown = [&kind](PictureBox *box, const QColor &kept) {
             const QColor shown = Shown_Colour(box);
             if (!kind.loads_as) {
@@ -472,11 +472,11 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
             EXPECT_NEAR(shown.green(), kind.loads_as->green(), 8);
             EXPECT_NEAR(shown.blue(), kind.loads_as->blue(), 8);
         };
-        expect_shown(Controls_Of(window).Haut, Alpha.top);
+        expect_shown(Controls_Of(window).Top_Preview, Alpha.top);
         if (kind.regular_file)
-            expect_shown(Controls_Of(window).Bas, Alpha.bottom);
+            expect_shown(Controls_Of(window).Bottom_Preview, Alpha.bottom);
         else
-            EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bad.bottom);
+            EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bad.bottom);
 
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
@@ -581,8 +581,8 @@ Hostile_Case Msk_Case(const Msk_Kind &kind, bool huge = false)
     };
     c.act = [kind](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).List1, 1);
-        run.Click_Item(Controls_Of(window).List2, 1);
+        run.Click_Item(Controls_Of(window).Top_List, 1);
+        run.Click_Item(Controls_Of(window).Bottom_List, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
 
@@ -641,8 +641,8 @@ Hostile_Case Huge_Line_Case()
     Hostile_Case c = Msk_Case(Huge_Line_Msk(), true);
     c.act = [](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).List1, 1);
-        run.Click_Item(Controls_Of(window).List2, 1);
+        run.Click_Item(Controls_Of(window).Top_List, 1);
+        run.Click_Item(Controls_Of(window).Bottom_List, 1);
         run.Save_As(QStringLiteral("Mixed"));
 
         const std::string made = run.home.Skin_File("Mixed.msk");
@@ -675,7 +675,7 @@ void Expect_Start(Case_Run &run, const Started_With &start)
     EXPECT_EQ(QString::fromStdString(window.Session().Language_Code()), QString::fromUtf8(start.code));
     if (start.stored_directory) {
         EXPECT_EQ(window.Session().Directory(), run.home.Skins());
-        EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Alpha", "Beta"}));
+        EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha", "Beta"}));
     }
 }
 
@@ -789,14 +789,14 @@ Hostile_Case Read_Only_Skins_Case()
     };
     c.act = [](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).List2, 1);
+        run.Click_Item(Controls_Of(window).Bottom_List, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
 
         Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
         EXPECT_EQ(run.Skins_Files(), before);
-        EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Alpha", "Beta"}));
-        EXPECT_EQ(Row(Controls_Of(window).List2), 0);
+        EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha", "Beta"}));
+        EXPECT_EQ(Row(Controls_Of(window).Bottom_List), 0);
     };
     return c;
 }
@@ -823,28 +823,28 @@ Hostile_Case Skins_Removed_Case()
         fs::remove_all(run.home.Skins());
         run.Remember_Skins();
 
-        run.Click(Controls_Of(window).Command2); // next top
-        EXPECT_EQ(Controls_Of(window).Label1->text(), QStringLiteral("Beta"));
-        EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Alpha.top);
-        run.Click(Controls_Of(window).Command3); // prior bottom wraps to the last
-        EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Beta"));
-        EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Alpha.bottom);
-        run.Click(Controls_Of(window).cadenas);
-        run.Click(Controls_Of(window).Command4); // next bottom, the top follows
-        EXPECT_EQ(Row(Controls_Of(window).List1), 0);
-        EXPECT_EQ(Row(Controls_Of(window).List2), 0);
+        run.Click(Controls_Of(window).Top_Next_Button); // next top
+        EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Beta"));
+        EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Alpha.top);
+        run.Click(Controls_Of(window).Bottom_Prior_Button); // prior bottom wraps to the last
+        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Beta"));
+        EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Alpha.bottom);
+        run.Click(Controls_Of(window).Link_Button);
+        run.Click(Controls_Of(window).Bottom_Next_Button); // next bottom, the top follows
+        EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
+        EXPECT_EQ(Row(Controls_Of(window).Bottom_List), 0);
 
         run.Save_As(QStringLiteral("Mixed"));
         Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
         EXPECT_FALSE(fs::exists(run.home.Skins()));
-        EXPECT_EQ(Count(Controls_Of(window).List1), 0);
-        EXPECT_EQ(Controls_Of(window).Label1->text(), QString());
+        EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
+        EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
 
-        Click_Each(run, {Controls_Of(window).Command1, Controls_Of(window).Command2, Controls_Of(window).Command3, Controls_Of(window).Command4, Controls_Of(window).Picture1,
-                         Controls_Of(window).Picture4});
+        Click_Each(run, {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button, Controls_Of(window).Bottom_Next_Button, Controls_Of(window).Directory_Button,
+                         Controls_Of(window).Directory_Ok_Button});
         EXPECT_EQ(window.Session().Directory(), run.home.Skins());
-        EXPECT_TRUE(Controls_Of(window).ChoixDir->isHidden());
-        EXPECT_EQ(Count(Controls_Of(window).List2), 0);
+        EXPECT_TRUE(Controls_Of(window).Directory_Panel->isHidden());
+        EXPECT_EQ(Count(Controls_Of(window).Bottom_List), 0);
     };
     return c;
 }
@@ -856,7 +856,7 @@ Hostile_Case Skins_Emptied_Case()
     c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
     c.act = [](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).List2, 1);
+        run.Click_Item(Controls_Of(window).Bottom_List, 1);
         for (const std::string &file : run.Skins_Files())
             fs::remove(run.home.Skin_File(file));
         run.Remember_Skins();
@@ -864,9 +864,9 @@ Hostile_Case Skins_Emptied_Case()
 
         Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
         EXPECT_EQ(run.Skins_Files(), None);
-        EXPECT_EQ(Count(Controls_Of(window).List1), 0);
-        EXPECT_EQ(Controls_Of(window).Label2->text(), QString());
-        Click_Each(run, {Controls_Of(window).Command1, Controls_Of(window).Command4});
+        EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
+        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QString());
+        Click_Each(run, {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Bottom_Next_Button});
     };
     return c;
 }
@@ -878,7 +878,7 @@ Hostile_Case Skin_Removed_Before_Save_Case()
     c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
     c.act = [](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).List2, 1);
+        run.Click_Item(Controls_Of(window).Bottom_List, 1);
         for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
             fs::remove(run.home.Skin_File(std::string("Beta") + suffix));
         run.Remember_Skins();
@@ -888,8 +888,8 @@ Hostile_Case Skin_Removed_Before_Save_Case()
         Expect_Made_Files(run, {{"1.bmp", "Alpha1.bmp"}, {"2.bmp", std::nullopt}, {"3.bmp", std::nullopt},
                                 {".ini", std::nullopt}});
         EXPECT_EQ(Read_File(run.home.Skin_File("Mixed.msk")), "T1 alpha\r\n");
-        EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Alpha"}));
-        EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Alpha"));
+        EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha"}));
+        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Alpha"));
     };
     return c;
 }
@@ -932,7 +932,7 @@ Hostile_Case Full_File_System_Case(bool nearly)
     };
     c.act = [nearly](Case_Run &run) {
         Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).List2, 1);
+        run.Click_Item(Controls_Of(window).Bottom_List, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
 
@@ -943,13 +943,13 @@ Hostile_Case Full_File_System_Case(bool nearly)
         const std::string merged = "T1 alpha\r\nB2 beta\r\n";
         EXPECT_EQ(merged.compare(0, msk.size(), msk), 0) << "the lines written so far stay, nothing else";
         Expect_Only_New_Skin_Added(run, before);
-        EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Alpha", "Beta"}));
+        EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha", "Beta"}));
         Expect_Selection_After_Save(window, false);
 
         if (nearly) {
             run.Save_As(QStringLiteral("Mixed"));
             ASSERT_EQ(run.messages().size(), 4u);
-            EXPECT_EQ(run.messages()[3].prompt, Message_Text(window, lang::Message::Msg_Existe));
+            EXPECT_EQ(run.messages()[3].prompt, Message_Text(window, lang::Message::Name_Taken));
         }
     };
     return c;

@@ -80,7 +80,7 @@ protected:
         // Without settings the window starts in French; the flag moves on.
         window.Session().Apply_Stored_Language();
         if (GetParam() == Shown::English)
-            window.Change_Langue();
+            window.Switch_Language();
         labels = window.findChildren<Label *>();
         ASSERT_FALSE(labels.isEmpty());
     }
@@ -131,7 +131,7 @@ TEST_P(LabelCaptions, CaptionWithDescendersLiesInsideTheLabel)
 
 TEST_P(LabelCaptions, SkinNameLiesInsideTheSkinLabels)
 {
-    for (Label *label : {Controls_Of(window).Label1, Controls_Of(window).Label2}) {
+    for (Label *label : {Controls_Of(window).Top_Name_Label, Controls_Of(window).Bottom_Name_Label}) {
         label->setCaption(Skin_Name);
         Expect_Inside(*label);
     }

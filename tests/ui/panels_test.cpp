@@ -48,8 +48,8 @@ protected:
     // Which panel shows: "none", "ChoixDir" or "Fenetre".
     std::string Open_Panel() const
     {
-        const bool chooser = !Controls_Of(window).ChoixDir->isHidden();
-        const bool about = !Controls_Of(window).Fenetre->isHidden();
+        const bool chooser = !Controls_Of(window).Directory_Panel->isHidden();
+        const bool about = !Controls_Of(window).About_Panel->isHidden();
         if (chooser && about)
             return "both";
         return chooser ? "ChoixDir" : about ? "Fenetre" : "none";
@@ -87,10 +87,10 @@ TEST_P(PanelStateTest, ClicksLeadToTheExpectedPanel)
         return;
     // The open panel lies over everything on the right-hand side, the
     // padlock and the frames it covers included.
-    QWidget *panel = open == "ChoixDir" ? Controls_Of(window).ChoixDir : Controls_Of(window).Fenetre;
-    for (QWidget *covered : {static_cast<QWidget *>(Controls_Of(window).cadenas),
-                             static_cast<QWidget *>(Controls_Of(window).Frame1),
-                             static_cast<QWidget *>(Controls_Of(window).Frame3)}) {
+    QWidget *panel = open == "ChoixDir" ? Controls_Of(window).Directory_Panel : Controls_Of(window).About_Panel;
+    for (QWidget *covered : {static_cast<QWidget *>(Controls_Of(window).Link_Button),
+                             static_cast<QWidget *>(Controls_Of(window).Top_Group),
+                             static_cast<QWidget *>(Controls_Of(window).Save_Group)}) {
         const QRect overlap = panel->geometry() & covered->geometry();
         ASSERT_FALSE(overlap.isEmpty());
         QWidget *hit = window.childAt(overlap.center());
@@ -119,36 +119,36 @@ TEST_F(PanelsTest, OkAdoptsTheOpenDirectoryAndRelistsIt)
     QTemporaryDir other;
     Write_Skin(other.path().toStdString(), {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
     Click("Picture1");
-    ASSERT_TRUE(Controls_Of(window).Dir1->setPath(other.path()));
+    ASSERT_TRUE(Controls_Of(window).Directory_List->setPath(other.path()));
     Click("Picture4");
 
     EXPECT_EQ(window.Session().Directory(), other.path().toStdString());
-    ASSERT_EQ(Count(Controls_Of(window).List1), 1);
-    EXPECT_EQ(Item(Controls_Of(window).List2, 0), QStringLiteral("Zeta"));
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QStringLiteral("Zeta"));
-    EXPECT_TRUE(Controls_Of(window).ChoixDir->isHidden());
+    ASSERT_EQ(Count(Controls_Of(window).Top_List), 1);
+    EXPECT_EQ(Item(Controls_Of(window).Bottom_List, 0), QStringLiteral("Zeta"));
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Zeta"));
+    EXPECT_TRUE(Controls_Of(window).Directory_Panel->isHidden());
 }
 
 TEST_F(PanelsTest, OkOnTheSameDirectoryPutsBothListsBackOnTheirFirstSkin)
 {
     const std::string directory = window.Session().Directory();
-    QTest::mouseClick(Controls_Of(window).List1->viewport(), Qt::LeftButton, {},
-                      Controls_Of(window).List1->visualRect(Controls_Of(window).List1->model()->index(1, 0)).center());
-    Select_Row(Controls_Of(window).List2, 1);
+    QTest::mouseClick(Controls_Of(window).Top_List->viewport(), Qt::LeftButton, {},
+                      Controls_Of(window).Top_List->visualRect(Controls_Of(window).Top_List->model()->index(1, 0)).center());
+    Select_Row(Controls_Of(window).Bottom_List, 1);
     Click("Picture1");
-    ASSERT_EQ(Controls_Of(window).Dir1->path().toStdString(), directory);
+    ASSERT_EQ(Controls_Of(window).Directory_List->path().toStdString(), directory);
     Click("Picture4");
 
     EXPECT_EQ(window.Session().Directory(), directory);
-    EXPECT_EQ(Row(Controls_Of(window).List1), 0);
-    EXPECT_EQ(Row(Controls_Of(window).List2), 0);
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QStringLiteral("Alpha"));
+    EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
+    EXPECT_EQ(Row(Controls_Of(window).Bottom_List), 0);
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Alpha"));
 }
 
 TEST_F(PanelsTest, OkOnTheRootKeepsItsSeparator)
 {
     Click("Picture1");
-    ASSERT_TRUE(Controls_Of(window).Dir1->setPath(QStringLiteral("/")));
+    ASSERT_TRUE(Controls_Of(window).Directory_List->setPath(QStringLiteral("/")));
     Click("Picture4");
     EXPECT_EQ(window.Session().Directory(), "/");
 }
@@ -158,45 +158,45 @@ TEST_F(PanelsTest, OkOnTheRootKeepsItsSeparator)
 TEST_F(PanelsTest, ClosingWithoutOkChangesNothingButThePickersKeepTheirPlace)
 {
     const std::string directory = window.Session().Directory();
-    Select_Row(Controls_Of(window).List1, 1);
+    Select_Row(Controls_Of(window).Top_List, 1);
     for (const char *close : {"Picture6", "Picture1"}) {
         SCOPED_TRACE(close);
         Click("Picture1");
-        ASSERT_TRUE(Controls_Of(window).Dir1->setPath(QStringLiteral("/")));
+        ASSERT_TRUE(Controls_Of(window).Directory_List->setPath(QStringLiteral("/")));
         Click(close);
-        EXPECT_TRUE(Controls_Of(window).ChoixDir->isHidden());
+        EXPECT_TRUE(Controls_Of(window).Directory_Panel->isHidden());
         EXPECT_EQ(window.Session().Directory(), directory);
-        EXPECT_EQ(Row(Controls_Of(window).List1), 1);
+        EXPECT_EQ(Row(Controls_Of(window).Top_List), 1);
         Click("Picture1");
-        EXPECT_EQ(Controls_Of(window).Dir1->path(), QStringLiteral("/"));
+        EXPECT_EQ(Controls_Of(window).Directory_List->path(), QStringLiteral("/"));
         Click("Picture6");
-        Controls_Of(window).Dir1->setPath(QString::fromStdString(directory));
+        Controls_Of(window).Directory_List->setPath(QString::fromStdString(directory));
     }
 }
 
 TEST_F(PanelsTest, DriveChangeOpensThatDrive)
 {
     QTemporaryDir mount;
-    Controls_Of(window).Drive1->addItem(QStringLiteral("test"), mount.path());
-    Controls_Of(window).Drive1->setCurrentIndex(Controls_Of(window).Drive1->count() - 1);
-    EXPECT_EQ(Controls_Of(window).Dir1->path(), mount.path());
+    Controls_Of(window).Drive_Box->addItem(QStringLiteral("test"), mount.path());
+    Controls_Of(window).Drive_Box->setCurrentIndex(Controls_Of(window).Drive_Box->count() - 1);
+    EXPECT_EQ(Controls_Of(window).Directory_List->path(), mount.path());
 }
 
 // A drive that cannot be opened (here a mount point that is gone) leaves both
 // pickers on the previous drive and directory.
 TEST_F(PanelsTest, DriveThatCannotBeOpenedPutsThePickersBack)
 {
-    const QString directory = Controls_Of(window).Dir1->path();
-    const QString drive = Controls_Of(window).Drive1->drive();
+    const QString directory = Controls_Of(window).Directory_List->path();
+    const QString drive = Controls_Of(window).Drive_Box->drive();
     QString gone;
     {
         QTemporaryDir mount;
         gone = mount.path();
     }
-    Controls_Of(window).Drive1->addItem(QStringLiteral("gone"), gone);
-    Controls_Of(window).Drive1->setCurrentIndex(Controls_Of(window).Drive1->count() - 1);
-    EXPECT_EQ(Controls_Of(window).Dir1->path(), directory);
-    EXPECT_EQ(Controls_Of(window).Drive1->drive(), drive);
+    Controls_Of(window).Drive_Box->addItem(QStringLiteral("gone"), gone);
+    Controls_Of(window).Drive_Box->setCurrentIndex(Controls_Of(window).Drive_Box->count() - 1);
+    EXPECT_EQ(Controls_Of(window).Directory_List->path(), directory);
+    EXPECT_EQ(Controls_Of(window).Drive_Box->drive(), drive);
 }
 
 // ------------------------------------------------------------ the hint
@@ -222,20 +222,20 @@ TEST_P(HintTest, PointerMovementOverTheSurface)
 {
     if (GetParam().panel)
         Click(GetParam().panel);
-    Controls_Of(window).Label11->show();
+    Controls_Of(window).Hint_Label->show();
     QWidget *surface = Control(GetParam().surface);
     const std::optional<QPoint> point = Point_On(&window, surface);
     ASSERT_TRUE(point) << "nowhere to point at";
     for (bool shown_before : {false, true}) {
         SCOPED_TRACE(shown_before ? "shown before" : "hidden before");
         // Start away from the surface, over a control that changes nothing.
-        QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).ChxLang));
-        Controls_Of(window).Label11->setVisible(shown_before);
+        QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Language_Button));
+        Controls_Of(window).Hint_Label->setVisible(shown_before);
         QTest::mouseMove(&window, *point);
         const bool expected = GetParam().effect == Effect::Shows   ? true
                               : GetParam().effect == Effect::Hides ? false
                                                                    : shown_before;
-        EXPECT_EQ(!Controls_Of(window).Label11->isHidden(), expected);
+        EXPECT_EQ(!Controls_Of(window).Hint_Label->isHidden(), expected);
     }
 }
 
@@ -276,31 +276,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PanelsTest, LogoClickHidesTheHint)
 {
-    QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Picture1));
-    ASSERT_FALSE(Controls_Of(window).Label11->isHidden());
+    QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Directory_Button));
+    ASSERT_FALSE(Controls_Of(window).Hint_Label->isHidden());
     Click("Picture1");
-    EXPECT_TRUE(Controls_Of(window).Label11->isHidden());
+    EXPECT_TRUE(Controls_Of(window).Hint_Label->isHidden());
 }
 
 TEST_F(PanelsTest, AboutClickLeavesTheHint)
 {
-    Controls_Of(window).Label11->show();
+    Controls_Of(window).Hint_Label->show();
     Click("Picture3");
-    EXPECT_FALSE(Controls_Of(window).Label11->isHidden());
+    EXPECT_FALSE(Controls_Of(window).Hint_Label->isHidden());
 }
 
 TEST_F(PanelsTest, DropOnTheSavePanelHidesTheHint)
 {
-    Controls_Of(window).Label11->show();
+    Controls_Of(window).Hint_Label->show();
     QMimeData data;
     data.setText(QStringLiteral("Alpha"));
     const QPoint inside(3, 3);
     QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Controls_Of(window).Frame3, &enter);
+    QApplication::sendEvent(Controls_Of(window).Save_Group, &enter);
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Controls_Of(window).Frame3, &drop);
-    EXPECT_TRUE(Controls_Of(window).Label11->isHidden());
+    QApplication::sendEvent(Controls_Of(window).Save_Group, &drop);
+    EXPECT_TRUE(Controls_Of(window).Hint_Label->isHidden());
 }
 
 } // namespace

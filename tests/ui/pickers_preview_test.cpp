@@ -63,12 +63,12 @@ protected:
     // (rows are also colour numbers).
     void Expect_Choices(int top_row, int bottom_row)
     {
-        EXPECT_EQ(Row(Controls_Of(window).List1), top_row);
-        EXPECT_EQ(Row(Controls_Of(window).List2), bottom_row);
-        EXPECT_EQ(Controls_Of(window).Label1->text(), Item(Controls_Of(window).List1, top_row));
-        EXPECT_EQ(Controls_Of(window).Label2->text(), Item(Controls_Of(window).List2, bottom_row));
-        EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(top_row));
-        EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(bottom_row));
+        EXPECT_EQ(Row(Controls_Of(window).Top_List), top_row);
+        EXPECT_EQ(Row(Controls_Of(window).Bottom_List), bottom_row);
+        EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), Item(Controls_Of(window).Top_List, top_row));
+        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), Item(Controls_Of(window).Bottom_List, bottom_row));
+        EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(top_row));
+        EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(bottom_row));
     }
 
     test_support::Skin_Window fixture{{}};
@@ -85,45 +85,45 @@ TEST_F(Pickers, InitListFillsBothListsAlikeAndPicksTheFirstSkin)
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Init_List();
 
-    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"A", "b", "c"}));
-    EXPECT_EQ(Items(Controls_Of(window).List2), Items(Controls_Of(window).List1));
+    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"A", "b", "c"}));
+    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
     Expect_Choices(0, 0);
 }
 
 TEST_F(Pickers, InitListPutsBothListsBackOnTheirFirstSkinAndShowsNewSkins)
 {
     Load(Four_Skins);
-    Click_Item(Controls_Of(window).List1, 2);
-    Click_Item(Controls_Of(window).List2, 3);
+    Click_Item(Controls_Of(window).Top_List, 2);
+    Click_Item(Controls_Of(window).Bottom_List, 3);
     Make_Skin(Skins(), "S4", 4);
 
     window->Session().Init_List();
 
-    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"S0", "S1", "S2", "S3", "S4"}));
-    EXPECT_EQ(Items(Controls_Of(window).List2), Items(Controls_Of(window).List1));
+    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"S0", "S1", "S2", "S3", "S4"}));
+    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
     Expect_Choices(0, 0);
 }
 
 TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
 {
-    const QImage top = Controls_Of(window).Haut->picture().toImage();
-    const QImage bottom = Controls_Of(window).Bas->picture().toImage();
+    const QImage top = Controls_Of(window).Top_Preview->picture().toImage();
+    const QImage bottom = Controls_Of(window).Bottom_Preview->picture().toImage();
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Init_List();
 
-    EXPECT_EQ(Count(Controls_Of(window).List1), 0);
-    EXPECT_EQ(Count(Controls_Of(window).List2), 0);
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QString());
-    EXPECT_EQ(Controls_Of(window).Label2->text(), QString());
-    EXPECT_EQ(Controls_Of(window).Haut->picture().toImage(), top);
-    EXPECT_EQ(Controls_Of(window).Bas->picture().toImage(), bottom);
+    EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
+    EXPECT_EQ(Count(Controls_Of(window).Bottom_List), 0);
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
+    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QString());
+    EXPECT_EQ(Controls_Of(window).Top_Preview->picture().toImage(), top);
+    EXPECT_EQ(Controls_Of(window).Bottom_Preview->picture().toImage(), bottom);
 
     for (CommandButton *button :
-         {Controls_Of(window).Command1, Controls_Of(window).Command2, Controls_Of(window).Command3, Controls_Of(window).Command4})
+         {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button, Controls_Of(window).Bottom_Next_Button})
         Click(button);
-    EXPECT_EQ(Row(Controls_Of(window).List1), -1);
-    EXPECT_EQ(Row(Controls_Of(window).List2), -1);
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QString());
+    EXPECT_EQ(Row(Controls_Of(window).Top_List), -1);
+    EXPECT_EQ(Row(Controls_Of(window).Bottom_List), -1);
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
 }
 
 // Rep_Skins that cannot be listed: the lists show the directory listed
@@ -161,11 +161,11 @@ TEST_P(UnlistableSkinsDirectory, ListsTheDirectoryListedLast)
     window->Session().Init_List();
     ::chmod(QFile::encodeName(other.path()).constData(), 0700);
 
-    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"A", "B"}));
-    EXPECT_EQ(Items(Controls_Of(window).List2), QStringList({"A", "B"}));
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QString("A"));
+    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"A", "B"}));
+    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), QStringList({"A", "B"}));
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("A"));
     EXPECT_EQ(window->Session().Directory(), Std(rep_skins));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(0)); // kept: no A1.bmp in Rep_Skins
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0)); // kept: no A1.bmp in Rep_Skins
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnlistableSkinsDirectory,
@@ -198,8 +198,8 @@ TEST_P(Selection, MovesTheOtherListOnlyWhileLinked)
     const Selection_Case &test = GetParam();
     Load(Four_Skins);
     if (test.linked)
-        Click(Controls_Of(window).cadenas);
-    QListView *list = test.list == 1 ? Controls_Of(window).List1 : Controls_Of(window).List2;
+        Click(Controls_Of(window).Link_Button);
+    QListView *list = test.list == 1 ? Controls_Of(window).Top_List : Controls_Of(window).Bottom_List;
 
     if (test.input == Input::Click) {
         Click_Item(list, test.row);
@@ -229,21 +229,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
 {
     Load(Four_Skins);
-    Click_Item(Controls_Of(window).List1, 1);
-    Click_Item(Controls_Of(window).List2, 3);
+    Click_Item(Controls_Of(window).Top_List, 1);
+    Click_Item(Controls_Of(window).Bottom_List, 3);
 
-    Click(Controls_Of(window).cadenas);
+    Click(Controls_Of(window).Link_Button);
     EXPECT_TRUE(window->Session().Linked());
-    EXPECT_EQ(Controls_Of(window).cadenas->picture().toImage(), Controls_Of(window).cadf->picture().toImage());
+    EXPECT_EQ(Controls_Of(window).Link_Button->picture().toImage(), Controls_Of(window).Closed_Padlock_Picture->picture().toImage());
     Expect_Choices(1, 3);
 
-    Click_Item(Controls_Of(window).List2, 2);
+    Click_Item(Controls_Of(window).Bottom_List, 2);
     Expect_Choices(2, 2);
 
-    Click(Controls_Of(window).cadenas);
+    Click(Controls_Of(window).Link_Button);
     EXPECT_FALSE(window->Session().Linked());
-    EXPECT_EQ(Controls_Of(window).cadenas->picture().toImage(), Controls_Of(window).cado->picture().toImage());
-    Click_Item(Controls_Of(window).List1, 0);
+    EXPECT_EQ(Controls_Of(window).Link_Button->picture().toImage(), Controls_Of(window).Open_Padlock_Picture->picture().toImage());
+    Click_Item(Controls_Of(window).Top_List, 0);
     Expect_Choices(0, 2);
 }
 
@@ -253,7 +253,7 @@ struct Step_Case {
     const char *name;
     int count;    // skins in the directory
     int start;    // the stepped list's row before; -1: no selection
-    int button;   // Command1 prior top, 2 next top, 3 prior bottom, 4 next bottom
+    int button;   // Top_Prior_Button prior top, 2 next top, 3 prior bottom, 4 next bottom
     bool linked;
     int expected; // the stepped list's row after
 };
@@ -272,12 +272,12 @@ TEST_P(PriorNext, WrapsAroundAndKeepsLabelsAndPreviewInStep)
     const Step_Case &test = GetParam();
     Load(Four_Skins.mid(0, test.count));
     const bool top = test.button <= 2;
-    QListView *list = top ? Controls_Of(window).List1 : Controls_Of(window).List2;
+    QListView *list = top ? Controls_Of(window).Top_List : Controls_Of(window).Bottom_List;
     Select_Row(list, test.start);
     if (test.linked)
-        Click(Controls_Of(window).cadenas);
-    CommandButton *buttons[] = {Controls_Of(window).Command1, Controls_Of(window).Command2, Controls_Of(window).Command3,
-                                Controls_Of(window).Command4};
+        Click(Controls_Of(window).Link_Button);
+    CommandButton *buttons[] = {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button,
+                                Controls_Of(window).Bottom_Next_Button};
 
     Click(buttons[test.button - 1]);
 
@@ -312,10 +312,10 @@ TEST_F(Pickers, PriorAndNextReloadThePicturesFromDisk)
         Write_Bitmap(Skins() + file, colour);
         std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
     }
-    Click(Controls_Of(window).Command2);
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QString("Only"));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(7));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(8));
+    Click(Controls_Of(window).Top_Next_Button);
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("Only"));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(7));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(8));
 }
 
 // ------------------------------------------------------------ decoding once
@@ -342,15 +342,15 @@ TEST_P(DecodingOnce, OnlyAFileChangedOnDiskIsDecodedAgain)
 {
     Load({"Only"});
     const QString path = Skins() + "/Only1.bmp";
-    const qint64 decoded = Controls_Of(window).Haut->picture().cacheKey();
+    const qint64 decoded = Controls_Of(window).Top_Preview->picture().cacheKey();
     const bool changed = GetParam().change(path);
 
     window->Session().Change_Pic();
-    Click(Controls_Of(window).cadenas);
-    Click(Controls_Of(window).Command2); // three reloads
+    Click(Controls_Of(window).Link_Button);
+    Click(Controls_Of(window).Top_Next_Button); // three reloads
 
-    EXPECT_EQ(Controls_Of(window).Haut->picture().cacheKey() != decoded, changed);
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), changed ? Top_Colour(5) : Top_Colour(0));
+    EXPECT_EQ(Controls_Of(window).Top_Preview->picture().cacheKey() != decoded, changed);
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), changed ? Top_Colour(5) : Top_Colour(0));
 }
 
 // A rewrite may fall within the clock tick of the first write: its time is
@@ -398,12 +398,12 @@ TEST_F(Pickers, MissingTopPictureKeepsThePreviousOneWhileTheLabelNamesTheSkin)
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Init_List();
 
-    Click_Item(Controls_Of(window).List1, 1);
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QString("B"));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(0));
+    Click_Item(Controls_Of(window).Top_List, 1);
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("B"));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));
 
-    Click_Item(Controls_Of(window).List2, 1);
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(1));
+    Click_Item(Controls_Of(window).Bottom_List, 1);
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(1));
 }
 
 // A skin whose pictures' suffixes are spelt in another letter case, listed
@@ -437,10 +437,10 @@ TEST_P(SuffixCase, PreviewShowsTheListedSkinsPictures)
         Write_Bitmap(skin + test.decoy_top_suffix, Top_Colour(2));
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Init_List();
-    ASSERT_EQ(Items(Controls_Of(window).List1), QStringList({"A", test.skin}));
+    ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"A", test.skin}));
 
-    Click_Item(Controls_Of(window).List1, 1);
-    Click_Item(Controls_Of(window).List2, 1);
+    Click_Item(Controls_Of(window).Top_List, 1);
+    Click_Item(Controls_Of(window).Bottom_List, 1);
 
     Expect_Choices(1, 1);
 }
@@ -495,14 +495,14 @@ TEST_P(BadPicture, KeepsThePreviousPictureWithoutStalling)
     GetParam().make(Skins() + "/Bad1.bmp");
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Init_List();
-    ASSERT_EQ(Items(Controls_Of(window).List1), QStringList({"Bad", "Good"}));
-    Click_Item(Controls_Of(window).List1, 1);
-    ASSERT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(0));
+    ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Bad", "Good"}));
+    Click_Item(Controls_Of(window).Top_List, 1);
+    ASSERT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));
 
-    Click_Item(Controls_Of(window).List1, 0);
+    Click_Item(Controls_Of(window).Top_List, 0);
 
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QString("Bad"));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(0));
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("Bad"));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -548,23 +548,23 @@ void PrintTo(const Height_Case &test, std::ostream *out)
 
 void Click_Option(Skinner &window, int index)
 {
-    QRadioButton *option = (index ? Controls_Of(window).Option1_1 : Controls_Of(window).Option1_0);
+    QRadioButton *option = (index ? Controls_Of(window).Full_Height_Option : Controls_Of(window).Short_Height_Option);
     QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
 }
 
 // The access key presses the button after a short animation.
-void Alt_Y(Skinner &window)
+void Height_Key_Button(Skinner &window)
 {
-    QSignalSpy clicks(Controls_Of(window).Alt_Y, &QPushButton::clicked);
-    Controls_Of(window).FicNom->setFocus();
-    QTest::keyClick(Controls_Of(window).FicNom, Qt::Key_Y, Qt::AltModifier);
+    QSignalSpy clicks(Controls_Of(window).Height_Key_Button, &QPushButton::clicked);
+    Controls_Of(window).Name_Field->setFocus();
+    QTest::keyClick(Controls_Of(window).Name_Field, Qt::Key_Y, Qt::AltModifier);
     ASSERT_TRUE(clicks.count() == 1 || clicks.wait(2000));
 }
 
 void Press_Focused_Alt_Y(Skinner &window, Qt::Key key)
 {
-    Controls_Of(window).Alt_Y->setFocus();
-    QTest::keyClick(Controls_Of(window).Alt_Y, key);
+    Controls_Of(window).Height_Key_Button->setFocus();
+    QTest::keyClick(Controls_Of(window).Height_Key_Button, key);
 }
 
 class Height : public Pickers, public ::testing::WithParamInterface<Height_Case>
@@ -577,10 +577,10 @@ TEST_P(Height, SetsTheModesGeometryAndKeepsTopLeftAndWidth)
     GetParam().act(*window);
 
     const bool short_height = GetParam().short_height;
-    EXPECT_EQ(Controls_Of(window).Option1_0->isChecked(), short_height);
-    EXPECT_EQ(Controls_Of(window).Option1_1->isChecked(), !short_height);
-    EXPECT_EQ(layout::Geometry(Controls_Of(window).Bas).top, short_height ? 1450 : 2550);
-    EXPECT_EQ(layout::Geometry(Controls_Of(window).Vorn).height, short_height ? 8320 : 9420);
+    EXPECT_EQ(Controls_Of(window).Short_Height_Option->isChecked(), short_height);
+    EXPECT_EQ(Controls_Of(window).Full_Height_Option->isChecked(), !short_height);
+    EXPECT_EQ(layout::Geometry(Controls_Of(window).Bottom_Preview).top, short_height ? 1450 : 2550);
+    EXPECT_EQ(layout::Geometry(Controls_Of(window).Preview).height, short_height ? 8320 : 9420);
     EXPECT_EQ(window->Outer_Height(), short_height ? 9000 : 10100);
     EXPECT_EQ(window->Outer_Left(), 1230);
     EXPECT_EQ(window->Outer_Top(), 450);
@@ -594,7 +594,7 @@ TEST_F(Pickers, HeightChangeKeepsTheWindowWhereTheUserMovedIt)
     window->windowHandle()->setFramePosition(QPoint(200, 100));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(200, 100); }));
 
-    Alt_Y(*window);
+    Height_Key_Button(*window);
 
     EXPECT_EQ(window->Outer_Height(), 9000);
     EXPECT_EQ(window->pos(), QPoint(200, 100));
@@ -613,17 +613,17 @@ INSTANTIATE_TEST_SUITE_P(
                         Click_Option(w, 1);
                     },
                     false},
-        Height_Case{"AltYFromFull", [](Skinner &w) { Alt_Y(w); }, true},
+        Height_Case{"AltYFromFull", [](Skinner &w) { Height_Key_Button(w); }, true},
         Height_Case{"AltYTwice",
                     [](Skinner &w) {
-                        Alt_Y(w);
-                        Alt_Y(w);
+                        Height_Key_Button(w);
+                        Height_Key_Button(w);
                     },
                     false},
         Height_Case{"AltYFromShort",
                     [](Skinner &w) {
                         Click_Option(w, 0);
-                        Alt_Y(w);
+                        Height_Key_Button(w);
                     },
                     false},
         Height_Case{"SpaceOnFocusedAltY",

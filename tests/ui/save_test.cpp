@@ -59,11 +59,11 @@ protected:
     // Clicks into the name field, which selects its text, and types over it.
     void Type_Name(const QString &name)
     {
-        QTest::mouseClick(Controls_Of(window).FicNom, Qt::LeftButton);
-        QTest::keyClicks(Controls_Of(window).FicNom, name);
+        QTest::mouseClick(Controls_Of(window).Name_Field, Qt::LeftButton);
+        QTest::keyClicks(Controls_Of(window).Name_Field, name);
     }
 
-    void Click_Save() { QTest::mouseClick(Controls_Of(window).Picture2, Qt::LeftButton); }
+    void Click_Save() { QTest::mouseClick(Controls_Of(window).Save_Button, Qt::LeftButton); }
 
     Skin_Window fixture;
     Skinner &window;
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
 {
-    Click_Item(Controls_Of(window).List2, 1); // bottom: Beta; top stays Alpha
+    Click_Item(Controls_Of(window).Bottom_List, 1); // bottom: Beta; top stays Alpha
     Type_Name(QStringLiteral("  Gamma "));
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -88,16 +88,16 @@ TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
     EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "T1 alpha\r\nB2 beta\r\n");
     EXPECT_FALSE(fs::exists(Skins_Path("  Gamma 1.bmp")));
 
-    for (QListView *list : {Controls_Of(window).List1, Controls_Of(window).List2}) {
+    for (QListView *list : {Controls_Of(window).Top_List, Controls_Of(window).Bottom_List}) {
         ASSERT_EQ(Count(list), 3);
         ASSERT_GE(Row(list), 0);
         EXPECT_EQ(Item(list, Row(list)), QStringLiteral("Gamma"));
     }
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QStringLiteral("Gamma"));
-    EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Gamma"));
-    EXPECT_EQ(Controls_Of(window).Haut->picture().toImage().pixelColor(0, 0), Alpha.top);
-    EXPECT_EQ(Controls_Of(window).Bas->picture().toImage().pixelColor(0, 0), Beta.bottom);
-    EXPECT_EQ(Controls_Of(window).FicNom->text(), QStringLiteral("  Gamma ")); // a save keeps the field
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Gamma"));
+    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Gamma"));
+    EXPECT_EQ(Controls_Of(window).Top_Preview->picture().toImage().pixelColor(0, 0), Alpha.top);
+    EXPECT_EQ(Controls_Of(window).Bottom_Preview->picture().toImage().pixelColor(0, 0), Beta.bottom);
+    EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("  Gamma ")); // a save keeps the field
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -119,9 +119,9 @@ TEST_F(SaveTest, SecondSaveUnderTheSameNameIsRefused)
 
 TEST_F(SaveTest, NoTouchesNothingAndHandsTheTrimmedNameBackSelected)
 {
-    QTest::mouseClick(Controls_Of(window).ChxLang, Qt::LeftButton); // English
-    Controls_Of(window).FicNom->setText(QStringLiteral("  Mixed_001 "));
-    Controls_Of(window).List1->setFocus();
+    QTest::mouseClick(Controls_Of(window).Language_Button, Qt::LeftButton); // English
+    Controls_Of(window).Name_Field->setText(QStringLiteral("  Mixed_001 "));
+    Controls_Of(window).Top_List->setFocus();
     const std::vector<std::string> before = Tree(fixture.skins_directory());
     fixture.answers = {Answer_No};
     Click_Save();
@@ -129,10 +129,10 @@ TEST_F(SaveTest, NoTouchesNothingAndHandsTheTrimmedNameBackSelected)
     ASSERT_EQ(fixture.messages.size(), 1u);
     EXPECT_EQ(fixture.messages[0].prompt, QStringLiteral("Save new skin as Mixed_001 ?"));
     EXPECT_EQ(Tree(fixture.skins_directory()), before);
-    EXPECT_TRUE(Controls_Of(window).FicNom->hasFocus());
-    EXPECT_EQ(Controls_Of(window).FicNom->text(), QStringLiteral("Mixed_001"));
-    EXPECT_EQ(Controls_Of(window).FicNom->selectedText(), QStringLiteral("Mixed_001"));
-    EXPECT_EQ(Row(Controls_Of(window).List1), 0);
+    EXPECT_TRUE(Controls_Of(window).Name_Field->hasFocus());
+    EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(Controls_Of(window).Name_Field->selectedText(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -163,14 +163,14 @@ TEST_P(ExistingFileTest, PicturesRefuseTheNameOtherFilesDoNot)
 
     if (GetParam().refused) {
         ASSERT_EQ(fixture.messages.size(), 2u);
-        EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Msg_Existe));
+        EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Taken));
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
         EXPECT_EQ(Tree(fixture.skins_directory()), before);
         EXPECT_EQ(Read_File(existing), "old");
     } else {
         EXPECT_EQ(fixture.messages.size(), 1u);
         EXPECT_TRUE(fs::exists(Skins_Path("Gamma2.bmp")));
-        EXPECT_EQ(Item(Controls_Of(window).List1, Row(Controls_Of(window).List1)), QStringLiteral("Gamma"));
+        EXPECT_EQ(Item(Controls_Of(window).Top_List, Row(Controls_Of(window).Top_List)), QStringLiteral("Gamma"));
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -202,12 +202,12 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
     for (const char *name : {"sub/Gamma", "../Gamma", "/tmp/Gamma"}) {
         SCOPED_TRACE(name);
         fixture.messages.clear();
-        Controls_Of(window).FicNom->setText(QString::fromUtf8(name));
+        Controls_Of(window).Name_Field->setText(QString::fromUtf8(name));
         fixture.answers = {Answer_Yes};
         Click_Save();
 
         ASSERT_EQ(fixture.messages.size(), 2u);
-        EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Msg_Nom));
+        EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Not_A_Skin_Name));
         EXPECT_EQ(fixture.messages[1].title, QString());
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
         EXPECT_EQ(Tree(fixture.program_directory()), program_before);
@@ -218,19 +218,19 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
 
 TEST_F(SaveTest, EmptyNameWritesTheBareSuffixesAndSelectsTheEmptyEntry)
 {
-    Controls_Of(window).FicNom->setText(QStringLiteral("   "));
+    Controls_Of(window).Name_Field->setText(QStringLiteral("   "));
     fixture.answers = {Answer_Yes};
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 1u);
-    EXPECT_EQ(fixture.messages[0].prompt, Message_Text(window, lang::Message::Msg_Sauver) + QStringLiteral(" ?"));
+    EXPECT_EQ(fixture.messages[0].prompt, Message_Text(window, lang::Message::Save_Question) + QStringLiteral(" ?"));
     for (const char *file : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
         EXPECT_TRUE(fs::exists(Skins_Path(file))) << file;
-    for (QListView *list : {Controls_Of(window).List1, Controls_Of(window).List2}) {
+    for (QListView *list : {Controls_Of(window).Top_List, Controls_Of(window).Bottom_List}) {
         ASSERT_GE(Row(list), 0);
         EXPECT_EQ(Item(list, Row(list)), QString());
     }
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QString());
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
 }
 
 // Items are compared with their spaces trimmed, and the first match wins:
@@ -243,13 +243,13 @@ TEST_F(SaveTest, FirstItemMatchingTheTrimmedNameIsSelected)
     fixture.answers = {Answer_Yes};
     Click_Save();
 
-    for (QListView *list : {Controls_Of(window).List1, Controls_Of(window).List2}) {
+    for (QListView *list : {Controls_Of(window).Top_List, Controls_Of(window).Bottom_List}) {
         ASSERT_EQ(Count(list), 4);
         EXPECT_EQ(Item(list, 3), QStringLiteral("Gamma"));
         EXPECT_EQ(Row(list), 2);
         EXPECT_EQ(Item(list, Row(list)), QStringLiteral("Gamma "));
     }
-    EXPECT_EQ(Controls_Of(window).Label2->text(), QStringLiteral("Gamma "));
+    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Gamma "));
 }
 
 enum class Failing_Writes { Read_Only_Directory, Name_Too_Long, Directory_Removed };
@@ -284,7 +284,7 @@ TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
         break;
     }
     const std::vector<std::string> before = Tree(fixture.program_directory());
-    Controls_Of(window).FicNom->setText(name);
+    Controls_Of(window).Name_Field->setText(name);
     fixture.answers = {Answer_Yes};
     Click_Save();
     std::error_code ignored;
@@ -294,7 +294,7 @@ TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
     ASSERT_EQ(fixture.messages.size(), 2u);
     const QString said = fixture.messages[1].prompt;
     EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
-    EXPECT_TRUE(said.startsWith(Message_Text(window, lang::Message::Msg_Partiel))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(Message_Text(window, lang::Message::Written_In_Part))) << said.toStdString();
     for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
         EXPECT_TRUE(said.contains("\n" + name + QLatin1String(suffix))) << suffix;
     EXPECT_EQ(Tree(fixture.program_directory()), before);
@@ -318,15 +318,15 @@ class PartialSaveTest : public SaveTest, public ::testing::WithParamInterface<Pa
 TEST_P(PartialSaveTest, NamesTheFileNotWrittenOnceTheListsShowTheNewSkin)
 {
     if (window.Session().Language() != GetParam().language)
-        window.Change_Langue();
+        window.Switch_Language();
     fs::create_directory(Skins_Path("Gamma.msk"));
-    Controls_Of(window).FicNom->setText(QStringLiteral("Gamma"));
+    Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     QString selected_when_said;
     bool hourglass_when_said = true;
     const auto record = window.Show_Message;
     window.Show_Message = [&](const QString &prompt, const QString &title, int style) {
-        selected_when_said = Controls_Of(window).Label1->text() + "/" + Controls_Of(window).Label2->text();
+        selected_when_said = Controls_Of(window).Top_Name_Label->text() + "/" + Controls_Of(window).Bottom_Name_Label->text();
         hourglass_when_said = QApplication::overrideCursor() != nullptr;
         return record(prompt, title, style);
     };
@@ -360,11 +360,11 @@ TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)
     Write_Skin(fixture.skins_directory(), Tiny_Skin{latin1, QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7),
                                                     "[cafe]\r\n", "T cafe\r\n"});
     window.Session().Init_List();
-    Click_Item(Controls_Of(window).List1, 2);
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QString::fromUtf8("Caf\xEF\xBF\xBD"));
-    EXPECT_EQ(Controls_Of(window).Haut->picture().toImage().pixelColor(0, 0), QColor(9, 9, 9));
+    Click_Item(Controls_Of(window).Top_List, 2);
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString::fromUtf8("Caf\xEF\xBF\xBD"));
+    EXPECT_EQ(Controls_Of(window).Top_Preview->picture().toImage().pixelColor(0, 0), QColor(9, 9, 9));
 
-    Controls_Of(window).FicNom->setText(QStringLiteral("Gamma"));
+    Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
 
@@ -403,23 +403,23 @@ QWidget *Stop_Before(QWidget *field)
 
 TEST_P(FocusTest, NameFieldGetsTrimmedAndSelectedWhole)
 {
-    Controls_Of(window).FicNom->setText(QStringLiteral("  Mixed_001 "));
-    QWidget *before = Stop_Before(Controls_Of(window).FicNom);
+    Controls_Of(window).Name_Field->setText(QStringLiteral("  Mixed_001 "));
+    QWidget *before = Stop_Before(Controls_Of(window).Name_Field);
     before->setFocus();
     switch (GetParam()) {
     case Focus_Way::Mouse:
-        QTest::mouseClick(Controls_Of(window).FicNom, Qt::LeftButton, {}, Controls_Of(window).FicNom->rect().center());
+        QTest::mouseClick(Controls_Of(window).Name_Field, Qt::LeftButton, {}, Controls_Of(window).Name_Field->rect().center());
         break;
     case Focus_Way::Tab:
         QTest::keyClick(before, Qt::Key_Tab);
         break;
     case Focus_Way::Code:
-        Controls_Of(window).FicNom->setFocus();
+        Controls_Of(window).Name_Field->setFocus();
         break;
     }
-    ASSERT_TRUE(Controls_Of(window).FicNom->hasFocus());
-    EXPECT_EQ(Controls_Of(window).FicNom->text(), QStringLiteral("Mixed_001"));
-    EXPECT_EQ(Controls_Of(window).FicNom->selectedText(), QStringLiteral("Mixed_001"));
+    ASSERT_TRUE(Controls_Of(window).Name_Field->hasFocus());
+    EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(Controls_Of(window).Name_Field->selectedText(), QStringLiteral("Mixed_001"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FocusTest,
@@ -428,28 +428,28 @@ INSTANTIATE_TEST_SUITE_P(Ways, FocusTest,
 TEST_F(SaveTest, TypingAfterTheFocusReplacesTheName)
 {
     Type_Name(QStringLiteral("New"));
-    EXPECT_EQ(Controls_Of(window).FicNom->text(), QStringLiteral("New"));
+    EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("New"));
 }
 
 TEST_F(SaveTest, FocusLeavesControlsWithoutTextAlone)
 {
-    Controls_Of(window).List1->setFocus();
-    window.Focus();
-    EXPECT_EQ(Row(Controls_Of(window).List1), 0);
-    EXPECT_EQ(Controls_Of(window).FicNom->text(), QStringLiteral("Mixed_001"));
+    Controls_Of(window).Top_List->setFocus();
+    window.Trim_And_Select_Field();
+    EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
+    EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("Mixed_001"));
 }
 
 TEST(Pointer, FlecheClearsTheHourglassHoweverOftenSablierRan)
 {
     Skin_Window fixture({Alpha});
     Skinner &window = fixture.window();
-    window.Sablier();
-    window.Sablier();
+    window.Busy_Cursor();
+    window.Busy_Cursor();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    window.Fleche();
+    window.Normal_Cursor();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    window.Fleche();
+    window.Normal_Cursor();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -552,16 +552,16 @@ TEST(SaveWithRealBox, EnterOnTheQuestionWritesNothing)
     window.Show_Message = [&window](const QString &prompt, const QString &title, int style) {
         return message_boxes::Show(&window, prompt, title, style);
     };
-    Controls_Of(window).FicNom->setText(QStringLiteral(" Mixed_001  "));
+    Controls_Of(window).Name_Field->setText(QStringLiteral(" Mixed_001  "));
     const std::vector<std::string> before = Tree(fixture.skins_directory());
     When_Box_Shows([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
-    QTest::mouseClick(Controls_Of(window).Picture2, Qt::LeftButton);
+    QTest::mouseClick(Controls_Of(window).Save_Button, Qt::LeftButton);
     EXPECT_EQ(Tree(fixture.skins_directory()), before);
 
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_TRUE(Controls_Of(window).FicNom->hasFocus());
-    EXPECT_EQ(Controls_Of(window).FicNom->selectedText(), QStringLiteral("Mixed_001"));
+    EXPECT_TRUE(Controls_Of(window).Name_Field->hasFocus());
+    EXPECT_EQ(Controls_Of(window).Name_Field->selectedText(), QStringLiteral("Mixed_001"));
 }
 
 } // namespace

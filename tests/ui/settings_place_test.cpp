@@ -69,7 +69,7 @@ protected:
     // The next start is a new window on the same program directory.
     void Switch_Language_And_Close()
     {
-        fixture.window().Change_Langue();
+        fixture.window().Switch_Language();
         fixture.window().close();
         fixture.Restart();
     }
@@ -150,7 +150,7 @@ protected:
     Skinner &Start()
     {
         window = std::make_unique<Skinner>(Path("usr/bin"), settings::Program_Layout{true, "../share/quarvel/Skins"});
-        window->Form_Load();
+        window->Load();
         return *window;
     }
 

@@ -110,7 +110,7 @@ public:
             m_answers += yes ? " Yes" : " No";
             return yes ? message_boxes::Answer_Yes : message_boxes::Answer_No;
         };
-        for (QListView *list : {Controls_Of(m_window).List1, Controls_Of(m_window).List2})
+        for (QListView *list : {Controls_Of(m_window).Top_List, Controls_Of(m_window).Bottom_List})
             QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged,
                              [this] { m_selectionChanged = true; });
         m_initialFiles = Tree(m_fixture.skins_directory()).size();
@@ -136,21 +136,21 @@ public:
     std::string Inconsistency() const
     {
         std::ostringstream wrong;
-        const QStringList top = Items(Controls_Of(m_window).List1);
-        if (top != Items(Controls_Of(m_window).List2))
+        const QStringList top = Items(Controls_Of(m_window).Top_List);
+        if (top != Items(Controls_Of(m_window).Bottom_List))
             wrong << "the lists differ; ";
         if (top != Catalogue())
             wrong << "the lists are not the catalogue of the skins directory; ";
-        for (const Label *label : {Controls_Of(m_window).Label1, Controls_Of(m_window).Label2}) {
+        for (const Label *label : {Controls_Of(m_window).Top_Name_Label, Controls_Of(m_window).Bottom_Name_Label}) {
             if (!label->text().isEmpty() && !top.contains(label->text()))
                 wrong << "a label names no skin of the catalogue: \"" << label->text().toStdString() << "\"; ";
         }
-        if (Controls_Of(m_window).Label1->text() != Selected(Controls_Of(m_window).List1)
-            || Controls_Of(m_window).Label2->text() != Selected(Controls_Of(m_window).List2))
+        if (Controls_Of(m_window).Top_Name_Label->text() != Selected(Controls_Of(m_window).Top_List)
+            || Controls_Of(m_window).Bottom_Name_Label->text() != Selected(Controls_Of(m_window).Bottom_List))
             wrong << "a label does not name its list's selection; ";
         if (m_linkedSinceChange
-            && (Row(Controls_Of(m_window).List1) != Row(Controls_Of(m_window).List2)
-                || Controls_Of(m_window).Label1->text() != Controls_Of(m_window).Label2->text()))
+            && (Row(Controls_Of(m_window).Top_List) != Row(Controls_Of(m_window).Bottom_List)
+                || Controls_Of(m_window).Top_Name_Label->text() != Controls_Of(m_window).Bottom_Name_Label->text()))
             wrong << "the linked lists disagree; ";
         if (QApplication::overrideCursor())
             wrong << "the hourglass stayed; ";
@@ -185,7 +185,7 @@ private:
     // directory there and pressed OK would save outside its own directory.
     bool In_Directory_Pickers(const QWidget *widget) const
     {
-        const QWidget *pickers[] = {Controls_Of(m_window).Dir1, Controls_Of(m_window).Drive1};
+        const QWidget *pickers[] = {Controls_Of(m_window).Directory_List, Controls_Of(m_window).Drive_Box};
         for (const QWidget *picker : pickers) {
             if (widget == picker || picker->isAncestorOf(widget))
                 return true;
@@ -243,7 +243,7 @@ private:
     std::string Type_Name()
     {
         const QString name = One_Of(Names);
-        std::string done = Click(Controls_Of(m_window).FicNom);
+        std::string done = Click(Controls_Of(m_window).Name_Field);
         QWidget *target = Key_Target();
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         if (name.isEmpty())
@@ -253,7 +253,7 @@ private:
         return done + ", type \"" + name.toStdString() + "\" into " + target->objectName().toStdString();
     }
 
-    std::string Alt_Y()
+    std::string Height_Key_Button()
     {
         QWidget *target = Key_Target();
         QTest::keyClick(target, Qt::Key_Y, Qt::AltModifier);
@@ -283,26 +283,26 @@ private:
         Skinner &w = m_window;
         // Weights favour the pickers, where most of the state is.
         m_actions = {
-            {8, [this, &w] { return Click_Item(Controls_Of(w).List1); }},
-            {8, [this, &w] { return Click_Item(Controls_Of(w).List2); }},
-            {5, [this, &w] { return Key_In_List(Controls_Of(w).List1); }},
-            {5, [this, &w] { return Key_In_List(Controls_Of(w).List2); }},
-            {3, [this, &w] { return Click(Controls_Of(w).Command1); }},
-            {3, [this, &w] { return Click(Controls_Of(w).Command2); }},
-            {3, [this, &w] { return Click(Controls_Of(w).Command3); }},
-            {3, [this, &w] { return Click(Controls_Of(w).Command4); }},
-            {4, [this, &w] { return Click(Controls_Of(w).cadenas); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Option1_0); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Option1_1); }},
-            {2, [this] { return Alt_Y(); }},
-            {2, [this, &w] { return Click(Controls_Of(w).ChxLang); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Picture1); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Picture3); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Picture4); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Picture6); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Picture5); }},
+            {8, [this, &w] { return Click_Item(Controls_Of(w).Top_List); }},
+            {8, [this, &w] { return Click_Item(Controls_Of(w).Bottom_List); }},
+            {5, [this, &w] { return Key_In_List(Controls_Of(w).Top_List); }},
+            {5, [this, &w] { return Key_In_List(Controls_Of(w).Bottom_List); }},
+            {3, [this, &w] { return Click(Controls_Of(w).Top_Prior_Button); }},
+            {3, [this, &w] { return Click(Controls_Of(w).Top_Next_Button); }},
+            {3, [this, &w] { return Click(Controls_Of(w).Bottom_Prior_Button); }},
+            {3, [this, &w] { return Click(Controls_Of(w).Bottom_Next_Button); }},
+            {4, [this, &w] { return Click(Controls_Of(w).Link_Button); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Short_Height_Option); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Full_Height_Option); }},
+            {2, [this] { return Height_Key_Button(); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Language_Button); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Directory_Button); }},
+            {2, [this, &w] { return Click(Controls_Of(w).About_Button); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Directory_Ok_Button); }},
+            {2, [this, &w] { return Click(Controls_Of(w).Directory_Cancel_Button); }},
+            {2, [this, &w] { return Click(Controls_Of(w).About_Close_Button); }},
             {3, [this] { return Type_Name(); }},
-            {3, [this, &w] { return Click(Controls_Of(w).Picture2); }},
+            {3, [this, &w] { return Click(Controls_Of(w).Save_Button); }},
             {2, [this] { return Move_Pointer(); }},
             {2, [this] { return Click_Anywhere(); }},
         };

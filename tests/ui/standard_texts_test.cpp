@@ -115,7 +115,7 @@ TEST(StandardTextsWindow, FlagSwitchesThem)
     Skinner &window = fixture.window();
     window.Session().Apply_Stored_Language(); // no settings: French
     Expect_Texts(French);
-    window.Change_Langue();
+    window.Switch_Language();
     Expect_Texts(English);
 }
 

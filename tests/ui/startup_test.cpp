@@ -84,16 +84,16 @@ protected:
     // What every start leaves, whatever the settings said.
     void Expect_Working_Geometry()
     {
-        EXPECT_EQ(layout::Geometry(Controls_Of(window).Bas).top, 2550);
-        EXPECT_EQ(layout::Geometry(Controls_Of(window).Vorn).height, 9420);
+        EXPECT_EQ(layout::Geometry(Controls_Of(window).Bottom_Preview).top, 2550);
+        EXPECT_EQ(layout::Geometry(Controls_Of(window).Preview).height, 9420);
         EXPECT_EQ(window->Outer_Height(), 10100);
-        EXPECT_EQ(layout::Geometry(Controls_Of(window).Fenetre).left, 5550);
-        EXPECT_EQ(layout::Geometry(Controls_Of(window).ChoixDir).left, 5550);
+        EXPECT_EQ(layout::Geometry(Controls_Of(window).About_Panel).left, 5550);
+        EXPECT_EQ(layout::Geometry(Controls_Of(window).Directory_Panel).left, 5550);
         EXPECT_EQ(window->Outer_Width(), 10905);
-        EXPECT_TRUE(Controls_Of(window).Option1_1->isChecked());
-        EXPECT_FALSE(Controls_Of(window).Option1_0->isChecked());
+        EXPECT_TRUE(Controls_Of(window).Full_Height_Option->isChecked());
+        EXPECT_FALSE(Controls_Of(window).Short_Height_Option->isChecked());
         EXPECT_FALSE(window->Session().Linked());
-        EXPECT_EQ(Controls_Of(window).Label18->text(), QString("Version 2019.10.14"));
+        EXPECT_EQ(Controls_Of(window).Version_Label->text(), QString("Version 2019.10.14"));
     }
 
     void Close_By_Platform()
@@ -116,16 +116,16 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
     Expect_Working_Geometry();
     EXPECT_EQ(window->Session().Directory(), Std(Default_Skins()));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
-    EXPECT_EQ(Controls_Of(window).Label9->text(), QString(French_Height));
-    EXPECT_EQ(Controls_Of(window).Drive1->drive(),
+    EXPECT_EQ(Controls_Of(window).Height_Heading->text(), QString(French_Height));
+    EXPECT_EQ(Controls_Of(window).Drive_Box->drive(),
               DrivePicker::driveOf(Default_Skins(), DrivePicker::mountedDrives()));
-    EXPECT_EQ(Controls_Of(window).Dir1->path(), Default_Skins());
-    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Classic", "Forest"}));
-    EXPECT_EQ(Items(Controls_Of(window).List2), Items(Controls_Of(window).List1));
-    EXPECT_EQ(Row(Controls_Of(window).List1), 0);
-    EXPECT_EQ(Controls_Of(window).Label2->text(), QString("Classic"));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Haut), Top_Colour(0));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(0));
+    EXPECT_EQ(Controls_Of(window).Directory_List->path(), Default_Skins());
+    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Classic", "Forest"}));
+    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
+    EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
+    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QString("Classic"));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(0));
     EXPECT_FALSE(QFile::exists(Settings_File())) << "reading creates nothing";
 
     Close_By_Platform();
@@ -144,9 +144,9 @@ TEST_F(Startup, StoredDirectoryIsListed)
     Start();
 
     EXPECT_EQ(window->Session().Directory(), Std(other.path()));
-    EXPECT_EQ(Controls_Of(window).Dir1->path(), other.path());
-    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Elsewhere"}));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bas), Bottom_Colour(3));
+    EXPECT_EQ(Controls_Of(window).Directory_List->path(), other.path());
+    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Elsewhere"}));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(3));
 }
 
 struct Language_Case {
@@ -174,7 +174,7 @@ TEST_P(StoredLanguage, OnlyExactlyENGivesEnglish)
     Start();
 
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString(GetParam().code));
-    EXPECT_EQ(Controls_Of(window).Label9->text(), QString::fromUtf8(GetParam().height_caption));
+    EXPECT_EQ(Controls_Of(window).Height_Heading->text(), QString::fromUtf8(GetParam().height_caption));
     Expect_Working_Geometry();
 }
 
@@ -229,9 +229,9 @@ TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
     EXPECT_EQ(window->Session().Directory(), std::string(GetParam().expected));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("EN"));
     Expect_Working_Geometry();
-    EXPECT_EQ(Items(Controls_Of(window).List1), QStringList({"Here"}));
-    EXPECT_EQ(Items(Controls_Of(window).List2), QStringList({"Here"}));
-    EXPECT_EQ(Controls_Of(window).Label1->text(), QString("Here"));
+    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Here"}));
+    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), QStringList({"Here"}));
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("Here"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -252,7 +252,7 @@ TEST_F(Startup, ProgramDirectoryGoneGivesTheDefaultsAndStillCloses)
     EXPECT_EQ(window->Session().Directory(), Std(program + "/Skins"));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
     Expect_Working_Geometry();
-    EXPECT_EQ(Count(Controls_Of(window).List1), Count(Controls_Of(window).List2));
+    EXPECT_EQ(Count(Controls_Of(window).Top_List), Count(Controls_Of(window).Bottom_List));
 
     Close_By_Platform();
     EXPECT_FALSE(QFileInfo::exists(program));
@@ -265,7 +265,7 @@ TEST_F(Startup, CloseRewritesBothKeysAndKeepsTheRestOfTheFile)
     Write_Settings_File("; kept\n[Other]\nkeep=1\n[Skins]\nExtra=yes\nRepertoire="
                         + Default_Skins().toUtf8() + "\nLangue=FR\n");
     Start();
-    QTest::mouseClick(Controls_Of(window).ChxLang, Qt::LeftButton); // to English
+    QTest::mouseClick(Controls_Of(window).Language_Button, Qt::LeftButton); // to English
     window->Session().Set_Directory(Std(chosen.path()));
 
     Close_By_Platform();
@@ -314,11 +314,11 @@ TEST_F(Startup, SpaceRightAfterOpeningSwitchesToShortHeight)
     Start();
     fixture.Show();
     ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(Controls_Of(window).Alt_Y));
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(Controls_Of(window).Height_Key_Button));
 
-    QTest::keyClick(Controls_Of(window).Alt_Y, Qt::Key_Space);
+    QTest::keyClick(Controls_Of(window).Height_Key_Button, Qt::Key_Space);
 
-    EXPECT_TRUE(Controls_Of(window).Option1_0->isChecked());
+    EXPECT_TRUE(Controls_Of(window).Short_Height_Option->isChecked());
     EXPECT_EQ(window->Outer_Height(), 9000);
 }
 

@@ -58,7 +58,7 @@ TEST_F(RunningProgram, ShowsBackgroundPreviewAndTitle)
 
     EXPECT_EQ(screen.pixel(At(window, 5600, 8600)), Lavender) << "the window's background";
 
-    // The preview: the default top picture at the top of Vorn, the default
+    // The preview: the default top picture at the top of Preview, the default
     // bottom picture right under it.
     const QImage top(QString::fromUtf8(pictures::TopFace));
     const QImage bottom(QString::fromUtf8(pictures::BottomFace));
@@ -73,7 +73,7 @@ TEST_F(RunningProgram, ShowsBackgroundPreviewAndTitle)
                                QPoint(353, 457)})
         EXPECT_EQ(screen.pixel(bas + pixel), bottom.pixel(pixel)) << pixel.x() << "," << pixel.y();
 
-    // The title: dark letters on the lavender background in Label5's box.
+    // The title: dark letters on the lavender background in Title_Label's box.
     const QRect title(At(window, 6800, 400), QSize(Pixels(3400), Pixels(400)));
     int dark = 0;
     for (int y = title.top(); y <= title.bottom(); ++y)

@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <QListWidget>
 
-// Dir1: a classic directory list. It shows the opened directory's ancestors
+// Directory_List: a classic directory list. It shows the opened directory's ancestors
 // from the root down, then its subdirectories one level deeper. A single
 // click only highlights an item; a double click or Enter opens it.
 class DirPicker : public QListWidget

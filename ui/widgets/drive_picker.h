@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// Drive1: the places a user would pick a skins directory from, as a Linux
+// Drive_Box: the places a user would pick a skins directory from, as a Linux
 // file manager shows them: the root "/", the home folder, then the mounted
 // volumes by their label, or else their mount point's name. Each item's data
 // is the place's path; the full path is its tool tip. The "drive" of a path
