@@ -1,15 +1,33 @@
 #include <QApplication>
 
+#include "settings/program_places.h"
 #include "ui/skinner.h"
+
+namespace {
+
+// The same program is built twice (see CMakeLists.txt): for the build tree,
+// where it keeps its settings and skins beside itself, and for installing,
+// with the place of its sample skins under the prefix compiled in.
+settings::Program_Layout Built_Layout()
+{
+#ifdef QUARVEL_INSTALLED_SAMPLE_SKINS
+    return {true, QUARVEL_INSTALLED_SAMPLE_SKINS};
+#else
+    return {};
+#endif
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // Message boxes without a title of their own show the program's name.
+    // Message boxes without a title of their own show the program's name; the
+    // user's directories of an installed program are named after it too.
     QApplication::setApplicationName(QStringLiteral("Quarvel"));
     // Ties the window to its menu entry (and so its icon) on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quarvel.Quarvel"));
-    Skinner window(QCoreApplication::applicationDirPath());
+    Skinner window(QCoreApplication::applicationDirPath(), Built_Layout());
     window.Load();
     window.show();
     return app.exec();

@@ -1,5 +1,6 @@
 # cpack -G DEB in the build directory: one Debian package holding everything
-# that cmake --install lays out, under /usr.
+# that cmake --install lays out, under /usr, with the licence and the
+# changelog that Debian asks of a package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quarvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -27,13 +28,35 @@ The package also holds quarvel-mix, which lists and mixes skins on the
 command line, for scripts and batches.")
 # The libraries the programs link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window draws its texts in Liberation Sans when it is there.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
-
-set(program_dir ${CPACK_PACKAGING_INSTALL_PREFIX}/${QUARVEL_PROGRAM_DIR})
-configure_file(${CMAKE_CURRENT_LIST_DIR}/postrm.in ${PROJECT_BINARY_DIR}/debian/postrm @ONLY
-  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/postrm)
+# The window draws its texts in Liberation Sans when it is there, and speaks
+# French in Qt's own texts (buttons of message boxes, context menus) with Qt's
+# translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# What Debian asks of every package beyond the install: the licence in its
+# machine-readable form and the package's changelog, compressed as Debian
+# compresses it. They go into the package only, never into a plain
+# cmake --install, which leaves out the components marked EXCLUDE_FROM_ALL.
+set(debian_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+set(debian_changelog ${PROJECT_BINARY_DIR}/debian/changelog.Debian)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${debian_changelog} @ONLY)
+add_custom_command(
+  OUTPUT ${debian_changelog}.gz
+  COMMAND gzip -9nkf ${debian_changelog}
+  DEPENDS ${debian_changelog}
+  COMMENT "Compressing the package's changelog"
+  VERBATIM)
+add_custom_target(debian-changelog ALL DEPENDS ${debian_changelog}.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian_changelog}.gz
+  DESTINATION ${debian_doc_dir} COMPONENT debian EXCLUDE_FROM_ALL)
+# lintian's overrides, each with its reason.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME}
+  COMPONENT debian EXCLUDE_FROM_ALL)
+# One package holding both: what cmake --install lays out and these.
+set(CPACK_COMPONENTS_ALL Unspecified debian)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
 include(CPack)

@@ -1,10 +1,9 @@
 #include "session/mixing_session.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <utility>
 
+#include "settings/program_places.h"
 #include "settings/settings.h"
 #include "skins/skin_files.h"
 
@@ -81,10 +80,8 @@ void Mixing_Session::Apply_Stored_Language()
 
 bool Mixing_Session::Write_Settings(const settings::Settings_Place &place) const
 {
-    if (!place.directory_to_create.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(place.directory_to_create, ignored);
-    }
+    if (!place.directory_to_create.empty() && settings::Make_Directories(place.directory_to_create) != 0)
+        return false;
     return settings::Write_Settings(place.write_path, {m_directory, m_languageCode});
 }
 

@@ -3,7 +3,9 @@
 
 namespace settings {
 
-// Where the settings file is read at start and written at close.
+// Where the settings file of a program kept beside itself (a build tree, a
+// copy of one) is read at start and written at close; an installed program
+// keeps it in the user's configuration directory (see program_places.h).
 //
 // A program directory that can be written keeps the file beside the program.
 // One that exists but cannot be written (an install owned by another user, a

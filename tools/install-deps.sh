@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2
   xvfb x11-utils xdotool libx11-dev libxfixes-dev
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-  desktop-file-utils appstream
+  desktop-file-utils appstream appstream-compose lintian
   dpkg-dev
   clang libclang-rt-14-dev
 )

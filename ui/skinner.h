@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "session/mixing_session.h"
+#include "settings/program_places.h"
 #include "ui/controls.h"
 #include "ui/preview_picture.h"
 
@@ -16,9 +17,6 @@ class Catalogue_Model;
 class QCloseEvent;
 class QMouseEvent;
 class QPaintEvent;
-namespace settings {
-struct Settings_Place;
-}
 
 // The program's one window: a view of its mixing session. It builds its
 // controls from the layout table, shows what the session reports and hands
@@ -28,9 +26,12 @@ class Skinner : public QWidget, private session::Listener
 {
     Q_OBJECT
 public:
-    // The program directory holds the settings file and the default
-    // skins directory.
-    explicit Skinner(const QString &program_directory, QWidget *parent = nullptr);
+    // The layout the program was built for says where the settings file and
+    // the default skins directory are: beside the program in its directory,
+    // or in the user's own directories for an installed program (see
+    // settings/program_places.h).
+    explicit Skinner(const QString &program_directory, const settings::Program_Layout &layout = {},
+                     QWidget *parent = nullptr);
     ~Skinner() override;
 
     // What the window shows and works on.
@@ -63,9 +64,9 @@ public:
     void Load();
 
     // Whether the program directory exists but cannot be written, which
-    // moves the settings file to the user's configuration directory (see
-    // settings/settings_place.h). Empty: the file system is asked. A caller
-    // can answer in its place.
+    // moves the settings file of a program kept beside itself to the user's
+    // configuration directory (see settings/settings_place.h). Empty: the
+    // file system is asked. A caller can answer in its place.
     std::function<bool(const std::string &directory)> Is_Read_Only_Directory;
 
     // Every message box of the window goes through here: it shows the box
@@ -96,7 +97,8 @@ private:
 
     // Start-up and shutdown
     void Centre_On_Screen();
-    settings::Settings_Place Settings_Place_Now() const;
+    settings::Program_Places Program_Places_Now() const;
+    void Prepare_Default_Skins_Directory(const settings::Program_Places &places);
 
     // Pickers and preview
     void Connect_Pickers();
@@ -122,6 +124,7 @@ private:
     void Apply_Outer_Geometry();
 
     std::string m_programDirectory; // UTF-8 path
+    settings::Program_Layout m_layout;
     session::Mixing_Session m_session;
     Window_Controls m_controls;
     Catalogue_Model *m_catalogue = nullptr;

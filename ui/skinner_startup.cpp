@@ -2,13 +2,15 @@
 #include "ui/skinner.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QtGlobal>
 
-#include "settings/settings_place.h"
+#include "settings/program_places.h"
 #include "ui/control_geometry.h"
 #include "ui/layout_builder.h"
 #include "ui/twips.h"
@@ -46,14 +48,20 @@ QSize Screen_Twips()
 
 // Runs once, before the window is first shown. The steps follow one another
 // in this order; none of them can stop the start: a settings file that cannot
-// be read leaves the defaults, and pickers that refuse the skins directory
-// (empty, relative, missing, unreadable) stay where they are while the window
-// still gets its geometry, its place and its skin lists from the directory as
-// read.
+// be read leaves the defaults, a default skins directory that cannot be made
+// is reported, and pickers that refuse the skins directory (empty, relative,
+// missing, unreadable) stay where they are while the window still gets its
+// geometry, its place and its skin lists from the directory as read.
 void Skinner::Load()
 {
     layout::Set_Caption(m_controls.Version_Label, QString::fromUtf8(Version_Caption));
-    m_session.Read_Settings(Settings_Place_Now().read_path);
+    const settings::Program_Places places = Program_Places_Now();
+    m_session.Set_Directory(places.default_skins_directory);
+    m_session.Read_Settings(places.settings.read_path);
+    // A directory stored in the settings wins; the default is made only
+    // when it is the one in use.
+    if (m_session.Directory() == places.default_skins_directory)
+        Prepare_Default_Skins_Directory(places);
     m_session.Apply_Stored_Language();
 
     const QString skins_directory = QString::fromStdString(m_session.Directory());
@@ -79,17 +87,31 @@ void Skinner::Centre_On_Screen()
 // goes unnoticed and the window closes all the same.
 void Skinner::closeEvent(QCloseEvent *event)
 {
-    m_session.Write_Settings(Settings_Place_Now());
+    m_session.Write_Settings(Program_Places_Now().settings);
     event->accept();
 }
 
 // Worked out afresh at each use, so the start reads and the close writes
 // where the directories stand at that moment.
-settings::Settings_Place Skinner::Settings_Place_Now() const
+settings::Program_Places Skinner::Program_Places_Now() const
 {
-    const std::string config_directory =
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
-    const bool read_only = Is_Read_Only_Directory ? Is_Read_Only_Directory(m_programDirectory)
-                                                  : settings::Is_Read_Only_Directory(m_programDirectory);
-    return settings::Place_Settings(m_programDirectory, config_directory, read_only);
+    const settings::User_Directories user{
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
+    // Only a program kept beside itself asks whether its directory can be written.
+    const bool read_only = !m_layout.installed
+        && (Is_Read_Only_Directory ? Is_Read_Only_Directory(m_programDirectory)
+                                   : settings::Is_Read_Only_Directory(m_programDirectory));
+    return settings::Place_Program(m_layout, m_programDirectory, user, read_only);
+}
+
+// The window has no place to show this before it is shown, and the start
+// goes on: the failure is told on the standard error, with the system's
+// reason, rather than passed over. The pickers then refuse the missing
+// directory, and a save into it reports what it could not write.
+void Skinner::Prepare_Default_Skins_Directory(const settings::Program_Places &places)
+{
+    for (const settings::Preparation_Failure &failure : settings::Prepare_Skins_Directory(places))
+        qWarning("quarvel: cannot prepare the skins directory: %s: %s", failure.path.c_str(),
+                 std::strerror(failure.error));
 }

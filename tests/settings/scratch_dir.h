@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // A temporary directory for one test, removed with everything in it afterwards.
@@ -74,4 +76,27 @@ inline unsigned Mode_Of(const std::string &path)
 inline bool Running_As_Root()
 {
     return ::geteuid() == 0;
+}
+
+// The account that owns nothing here.
+constexpr uid_t Nobody = 65534;
+
+// Runs `probe` in a child process that has given up root for `nobody`, so
+// permissions apply as they do to a normal user; root is exempt from them.
+// The child's exit code: the probe's answer, or 255 when the child could not
+// change its user.
+inline int Exit_Code_As_Nobody(const std::function<int()> &probe)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return 255;
+    if (child == 0) {
+        if (::setresgid(Nobody, Nobody, Nobody) != 0 || ::setresuid(Nobody, Nobody, Nobody) != 0)
+            ::_exit(255);
+        ::_exit(probe());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 255;
+    return WEXITSTATUS(status);
 }

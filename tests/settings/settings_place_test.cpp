@@ -1,11 +1,9 @@
 // Where the settings file is read and written: beside the program, or in the
 // user's configuration directory when the program directory cannot be written.
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "settings/scratch_dir.h"
@@ -15,9 +13,6 @@ using settings::Is_Read_Only_Directory;
 using settings::Place_Settings;
 
 namespace {
-
-// The account that owns nothing here.
-constexpr uid_t Nobody = 65534;
 
 class Settings_Place_Rule : public ::testing::Test
 {
@@ -78,26 +73,6 @@ TEST_F(Settings_Place_Rule, NoConfigurationDirectoryLeavesTheProgramDirectory)
     EXPECT_EQ(place.read_path, Beside_Program());
     EXPECT_EQ(place.write_path, Beside_Program());
     EXPECT_EQ(place.directory_to_create, "");
-}
-
-// Runs `probe` in a child process that has given up root for `nobody`, so
-// permissions apply as they do to a normal user; root is exempt from them.
-// The child's exit code: the probe's answer, or 255 when the child could not
-// change its user.
-int Exit_Code_As_Nobody(const std::function<int()> &probe)
-{
-    const pid_t child = ::fork();
-    if (child < 0)
-        return 255;
-    if (child == 0) {
-        if (::setresgid(Nobody, Nobody, Nobody) != 0 || ::setresuid(Nobody, Nobody, Nobody) != 0)
-            ::_exit(255);
-        ::_exit(probe());
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return 255;
-    return WEXITSTATUS(status);
 }
 
 TEST(Read_Only_Directory, MissingOrNotADirectoryOrWritableIsNot)

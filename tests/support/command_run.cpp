@@ -25,6 +25,7 @@ bool Start_From(QProcess &program, const QString &executable, const QString &els
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", QDir(elsewhere).filePath("config"));
+    environment.insert("XDG_DATA_HOME", QDir(elsewhere).filePath("data"));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(elsewhere);
     program.start(executable, {});

@@ -18,7 +18,8 @@ struct Command_Result {
 Command_Result Run_Program(const QString &program, const QStringList &arguments, int timeout_ms = 60000);
 
 // Starts `executable` as a user does from `elsewhere`: its working directory,
-// which also holds the user's configuration. False when it did not start.
+// which also holds the user's directories: "config" and "data" stand for
+// $XDG_CONFIG_HOME and $XDG_DATA_HOME. False when it did not start.
 bool Start_From(QProcess &program, const QString &executable, const QString &elsewhere);
 
 } // namespace test_support

@@ -2,14 +2,21 @@
 // directory can be written, in the user's configuration directory when it
 // cannot (an install owned by root, run by a normal user). The tests run as
 // root, so the window is told the answer instead of asking the file system.
+// An installed program keeps its settings and skins in the user's directories
+// whatever it may write.
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "settings/program_places.h"
 #include "settings/settings.h"
 #include "ui/preview_skins.h"
 #include "support/skin_window.h"
@@ -103,6 +110,86 @@ TEST_F(Settings_Place_Window, WritableProgramDirectoryKeepsTheSettingsBesideTheP
     Switch_Language_And_Close();
     EXPECT_EQ(Stored_Language(Beside_Program()), "FR");
     EXPECT_EQ(Read_All(In_Config()), users);
+}
+
+// A program laid out as installed: <root>/usr/bin with the samples in
+// <root>/usr/share/quarvel/Skins, and the user's XDG directories in <root>/home.
+class Installed_Window : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir().mkpath(Path("usr/bin")));
+        ASSERT_TRUE(QDir().mkpath(Path("usr/share/quarvel/Skins")));
+        Make_Skin(Path("usr/share/quarvel/Skins"), "Classic", 0);
+        Make_Skin(Path("usr/share/quarvel/Skins"), "Ocean", 1);
+        qputenv("XDG_CONFIG_HOME", Path("home/config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", Path("home/data").toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            if (saved.count(name))
+                qputenv(name, saved.at(name));
+            else
+                qunsetenv(name);
+        }
+    }
+
+    QString Path(const QString &relative) const { return root.filePath(relative); }
+    // The program's own directories in them, named after the application.
+    static QString User_Skins()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Skins";
+    }
+    static QString User_Settings()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/quarvel.ini";
+    }
+    Skinner &Start()
+    {
+        window = std::make_unique<Skinner>(Path("usr/bin"), settings::Program_Layout{true, "../share/quarvel/Skins"});
+        window->Load();
+        return *window;
+    }
+
+    QTemporaryDir root;
+    std::map<std::string, QByteArray> saved = Environment({"XDG_CONFIG_HOME", "XDG_DATA_HOME"});
+    std::unique_ptr<Skinner> window;
+
+private:
+    static std::map<std::string, QByteArray> Environment(const std::vector<const char *> &names)
+    {
+        std::map<std::string, QByteArray> values;
+        for (const char *name : names)
+            if (qEnvironmentVariableIsSet(name))
+                values[name] = qgetenv(name);
+        return values;
+    }
+};
+
+TEST_F(Installed_Window, FirstStartListsTheSamplesCopiedIntoTheUsersSkins)
+{
+    ASSERT_TRUE(User_Skins().startsWith(Path("home/data/")));
+    const Skinner &started = Start();
+    EXPECT_EQ(started.Session().Directory(), Std(User_Skins()));
+    EXPECT_EQ(started.Session().Catalogue(), (std::vector<std::string>{"Classic", "Ocean"}));
+    window->close();
+    const auto stored = settings::Read_Settings(Std(User_Settings()));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->directory, Std(User_Skins()));
+    EXPECT_FALSE(QFileInfo::exists(Path("usr/bin/quarvel.ini")));
+    EXPECT_FALSE(QFileInfo::exists(Path("usr/bin/Skins")));
+}
+
+TEST_F(Installed_Window, AStoredDirectoryWinsAndNothingIsPrepared)
+{
+    ASSERT_TRUE(QDir().mkpath(Path("mine")));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(User_Settings()).path()));
+    Write_Bytes(User_Settings(), "[Skins]\nRepertoire=" + Path("mine").toUtf8() + "\n");
+    EXPECT_EQ(Start().Session().Directory(), Std(Path("mine")));
+    EXPECT_FALSE(QFileInfo::exists(User_Skins()));
 }
 
 } // namespace

@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
@@ -19,72 +17,24 @@
 #include "support/close_request.h"
 #include "support/program_run.h"
 #include "support/skin_window.h"
+#include "support/window_input.h"
 #include "support/xdotool.h"
-#include "ui/layout.h"
-#include "ui/twips.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::Find_Window;
+using test_support::Click_At;
+using test_support::Has_Focus;
+using test_support::Point_In;
 using test_support::Read_File;
+using test_support::Save_New_Skin;
+using test_support::Wait_For_Window;
+using test_support::Wait_Until;
+using test_support::Window_Origin;
 using test_support::Xdotool;
 
 const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
 const QString New_Skin = QStringLiteral("Mixed_E2E");
-
-template <typename Condition> bool Wait_Until(Condition condition, int timeout_ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeout_ms)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-unsigned long Wait_For_Window(qint64 pid, const QString &title)
-{
-    unsigned long window = 0;
-    Wait_Until([&] { return (window = Find_Window(pid, title)) != 0; }, 20000);
-    return window;
-}
-
-QPoint Window_Origin(unsigned long window)
-{
-    QPoint origin;
-    for (const QString &line : Xdotool({"getwindowgeometry", "--shell", QString::number(window)})
-                                   .output.split('\n')) {
-        if (line.startsWith("X="))
-            origin.setX(line.mid(2).toInt());
-        else if (line.startsWith("Y="))
-            origin.setY(line.mid(2).toInt());
-    }
-    return origin;
-}
-
-// A point of a control inside a frame of the window, in the window's pixels:
-// `across` and `down` are fractions of the control's size.
-QPoint Point_In(const char *frame, const char *control, double across, double down)
-{
-    const layout::Control_Spec *outer = layout::Find_Control(frame);
-    const layout::Control_Spec *inner = layout::Find_Control(control);
-    return {Pixels(outer->left) + Pixels(inner->left) + int(Pixels(inner->width) * across),
-            Pixels(outer->top) + Pixels(inner->top) + int(Pixels(inner->height) * down)};
-}
-
-void Click_At(QPoint screen_point)
-{
-    Xdotool({"mousemove", QString::number(screen_point.x()), QString::number(screen_point.y())});
-    Xdotool({"click", "1"});
-}
-
-bool Has_Focus(unsigned long window)
-{
-    return Xdotool({"getwindowfocus"}).output.toULong() == window;
-}
 
 // The lines of a .msk file that begin with `tag`, each ended by CR LF; a
 // line ends at CR LF or a lone CR.
@@ -142,23 +92,12 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
     Click_At(origin + Point_In("Frame2", "List2", 0.5, 0.04));
     Wait_Until([&] { return Has_Focus(window); }, 5000);
     Xdotool({"key", "Down"});
-    // A click into the name field selects it whole; typing replaces it.
-    Click_At(origin + Point_In("Frame3", "FicNom", 0.8, 0.5));
-    Xdotool({"type", "--delay", "20", New_Skin});
-    Click_At(origin + Point_In("Frame3", "Picture2", 0.5, 0.5));
-
-    const unsigned long question = Wait_For_Window(process.processId(), "Confirmation");
-    ASSERT_NE(question, 0u) << "the confirmation box did not show";
-    if (!Wait_Until([&] { return Has_Focus(question); }, 3000))
-        Xdotool({"windowfocus", QString::number(question)});
-    // Without a settings file the window speaks French: Yes is "Oui", key O.
-    Xdotool({"key", "o"});
+    const std::string saved = Save_New_Skin(process.processId(), window, New_Skin);
+    ASSERT_TRUE(saved.empty()) << saved;
 
     const std::string new_name = New_Skin.toStdString();
     EXPECT_TRUE(Wait_Until([&] { return fs::exists(Skin_File(new_name, ".msk")); }, 15000))
         << "no new skin was written";
-    EXPECT_TRUE(Wait_Until([&] { return Find_Window(process.processId(), "Confirmation") == 0; },
-                           5000));
 
     const char *display = std::getenv("DISPLAY");
     ASSERT_TRUE(Send_Close_Request(display ? display : "", window));

@@ -1,12 +1,12 @@
-// Installing into a prefix (cmake --install): the program directory with its
-// sample skins, the launcher, the menu entry, the icons and the metadata, as
-// the desktop's own checkers see them; then the installed program started
-// through its launcher, keeping its settings beside itself.
+// Installing into a prefix (cmake --install): the programs in bin/, the
+// sample skins in share/quarvel/, the manual pages, the menu entry, the icons
+// and the metadata, as the desktop's own checkers see them; then the installed
+// program's first start, which makes the user's skins directory from the
+// samples and writes nothing under the prefix, whoever runs it.
 #include <cstdlib>
-#include <filesystem>
 #include <map>
-#include <system_error>
-#include <utility>
+#include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,9 @@
 
 #include "settings/settings.h"
 #include "support/close_request.h"
+#include "support/file_snapshot.h"
 #include "support/command_run.h"
+#include "support/window_input.h"
 #include "support/xdotool.h"
 #include "ui/pictures/pictures.h"
 
@@ -74,36 +76,35 @@ protected:
     }
 
     QString Installed_Path(const QString &relative) const { return prefix + '/' + relative; }
-    QString Program_Directory() const { return Installed_Path("lib/quarvel"); }
+    QString Sample_Skins() const { return Installed_Path("share/quarvel/Skins"); }
 
     QTemporaryDir prefix_directory;
     QString prefix;
     QString build_skins;
 };
 
-TEST_F(Installed, HoldsTheProgramDirectoryAndItsLauncher)
+TEST_F(Installed, HoldsTheProgramsAndTheSampleSkinsWhereTheHierarchySaysSo)
 {
-    const QFileInfo program(Program_Directory() + "/quarvel");
-    ASSERT_TRUE(program.isFile());
-    EXPECT_TRUE(program.isExecutable());
+    for (const char *program : {"bin/quarvel", "bin/quarvel-mix"}) {
+        const QFileInfo installed(Installed_Path(program));
+        EXPECT_TRUE(installed.isFile() && !installed.isSymLink() && installed.isExecutable()) << program;
+    }
+    for (const char *page : {"quarvel.1.gz", "quarvel-mix.1.gz"})
+        EXPECT_TRUE(QFileInfo(Installed_Path("share/man/man1/") + page).isFile()) << page;
+    // Nothing of the program under lib/, and no settings or skins of the
+    // build tree came along.
+    EXPECT_FALSE(QFileInfo::exists(Installed_Path("lib")));
+    EXPECT_FALSE(QFileInfo::exists(Installed_Path("bin/quarvel.ini")));
+    EXPECT_FALSE(QFileInfo::exists(Installed_Path("bin/Skins")));
+    // The Debian package's own files go into the package only.
+    EXPECT_FALSE(QFileInfo::exists(Installed_Path("share/doc")));
 
-    const QFileInfo launcher(Installed_Path("bin/quarvel"));
-    ASSERT_TRUE(launcher.exists()) << "no launcher on the prefix's bin";
-    EXPECT_TRUE(launcher.isExecutable());
-    EXPECT_EQ(launcher.canonicalFilePath(), program.canonicalFilePath());
-    // A relative link keeps working when the whole prefix is moved.
-    std::error_code error;
-    const std::filesystem::path link = std::filesystem::read_symlink(launcher.filePath().toStdString(), error);
-    EXPECT_FALSE(error) << "the launcher is not a link";
-    EXPECT_TRUE(link.is_relative()) << link;
-
-    // The sample skins, byte for byte, beside the program.
-    const QStringList installed = QDir(Program_Directory() + "/Skins").entryList(QDir::Files);
-    EXPECT_GE(installed.size(), 5);
+    // The sample skins, byte for byte.
+    const QStringList installed = QDir(Sample_Skins()).entryList(QDir::Files);
+    EXPECT_EQ(installed.size(), 25);
     EXPECT_TRUE(installed.contains("Classic2.bmp"));
     for (const QString &name : installed)
-        EXPECT_EQ(Read_All(Program_Directory() + "/Skins/" + name), Read_All(build_skins + '/' + name))
-            << name.toStdString();
+        EXPECT_TRUE(Read_All(Sample_Skins() + '/' + name) == Read_All(build_skins + '/' + name)) << name.toStdString();
 }
 
 TEST_F(Installed, HoldsAValidMenuEntryIconsAndMetadata)
@@ -116,18 +117,25 @@ TEST_F(Installed, HoldsAValidMenuEntryIconsAndMetadata)
     EXPECT_EQ(keys.at("Exec"), "quarvel");
     EXPECT_EQ(keys.at("Icon"), App_Id);
     EXPECT_EQ(keys.at("Categories"), "Utility;");
+    // What the window sets (checked on the running program below).
+    EXPECT_EQ(keys.at("StartupWMClass"), "Quarvel");
 
-    // The icon the window shows, at each of its sizes.
-    for (const auto &[size, drawn] : {std::pair{48, pictures::Icon48}, std::pair{32, pictures::Icon32},
-                                      std::pair{24, pictures::Icon24}, std::pair{16, pictures::Icon16}}) {
+    // The program icon at every size from 16 to 256 pixels; the sizes the
+    // window shows are the very pictures it shows.
+    const std::map<int, const char *> window_icons = {
+        {48, pictures::Icon48}, {32, pictures::Icon32}, {24, pictures::Icon24}, {16, pictures::Icon16}};
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString path = Installed_Path(QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size)
                                             + App_Id + ".png");
         const QImage icon(path);
         ASSERT_FALSE(icon.isNull()) << path.toStdString();
         EXPECT_EQ(icon.size(), QSize(size, size));
-        EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
-                  QImage(QString::fromUtf8(drawn)).convertToFormat(QImage::Format_ARGB32))
-            << size;
+        EXPECT_TRUE(icon.hasAlphaChannel()) << size;
+        if (const auto shown = window_icons.find(size); shown != window_icons.end()) {
+            EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+                      QImage(QString::fromUtf8(shown->second)).convertToFormat(QImage::Format_ARGB32))
+                << size;
+        }
     }
 
     const QString metainfo = Installed_Path("share/metainfo/" + App_Id + ".metainfo.xml");
@@ -135,6 +143,7 @@ TEST_F(Installed, HoldsAValidMenuEntryIconsAndMetadata)
     EXPECT_TRUE(metadata.contains("<id>" + App_Id + "</id>"));
     EXPECT_TRUE(metadata.contains(">" + App_Id + ".desktop</launchable>"));
     EXPECT_TRUE(metadata.contains("<binary>quarvel</binary>"));
+    EXPECT_TRUE(metadata.contains("<project_license>GPL-3.0-or-later</project_license>"));
     EXPECT_FALSE(metadata.contains('@')) << "a placeholder was left unfilled";
 
     // The desktop's own checkers, where they are installed.
@@ -153,26 +162,55 @@ TEST_F(Installed, HoldsAValidMenuEntryIconsAndMetadata)
         GTEST_SKIP() << "desktop-file-validate or appstreamcli missing (tools/install-deps.sh installs them)";
 }
 
-TEST_F(Installed, StartsThroughTheLauncherAndKeepsItsSettingsBesideItself)
+// The last quoted string of xprop's WM_CLASS line: the window's class.
+QString Window_Class(unsigned long window)
 {
-    ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty())
-        << "xdotool is missing (tools/install-deps.sh installs it)";
-    QTemporaryDir elsewhere;
-    ASSERT_TRUE(elsewhere.isValid());
-    QProcess program;
-    // Started from another directory: the program finds its own through the link.
-    ASSERT_TRUE(test_support::Start_From(program, Installed_Path("bin/quarvel"), elsewhere.path()));
+    const QString line = Run_Program("xprop", {"-id", QString::number(window), "WM_CLASS"}).output.trimmed();
+    return line.section('"', -2, -2);
+}
 
+// Run as root, as the tests are in CI: root may write anywhere, and still the
+// installed program writes nothing under its prefix.
+TEST_F(Installed, FirstStartMakesTheUsersSkinsAndWritesNothingUnderThePrefix)
+{
+    for (const char *tool : {"xdotool", "xprop"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
+            << tool << " is missing (tools/install-deps.sh installs it)";
+    const test_support::Tree_State prefix_before = test_support::Snapshot(prefix.toStdString());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString user_skins = home.filePath("data/Quarvel/Skins");
+
+    // Started from another directory; its settings and skins go where the
+    // XDG variables say.
+    QProcess program;
+    ASSERT_TRUE(test_support::Start_From(program, Installed_Path("bin/quarvel"), home.path()));
     const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     ASSERT_NE(window, 0u) << "no window appeared";
+    EXPECT_EQ(Window_Class(window), Desktop_Entry(Installed_Path("share/applications/" + App_Id + ".desktop"))
+                                        .at("StartupWMClass"));
+
+    // The samples were copied, and a new skin saved there lands there.
+    const QStringList samples = QDir(Sample_Skins()).entryList(QDir::Files);
+    EXPECT_EQ(QDir(user_skins).entryList(QDir::Files).join(' ').toStdString(), samples.join(' ').toStdString());
+    for (const QString &name : samples)
+        EXPECT_TRUE(Read_All(user_skins + '/' + name) == Read_All(Sample_Skins() + '/' + name)) << name.toStdString();
+    const std::string saved = test_support::Save_New_Skin(program.processId(), window, "Mixed_Here");
+    EXPECT_TRUE(saved.empty()) << saved;
+    EXPECT_TRUE(test_support::Wait_Until([&] { return QFileInfo(user_skins + "/Mixed_Here.msk").isFile(); }, 15000))
+        << "no new skin was written";
+
     ASSERT_TRUE(Send_Close_Request(std::getenv("DISPLAY"), window));
     ASSERT_TRUE(program.waitForFinished(10000));
 
-    const auto stored = settings::Read_Settings(settings::Settings_Path(Program_Directory().toStdString()));
-    ASSERT_TRUE(stored) << "no settings beside the installed program";
-    EXPECT_EQ(stored->directory, (Program_Directory() + "/Skins").toStdString());
+    const auto stored = settings::Read_Settings(home.filePath("config/Quarvel/quarvel.ini").toStdString());
+    ASSERT_TRUE(stored) << "no settings in the user's configuration directory";
+    EXPECT_EQ(stored->directory, user_skins.toStdString());
     EXPECT_EQ(stored->language, "FR");
-    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("quarvel.ini")));
+    const std::vector<std::string> changes
+        = test_support::Changes_Between(prefix_before, test_support::Snapshot(prefix.toStdString()));
+    EXPECT_TRUE(changes.empty()) << changes.front();
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("quarvel.ini")));
 }
 
 } // namespace

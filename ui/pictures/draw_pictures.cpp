@@ -1,9 +1,13 @@
-// Writes every picture of the window as a PNG file into the directory given on
-// the command line, with the resource list window_pictures.qrc that names them
-// all under the prefix /pictures. The build runs it and embeds that list.
+// Writes every picture of the window as a PNG file into the directory given
+// first on the command line, with the resource list window_pictures.qrc that
+// names them all under the prefix /pictures. The build runs it and embeds that
+// list. The program icon for the desktop goes, at every size, into the icon
+// theme directory given second, under the icon name given third; the install
+// takes it from there.
 #include <cstdio>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 
@@ -12,14 +16,22 @@
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_pictures <output directory>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: draw_pictures <output directory> <icon theme directory> <icon name>\n");
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     if (!output.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "draw_pictures: cannot create %s\n", argv[1]);
         return 1;
+    }
+    const QDir theme(QString::fromLocal8Bit(argv[2]));
+    for (const auto &icon : picture_drawing::themeIcons(QString::fromLocal8Bit(argv[3]))) {
+        const QString path = theme.filePath(icon.fileName);
+        if (!theme.mkpath(QFileInfo(path).path()) || !icon.image.save(path, "PNG")) {
+            std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     }
     QByteArray resourceList = "<RCC>\n<qresource prefix=\"/pictures\">\n";
     for (const auto &picture : picture_drawing::windowPictures()) {

@@ -83,4 +83,9 @@ struct NamedPicture {
 };
 std::vector<NamedPicture> windowPictures();
 
+// The program's mark at every size a desktop asks of an application icon
+// (16 to 256 pixels), each under its place in an icon theme:
+// "<size>x<size>/apps/<iconName>.png".
+std::vector<NamedPicture> themeIcons(const QString &iconName);
+
 } // namespace picture_drawing

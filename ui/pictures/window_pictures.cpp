@@ -63,4 +63,14 @@ std::vector<NamedPicture> windowPictures()
     return pictures;
 }
 
+std::vector<NamedPicture> themeIcons(const QString &iconName)
+{
+    std::vector<NamedPicture> icons;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString place = QStringLiteral("%1x%1/apps/").arg(size);
+        icons.push_back({place + iconName + QStringLiteral(".png"), drawProgramMark(size)});
+    }
+    return icons;
+}
+
 } // namespace picture_drawing

@@ -1,0 +1,55 @@
+#include "files/new_file.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "files/byte_stream.h"
+#include "files/regular_file.h"
+#include "files/unique_fd.h"
+
+namespace files {
+namespace {
+
+// Copies everything `source` gives into `target`, then flushes it: 0 or an errno.
+int Copy_Bytes(int source, const Unique_Fd &target)
+{
+    Fd_Source input(source);
+    for (;;) {
+        const std::string_view piece = input.Next();
+        if (piece.empty())
+            break;
+        if (const int error = Write_All(target.Get(), piece.data(), piece.size()))
+            return error;
+    }
+    if (input.Error() != 0)
+        return input.Error();
+    return Sync(target);
+}
+
+} // namespace
+
+int Copy_To_New_File(const std::string &from, const std::string &to)
+{
+    const Opened_File source = Open_Regular_File(from);
+    if (!source.Opened())
+        return source.error;
+    if (!Can_Name_A_File(to))
+        return EINVAL;
+    // O_EXCL refuses any name that is taken, a dangling link included.
+    Unique_Fd target(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                            source.Permissions() & 0777));
+    if (!target.Valid())
+        return errno;
+    int error = Copy_Bytes(source.fd.Get(), target);
+    if (const int closed = target.Close(); error == 0)
+        error = closed;
+    if (error == 0)
+        error = Sync_Directory_Of(to);
+    if (error != 0)
+        ::unlink(to.c_str());
+    return error;
+}
+
+} // namespace files

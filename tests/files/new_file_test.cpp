@@ -1,0 +1,66 @@
+// Copying a file to a free name: the bytes and permission bits come along,
+// and nothing that stands under the name is ever replaced.
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "files/new_file.h"
+#include "skins/skin_test_dir.h"
+
+namespace {
+
+using files::Copy_To_New_File;
+
+unsigned Mode_Of(const std::string &path)
+{
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST(Copy_To_New_File, CopiesTheBytesAndThePermissionBits)
+{
+    Skin_Test_Dir dir;
+    // Larger than one read, and holding every byte value.
+    std::string bytes;
+    for (int i = 0; i < 600 * 1024; ++i)
+        bytes += static_cast<char>(i * 7 % 256);
+    Write_File(dir.Path("from"), bytes);
+    ASSERT_EQ(::chmod(dir.Path("from").c_str(), 0640), 0);
+
+    const mode_t umask_before = ::umask(022);
+    const int copied = Copy_To_New_File(dir.Path("from"), dir.Path("to"));
+    ::umask(umask_before);
+    ASSERT_EQ(copied, 0);
+    EXPECT_EQ(Read_File(dir.Path("to")), bytes);
+    EXPECT_EQ(Mode_Of(dir.Path("to")), 0640u);
+}
+
+TEST(Copy_To_New_File, NeverReplacesWhatStandsUnderTheName)
+{
+    Skin_Test_Dir dir;
+    Write_File(dir.Path("from"), "new");
+    Write_File(dir.Path("file"), "old");
+    std::filesystem::create_directory(dir.Path("directory"));
+    std::filesystem::create_symlink(dir.Path("nowhere"), dir.Path("dangling"));
+    for (const char *name : {"file", "directory", "dangling"})
+        EXPECT_EQ(Copy_To_New_File(dir.Path("from"), dir.Path(name)), EEXIST) << name;
+    EXPECT_EQ(Read_File(dir.Path("file")), "old");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("nowhere")));
+}
+
+TEST(Copy_To_New_File, ASourceThatCannotBeReadLeavesNoCopy)
+{
+    Skin_Test_Dir dir;
+    std::filesystem::create_directory(dir.Path("a directory"));
+    EXPECT_EQ(Copy_To_New_File(dir.Path("missing"), dir.Path("to")), ENOENT);
+    EXPECT_EQ(Copy_To_New_File(dir.Path("a directory"), dir.Path("to")), EISDIR);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("to")));
+    Write_File(dir.Path("from"), "x");
+    EXPECT_EQ(Copy_To_New_File(dir.Path("from"), dir.Path("no/such/dir/to")), ENOENT);
+}
+
+} // namespace

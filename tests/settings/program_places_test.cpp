@@ -1,0 +1,175 @@
+// Where the program keeps its settings and skins: beside itself when it has a
+// directory of its own, in the user's directories when it is installed; and
+// the first start of an installed program, which makes the user's skins
+// directory from the sample skins.
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "settings/program_places.h"
+#include "settings/scratch_dir.h"
+
+namespace {
+
+using settings::Make_Directories;
+using settings::Place_Program;
+using settings::Prepare_Skins_Directory;
+using settings::Program_Layout;
+using settings::Program_Places;
+
+const Program_Layout Installed{true, "../share/quarvel/Skins"};
+const std::vector<std::string> Sample_Files = {"Classic1.bmp", "Classic2.bmp", "Classic.msk"};
+
+TEST(Program_Places_Rule, BesideTheProgramKeepsSettingsAndSkinsThere)
+{
+    for (const bool read_only : {false, true}) {
+        const Program_Places places = Place_Program({}, "/opt/q", {"/home/u/.config/Quarvel", "/d"}, read_only);
+        EXPECT_EQ(places.default_skins_directory, "/opt/q/Skins");
+        EXPECT_EQ(places.sample_skins_directory, "");
+        // The settings follow the rule of a program kept beside itself.
+        const settings::Settings_Place rule =
+            settings::Place_Settings("/opt/q", "/home/u/.config/Quarvel", read_only);
+        EXPECT_EQ(places.settings.write_path, rule.write_path) << read_only;
+        EXPECT_EQ(places.settings.directory_to_create, rule.directory_to_create) << read_only;
+    }
+}
+
+TEST(Program_Places_Rule, InstalledKeepsEverythingInTheUsersDirectories)
+{
+    // Whether the program directory can be written makes no difference:
+    // root can write anywhere and must still write nothing under the prefix.
+    for (const bool read_only : {false, true}) {
+        const Program_Places places = Place_Program(
+            Installed, "/usr/bin", {"/home/u/.config/Quarvel", "/home/u/.local/share/Quarvel"}, read_only);
+        EXPECT_EQ(places.settings.read_path, "/home/u/.config/Quarvel/quarvel.ini");
+        EXPECT_EQ(places.settings.write_path, "/home/u/.config/Quarvel/quarvel.ini");
+        EXPECT_EQ(places.settings.directory_to_create, "/home/u/.config/Quarvel");
+        EXPECT_EQ(places.default_skins_directory, "/home/u/.local/share/Quarvel/Skins");
+        EXPECT_EQ(places.sample_skins_directory, "/usr/bin/../share/quarvel/Skins");
+    }
+}
+
+TEST(Program_Places_Rule, InstalledWithoutUserDirectoriesWritesNothing)
+{
+    const Program_Places places = Place_Program(Installed, "/usr/bin", {}, false);
+    EXPECT_EQ(places.settings.write_path, "");
+    // The samples are read where they are; nothing is prepared.
+    EXPECT_EQ(places.default_skins_directory, "/usr/bin/../share/quarvel/Skins");
+    EXPECT_EQ(places.sample_skins_directory, "");
+    EXPECT_TRUE(Prepare_Skins_Directory(places).empty());
+}
+
+class First_Start : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(dir.Path("usr/share/quarvel/Skins"));
+        std::filesystem::create_directories(dir.Path("usr/bin"));
+        for (const std::string &name : Sample_Files)
+            dir.Write("usr/share/quarvel/Skins/" + name, "sample " + name);
+    }
+
+    Program_Places Places() const
+    {
+        return Place_Program(Installed, dir.Path("usr/bin"), {dir.Path("home/config"), dir.Path("home/data")},
+                             false);
+    }
+    std::string Skins() const { return dir.Path("home/data/Skins"); }
+
+    Scratch_Dir dir;
+};
+
+TEST_F(First_Start, MakesThePrivateSkinsDirectoryWithCopiesOfTheSamples)
+{
+    const Program_Places places = Places();
+    EXPECT_TRUE(Prepare_Skins_Directory(places).empty());
+    for (const std::string &name : Sample_Files)
+        EXPECT_EQ(Read_Bytes(Skins() + "/" + name), "sample " + name);
+    EXPECT_EQ(Mode_Of(dir.Path("home")), 0700u);
+    EXPECT_EQ(Mode_Of(Skins()), 0700u);
+}
+
+TEST_F(First_Start, AnExistingSkinsDirectoryIsLeftAsItIs)
+{
+    const Program_Places places = Places();
+    ASSERT_TRUE(Prepare_Skins_Directory(places).empty());
+    // The user deletes one sample and changes another: both stay so.
+    std::filesystem::remove(Skins() + "/Classic1.bmp");
+    dir.Write("home/data/Skins/Classic.msk", "mine");
+    EXPECT_TRUE(Prepare_Skins_Directory(places).empty());
+    EXPECT_FALSE(std::filesystem::exists(Skins() + "/Classic1.bmp"));
+    EXPECT_EQ(Read_Bytes(Skins() + "/Classic.msk"), "mine");
+}
+
+TEST_F(First_Start, FailuresAreGivenBack)
+{
+    // Something other than a directory where the data directory should be.
+    dir.Write("home", "a file");
+    std::vector<settings::Preparation_Failure> failures = Prepare_Skins_Directory(Places());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, Skins());
+    EXPECT_EQ(failures[0].error, ENOTDIR);
+
+    // Samples that are not where the program expects them.
+    std::filesystem::remove(dir.Path("home"));
+    std::filesystem::remove_all(dir.Path("usr/share"));
+    failures = Prepare_Skins_Directory(Places());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, dir.Path("usr/bin/../share/quarvel/Skins"));
+    EXPECT_EQ(failures[0].error, ENOENT);
+    EXPECT_TRUE(std::filesystem::is_directory(Skins())) << "the directory itself is still made";
+}
+
+// A normal user, with the samples installed by root: the first start makes
+// the user's skins, and a new skin can be written into them at once.
+TEST_F(First_Start, ANormalUsersFirstStartGivesSkinsItCanSaveInto)
+{
+    if (!Running_As_Root())
+        GTEST_SKIP() << "needs root to act as another user";
+    ASSERT_EQ(::chmod(dir.Root().c_str(), 0755), 0);
+    std::filesystem::create_directory(dir.Path("home"));
+    ASSERT_EQ(::chown(dir.Path("home").c_str(), Nobody, Nobody), 0);
+    const Program_Places places = Places();
+
+    enum : int { Prepared = 1, Saved = 2, Unreachable = 4 };
+    const int answers = Exit_Code_As_Nobody([&] {
+        if (::access(dir.Path("home").c_str(), W_OK | X_OK) != 0)
+            return int(Unreachable);
+        const bool prepared = Prepare_Skins_Directory(places).empty();
+        const std::string saved = Skins() + "/Mixed.msk";
+        const bool saved_there = ::close(::open(saved.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644)) == 0;
+        return (prepared ? Prepared : 0) | (saved_there ? Saved : 0);
+    });
+    ASSERT_NE(answers, 255) << "the child could not become nobody";
+    if (answers == Unreachable)
+        GTEST_SKIP() << "nobody cannot reach the scratch directory under " << dir.Root();
+    EXPECT_TRUE(answers & Prepared);
+    EXPECT_TRUE(answers & Saved);
+    for (const std::string &name : Sample_Files)
+        EXPECT_EQ(Read_Bytes(Skins() + "/" + name), "sample " + name);
+}
+
+TEST(Make_Directories, MakesEachMissingParentOrSaysWhyNot)
+{
+    Scratch_Dir dir;
+    dir.Write("file", "x");
+    EXPECT_EQ(Make_Directories(dir.Path("a/b/c")), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("a/b/c")));
+    EXPECT_EQ(Make_Directories(dir.Path("a/b/c/")), 0) << "an existing directory is made already";
+    EXPECT_EQ(Make_Directories(dir.Path("file")), ENOTDIR);
+    EXPECT_EQ(Make_Directories(dir.Path("file/below")), ENOTDIR);
+    EXPECT_EQ(Make_Directories(""), ENOENT);
+    if (!Running_As_Root()) {
+        ASSERT_EQ(::chmod(dir.Path("a").c_str(), 0500), 0);
+        EXPECT_EQ(Make_Directories(dir.Path("a/new")), EACCES);
+    }
+}
+
+} // namespace
