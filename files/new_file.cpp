@@ -3,10 +3,10 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include "files/byte_stream.h"
 #include "files/regular_file.h"
+#include "files/system_calls.h"
 #include "files/unique_fd.h"
 
 namespace files {
@@ -38,8 +38,8 @@ int Copy_To_New_File(const std::string &from, const std::string &to)
     if (!Can_Name_A_File(to))
         return EINVAL;
     // O_EXCL refuses any name that is taken, a dangling link included.
-    Unique_Fd target(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
-                            source.Permissions() & 0777));
+    Unique_Fd target(sys::Open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                               source.Permissions() & 0777));
     if (!target.Valid())
         return errno;
     int error = Copy_Bytes(source.fd.Get(), target);
@@ -48,7 +48,7 @@ int Copy_To_New_File(const std::string &from, const std::string &to)
     if (error == 0)
         error = Sync_Directory_Of(to);
     if (error != 0)
-        ::unlink(to.c_str());
+        sys::Unlink(to.c_str());
     return error;
 }
 

@@ -64,6 +64,7 @@ const char *Name_Of(Call call)
     case Call::Close: return "close";
     case Call::List: return "list";
     case Call::Remove: return "remove";
+    case Call::Make: return "mkdir";
     }
     return "?";
 }
@@ -201,6 +202,16 @@ int Close_Directory(DIR *directory)
 int Unlink(const char *path)
 {
     return Fails(Call::Remove) ? -1 : ::unlink(path);
+}
+
+int Make_Directory(const char *path, mode_t mode)
+{
+    return Fails(Call::Make) ? -1 : ::mkdir(path, mode);
+}
+
+int Access(const char *path, int mode)
+{
+    return Fails(Call::Stat) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
 }
 
 } // namespace sys

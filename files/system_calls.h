@@ -15,7 +15,7 @@ namespace files {
 // The kinds of system calls, as a fault is aimed at them.
 enum class Call {
     Open,     // open, and clearing O_NONBLOCK afterwards
-    Stat,     // stat, lstat, fstat
+    Stat,     // stat, lstat, fstat, access
     Read,     // read
     Write,    // write
     Flush,    // fsync, of a file or a directory
@@ -25,9 +25,11 @@ enum class Call {
     Close,    // close, closedir
     List,     // opendir, readdir
     Remove,   // unlink
+    Make,     // mkdir
 };
 inline constexpr Call All_Calls[] = {Call::Open,  Call::Stat,  Call::Read,  Call::Write, Call::Flush, Call::Rename,
-                                     Call::Link,  Call::Chmod, Call::Close, Call::List,  Call::Remove};
+                                     Call::Link,  Call::Chmod, Call::Close, Call::List,  Call::Remove,
+                                     Call::Make};
 const char *Name_Of(Call call);
 
 namespace sys {
@@ -50,6 +52,9 @@ DIR *Open_Directory(const char *path);
 struct dirent *Read_Directory(DIR *directory);
 int Close_Directory(DIR *directory);
 int Unlink(const char *path);
+int Make_Directory(const char *path, mode_t mode);
+// faccessat with the effective ids, as the system would check a creation.
+int Access(const char *path, int mode);
 } // namespace sys
 
 // For tests: from now on, the `nth` call (counting from 1) of `call` fails

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "settings/program_places.h"
+#include "files/directories.h"
 #include "settings/settings.h"
 #include "skins/skin_files.h"
 
@@ -80,7 +80,7 @@ void Mixing_Session::Apply_Stored_Language()
 
 bool Mixing_Session::Write_Settings(const settings::Settings_Place &place) const
 {
-    if (!place.directory_to_create.empty() && settings::Make_Directories(place.directory_to_create) != 0)
+    if (!place.directory_to_create.empty() && files::Make_Directories(place.directory_to_create) != 0)
         return false;
     return settings::Write_Settings(place.write_path, {m_directory, m_languageCode});
 }

@@ -1,11 +1,9 @@
 #include "settings/program_places.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
-#include <sys/stat.h>
-
+#include "files/directories.h"
+#include "files/file_status.h"
 #include "files/new_file.h"
 #include "settings/settings.h"
 
@@ -17,24 +15,6 @@ constexpr const char *Skins_Directory_Name = "Skins";
 std::string Skins_In(const std::string &directory)
 {
     return directory + "/" + Skins_Directory_Name;
-}
-
-bool Is_Directory(const std::string &path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// The regular files of `directory`, or the errno of listing it.
-int List_Files(const std::string &directory, std::vector<std::string> &names)
-{
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (entry->is_regular_file(error))
-            names.push_back(entry->path().filename().string());
-    }
-    return error ? error.value() : 0;
 }
 
 } // namespace
@@ -57,13 +37,13 @@ Program_Places Place_Program(const Program_Layout &layout, const std::string &pr
 std::vector<Preparation_Failure> Prepare_Skins_Directory(const Program_Places &places)
 {
     const std::string &target = places.default_skins_directory;
-    if (places.sample_skins_directory.empty() || Is_Directory(target))
+    if (places.sample_skins_directory.empty() || files::Status_Of(target).Directory())
         return {};
-    if (const int error = Make_Directories(target))
+    if (const int error = files::Make_Directories(target))
         return {{target, error}};
 
     std::vector<std::string> names;
-    if (const int error = List_Files(places.sample_skins_directory, names))
+    if (const int error = files::List_Regular_Files(places.sample_skins_directory, names))
         return {{places.sample_skins_directory, error}};
     std::vector<Preparation_Failure> failures;
     for (const std::string &name : names) {
@@ -73,29 +53,6 @@ std::vector<Preparation_Failure> Prepare_Skins_Directory(const Program_Places &p
             failures.push_back({copy, error});
     }
     return failures;
-}
-
-int Make_Directories(const std::string &directory)
-{
-    if (directory.empty())
-        return ENOENT;
-    // Each parent in turn, from the root down; one made meanwhile by
-    // someone else counts as made.
-    for (std::size_t from = 0; from <= directory.size();) {
-        std::size_t slash = directory.find('/', from);
-        if (slash == std::string::npos)
-            slash = directory.size();
-        const std::string parent = directory.substr(0, slash);
-        from = slash + 1;
-        if (parent.empty() || Is_Directory(parent) || ::mkdir(parent.c_str(), 0700) == 0)
-            continue;
-        const int error = errno;
-        if (error != EEXIST)
-            return error;
-        if (!Is_Directory(parent))
-            return ENOTDIR;
-    }
-    return 0;
 }
 
 } // namespace settings

@@ -63,8 +63,4 @@ struct Preparation_Failure {
 // samples directory. Every step that failed is given back; none means done.
 std::vector<Preparation_Failure> Prepare_Skins_Directory(const Program_Places &places);
 
-// Makes `directory` and each missing parent with mode 0700: 0, or the errno
-// of the step that failed (ENOTDIR when something else stands in the way).
-int Make_Directories(const std::string &directory);
-
 } // namespace settings

@@ -1,11 +1,5 @@
 #include "settings/settings_place.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "files/regular_file.h"
 #include "settings/settings.h"
 
@@ -21,15 +15,6 @@ Settings_Place Place_Settings(const std::string &program_directory,
     const std::string in_config = Settings_Path(config_directory);
     const bool config_copy_exists = files::Open_Regular_File(in_config).Opened();
     return {config_copy_exists ? in_config : beside_program, in_config, config_directory};
-}
-
-bool Is_Read_Only_Directory(const std::string &directory)
-{
-    std::error_code error;
-    if (directory.empty() || !std::filesystem::is_directory(directory, error))
-        return false;
-    // Creating a file needs both: writing to the directory and passing through it.
-    return ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
 }
 
 } // namespace settings

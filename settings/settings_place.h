@@ -26,8 +26,4 @@ Settings_Place Place_Settings(const std::string &program_directory,
                              const std::string &config_directory,
                              bool program_directory_read_only);
 
-// True when `directory` exists as a directory in which this process cannot
-// create files; false for a writable directory and for a missing one.
-bool Is_Read_Only_Directory(const std::string &directory);
-
 } // namespace settings

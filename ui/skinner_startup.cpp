@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include "files/directories.h"
 #include "settings/program_places.h"
 #include "ui/control_geometry.h"
 #include "ui/layout_builder.h"
@@ -101,7 +102,7 @@ settings::Program_Places Skinner::Program_Places_Now() const
     // Only a program kept beside itself asks whether its directory can be written.
     const bool read_only = !m_layout.installed
         && (Is_Read_Only_Directory ? Is_Read_Only_Directory(m_programDirectory)
-                                   : settings::Is_Read_Only_Directory(m_programDirectory));
+                                   : files::Is_Read_Only_Directory(m_programDirectory));
     return settings::Place_Program(m_layout, m_programDirectory, user, read_only);
 }
 

@@ -12,12 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/directories.h"
 #include "settings/program_places.h"
 #include "settings/scratch_dir.h"
 
 namespace {
 
-using settings::Make_Directories;
+using files::Make_Directories;
 using settings::Place_Program;
 using settings::Prepare_Skins_Directory;
 using settings::Program_Layout;

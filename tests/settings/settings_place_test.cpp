@@ -6,10 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/directories.h"
 #include "settings/scratch_dir.h"
 #include "settings/settings_place.h"
 
-using settings::Is_Read_Only_Directory;
+using files::Is_Read_Only_Directory;
 using settings::Place_Settings;
 
 namespace {

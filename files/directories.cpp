@@ -1,0 +1,58 @@
+#include "files/directories.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "files/directory_reader.h"
+#include "files/file_status.h"
+#include "files/system_calls.h"
+
+namespace files {
+
+int Make_Directories(const std::string &directory)
+{
+    if (directory.empty())
+        return ENOENT;
+    // Each parent in turn, from the root down.
+    for (std::size_t from = 0; from <= directory.size();) {
+        std::size_t slash = directory.find('/', from);
+        if (slash == std::string::npos)
+            slash = directory.size();
+        const std::string parent = directory.substr(0, slash);
+        from = slash + 1;
+        if (parent.empty() || Status_Of(parent).Directory() || sys::Make_Directory(parent.c_str(), 0700) == 0)
+            continue;
+        const int error = errno;
+        if (error != EEXIST)
+            return error;
+        if (!Status_Of(parent).Directory())
+            return ENOTDIR;
+    }
+    return 0;
+}
+
+bool Is_Read_Only_Directory(const std::string &directory)
+{
+    if (!Status_Of(directory).Directory())
+        return false;
+    // Creating a file needs both: writing to the directory and passing through it.
+    return sys::Access(directory.c_str(), W_OK | X_OK) != 0;
+}
+
+int List_Regular_Files(const std::string &directory, std::vector<std::string> &names)
+{
+    Directory_Reader reader(directory);
+    Directory_Entry entry;
+    while (reader.Next(entry)) {
+        const bool regular = entry.kind == Entry_Kind::Regular
+            || ((entry.kind == Entry_Kind::Link || entry.kind == Entry_Kind::Unknown)
+                && Status_Of(directory + "/" + std::string(entry.name)).Regular());
+        if (regular)
+            names.emplace_back(entry.name);
+    }
+    return reader.Error();
+}
+
+} // namespace files

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace files {
+
+// Makes `directory` and each missing parent (mode 0700 less the umask, as
+// the user's own directories are): 0, or the errno of the first one that
+// could not be made (ENOTDIR when a file stands in the way). One that
+// exists, or that someone else makes meanwhile, counts as made.
+int Make_Directories(const std::string &directory);
+
+// True when `directory` exists as a directory in which this process cannot
+// create files; false for a writable directory and for a missing one.
+bool Is_Read_Only_Directory(const std::string &directory);
+
+// The names of the regular files of `directory` (links to them included),
+// or the errno of listing it.
+int List_Regular_Files(const std::string &directory, std::vector<std::string> &names);
+
+} // namespace files
