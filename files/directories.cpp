@@ -41,18 +41,37 @@ bool Is_Read_Only_Directory(const std::string &directory)
     return sys::Access(directory.c_str(), W_OK | X_OK) != 0;
 }
 
-int List_Regular_Files(const std::string &directory, std::vector<std::string> &names)
+namespace {
+
+// The names of the entries of `kind`, a link counting as what it names:
+// the listing tells the kind, only links (and file systems that do not say)
+// cost a look at the file.
+int List_Of_Kind(const std::string &directory, Entry_Kind kind, std::vector<std::string> &names)
 {
     Directory_Reader reader(directory);
     Directory_Entry entry;
     while (reader.Next(entry)) {
-        const bool regular = entry.kind == Entry_Kind::Regular
-            || ((entry.kind == Entry_Kind::Link || entry.kind == Entry_Kind::Unknown)
-                && Status_Of(directory + "/" + std::string(entry.name)).Regular());
-        if (regular)
+        bool wanted = entry.kind == kind;
+        if (entry.kind == Entry_Kind::Link || entry.kind == Entry_Kind::Unknown) {
+            const File_Status target = Status_Of(directory + "/" + std::string(entry.name));
+            wanted = kind == Entry_Kind::Directory ? target.Directory() : target.Regular();
+        }
+        if (wanted)
             names.emplace_back(entry.name);
     }
     return reader.Error();
+}
+
+} // namespace
+
+int List_Regular_Files(const std::string &directory, std::vector<std::string> &names)
+{
+    return List_Of_Kind(directory, Entry_Kind::Regular, names);
+}
+
+int List_Subdirectories(const std::string &directory, std::vector<std::string> &names)
+{
+    return List_Of_Kind(directory, Entry_Kind::Directory, names);
 }
 
 } // namespace files

@@ -19,4 +19,7 @@ bool Is_Read_Only_Directory(const std::string &directory);
 // or the errno of listing it.
 int List_Regular_Files(const std::string &directory, std::vector<std::string> &names);
 
+// The same for its subdirectories (links to them included).
+int List_Subdirectories(const std::string &directory, std::vector<std::string> &names);
+
 } // namespace files

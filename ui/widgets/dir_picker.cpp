@@ -1,9 +1,9 @@
 #include "ui/widgets/dir_picker.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -14,9 +14,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include "files/directories.h"
 #include "ui/widgets/absolute_path.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -95,16 +94,6 @@ private:
     QIcon m_icon;
 };
 
-fs::path toFsPath(const QString &path)
-{
-    return fs::path(QFile::encodeName(path).toStdString());
-}
-
-QString fromFsName(const fs::path &name)
-{
-    return QFile::decodeName(QByteArray::fromStdString(name.native()));
-}
-
 bool isHidden(const QString &name)
 {
     return name.startsWith(QLatin1Char('.'));
@@ -120,19 +109,15 @@ bool caseInsensitiveLess(const QString &a, const QString &b)
 // regard to case; nothing when the directory cannot be listed to the end.
 std::optional<QStringList> listSubdirectories(const QString &directory)
 {
-    std::error_code error;
-    fs::directory_iterator entry(toFsPath(directory), error);
-    QStringList names;
-    while (!error && entry != fs::directory_iterator()) {
-        // An entry whose type cannot be read (a broken link) is no directory.
-        std::error_code typeError;
-        const QString name = fromFsName(entry->path().filename());
-        if (!isHidden(name) && entry->is_directory(typeError))
-            names << name;
-        entry.increment(error);
-    }
-    if (error)
+    std::vector<std::string> found;
+    if (files::List_Subdirectories(QFile::encodeName(directory).toStdString(), found) != 0)
         return std::nullopt;
+    QStringList names;
+    for (const std::string &name : found) {
+        const QString shown = QFile::decodeName(QByteArray::fromStdString(name));
+        if (!isHidden(shown))
+            names << shown;
+    }
     std::sort(names.begin(), names.end(), caseInsensitiveLess);
     return names;
 }
