@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quarvel"));
     // Ties the window to its menu entry (and so its icon) on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quarvel.Quarvel"));
-    Skinner window(QCoreApplication::applicationDirPath(), Built_Layout());
+    Skinner window(QCoreApplication::applicationDirPath(), Desktop_Surroundings::Instance(), Built_Layout());
     window.Load();
     window.show();
     return app.exec();

@@ -253,10 +253,17 @@ double Fastest(const std::vector<double> &times)
     return *std::min_element(times.begin(), times.end());
 }
 
+// Every question answered Yes, without a box.
+class Answering_Yes : public Desktop_Surroundings
+{
+public:
+    int Show_Message(QWidget *, const QString &, const QString &, int) override { return message_boxes::Answer_Yes; }
+};
+
 void BM_Save_Through_Window(benchmark::State &state)
 {
-    Skinner window(Program_Directory());
-    window.Show_Message = [](const QString &, const QString &, int) { return message_boxes::Answer_Yes; };
+    Answering_Yes yes;
+    Skinner window(Program_Directory(), yes);
     window.Load();
     window.show();
     const auto stand_on_the_two_skins = [&window] {

@@ -54,9 +54,11 @@ QString From_Table(std::string_view text)
 
 } // namespace
 
-Skinner::Skinner(const QString &program_directory, const settings::Program_Layout &layout, QWidget *parent)
+Skinner::Skinner(const QString &program_directory, Surroundings &surroundings, const settings::Program_Layout &layout,
+                 QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_surroundings(surroundings),
       m_programDirectory(program_directory.toStdString()),
       m_layout(layout),
       m_session(m_programDirectory)

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "settings/program_places.h"
 #include "ui/controls.h"
 #include "ui/preview_picture.h"
+#include "ui/surroundings.h"
 
 class Catalogue_Model;
 class QCloseEvent;
@@ -29,9 +29,11 @@ public:
     // The layout the program was built for says where the settings file and
     // the default skins directory are: beside the program in its directory,
     // or in the user's own directories for an installed program (see
-    // settings/program_places.h).
-    explicit Skinner(const QString &program_directory, const settings::Program_Layout &layout = {},
-                     QWidget *parent = nullptr);
+    // settings/program_places.h). Message boxes and the question whether the
+    // program directory can be written go to `surroundings`.
+    explicit Skinner(const QString &program_directory,
+                     Surroundings &surroundings = Desktop_Surroundings::Instance(),
+                     const settings::Program_Layout &layout = {}, QWidget *parent = nullptr);
     ~Skinner() override;
 
     // What the window shows and works on.
@@ -62,17 +64,6 @@ public:
     // pickers, the full height, the centring and the skin lists. Run once,
     // before the window is first shown.
     void Load();
-
-    // Whether the program directory exists but cannot be written, which
-    // moves the settings file of a program kept beside itself to the user's
-    // configuration directory (see settings/settings_place.h). Empty: the
-    // file system is asked. A caller can answer in its place.
-    std::function<bool(const std::string &directory)> Is_Read_Only_Directory;
-
-    // Every message box of the window goes through here: it shows the box
-    // (see ui/message_boxes.h for the style and answer codes) and gives the
-    // answer. Replaceable, so that a caller can answer in its place.
-    std::function<int(const QString &prompt, const QString &title, int style)> Show_Message;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -109,6 +100,7 @@ private:
     void Save_Clicked();
     void Show_Unwritten(const session::Save_Result &result);
     void Show_Blocked(const skins::Save_Refusal &refusal);
+    int Show_Message(const QString &prompt, const QString &title, int style);
     QString Message_Text(lang::Message message) const;
     // The system's text of an errno, in the window's language where there is one.
     QString Error_Text(int error) const;
@@ -123,6 +115,7 @@ private:
 
     void Apply_Outer_Geometry();
 
+    Surroundings &m_surroundings;
     std::string m_programDirectory; // UTF-8 path
     settings::Program_Layout m_layout;
     session::Mixing_Session m_session;

@@ -84,9 +84,6 @@ private:
 
 void Skinner::Connect_Save()
 {
-    Show_Message = [this](const QString &prompt, const QString &title, int style) {
-        return message_boxes::Show(this, prompt, title, style);
-    };
     connect(m_controls.Save_Button, &QAbstractButton::clicked, this, &Skinner::Save_Clicked);
     new Focus_Watch(m_controls.Name_Field, [this] { Trim_And_Select_Field(); });
 }
@@ -171,6 +168,11 @@ void Skinner::Show_Unwritten(const session::Save_Result &result)
         lines.append(line);
     }
     Show_Message(lines.join(QLatin1Char('\n')), QString(), message_boxes::Ok_Only + message_boxes::Exclamation);
+}
+
+int Skinner::Show_Message(const QString &prompt, const QString &title, int style)
+{
+    return m_surroundings.Show_Message(this, prompt, title, style);
 }
 
 // Trims the focused control's text and selects all of it, ready to be typed

@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
-#include "files/directories.h"
 #include "settings/program_places.h"
 #include "ui/control_geometry.h"
 #include "ui/layout_builder.h"
@@ -100,9 +99,7 @@ settings::Program_Places Skinner::Program_Places_Now() const
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
     // Only a program kept beside itself asks whether its directory can be written.
-    const bool read_only = !m_layout.installed
-        && (Is_Read_Only_Directory ? Is_Read_Only_Directory(m_programDirectory)
-                                   : files::Is_Read_Only_Directory(m_programDirectory));
+    const bool read_only = !m_layout.installed && m_surroundings.Is_Read_Only_Directory(m_programDirectory);
     return settings::Place_Program(m_layout, m_programDirectory, user, read_only);
 }
 

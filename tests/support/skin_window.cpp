@@ -101,8 +101,7 @@ Skin_Window::~Skin_Window()
 
 void Skin_Window::Make_Window()
 {
-    m_window = std::make_unique<Skinner>(m_directory.path());
-    m_window->Show_Message = [this](const QString &prompt, const QString &title, int style) {
+    m_surroundings.show_message = [this](QWidget *, const QString &prompt, const QString &title, int style) {
         messages.push_back({prompt, title, style});
         if ((style & 0x7) != message_boxes::Yes_No)
             return message_boxes::Answer_Ok;
@@ -114,6 +113,7 @@ void Skin_Window::Make_Window()
         answers.pop_front();
         return answer;
     };
+    m_window = std::make_unique<Skinner>(m_directory.path(), m_surroundings);
 }
 
 void Skin_Window::Load()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,25 @@ struct Message {
 // when it needs the window on screen, Show().
 enum class Load_Event { Now, Later };
 
+// The window's surroundings as a test sets them: each answer is the
+// desktop's until a test gives its own.
+class Test_Surroundings : public Surroundings
+{
+public:
+    std::function<int(QWidget *window, const QString &prompt, const QString &title, int style)> show_message;
+    std::function<bool(const std::string &directory)> is_read_only;
+
+    int Show_Message(QWidget *window, const QString &prompt, const QString &title, int style) override
+    {
+        return show_message ? show_message(window, prompt, title, style)
+                            : Desktop_Surroundings::Instance().Show_Message(window, prompt, title, style);
+    }
+    bool Is_Read_Only_Directory(const std::string &directory) override
+    {
+        return is_read_only ? is_read_only(directory) : Desktop_Surroundings::Instance().Is_Read_Only_Directory(directory);
+    }
+};
+
 class Skin_Window
 {
 public:
@@ -61,6 +81,9 @@ public:
     ~Skin_Window();
 
     Skinner &window() { return *m_window; }
+    // What the window's message boxes and read-only question go to; the
+    // boxes are answered from `answers` and recorded in `messages`.
+    Test_Surroundings &surroundings() { return m_surroundings; }
     std::string skins_directory() const;
     std::string program_directory() const;
     std::string config_directory() const;
@@ -82,6 +105,7 @@ public:
 private:
     void Make_Window();
 
+    Test_Surroundings m_surroundings;
     QTemporaryDir m_directory;
     QTemporaryDir m_config;
     QByteArray m_config_before;

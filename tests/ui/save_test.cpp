@@ -321,11 +321,12 @@ TEST_P(PartialSaveTest, NamesTheFileNotWrittenOnceTheListsShowTheNewSkin)
     fixture.answers = {Answer_Yes};
     QString selected_when_said;
     bool hourglass_when_said = true;
-    const auto record = window.Show_Message;
-    window.Show_Message = [&](const QString &prompt, const QString &title, int style) {
+    const auto record = fixture.surroundings().show_message;
+    fixture.surroundings().show_message = [&](QWidget *box_window, const QString &prompt, const QString &title,
+                                              int style) {
         selected_when_said = Controls_Of(window).Top_Name_Label->text() + "/" + Controls_Of(window).Bottom_Name_Label->text();
         hourglass_when_said = QApplication::overrideCursor() != nullptr;
-        return record(prompt, title, style);
+        return record(box_window, prompt, title, style);
     };
     Click_Save();
 
@@ -610,9 +611,7 @@ TEST(SaveWithRealBox, EnterOnTheQuestionWritesNothing)
 {
     Skin_Window fixture({Alpha, Beta});
     Skinner &window = fixture.window();
-    window.Show_Message = [&window](const QString &prompt, const QString &title, int style) {
-        return message_boxes::Show(&window, prompt, title, style);
-    };
+    fixture.surroundings().show_message = nullptr;
     Controls_Of(window).Name_Field->setText(QStringLiteral(" Mixed_001  "));
     const std::vector<std::string> before = Tree(fixture.skins_directory());
     When_Box_Shows([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });

@@ -58,7 +58,7 @@ protected:
     // Loads the window, its program directory reading as `read_only`.
     Skinner &Start(bool read_only)
     {
-        fixture.window().Is_Read_Only_Directory = [this, read_only](const std::string &directory) {
+        fixture.surroundings().is_read_only = [this, read_only](const std::string &directory) {
             asked.push_back(directory);
             return read_only;
         };
@@ -149,7 +149,8 @@ protected:
     }
     Skinner &Start()
     {
-        window = std::make_unique<Skinner>(Path("usr/bin"), settings::Program_Layout{true, "../share/quarvel/Skins"});
+        window = std::make_unique<Skinner>(Path("usr/bin"), Desktop_Surroundings::Instance(),
+                                           settings::Program_Layout{true, "../share/quarvel/Skins"});
         window->Load();
         return *window;
     }

@@ -104,7 +104,7 @@ class Monkey
 public:
     explicit Monkey(std::uint64_t seed) : m_fixture(Skins()), m_window(m_fixture.window()), m_random(seed)
     {
-        m_window.Show_Message = [this](const QString &, const QString &, int style) {
+        m_fixture.surroundings().show_message = [this](QWidget *, const QString &, const QString &, int style) {
             if ((style & 0x7) != message_boxes::Yes_No)
                 return message_boxes::Answer_Ok;
             const bool yes = Chance(2);

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include <QString>
+
+class QWidget;
+
+// What the window asks of the world around it. The program's answers are
+// those of the desktop (Desktop_Surroundings); a test answers in their place.
+class Surroundings
+{
+public:
+    virtual ~Surroundings() = default;
+    // Shows a message box modal over `window` (see ui/message_boxes.h for
+    // the style and answer codes) and gives the answer.
+    virtual int Show_Message(QWidget *window, const QString &prompt, const QString &title, int style) = 0;
+    // Whether `directory` exists but cannot be written: the settings file of
+    // a program kept beside itself then goes to the user's own directory.
+    virtual bool Is_Read_Only_Directory(const std::string &directory) = 0;
+};
+
+// Qt's message boxes and the file system's answer.
+class Desktop_Surroundings : public Surroundings
+{
+public:
+    int Show_Message(QWidget *window, const QString &prompt, const QString &title, int style) override;
+    bool Is_Read_Only_Directory(const std::string &directory) override;
+
+    // The one the program uses.
+    static Desktop_Surroundings &Instance();
+};
