@@ -66,8 +66,7 @@ void BM_Scan_Skins(benchmark::State &state)
 // the preview's paths.
 void BM_Session_Init_List(benchmark::State &state)
 {
-    QTemporaryDir program;
-    session::Mixing_Session mixing(program.path().toStdString());
+    session::Mixing_Session mixing;
     mixing.Set_Directory(Large_Skins_Directory().toStdString());
     for (auto _ : state)
         mixing.Init_List();

@@ -223,7 +223,7 @@ void BM_Copy_And_Filter(benchmark::State &state)
 // relisting and the selections, no preview.
 void BM_Save_Through_Session(benchmark::State &state)
 {
-    session::Mixing_Session mixing(Program_Directory().toStdString());
+    session::Mixing_Session mixing;
     mixing.Set_Directory(Skins_Directory());
     const auto stand_on_the_two_skins = [&mixing] {
         mixing.Init_List();

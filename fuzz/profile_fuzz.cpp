@@ -208,13 +208,13 @@ void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Inpu
     const std::string one_pass = directory + "/one_pass.ini", two_writes = directory + "/two_writes.ini";
     fuzz::Write_Bytes(one_pass, input.old_content);
     fuzz::Write_Bytes(two_writes, input.old_content);
-    const settings::Settings stored{input.value, input.key};
+    const settings::Settings stored{input.value, lang::Language_Of(input.key)};
 
     const bool written = settings::Write_Settings(one_pass, stored);
     const bool repertoire_written = settings::Write_Profile_String(two_writes, settings::Section,
                                                                    settings::Key_Repertoire, Trim_Spaces(stored.directory));
     const bool langue_written = settings::Write_Profile_String(two_writes, settings::Section, settings::Key_Langue,
-                                                               Trim_Spaces(stored.language));
+                                                               std::string(lang::Code_Of(stored.language)));
     fuzz::Require(written == (repertoire_written && langue_written), "the settings write reported otherwise");
     fuzz::Require(fuzz::Read_Bytes(one_pass) == fuzz::Read_Bytes(two_writes),
                   "the settings written in one pass differ from two single-key writes");
@@ -223,7 +223,7 @@ void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Inpu
     if (repertoire_written)
         fuzz::Require(read->directory == Setting_Read_Back(stored.directory), "the directory does not read back");
     if (langue_written)
-        fuzz::Require(read->language == Setting_Read_Back(stored.language), "the language does not read back");
+        fuzz::Require(read->language == stored.language, "the language does not read back");
     fuzz::Remove_Path(one_pass);
     fuzz::Remove_Path(two_writes);
 }

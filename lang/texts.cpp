@@ -194,9 +194,14 @@ std::string_view Text_In(const Text_Row &row, Language language)
     return language == Language::French ? row.french : row.english;
 }
 
-Language Language_After(std::string_view code)
+Language Language_Of(std::string_view code)
 {
-    return code == "EN" ? Language::French : Language::English;
+    return code == Code_Of(Language::English) ? Language::English : Language::French;
+}
+
+Language Other(Language language)
+{
+    return language == Language::English ? Language::French : Language::English;
 }
 
 } // namespace lang

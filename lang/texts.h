@@ -74,8 +74,11 @@ const std::vector<Picture_Row> &Pictures();
 
 Control_Id Picture_In(const Picture_Row &row, Language language);
 
-// The language the switch moves to from a language code: exactly "EN" gives
-// French, any other code (also "en", "FR" or empty) gives English.
-Language Language_After(std::string_view code);
+// The language of a stored code: exactly "EN" is English, any other code
+// (also "en", "FR" or empty) French.
+Language Language_Of(std::string_view code);
+
+// The language the switch moves to.
+Language Other(Language language);
 
 } // namespace lang

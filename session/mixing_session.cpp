@@ -10,8 +10,6 @@
 namespace session {
 namespace {
 
-constexpr const char *Default_Skins_Directory = "Skins";
-
 Side Other(Side side)
 {
     return side == Side::Top ? Side::Bottom : Side::Top;
@@ -33,20 +31,6 @@ Save_Outcome Outcome_Of(const skins::Save_Refusal &refusal)
 
 } // namespace
 
-std::string Trim_Spaces(const std::string &text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-Mixing_Session::Mixing_Session(const std::string &program_directory)
-    : m_programDirectory(program_directory),
-      m_directory(program_directory + "/" + Default_Skins_Directory)
-{
-}
-
 const std::string &Mixing_Session::Item(int index) const
 {
     static const std::string none;
@@ -55,42 +39,32 @@ const std::string &Mixing_Session::Item(int index) const
     return m_catalogue[static_cast<std::size_t>(index)];
 }
 
-lang::Language Mixing_Session::Language() const
-{
-    return m_languageCode == lang::Code_Of(lang::Language::English) ? lang::Language::English
-                                                                     : lang::Language::French;
-}
-
 void Mixing_Session::Read_Settings(const std::string &path)
 {
     if (std::optional<settings::Settings> stored = settings::Read_Settings(path)) {
         m_directory = std::move(stored->directory);
-        m_languageCode = std::move(stored->language);
+        m_language = stored->language;
     }
 }
 
-// The switch moves to the other language, so the stored code is flipped
-// first and the switch flips it back.
 void Mixing_Session::Apply_Stored_Language()
 {
-    m_languageCode = lang::Code_Of(Language() == lang::Language::English ? lang::Language::French
-                                                                         : lang::Language::English);
-    Switch_Language();
+    const Operation operation(*this);
+    m_listener->Language_Changed(m_language);
 }
 
 bool Mixing_Session::Write_Settings(const settings::Settings_Place &place) const
 {
     if (!place.directory_to_create.empty() && files::Make_Directories(place.directory_to_create) != 0)
         return false;
-    return settings::Write_Settings(place.write_path, {m_directory, m_languageCode});
+    return settings::Write_Settings(place.write_path, {m_directory, m_language});
 }
 
 void Mixing_Session::Switch_Language()
 {
     const Operation operation(*this);
-    const lang::Language language = lang::Language_After(m_languageCode);
-    m_languageCode = lang::Code_Of(language);
-    m_listener->Language_Changed(language);
+    m_language = lang::Other(m_language);
+    m_listener->Language_Changed(m_language);
 }
 
 void Mixing_Session::Init_List()
@@ -196,7 +170,7 @@ Save_Result Mixing_Session::Save(const std::string &typed_name, const std::funct
     const std::string directory = m_directory;
     const std::string top_name = m_top.name;
     const std::string bottom_name = m_bottom.name;
-    const std::string new_name = Trim_Spaces(typed_name);
+    const std::string new_name = settings::Trim_Spaces(typed_name);
     if (std::optional<skins::Save_Refusal> refusal = skins::Check_Save(directory, new_name))
         return {Outcome_Of(*refusal), std::move(refusal), {}};
     m_listener->Mix_Starting();
@@ -213,7 +187,7 @@ Save_Result Mixing_Session::Save(const std::string &typed_name, const std::funct
 void Mixing_Session::Select_Skin(Side side, const std::string &name)
 {
     for (std::size_t row = 0; row < m_catalogue.size(); ++row) {
-        if (Trim_Spaces(m_catalogue[row]) == name) {
+        if (settings::Trim_Spaces(m_catalogue[row]) == name) {
             Select(side, static_cast<int>(row));
             return;
         }

@@ -60,14 +60,12 @@ struct Save_Result {
     std::vector<skins::Unwritten_File> unwritten;
 };
 
-// Only spaces are trimmed: a skin name may hold any other byte.
-std::string Trim_Spaces(const std::string &text);
-
 class Mixing_Session
 {
 public:
-    // The default skins directory is "Skins" beside the program.
-    explicit Mixing_Session(const std::string &program_directory);
+    // The skins directory is empty until the start-up sets its default
+    // (settings/program_places.h), the settings or the user another one.
+    Mixing_Session() = default;
 
     // The view; nullptr: nobody listens. Not owned.
     void Set_Listener(Listener *listener) { m_listener = listener ? listener : &m_silent; }
@@ -87,21 +85,21 @@ public:
     const std::string &Item(int index) const;
     bool Linked() const { return m_linked; }
     bool Short_Height() const { return m_shortHeight; }
-    // As read from the settings at first, then "EN" or "FR".
-    const std::string &Language_Code() const { return m_languageCode; }
-    lang::Language Language() const;
+    lang::Language Language() const { return m_language; }
+    // "EN" or "FR".
+    std::string Language_Code() const { return std::string(lang::Code_Of(m_language)); }
 
     // Start-up: the stored directory and language code, when the settings
     // file can be read; otherwise the defaults stay.
     void Read_Settings(const std::string &path);
-    // Start-up: a stored "EN" gives English, anything else French.
+    // Start-up: reports the language read from the settings (or the
+    // default, French) as the one shown.
     void Apply_Stored_Language();
     // Close: both values, written where `place` says, its directory made
     // first when asked for. False when they could not be stored.
     bool Write_Settings(const settings::Settings_Place &place) const;
 
-    // To the other language: exactly "EN" goes to French, anything else to
-    // English.
+    // To the other language.
     void Switch_Language();
 
     // Lists the directory (or, when it cannot be listed, the one listed last)
@@ -157,7 +155,6 @@ private:
         Mixing_Session &m_session;
     };
 
-    std::string m_programDirectory;
     std::string m_directory;
     FileList m_fileList;
     std::vector<std::string> m_catalogue;
@@ -165,7 +162,7 @@ private:
     Picker m_bottom;
     bool m_linked = false;
     bool m_shortHeight = false;
-    std::string m_languageCode;
+    lang::Language m_language = lang::Language::French;
     int m_depth = 0;
     Listener m_silent;
     Listener *m_listener = &m_silent;

@@ -6,14 +6,6 @@ namespace settings {
 
 namespace {
 
-std::string Trim_Spaces(const std::string &text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A settings value is a C-style text: a NUL byte in the file ends it there.
 std::string Setting_Value(const std::optional<std::string> &value)
 {
@@ -23,6 +15,14 @@ std::string Setting_Value(const std::optional<std::string> &value)
 }
 
 } // namespace
+
+std::string Trim_Spaces(const std::string &text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 std::string Settings_Path(const std::string &program_directory)
 {
@@ -34,14 +34,14 @@ std::optional<Settings> Read_Settings(const std::string &path)
     const auto values = Read_Profile_Strings(path, Section, {Key_Repertoire, Key_Langue});
     if (!values)
         return std::nullopt;
-    return Settings{Setting_Value((*values)[0]), Setting_Value((*values)[1])};
+    return Settings{Setting_Value((*values)[0]), lang::Language_Of(Setting_Value((*values)[1]))};
 }
 
 bool Write_Settings(const std::string &path, const Settings &settings)
 {
     return Write_Profile_Strings(path, Section,
                                  {{Key_Repertoire, Trim_Spaces(settings.directory)},
-                                  {Key_Langue, Trim_Spaces(settings.language)}});
+                                  {Key_Langue, std::string(lang::Code_Of(settings.language))}});
 }
 
 } // namespace settings

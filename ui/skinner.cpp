@@ -60,8 +60,7 @@ Skinner::Skinner(const QString &program_directory, Surroundings &surroundings, c
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_surroundings(surroundings),
       m_programDirectory(program_directory.toStdString()),
-      m_layout(layout),
-      m_session(m_programDirectory)
+      m_layout(layout)
 {
     accessibility::Install();
     setObjectName(QString::fromUtf8(layout::Window_Name));

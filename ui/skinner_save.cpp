@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "settings/settings.h"
 #include "skins/mix.h"
 #include "ui/display_name.h"
 #include "ui/message_boxes.h"
@@ -23,11 +24,11 @@ namespace {
 
 const QString Confirmation_Title = QStringLiteral("Confirmation");
 
-// The session's trimming, on the field's text: only spaces go, and a space
+// The one trimming rule, on the field's text: only spaces go, and a space
 // is one byte in UTF-8 as in UTF-16.
 QString Trim_Spaces(const QString &text)
 {
-    return QString::fromStdString(session::Trim_Spaces(text.toStdString()));
+    return QString::fromStdString(settings::Trim_Spaces(text.toStdString()));
 }
 
 QString File_Name_Of(const std::string &path)

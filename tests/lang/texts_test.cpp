@@ -40,11 +40,13 @@ bool Is_Utf8(std::string_view text)
     return true;
 }
 
-TEST(LanguageAfter, OnlyExactlyEnLeadsToFrench)
+TEST(LanguageOf, OnlyExactlyEnIsEnglish)
 {
-    EXPECT_EQ(lang::Language_After("EN"), lang::Language::French);
+    EXPECT_EQ(lang::Language_Of("EN"), lang::Language::English);
     for (std::string_view code : {"FR", "", "en", "En", " EN", "EN ", "ENG", "EN\n"})
-        EXPECT_EQ(lang::Language_After(code), lang::Language::English) << '"' << code << '"';
+        EXPECT_EQ(lang::Language_Of(code), lang::Language::French) << '"' << code << '"';
+    EXPECT_EQ(lang::Other(lang::Language::English), lang::Language::French);
+    EXPECT_EQ(lang::Other(lang::Language::French), lang::Language::English);
 }
 
 TEST(Texts, EveryTextIsWholeUtf8InBothLanguages)

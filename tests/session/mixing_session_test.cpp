@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "session/mixing_session.h"
+#include "settings/profile.h"
 #include "settings/settings.h"
 #include "skins/skin_test_dir.h"
 #include "support/skin_writer.h"
@@ -85,7 +86,7 @@ protected:
 
     Skin_Test_Dir dir;
     Skin_Test_Dir program;
-    Mixing_Session mixing{program.Path()};
+    Mixing_Session mixing;
     Recorder recorder{dir.Path()};
 };
 
@@ -367,6 +368,7 @@ TEST_F(Session, ASecondSaveUnderTheSameNameIsRefused)
 
 TEST_F(Session, WithoutSettingsTheDefaultsStay)
 {
+    mixing.Set_Directory(program.Path() + "/Skins");
     mixing.Read_Settings(program.Path("quarvel.ini"));
     mixing.Apply_Stored_Language();
     EXPECT_EQ(mixing.Directory(), program.Path() + "/Skins");
@@ -385,7 +387,9 @@ class Stored_Language : public Session, public ::testing::WithParamInterface<Lan
 TEST_P(Stored_Language, OnlyExactlyEnGivesEnglish)
 {
     const std::string path = program.Path("quarvel.ini");
-    ASSERT_TRUE(settings::Write_Settings(path, {"/somewhere/skins", GetParam().stored}));
+    // As a hand may have written it.
+    ASSERT_TRUE(settings::Write_Profile_Strings(path, "Skins",
+                                                {{"Repertoire", "/somewhere/skins"}, {"Langue", GetParam().stored}}));
     mixing.Set_Listener(&recorder);
     mixing.Read_Settings(path);
     mixing.Apply_Stored_Language();
@@ -418,7 +422,7 @@ TEST_F(Session, SettingsWrittenAtCloseAreReadAtTheNextStart)
     const settings::Settings_Place place{config + "/quarvel.ini", config + "/quarvel.ini", config};
     ASSERT_TRUE(mixing.Write_Settings(place));
 
-    Mixing_Session next(program.Path());
+    Mixing_Session next;
     next.Read_Settings(place.read_path);
     next.Apply_Stored_Language();
     EXPECT_EQ(next.Directory(), dir.Path());

@@ -105,7 +105,7 @@ using Arm = std::function<void()>;
 
 Told Save_Through_Session(const std::string &directory, const Arm &arm)
 {
-    session::Mixing_Session session(directory);
+    session::Mixing_Session session;
     session.Set_Directory(directory);
     session.Init_List();
     const std::vector<std::string> &catalogue = session.Catalogue();
@@ -267,7 +267,7 @@ TEST(Settings_Under_Faults, EveryCallOfTheWriteFailingInTurn)
 {
     const std::string old_content = "; mine\r\n[Skins]\r\nRepertoire=/old\r\nLangue=EN\r\n";
     const auto write = [&](const std::string &path) {
-        session::Mixing_Session session("/nowhere");
+        session::Mixing_Session session;
         session.Set_Directory("/new/skins");
         return session.Write_Settings({path, path, {}});
     };

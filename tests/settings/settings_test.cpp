@@ -16,6 +16,7 @@ using settings::Write_Settings;
 namespace {
 
 using namespace std::string_literals;
+constexpr lang::Language English = lang::Language::English, French = lang::Language::French;
 
 TEST(Settings_Path, AlwaysInsertsTheSeparator)
 {
@@ -38,7 +39,7 @@ struct Settings_Case
     const char *name;
     std::string file;
     std::string rep_skins;
-    std::string code_langue;
+    lang::Language language;
 };
 
 void PrintTo(const Settings_Case &c, std::ostream *out)
@@ -58,28 +59,28 @@ TEST_P(Read_Settings_Values, ReplaceTheDefaults)
     const std::optional<Settings> read = Read_Settings(path);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->directory, c.rep_skins);
-    EXPECT_EQ(read->language, c.code_langue);
+    EXPECT_EQ(read->language, c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Read_Settings_Values,
     testing::Values(
         Settings_Case{"both_keys", "[Skins]\r\nRepertoire=/home/me/Skins\r\nLangue=EN\r\n",
-                      "/home/me/Skins", "EN"},
-        Settings_Case{"no_repertoire_empties_the_default", "[Skins]\nLangue=FR\n", "", "FR"},
-        Settings_Case{"no_section", "[Other]\nRepertoire=/x\n", "", ""},
-        Settings_Case{"empty_file", "", "", ""},
-        Settings_Case{"trimmed_inner_spaces_kept", "[Skins]\nRepertoire=   /my skins/a  b   \nLangue= FR \n",
-                      "/my skins/a  b", "FR"},
-        Settings_Case{"language_case_kept", "[Skins]\nLangue=en\n", "", "en"},
-        Settings_Case{"unknown_language_kept", "[Skins]\nLangue=Deutsch\n", "", "Deutsch"},
+                      "/home/me/Skins", English},
+        Settings_Case{"no_repertoire_empties_the_default", "[Skins]\nLangue=FR\n", "", French},
+        Settings_Case{"no_section", "[Other]\nRepertoire=/x\n", "", French},
+        Settings_Case{"empty_file", "", "", French},
+        Settings_Case{"trimmed_inner_spaces_kept", "[Skins]\nRepertoire=   /my skins/a  b   \nLangue= EN \n",
+                      "/my skins/a  b", English},
+        Settings_Case{"only_exactly_en_is_english", "[Skins]\nLangue=en\n", "", French},
+        Settings_Case{"unknown_language_is_french", "[Skins]\nLangue=Deutsch\n", "", French},
         Settings_Case{"quoted_by_hand", "[Skins]\nRepertoire=\"/home/me/My Skins\"\nLangue=\"EN\"\n",
-                      "/home/me/My Skins", "EN"},
-        Settings_Case{"spaces_inside_quotes_trimmed", "[Skins]\nRepertoire=\" /a b \"\n", "/a b", ""},
-        Settings_Case{"nul_ends_a_value", "[Skins]\nRepertoire=/a \0junk\nLangue=EN\0\n"s, "/a", "EN"},
+                      "/home/me/My Skins", English},
+        Settings_Case{"spaces_inside_quotes_trimmed", "[Skins]\nRepertoire=\" /a b \"\n", "/a b", French},
+        Settings_Case{"nul_ends_a_value", "[Skins]\nRepertoire=/a \0junk\nLangue=EN\0\n"s, "/a", English},
         Settings_Case{"long_directory_read_whole",
                       "[Skins]\nRepertoire=/" + std::string(400, 'd') + "\n", "/" + std::string(400, 'd'),
-                      ""}),
+                      French}),
     [](const testing::TestParamInfo<Settings_Case> &info) { return std::string(info.param.name); });
 
 TEST(Write_Settings, RoundTripTrimmed)
@@ -87,13 +88,13 @@ TEST(Write_Settings, RoundTripTrimmed)
     Scratch_Dir dir;
     const std::string path = Settings_Path(dir.Root());
     const std::string directory = "/home/zo\xc3\xa9/my skins/" + std::string(300, 's');
-    ASSERT_TRUE(Write_Settings(path, {"  " + directory + " ", " EN"}));
+    ASSERT_TRUE(Write_Settings(path, {"  " + directory + " ", English}));
     EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
 
     const std::optional<Settings> read = Read_Settings(path);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->directory, directory);
-    EXPECT_EQ(read->language, "EN");
+    EXPECT_EQ(read->language, English);
 
     // Closing again without a change rewrites the same file.
     ASSERT_TRUE(Write_Settings(path, *read));
@@ -105,7 +106,7 @@ TEST(Write_Settings, OtherSectionsAndKeysSurvive)
     Scratch_Dir dir;
     const std::string path = dir.Write(
         "quarvel.ini", "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=FR\r\n\r\n[Z]\r\nq=2");
-    ASSERT_TRUE(Write_Settings(path, {"/s", "EN"}));
+    ASSERT_TRUE(Write_Settings(path, {"/s", English}));
     EXPECT_EQ(Read_Bytes(path),
               "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=EN\r\nRepertoire=/s\r\n\r\n[Z]\r\nq=2");
 }
@@ -116,7 +117,7 @@ TEST(Write_Settings, DirectoryWithLineEndIsNotStored)
 {
     Scratch_Dir dir;
     const std::string path = dir.Write("quarvel.ini", "[Skins]\nRepertoire=/old\nLangue=FR\n");
-    EXPECT_FALSE(Write_Settings(path, {"/new\n[Skins]", "EN"}));
+    EXPECT_FALSE(Write_Settings(path, {"/new\n[Skins]", English}));
     EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=/old\nLangue=EN\n");
 }
 
@@ -132,7 +133,7 @@ TEST_P(Write_Settings_In_One_Pass, EqualsTwoSingleKeyWrites)
     const std::string one_pass = dir.Write("one.ini", GetParam());
     const std::string two_writes = dir.Write("two.ini", GetParam());
 
-    ASSERT_TRUE(Write_Settings(one_pass, {"/new skins", "EN"}));
+    ASSERT_TRUE(Write_Settings(one_pass, {"/new skins", English}));
     ASSERT_TRUE(settings::Write_Profile_String(two_writes, "Skins", "Repertoire", "/new skins"));
     ASSERT_TRUE(settings::Write_Profile_String(two_writes, "Skins", "Langue", "EN"));
 
@@ -152,8 +153,8 @@ TEST(Write_Settings, FailsWhereNoFileCanBeWritten)
 {
     Scratch_Dir dir;
     ::mkdir(dir.Path("quarvel.ini").c_str(), 0700);
-    EXPECT_FALSE(Write_Settings(dir.Path("quarvel.ini"), {"/s", "EN"}));
-    EXPECT_FALSE(Write_Settings(dir.Path("gone/quarvel.ini"), {"/s", "EN"}));
+    EXPECT_FALSE(Write_Settings(dir.Path("quarvel.ini"), {"/s", English}));
+    EXPECT_FALSE(Write_Settings(dir.Path("gone/quarvel.ini"), {"/s", English}));
     EXPECT_EQ(dir.Names(), std::set<std::string>{"quarvel.ini"});
 }
 

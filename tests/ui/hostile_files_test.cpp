@@ -727,7 +727,7 @@ Hostile_Case Settings_Garbage_Case()
         const auto stored = settings::Read_Settings(run.home.Settings_File());
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->directory, "");
-        EXPECT_EQ(stored->language, "FR");
+        EXPECT_EQ(stored->language, lang::Language::French);
     };
     return c;
 }

@@ -39,7 +39,7 @@ QByteArray Read_All(const QString &path)
 std::string Stored_Language(const QString &path)
 {
     const auto stored = settings::Read_Settings(Std(path));
-    return stored ? stored->language : "(no file)";
+    return stored ? std::string(lang::Code_Of(stored->language)) : "(no file)";
 }
 
 class Settings_Place_Window : public ::testing::Test

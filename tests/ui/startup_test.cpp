@@ -55,7 +55,7 @@ Stored_Settings Read_Stored(const QString &program)
     stored.read = read.has_value();
     if (read) {
         stored.rep_skins = read->directory;
-        stored.code_langue = read->language;
+        stored.code_langue = lang::Code_Of(read->language);
     }
     return stored;
 }

@@ -120,7 +120,7 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
     const auto stored = settings::Read_Settings(settings_path);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->directory, skins_directory());
-    EXPECT_EQ(stored->language, "FR");
+    EXPECT_EQ(stored->language, lang::Language::French);
 }
 
 } // namespace

@@ -206,7 +206,7 @@ TEST_F(Installed, FirstStartMakesTheUsersSkinsAndWritesNothingUnderThePrefix)
     const auto stored = settings::Read_Settings(home.filePath("config/Quarvel/quarvel.ini").toStdString());
     ASSERT_TRUE(stored) << "no settings in the user's configuration directory";
     EXPECT_EQ(stored->directory, user_skins.toStdString());
-    EXPECT_EQ(stored->language, "FR");
+    EXPECT_EQ(stored->language, lang::Language::French);
     const std::vector<std::string> changes
         = test_support::Changes_Between(prefix_before, test_support::Snapshot(prefix.toStdString()));
     EXPECT_TRUE(changes.empty()) << changes.front();
