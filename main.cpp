@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "project/facts.h"
 #include "settings/program_places.h"
 #include "ui/skinner.h"
 
@@ -26,7 +27,7 @@ int main(int argc, char **argv)
     // user's directories of an installed program are named after it too.
     QApplication::setApplicationName(QStringLiteral("Quarvel"));
     // Ties the window to its menu entry (and so its icon) on desktops that ask.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quarvel.Quarvel"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(project::Application_Id));
     Skinner window(QCoreApplication::applicationDirPath(), Desktop_Surroundings::Instance(), Built_Layout());
     window.Load();
     window.show();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/error_text.h"
+#include "project/facts.h"
 #include "skins/mix.h"
 #include "skins/save_check.h"
 #include "skins/skin_files.h"
@@ -111,7 +112,7 @@ int Run(const Command &command, std::ostream &out, std::ostream &err)
         out << Help_Text();
         return Exit_Done;
     case Action::Version:
-        out << "quarvel-mix " << QUARVEL_VERSION << '\n';
+        out << "quarvel-mix " << project::Version << '\n';
         return Exit_Done;
     case Action::List:
         return List(command.operands[0], command.zero_terminated, out, err);

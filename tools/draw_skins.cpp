@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include "project/facts.h"
 #include "tools/sample_skins.h"
 #include "tools/skin_writer.h"
 
@@ -20,8 +21,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "draw_skins: cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const SampleSkin &skin : sampleSkins()) {
-        const QString failure = writeSkinFileSet(output, skin);
+    for (const char *name : project::Sample_Skins) {
+        const std::optional<picture_drawing::FaceScheme> scheme = sampleScheme(QString::fromUtf8(name));
+        if (!scheme) {
+            std::fprintf(stderr, "draw_skins: no colours for the sample skin %s\n", name);
+            return 1;
+        }
+        const QString failure = writeSkinFileSet(output, {QString::fromUtf8(name), *scheme});
         if (!failure.isEmpty()) {
             std::fprintf(stderr, "draw_skins: %s\n", qPrintable(failure));
             return 1;

@@ -102,13 +102,15 @@ FaceScheme ivoryScheme()
 
 } // namespace
 
-std::vector<SampleSkin> sampleSkins()
+std::optional<picture_drawing::FaceScheme> sampleScheme(const QString &name)
 {
-    return {
-        {QStringLiteral("Classic"), picture_drawing::classicScheme()},
-        {QStringLiteral("Ocean"), oceanScheme()},
-        {QStringLiteral("Forest"), forestScheme()},
-        {QStringLiteral("Sunset"), sunsetScheme()},
-        {QStringLiteral("Ivory"), ivoryScheme()},
+    const std::pair<const char *, picture_drawing::FaceScheme (*)()> schemes[] = {
+        {"Classic", picture_drawing::classicScheme}, {"Ocean", oceanScheme}, {"Forest", forestScheme},
+        {"Sunset", sunsetScheme},                    {"Ivory", ivoryScheme},
     };
+    for (const auto &[scheme_name, scheme] : schemes) {
+        if (name == QLatin1String(scheme_name))
+            return scheme();
+    }
+    return std::nullopt;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <optional>
 
 #include <QString>
 
@@ -11,5 +11,6 @@ struct SampleSkin {
     picture_drawing::FaceScheme scheme;
 };
 
-// Classic first (the window's default faces), then one skin per colour scheme.
-std::vector<SampleSkin> sampleSkins();
+// The colours of the sample skin of that name (see project::Sample_Skins);
+// none for another name.
+std::optional<picture_drawing::FaceScheme> sampleScheme(const QString &name);

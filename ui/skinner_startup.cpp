@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include "project/facts.h"
 #include "settings/program_places.h"
 #include "ui/control_geometry.h"
 #include "ui/layout_builder.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr const char *Version_Caption = "Version 2019.10.14";
+
 
 // Both panels open over the right-hand side of the window; the width leaves
 // the controls parked beyond the right edge outside it.
@@ -54,7 +55,7 @@ QSize Screen_Twips()
 // geometry, its place and its skin lists from the directory as read.
 void Skinner::Load()
 {
-    layout::Set_Caption(m_controls.Version_Label, QString::fromUtf8(Version_Caption));
+    layout::Set_Caption(m_controls.Version_Label, QStringLiteral("Version ") + QString::fromUtf8(project::Version));
     const settings::Program_Places places = Program_Places_Now();
     m_session.Set_Directory(places.default_skins_directory);
     m_session.Read_Settings(places.settings.read_path);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "project/facts.h"
 #include "skins/skin_test_dir.h"
 
 extern char **environ;
@@ -107,7 +108,7 @@ const std::vector<Case> Cases = {
 
     {"HelpDescribesTheCommands", {"--help"}, 0,
      "Usage: quarvel-mix list [-z] DIR\n       quarvel-mix mix DIR TOP BOTTOM NEW\n", {}, {}, nullptr, false, true},
-    {"PrintsTheVersion", {"--version"}, 0, "quarvel-mix " QUARVEL_VERSION "\n", {}, {}},
+    {"PrintsTheVersion", {"--version"}, 0, std::string("quarvel-mix ") + project::Version + "\n", {}, {}},
     {"NeedsACommand", {}, 2, "", {"--help"}, {}},
     {"RefusesAnUnknownCommand", {"merge", "{dir}"}, 2, "", {"'merge'"}, {}},
     {"RefusesAnUnknownOption", {"mix", "{dir}", "-dash", "beta", "New"}, 2, "", {"'-dash'"}, {}},

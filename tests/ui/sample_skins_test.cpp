@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "project/facts.h"
 #include "ui/pictures/pictures.h"
 
 #ifndef QUARVEL_SAMPLE_SKINS_DIR
@@ -93,7 +94,7 @@ TEST_P(SampleSkinTest, MskHoldsTopAndBottomRegionsInsideTheirPicturesWithCrLf)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySample, SampleSkinTest,
-                         ::testing::Values("Classic", "Ocean", "Forest", "Sunset", "Ivory"));
+                         ::testing::ValuesIn(project::Sample_Skins));
 
 TEST(ClassicSample, ShowsTheWindowsDefaultFaces)
 {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "project/facts.h"
 #include "settings/settings.h"
 #include "support/close_request.h"
 #include "support/file_snapshot.h"
@@ -30,7 +31,7 @@ namespace {
 using test_support::Command_Result;
 using test_support::Run_Program;
 
-const QString App_Id = QStringLiteral("io.github.quarvel.Quarvel");
+const QString App_Id = QString::fromUtf8(project::Application_Id);
 
 QByteArray Read_All(const QString &path)
 {

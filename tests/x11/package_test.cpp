@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "project/facts.h"
 #include "support/close_request.h"
 #include "support/command_run.h"
 #include "support/xdotool.h"
@@ -26,8 +27,18 @@ namespace {
 using test_support::Command_Result;
 using test_support::Run_Program;
 
-const QString App_Id = QStringLiteral("io.github.quarvel.Quarvel");
-const QStringList Sample_Skins = {"Classic", "Forest", "Ivory", "Ocean", "Sunset"};
+const QString App_Id = QString::fromUtf8(project::Application_Id);
+
+// The sample skins' names, in the order of a listing.
+QStringList Sorted_Sample_Skins()
+{
+    QStringList names;
+    for (const char *name : project::Sample_Skins)
+        names << QString::fromUtf8(name);
+    names.sort();
+    return names;
+}
+const QStringList Sample_Skins = Sorted_Sample_Skins();
 
 class Package : public ::testing::Test
 {
@@ -75,7 +86,7 @@ protected:
 TEST_F(Package, HoldsItsFields)
 {
     EXPECT_EQ(Field("Package"), "quarvel");
-    EXPECT_EQ(Field("Version"), QUARVEL_VERSION "-1");
+    EXPECT_EQ(Field("Version"), QString::fromUtf8(project::Version) + "-1");
     EXPECT_EQ(Field("Architecture"), Run_Program("dpkg", {"--print-architecture"}).output.trimmed());
     EXPECT_EQ(Field("Section"), "utils");
     EXPECT_TRUE(Field("Maintainer").contains(QRegularExpression("^[^<]+ <[^@>]+@[^>]+>$")))
