@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 extern char **environ;
 
@@ -171,7 +172,7 @@ class Quarvel_Mix : public ::testing::TestWithParam<Case>
 TEST_P(Quarvel_Mix, Runs)
 {
     const Case &test = GetParam();
-    Skin_Test_Dir scratch;
+    Scratch_Dir scratch;
     const std::string dir = scratch.Path("Skins");
     std::filesystem::create_directory(dir);
     for (const auto &[name, bytes] : Fixture)

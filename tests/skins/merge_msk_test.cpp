@@ -17,7 +17,8 @@
 #include "files/unique_fd.h"
 #include "skins/mix.h"
 #include "skins/msk_lines.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class Merge_Msk_Outcome : public testing::TestWithParam<Merge_Case> {};
 
 TEST_P(Merge_Msk_Outcome, CarriesTopTLinesThenBottomBLines)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("New.msk");
     Write_If_Given(top, GetParam().top);
     Write_If_Given(bottom, GetParam().bottom);
@@ -146,7 +147,7 @@ std::string Tagged_Lines_Of(const std::string &bytes, char tag)
 // largest files are read and written on threads of their own.
 TEST(Merge_Msk, StreamedResultEqualsWholeFileSplitting)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("New.msk");
     std::mt19937 random(20191014);
     const std::string alphabet = "TTBB\r\r\n\nxt";
@@ -169,7 +170,7 @@ TEST(Merge_Msk, StreamedResultEqualsWholeFileSplitting)
 
 TEST(Merge_Msk, SameSkinOnBothSidesKeepsItsTLinesThenItsBLines)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string source = dir.Path("Both.msk");
     Write_File(source, "B1\r\nT1\r\nx\r\nT2\r\nB2");
 
@@ -183,7 +184,7 @@ TEST(Merge_Msk, SameSkinOnBothSidesKeepsItsTLinesThenItsBLines)
 // and a source of another name never changes.
 TEST(Merge_Msk, ASourceThatIsTheNewFileIsReadWholeFirst)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk");
     Write_File(top, "T1\r\nx\r\n");
     Write_File(bottom, "B1\r\nB2\r\n");
@@ -200,7 +201,7 @@ TEST(Merge_Msk, ASourceThatIsTheNewFileIsReadWholeFirst)
 // A failure half-way leaves the new .msk as it was: never a part.
 TEST(Merge_Msk, AFailureLeavesTheOldFileWhole)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("New.msk");
     Write_File(top, "T1\r\n");
     Write_File(bottom, "B1\r\n");
@@ -220,7 +221,7 @@ TEST(Merge_Msk, AFailureLeavesTheOldFileWhole)
 
 TEST(Merge_Msk, SourcesThatAreNotFilesCountAsMissing)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     std::filesystem::create_directory(dir.Path("Folder.msk"));
     ASSERT_EQ(::mkfifo(dir.Path("Pipe.msk").c_str(), 0600), 0);
     const std::string made = dir.Path("New.msk");
@@ -233,7 +234,7 @@ TEST(Merge_Msk, SourcesThatAreNotFilesCountAsMissing)
 
 TEST(Merge_Msk, NewNameThatIsNotAFileIsLeftAlone)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk");
     Write_File(top, "T1\r\n");
     Write_File(bottom, "B1\r\n");
@@ -252,7 +253,7 @@ TEST(Merge_Msk, NewNameThatIsNotAFileIsLeftAlone)
 
 TEST(Merge_Msk, PathsHoldingNulNeverOpen)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk");
     Write_File(top, "T1\r\n");
     Write_File(dir.Path("Cut"), "B1\r\n");
@@ -270,7 +271,7 @@ TEST(Merge_Msk, PathsHoldingNulNeverOpen)
 
 TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePassWithTheirErrno)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     std::string written;
     files::String_Sink memory(written);
 

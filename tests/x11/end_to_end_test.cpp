@@ -17,6 +17,7 @@
 #include "support/close_request.h"
 #include "support/program_run.h"
 #include "support/skin_window.h"
+#include "support/test_files.h"
 #include "support/window_input.h"
 #include "support/xdotool.h"
 
@@ -26,7 +27,6 @@ namespace fs = std::filesystem;
 using test_support::Click_At;
 using test_support::Has_Focus;
 using test_support::Point_In;
-using test_support::Read_File;
 using test_support::Save_New_Skin;
 using test_support::Wait_For_Window;
 using test_support::Wait_Until;
@@ -110,13 +110,13 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
         SCOPED_TRACE(suffix);
         EXPECT_EQ(Read_File(Skin_File(new_name, suffix)), Read_File(Skin_File(bottom, suffix)));
     }
-    const std::string merged = Tagged_Lines(Read_File(Skin_File(top, ".msk")), 'T')
-                               + Tagged_Lines(Read_File(Skin_File(bottom, ".msk")), 'B');
+    const std::string merged = Tagged_Lines(Read_File(Skin_File(top, ".msk")).value_or(""), 'T')
+                               + Tagged_Lines(Read_File(Skin_File(bottom, ".msk")).value_or(""), 'B');
     EXPECT_FALSE(merged.empty());
     EXPECT_EQ(Read_File(Skin_File(new_name, ".msk")), merged);
 
     const std::string settings_path = run.Path("quarvel.ini").toStdString();
-    EXPECT_NE(Read_File(settings_path).find("[Skins]"), std::string::npos);
+    EXPECT_NE(Read_File(settings_path).value_or("").find("[Skins]"), std::string::npos);
     const auto stored = settings::Read_Settings(settings_path);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->directory, skins_directory());
