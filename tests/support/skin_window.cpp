@@ -1,14 +1,8 @@
 #include "support/skin_window.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
