@@ -18,6 +18,7 @@
 #include "skins/mix.h"
 #include "skins/msk_lines.h"
 #include "support/scratch_dir.h"
+#include "support/tagged_lines.h"
 #include "support/test_files.h"
 
 namespace {
@@ -124,24 +125,6 @@ std::vector<Merge_Case> Buffer_Edge_Cases()
 
 INSTANTIATE_TEST_SUITE_P(BufferEdges, Merge_Msk_Outcome, testing::ValuesIn(Buffer_Edge_Cases()));
 
-// The line rule applied to a whole file held in memory, with no buffers.
-std::string Tagged_Lines_Of(const std::string &bytes, char tag)
-{
-    std::string carried;
-    for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t carriage_return = bytes.find('\r', start);
-        const std::size_t end = std::min(carriage_return, bytes.size());
-        if (bytes[start] == tag)
-            carried.append(bytes, start, end - start).append("\r\n");
-        if (carriage_return == std::string::npos)
-            break;
-        start = carriage_return + 1;
-        if (start < bytes.size() && bytes[start] == '\n')
-            ++start;
-    }
-    return carried;
-}
-
 // Dense line endings of every kind, in files whose sizes sit around the
 // read buffer's edges, so that endings fall on every kind of boundary; the
 // largest files are read and written on threads of their own.
@@ -163,7 +146,7 @@ TEST(Merge_Msk, StreamedResultEqualsWholeFileSplitting)
 
         Merge_Msk(top, bottom, made);
 
-        ASSERT_EQ(Read_File(made), Tagged_Lines_Of(top_bytes, 'T') + Tagged_Lines_Of(bottom_bytes, 'B'))
+        ASSERT_EQ(Read_File(made), Tagged_Lines(top_bytes, 'T') + Tagged_Lines(bottom_bytes, 'B'))
             << "size " << size;
     }
 }

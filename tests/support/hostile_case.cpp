@@ -74,32 +74,6 @@ void Write_Sparse(const std::string &path, const std::string &start, std::size_t
     ASSERT_FALSE(error) << path;
 }
 
-std::string Tagged_Lines(const std::string &text, char tag)
-{
-    std::string out;
-    std::string line;
-    bool open_line = false;
-    const auto end_line = [&] {
-        if (!line.empty() && line.front() == tag)
-            out += line + "\r\n";
-        line.clear();
-        open_line = false;
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            end_line();
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            line += text[i];
-            open_line = true;
-        }
-    }
-    if (open_line)
-        end_line();
-    return out;
-}
-
 void Make_Fifo(const std::string &path)
 {
     ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path;

@@ -30,6 +30,7 @@
 #include "support/file_snapshot.h"
 #include "support/scratch_mount.h"
 #include "support/skin_window.h"
+#include "support/tagged_lines.h"
 #include "support/test_files.h"
 #include "support/window_controls.h"
 #include "ui/message_boxes.h"
@@ -56,10 +57,6 @@ std::string Random_Bytes(std::size_t count, unsigned seed);
 // A file of `size` bytes that starts with `start` and is a hole after it:
 // it takes no room on disk and reads as NUL bytes.
 void Write_Sparse(const std::string &path, const std::string &start, std::size_t size);
-
-// The lines of a .msk whose first byte is `tag`, each ended by CR LF. A line
-// ends at CR LF or at a lone CR; a lone LF belongs to its line.
-std::string Tagged_Lines(const std::string &text, char tag);
 
 void Make_Fifo(const std::string &path);
 

@@ -17,6 +17,7 @@
 #include "support/close_request.h"
 #include "support/program_run.h"
 #include "support/skin_window.h"
+#include "support/tagged_lines.h"
 #include "support/test_files.h"
 #include "support/window_input.h"
 #include "support/xdotool.h"
@@ -35,25 +36,6 @@ using test_support::Xdotool;
 
 const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
 const QString New_Skin = QStringLiteral("Mixed_E2E");
-
-// The lines of a .msk file that begin with `tag`, each ended by CR LF; a
-// line ends at CR LF or a lone CR.
-std::string Tagged_Lines(const std::string &text, char tag)
-{
-    std::string kept;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\r', start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (text[start] == tag)
-            kept += text.substr(start, end - start) + "\r\n";
-        start = end + 1;
-        if (start < text.size() && text[start] == '\n' && text[start - 1] == '\r')
-            ++start;
-    }
-    return kept;
-}
 
 class EndToEnd : public ::testing::Test
 {
