@@ -18,7 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 extern char **environ;
 
@@ -94,7 +95,7 @@ protected:
             ASSERT_EQ(std::filesystem::file_size(dir.Path(name)), bytes.size()) << name;
     }
 
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     std::map<std::string, std::string> sources;
 };
 

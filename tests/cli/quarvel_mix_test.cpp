@@ -13,7 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "project/facts.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 extern char **environ;
 
@@ -172,7 +173,7 @@ class Quarvel_Mix : public ::testing::TestWithParam<Case>
 TEST_P(Quarvel_Mix, Runs)
 {
     const Case &test = GetParam();
-    Skin_Test_Dir scratch;
+    Scratch_Dir scratch;
     const std::string dir = scratch.Path("Skins");
     std::filesystem::create_directory(dir);
     for (const auto &[name, bytes] : Fixture)

@@ -10,19 +10,13 @@
 
 #include "files/atomic_replace.h"
 #include "files/system_calls.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 #include "support/scratch_mount.h"
 
 namespace {
 
 using files::Atomic_Replace;
-
-mode_t Mode_Of(const std::string &path)
-{
-    struct stat status {};
-    ::stat(path.c_str(), &status);
-    return status.st_mode & 07777;
-}
 
 int Replace(const std::string &target, const std::string &content)
 {
@@ -46,7 +40,7 @@ class Replace_Permissions : public testing::TestWithParam<Mode_Case> {};
 
 TEST_P(Replace_Permissions, KeepTheReplacedFilesOrTheUsualDefault)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string target = dir.Path("Target");
     if (GetParam().old_mode) {
         Write_File(target, "old content, longer than the new one");
@@ -71,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, Replace_Permissions,
 
 TEST(Atomic_Replace, NothingChangesWithoutCommit)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_File(dir.Path("Target"), "old");
     {
         Atomic_Replace file(dir.Path("Target"));
@@ -88,7 +82,7 @@ TEST(Atomic_Replace, NothingChangesWithoutCommit)
 TEST(Atomic_Replace, TheNewContentHasNoNameUntilCommitted)
 {
     for (const bool unnamed_refused : {false, true}) {
-        Skin_Test_Dir dir;
+        Scratch_Dir dir;
         Write_File(dir.Path("Target"), "old");
         if (unnamed_refused)
             files::Fail_Call(files::Call::Open, 1, EOPNOTSUPP);
@@ -109,7 +103,7 @@ TEST(Atomic_Replace, TheNewContentHasNoNameUntilCommitted)
 // place, and the caller learns that it may not survive a power cut.
 TEST(Atomic_Replace, ADirectoryNotFlushedIsToldWithTheFileInPlace)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Atomic_Replace file(dir.Path("Target"));
     file.Write("new");
     files::Fail_Call(files::Call::Flush, 2, EIO);
@@ -123,7 +117,7 @@ TEST(Atomic_Replace, ADirectoryNotFlushedIsToldWithTheFileInPlace)
 
 TEST(Atomic_Replace, TargetsThatCannotBeReplaced)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     std::filesystem::create_directory(dir.Path("Folder"));
     ASSERT_EQ(::mkfifo(dir.Path("Pipe").c_str(), 0600), 0);
 
@@ -146,7 +140,7 @@ protected:
         Write_File(dir.Path("Target"), "old");
     }
 
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     std::optional<test_support::Scratch_Mount> mount;
 };
 

@@ -8,22 +8,16 @@
 #include <sys/stat.h>
 
 #include "files/new_file.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace {
 
 using files::Copy_To_New_File;
 
-unsigned Mode_Of(const std::string &path)
-{
-    struct stat status {};
-    ::stat(path.c_str(), &status);
-    return status.st_mode & 07777;
-}
-
 TEST(Copy_To_New_File, CopiesTheBytesAndThePermissionBits)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     // Larger than one read, and holding every byte value.
     std::string bytes;
     for (int i = 0; i < 600 * 1024; ++i)
@@ -41,7 +35,7 @@ TEST(Copy_To_New_File, CopiesTheBytesAndThePermissionBits)
 
 TEST(Copy_To_New_File, NeverReplacesWhatStandsUnderTheName)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_File(dir.Path("from"), "new");
     Write_File(dir.Path("file"), "old");
     std::filesystem::create_directory(dir.Path("directory"));
@@ -54,7 +48,7 @@ TEST(Copy_To_New_File, NeverReplacesWhatStandsUnderTheName)
 
 TEST(Copy_To_New_File, ASourceThatCannotBeReadLeavesNoCopy)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     std::filesystem::create_directory(dir.Path("a directory"));
     EXPECT_EQ(Copy_To_New_File(dir.Path("missing"), dir.Path("to")), ENOENT);
     EXPECT_EQ(Copy_To_New_File(dir.Path("a directory"), dir.Path("to")), EISDIR);

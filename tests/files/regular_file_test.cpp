@@ -9,7 +9,8 @@
 #include <unistd.h>
 
 #include "files/regular_file.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using files::Read_Whole_File;
 // What may stand under a name: each case makes "Name" in the directory.
 struct Kind_Case {
     const char *label;
-    std::function<void(const Skin_Test_Dir &)> make;
+    std::function<void(const Scratch_Dir &)> make;
     int error; // of Open_Regular_File
 };
 
@@ -29,19 +30,19 @@ void PrintTo(const Kind_Case &c, std::ostream *out)
 }
 
 const Kind_Case Kinds[] = {
-    {"regular file", [](const Skin_Test_Dir &dir) { Write_File(dir.Path("Name"), "old"); }, 0},
+    {"regular file", [](const Scratch_Dir &dir) { Write_File(dir.Path("Name"), "old"); }, 0},
     {"link to a regular file",
-     [](const Skin_Test_Dir &dir) {
+     [](const Scratch_Dir &dir) {
          Write_File(dir.Path("Target"), "old");
          std::filesystem::create_symlink(dir.Path("Target"), dir.Path("Name"));
      },
      0},
-    {"nothing", [](const Skin_Test_Dir &) {}, ENOENT},
-    {"directory", [](const Skin_Test_Dir &dir) { std::filesystem::create_directory(dir.Path("Name")); }, EISDIR},
+    {"nothing", [](const Scratch_Dir &) {}, ENOENT},
+    {"directory", [](const Scratch_Dir &dir) { std::filesystem::create_directory(dir.Path("Name")); }, EISDIR},
     // Opening a FIFO without a writer or reader would block for ever.
-    {"FIFO", [](const Skin_Test_Dir &dir) { ASSERT_EQ(::mkfifo(dir.Path("Name").c_str(), 0600), 0); }, EINVAL},
+    {"FIFO", [](const Scratch_Dir &dir) { ASSERT_EQ(::mkfifo(dir.Path("Name").c_str(), 0600), 0); }, EINVAL},
     {"dangling link",
-     [](const Skin_Test_Dir &dir) { std::filesystem::create_symlink(dir.Path("Elsewhere"), dir.Path("Name")); },
+     [](const Scratch_Dir &dir) { std::filesystem::create_symlink(dir.Path("Elsewhere"), dir.Path("Name")); },
      ENOENT},
 };
 
@@ -49,7 +50,7 @@ class Open_By_Kind : public testing::TestWithParam<Kind_Case> {};
 
 TEST_P(Open_By_Kind, OnlyRegularFilesOpenAndNothingBlocks)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     GetParam().make(dir);
 
     const files::Opened_File read = Open_Regular_File(dir.Path("Name"));
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Open_By_Kind, testing::ValuesIn(Kinds));
 
 TEST(Open_Regular_File, PathsThatCannotNameAFile)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_File(dir.Path("Cut"), "x");
     const std::string cut_at_nul = dir.Path("Cut") + std::string("\0.msk", 5);
 
@@ -89,7 +90,7 @@ class Read_Whole : public testing::TestWithParam<Whole_Case> {};
 
 TEST_P(Read_Whole, ReadsUpToTheBound)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_File(dir.Path("File"), GetParam().content);
 
     const files::Whole_File whole = Read_Whole_File(dir.Path("File"), GetParam().bound);
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Read_Whole,
 
 TEST(Read_Whole_File, NotARegularFile)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     EXPECT_EQ(Read_Whole_File(dir.Path("Missing"), 10).error, ENOENT);
     EXPECT_EQ(Read_Whole_File(dir.Path(), 10).error, EISDIR);
     // A device that never ends: refused, not read until the bound.

@@ -49,6 +49,20 @@ TEST(LanguageOf, OnlyExactlyEnIsEnglish)
     EXPECT_EQ(lang::Other(lang::Language::French), lang::Language::English);
 }
 
+// The window suites read the height heading's caption from the table; its
+// text is checked here, with its blank before the colon.
+TEST(Texts, HeightHeadingCaptionInBothLanguages)
+{
+    const lang::Text_Row *caption = nullptr;
+    for (const lang::Text_Row &row : lang::Texts()) {
+        if (row.target == Control_Id::Height_Heading && row.kind == lang::Target_Kind::Caption)
+            caption = &row;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(lang::Text_In(*caption, lang::Language::English), "Height :");
+    EXPECT_EQ(lang::Text_In(*caption, lang::Language::French), "Hauteur :");
+}
+
 TEST(Texts, EveryTextIsWholeUtf8InBothLanguages)
 {
     std::vector<std::string_view> texts;

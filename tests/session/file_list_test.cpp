@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "session/file_list.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 #include "support/skin_writer.h"
 
 namespace {
@@ -16,7 +17,7 @@ using test_support::Skin_Files;
 
 TEST(FileList, StartsOnTheWorkingDirectory)
 {
-    Skin_Test_Dir here;
+    Scratch_Dir here;
     ASSERT_TRUE(test_support::Write_Skin_Files(here.Path(), Skin_Files{"Here"}));
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(here.Path());
@@ -30,7 +31,7 @@ TEST(FileList, KeepsTheDirectoryListedLastAndGivesNothingOnceItVanished)
 {
     FileList list;
     {
-        Skin_Test_Dir listed;
+        Scratch_Dir listed;
         ASSERT_TRUE(test_support::Write_Skin_Files(listed.Path(), Skin_Files{"One"}));
         ASSERT_EQ(list.skinNames(listed.Path()), std::vector<std::string>{"One"});
         EXPECT_EQ(list.skinNames("/no/such/skins"), std::vector<std::string>{"One"});

@@ -11,7 +11,8 @@
 #include "session/mixing_session.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 #include "support/skin_writer.h"
 
 namespace {
@@ -84,8 +85,8 @@ protected:
         mixing.Set_Listener(&recorder);
     }
 
-    Skin_Test_Dir dir;
-    Skin_Test_Dir program;
+    Scratch_Dir dir;
+    Scratch_Dir program;
     Mixing_Session mixing;
     Recorder recorder{dir.Path()};
 };
@@ -262,7 +263,7 @@ TEST_F(Session, ADirectoryThatCannotBeListedFallsBackToTheLastOneListed)
 struct Save_Case {
     const char *title;
     std::string typed;
-    std::function<void(const Skin_Test_Dir &)> prepare;
+    std::function<void(const Scratch_Dir &)> prepare;
     Save_Outcome outcome;
     std::vector<std::string> unwritten; // file name, failed file name, errno (* for any)
 };
@@ -277,22 +278,22 @@ class Saving : public Session, public ::testing::WithParamInterface<Save_Case>
 };
 
 const Save_Case Save_Cases[] = {
-    {"a free name is written whole", "New", [](const Skin_Test_Dir &) {}, Save_Outcome::Done, {}},
-    {"spaces around the name are dropped", "  New  ", [](const Skin_Test_Dir &) {}, Save_Outcome::Done, {}},
+    {"a free name is written whole", "New", [](const Scratch_Dir &) {}, Save_Outcome::Done, {}},
+    {"spaces around the name are dropped", "  New  ", [](const Scratch_Dir &) {}, Save_Outcome::Done, {}},
     {"a taken top picture refuses", "New",
-     [](const Skin_Test_Dir &d) { Write_File(d.Path("New1.bmp"), "old"); }, Save_Outcome::Name_Taken, {}},
+     [](const Scratch_Dir &d) { Write_File(d.Path("New1.bmp"), "old"); }, Save_Outcome::Name_Taken, {}},
     {"a taken third picture refuses", "New",
-     [](const Skin_Test_Dir &d) { Write_File(d.Path("New3.bmp"), "old"); }, Save_Outcome::Name_Taken, {}},
+     [](const Scratch_Dir &d) { Write_File(d.Path("New3.bmp"), "old"); }, Save_Outcome::Name_Taken, {}},
     {"a taken .ini alone does not refuse", "New",
-     [](const Skin_Test_Dir &d) { Write_File(d.Path("New.ini"), "old"); }, Save_Outcome::Done, {}},
-    {"a name with a separator is refused", "a/b", [](const Skin_Test_Dir &) {},
+     [](const Scratch_Dir &d) { Write_File(d.Path("New.ini"), "old"); }, Save_Outcome::Done, {}},
+    {"a name with a separator is refused", "a/b", [](const Scratch_Dir &) {},
      Save_Outcome::Not_A_Skin_Name, {}},
     {"a .msk name taken by a directory is written in part", "New",
-     [](const Skin_Test_Dir &d) { std::filesystem::create_directory(d.Path("New.msk")); },
+     [](const Scratch_Dir &d) { std::filesystem::create_directory(d.Path("New.msk")); },
      Save_Outcome::Written_In_Part,
      {"New.msk New.msk *"}},
     {"a missing source is named with its reason", "New",
-     [](const Skin_Test_Dir &d) { std::filesystem::remove(d.Path("Bottom3.bmp")); },
+     [](const Scratch_Dir &d) { std::filesystem::remove(d.Path("Bottom3.bmp")); },
      Save_Outcome::Written_In_Part, {"New3.bmp Bottom3.bmp " + std::to_string(ENOENT)}},
 };
 

@@ -21,7 +21,8 @@
 #include "files/system_calls.h"
 #include "session/mixing_session.h"
 #include "settings/settings.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ TEST_P(Save_Under_Faults, EveryCallOfEveryKindFailingInTurn)
         // A save without faults, counting its calls.
         std::map<Call, int> made;
         {
-            Skin_Test_Dir dir;
+            Scratch_Dir dir;
             Prepare(dir.Path(), scenario);
             const Directory_State before = State_Of(dir.Path());
             const Told told = run(dir.Path(), files::Reset_Calls);
@@ -241,7 +242,7 @@ TEST_P(Save_Under_Faults, EveryCallOfEveryKindFailingInTurn)
                 errors.push_back(EOPNOTSUPP);
             for (const int error : errors) {
                 for (int nth = 1; nth <= count; ++nth) {
-                    Skin_Test_Dir dir;
+                    Scratch_Dir dir;
                     Prepare(dir.Path(), scenario);
                     const Directory_State before = State_Of(dir.Path());
                     const Told told = run(dir.Path(), [&] { files::Fail_Call(call, nth, error); });
@@ -274,7 +275,7 @@ TEST(Settings_Under_Faults, EveryCallOfTheWriteFailingInTurn)
     std::map<Call, int> made;
     std::string new_content;
     {
-        Skin_Test_Dir dir;
+        Scratch_Dir dir;
         const std::string path = dir.Path("quarvel.ini");
         Write_File(path, old_content);
         files::Reset_Calls();
@@ -291,7 +292,7 @@ TEST(Settings_Under_Faults, EveryCallOfTheWriteFailingInTurn)
     std::cout << '\n';
     for (const auto &[call, count] : made) {
         for (int nth = 1; nth <= count; ++nth) {
-            Skin_Test_Dir dir;
+            Scratch_Dir dir;
             const std::string path = dir.Path("quarvel.ini");
             Write_File(path, old_content);
             files::Fail_Call(call, nth, Error_For(call));

@@ -4,7 +4,8 @@
 #include <sys/stat.h>
 
 #include "settings/profile.h"
-#include "settings/scratch_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 using settings::Read_Profile_String;
 
@@ -102,7 +103,7 @@ TEST(Read_Profile_Unreadable, GivesTheDefault)
 {
     Scratch_Dir dir;
     EXPECT_EQ(Read_Profile_String(dir.Path("missing.ini"), "Skins", "A", "d"), "d");
-    EXPECT_EQ(Read_Profile_String(dir.Root(), "Skins", "A", "d"), "d");
+    EXPECT_EQ(Read_Profile_String(dir.Path(), "Skins", "A", "d"), "d");
     EXPECT_EQ(Read_Profile_String(dir.Path("missing/t.ini"), "Skins", "A", "d"), "d");
     EXPECT_EQ(Read_Profile_String("", "Skins", "A", "d"), "d");
 }

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,7 +7,8 @@
 #include <sys/stat.h>
 
 #include "settings/profile.h"
-#include "settings/scratch_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 using settings::Read_Profile_String;
 using settings::Write_Profile_String;
@@ -40,7 +42,7 @@ TEST_P(Write_Profile, ChangesOnlyTheKeyLine)
     Scratch_Dir dir;
     const std::string path = dir.Write("t.ini", c.before);
     ASSERT_TRUE(Write_Profile_String(path, "Skins", c.key, c.value));
-    EXPECT_EQ(Read_Bytes(path), c.after);
+    EXPECT_EQ(Read_File(path), c.after);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"}) << "temporary file left behind";
 }
 
@@ -97,7 +99,7 @@ TEST(Write_Profile_File, CreatedWhenMissingWithTheUsualMode)
     const mode_t mask = ::umask(022);
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Repertoire", "/a"));
     ::umask(mask);
-    EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=/a\n");
+    EXPECT_EQ(Read_File(path), "[Skins]\nRepertoire=/a\n");
     EXPECT_EQ(Mode_Of(path), 0644u);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"});
 }
@@ -109,7 +111,7 @@ TEST(Write_Profile_File, SecondWriteKeepsTheFirst)
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Repertoire", "/a"));
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Langue", "EN"));
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Repertoire", "/b"));
-    EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=/b\nLangue=EN\n");
+    EXPECT_EQ(Read_File(path), "[Skins]\nRepertoire=/b\nLangue=EN\n");
 }
 
 TEST(Write_Profile_File, KeepsPermissionBits)
@@ -130,7 +132,7 @@ TEST(Write_Profile_File, LineEndAcrossReadBufferEdge)
     const std::string before = comment + "\r\n[Skins]\r\nA=1\r\n";
     const std::string path = dir.Write("t.ini", before);
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Langue", "EN"));
-    EXPECT_EQ(Read_Bytes(path), before + "Langue=EN\r\n");
+    EXPECT_EQ(Read_File(path), before + "Langue=EN\r\n");
 }
 
 class Write_Long_Value : public testing::TestWithParam<std::size_t>
@@ -174,7 +176,7 @@ TEST_P(Write_Profile_Refused, LeavesTheFileAlone)
     const std::string before = "[Skins]\nRepertoire=/old\nLangue=FR\n";
     const std::string path = dir.Write("t.ini", before);
     EXPECT_FALSE(Write_Profile_String(path, c.section, c.key, c.value));
-    EXPECT_EQ(Read_Bytes(path), before);
+    EXPECT_EQ(Read_File(path), before);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"});
 }
 
@@ -211,10 +213,10 @@ TEST(Write_Profile_Failure, ReadOnlyDirectoryKeepsTheOldFile)
     Scratch_Dir dir;
     const std::string before = "[Skins]\nLangue=FR\n";
     const std::string path = dir.Write("t.ini", before);
-    ASSERT_EQ(::chmod(dir.Root().c_str(), 0500), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0500), 0);
     EXPECT_FALSE(Write_Profile_String(path, "Skins", "Langue", "EN"));
-    ::chmod(dir.Root().c_str(), 0700);
-    EXPECT_EQ(Read_Bytes(path), before);
+    ::chmod(dir.Path().c_str(), 0700);
+    EXPECT_EQ(Read_File(path), before);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"});
 }
 
@@ -228,7 +230,7 @@ TEST(Write_Profile_Failure, UnreadableFileIsNotReplaced)
     ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
     EXPECT_FALSE(Write_Profile_String(path, "Skins", "Langue", "EN"));
     ::chmod(path.c_str(), 0600);
-    EXPECT_EQ(Read_Bytes(path), before);
+    EXPECT_EQ(Read_File(path), before);
 }
 
 // A file size limit makes the temporary file's writes fail the way a full disk
@@ -250,7 +252,7 @@ TEST(Write_Profile_Failure, WriteErrorKeepsTheOldFile)
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(Read_Bytes(path), before);
+    EXPECT_EQ(Read_File(path), before);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"});
 }
 

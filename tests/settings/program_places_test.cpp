@@ -14,7 +14,8 @@
 
 #include "files/directories.h"
 #include "settings/program_places.h"
-#include "settings/scratch_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(First_Start, MakesThePrivateSkinsDirectoryWithCopiesOfTheSamples)
     const Program_Places places = Places();
     EXPECT_TRUE(Prepare_Skins_Directory(places).empty());
     for (const std::string &name : Sample_Files)
-        EXPECT_EQ(Read_Bytes(Skins() + "/" + name), "sample " + name);
+        EXPECT_EQ(Read_File(Skins() + "/" + name), "sample " + name);
     EXPECT_EQ(Mode_Of(dir.Path("home")), 0700u);
     EXPECT_EQ(Mode_Of(Skins()), 0700u);
 }
@@ -106,7 +107,7 @@ TEST_F(First_Start, AnExistingSkinsDirectoryIsLeftAsItIs)
     dir.Write("home/data/Skins/Classic.msk", "mine");
     EXPECT_TRUE(Prepare_Skins_Directory(places).empty());
     EXPECT_FALSE(std::filesystem::exists(Skins() + "/Classic1.bmp"));
-    EXPECT_EQ(Read_Bytes(Skins() + "/Classic.msk"), "mine");
+    EXPECT_EQ(Read_File(Skins() + "/Classic.msk"), "mine");
 }
 
 TEST_F(First_Start, FailuresAreGivenBack)
@@ -134,7 +135,7 @@ TEST_F(First_Start, ANormalUsersFirstStartGivesSkinsItCanSaveInto)
 {
     if (!Running_As_Root())
         GTEST_SKIP() << "needs root to act as another user";
-    ASSERT_EQ(::chmod(dir.Root().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     std::filesystem::create_directory(dir.Path("home"));
     ASSERT_EQ(::chown(dir.Path("home").c_str(), Nobody, Nobody), 0);
     const Program_Places places = Places();
@@ -150,11 +151,11 @@ TEST_F(First_Start, ANormalUsersFirstStartGivesSkinsItCanSaveInto)
     });
     ASSERT_NE(answers, 255) << "the child could not become nobody";
     if (answers == Unreachable)
-        GTEST_SKIP() << "nobody cannot reach the scratch directory under " << dir.Root();
+        GTEST_SKIP() << "nobody cannot reach the scratch directory under " << dir.Path();
     EXPECT_TRUE(answers & Prepared);
     EXPECT_TRUE(answers & Saved);
     for (const std::string &name : Sample_Files)
-        EXPECT_EQ(Read_Bytes(Skins() + "/" + name), "sample " + name);
+        EXPECT_EQ(Read_File(Skins() + "/" + name), "sample " + name);
 }
 
 TEST(Make_Directories, MakesEachMissingParentOrSaysWhyNot)

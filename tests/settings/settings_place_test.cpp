@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 #include "files/directories.h"
-#include "settings/scratch_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 #include "settings/settings_place.h"
 
 using files::Is_Read_Only_Directory;
@@ -83,7 +84,7 @@ TEST(Read_Only_Directory, MissingOrNotADirectoryOrWritableIsNot)
     EXPECT_FALSE(Is_Read_Only_Directory(dir.Path("missing")));
     EXPECT_FALSE(Is_Read_Only_Directory(file));
     EXPECT_FALSE(Is_Read_Only_Directory(""));
-    EXPECT_FALSE(Is_Read_Only_Directory(dir.Root()));
+    EXPECT_FALSE(Is_Read_Only_Directory(dir.Path()));
 }
 
 // A directory owned by someone else without write permission for others, as
@@ -96,7 +97,7 @@ TEST(Read_Only_Directory, DirectoryWithoutWritePermissionIs)
     ASSERT_EQ(::mkdir(locked.c_str(), 0755), 0);
     ASSERT_EQ(::mkdir(open.c_str(), 0777), 0);
     ASSERT_EQ(::chmod(open.c_str(), 0777), 0); // past the umask
-    ASSERT_EQ(::chmod(dir.Root().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
 
     if (!Running_As_Root()) {
         ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
@@ -114,7 +115,7 @@ TEST(Read_Only_Directory, DirectoryWithoutWritePermissionIs)
     });
     ASSERT_NE(answers, 255) << "the child could not become nobody";
     if (answers == Unreachable)
-        GTEST_SKIP() << "nobody cannot reach the scratch directory under " << dir.Root();
+        GTEST_SKIP() << "nobody cannot reach the scratch directory under " << dir.Path();
     EXPECT_TRUE(answers & Locked_Read_Only);
     EXPECT_FALSE(answers & Open_Read_Only);
 }

@@ -5,7 +5,8 @@
 #include <sys/stat.h>
 
 #include "settings/profile.h"
-#include "settings/scratch_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 #include "settings/settings.h"
 
 using settings::Read_Settings;
@@ -86,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Write_Settings, RoundTripTrimmed)
 {
     Scratch_Dir dir;
-    const std::string path = Settings_Path(dir.Root());
+    const std::string path = Settings_Path(dir.Path());
     const std::string directory = "/home/zo\xc3\xa9/my skins/" + std::string(300, 's');
     ASSERT_TRUE(Write_Settings(path, {"  " + directory + " ", English}));
-    EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
+    EXPECT_EQ(Read_File(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
 
     const std::optional<Settings> read = Read_Settings(path);
     ASSERT_TRUE(read);
@@ -98,7 +99,7 @@ TEST(Write_Settings, RoundTripTrimmed)
 
     // Closing again without a change rewrites the same file.
     ASSERT_TRUE(Write_Settings(path, *read));
-    EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
+    EXPECT_EQ(Read_File(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
 }
 
 TEST(Write_Settings, OtherSectionsAndKeysSurvive)
@@ -107,7 +108,7 @@ TEST(Write_Settings, OtherSectionsAndKeysSurvive)
     const std::string path = dir.Write(
         "quarvel.ini", "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=FR\r\n\r\n[Z]\r\nq=2");
     ASSERT_TRUE(Write_Settings(path, {"/s", English}));
-    EXPECT_EQ(Read_Bytes(path),
+    EXPECT_EQ(Read_File(path),
               "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=EN\r\nRepertoire=/s\r\n\r\n[Z]\r\nq=2");
 }
 
@@ -118,7 +119,7 @@ TEST(Write_Settings, DirectoryWithLineEndIsNotStored)
     Scratch_Dir dir;
     const std::string path = dir.Write("quarvel.ini", "[Skins]\nRepertoire=/old\nLangue=FR\n");
     EXPECT_FALSE(Write_Settings(path, {"/new\n[Skins]", English}));
-    EXPECT_EQ(Read_Bytes(path), "[Skins]\nRepertoire=/old\nLangue=EN\n");
+    EXPECT_EQ(Read_File(path), "[Skins]\nRepertoire=/old\nLangue=EN\n");
 }
 
 // Both keys go in one replacement of the file, which must come out as the
@@ -137,7 +138,7 @@ TEST_P(Write_Settings_In_One_Pass, EqualsTwoSingleKeyWrites)
     ASSERT_TRUE(settings::Write_Profile_String(two_writes, "Skins", "Repertoire", "/new skins"));
     ASSERT_TRUE(settings::Write_Profile_String(two_writes, "Skins", "Langue", "EN"));
 
-    EXPECT_EQ(Read_Bytes(one_pass), Read_Bytes(two_writes));
+    EXPECT_EQ(Read_File(one_pass), Read_File(two_writes));
 }
 
 INSTANTIATE_TEST_SUITE_P(

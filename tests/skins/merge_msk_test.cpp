@@ -17,7 +17,9 @@
 #include "files/unique_fd.h"
 #include "skins/mix.h"
 #include "skins/msk_lines.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/tagged_lines.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ class Merge_Msk_Outcome : public testing::TestWithParam<Merge_Case> {};
 
 TEST_P(Merge_Msk_Outcome, CarriesTopTLinesThenBottomBLines)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("New.msk");
     Write_If_Given(top, GetParam().top);
     Write_If_Given(bottom, GetParam().bottom);
@@ -123,30 +125,12 @@ std::vector<Merge_Case> Buffer_Edge_Cases()
 
 INSTANTIATE_TEST_SUITE_P(BufferEdges, Merge_Msk_Outcome, testing::ValuesIn(Buffer_Edge_Cases()));
 
-// The line rule applied to a whole file held in memory, with no buffers.
-std::string Tagged_Lines_Of(const std::string &bytes, char tag)
-{
-    std::string carried;
-    for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t carriage_return = bytes.find('\r', start);
-        const std::size_t end = std::min(carriage_return, bytes.size());
-        if (bytes[start] == tag)
-            carried.append(bytes, start, end - start).append("\r\n");
-        if (carriage_return == std::string::npos)
-            break;
-        start = carriage_return + 1;
-        if (start < bytes.size() && bytes[start] == '\n')
-            ++start;
-    }
-    return carried;
-}
-
 // Dense line endings of every kind, in files whose sizes sit around the
 // read buffer's edges, so that endings fall on every kind of boundary; the
 // largest files are read and written on threads of their own.
 TEST(Merge_Msk, StreamedResultEqualsWholeFileSplitting)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("New.msk");
     std::mt19937 random(20191014);
     const std::string alphabet = "TTBB\r\r\n\nxt";
@@ -162,14 +146,14 @@ TEST(Merge_Msk, StreamedResultEqualsWholeFileSplitting)
 
         Merge_Msk(top, bottom, made);
 
-        ASSERT_EQ(Read_File(made), Tagged_Lines_Of(top_bytes, 'T') + Tagged_Lines_Of(bottom_bytes, 'B'))
+        ASSERT_EQ(Read_File(made), Tagged_Lines(top_bytes, 'T') + Tagged_Lines(bottom_bytes, 'B'))
             << "size " << size;
     }
 }
 
 TEST(Merge_Msk, SameSkinOnBothSidesKeepsItsTLinesThenItsBLines)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string source = dir.Path("Both.msk");
     Write_File(source, "B1\r\nT1\r\nx\r\nT2\r\nB2");
 
@@ -183,7 +167,7 @@ TEST(Merge_Msk, SameSkinOnBothSidesKeepsItsTLinesThenItsBLines)
 // and a source of another name never changes.
 TEST(Merge_Msk, ASourceThatIsTheNewFileIsReadWholeFirst)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk");
     Write_File(top, "T1\r\nx\r\n");
     Write_File(bottom, "B1\r\nB2\r\n");
@@ -200,7 +184,7 @@ TEST(Merge_Msk, ASourceThatIsTheNewFileIsReadWholeFirst)
 // A failure half-way leaves the new .msk as it was: never a part.
 TEST(Merge_Msk, AFailureLeavesTheOldFileWhole)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("New.msk");
     Write_File(top, "T1\r\n");
     Write_File(bottom, "B1\r\n");
@@ -220,7 +204,7 @@ TEST(Merge_Msk, AFailureLeavesTheOldFileWhole)
 
 TEST(Merge_Msk, SourcesThatAreNotFilesCountAsMissing)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     std::filesystem::create_directory(dir.Path("Folder.msk"));
     ASSERT_EQ(::mkfifo(dir.Path("Pipe.msk").c_str(), 0600), 0);
     const std::string made = dir.Path("New.msk");
@@ -233,7 +217,7 @@ TEST(Merge_Msk, SourcesThatAreNotFilesCountAsMissing)
 
 TEST(Merge_Msk, NewNameThatIsNotAFileIsLeftAlone)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk");
     Write_File(top, "T1\r\n");
     Write_File(bottom, "B1\r\n");
@@ -252,7 +236,7 @@ TEST(Merge_Msk, NewNameThatIsNotAFileIsLeftAlone)
 
 TEST(Merge_Msk, PathsHoldingNulNeverOpen)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk");
     Write_File(top, "T1\r\n");
     Write_File(dir.Path("Cut"), "B1\r\n");
@@ -270,7 +254,7 @@ TEST(Merge_Msk, PathsHoldingNulNeverOpen)
 
 TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePassWithTheirErrno)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     std::string written;
     files::String_Sink memory(written);
 

@@ -13,7 +13,8 @@
 #include "files/error_text.h"
 #include "files/system_calls.h"
 #include "skins/mix.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 #include "support/scratch_mount.h"
 
 namespace skins {
@@ -101,7 +102,7 @@ class Mix_Result_Of : public testing::TestWithParam<Result_Case> {};
 
 TEST_P(Mix_Result_Of, NamesEveryNewFileNotWrittenWithTheRealError)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_Sources(dir.Path());
     ASSERT_TRUE(GetParam().prepare(dir.Path()));
 
@@ -117,7 +118,7 @@ TEST_P(Mix_Result_Of, NamesEveryNewFileNotWrittenWithTheRealError)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Mix_Result_Of, testing::ValuesIn(Cases));
 
-std::vector<Unwritten_File> Every_File_Failing_With(const Skin_Test_Dir &dir, int error)
+std::vector<Unwritten_File> Every_File_Failing_With(const Scratch_Dir &dir, int error)
 {
     std::vector<Unwritten_File> all;
     for (const char *name : {"New1.bmp", "New2.bmp", "New3.bmp", "New.ini", "New.msk"})
@@ -132,7 +133,7 @@ std::vector<Unwritten_File> Every_File_Failing_With(const Skin_Test_Dir &dir, in
 TEST(Mix_Result_Read_Only_Directory, EveryNewFileFailsWithEacces)
 {
     constexpr uid_t Nobody = 65534;
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_Sources(dir.Path());
     const auto mix_fails_as_expected = [&] {
         return skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten
@@ -171,7 +172,7 @@ protected:
         Write_Sources(dir.Path());
     }
 
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     std::optional<test_support::Scratch_Mount> mount;
 };
 

@@ -10,7 +10,8 @@
 
 #include "skins/mix.h"
 #include "skins/skin_files.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
 
     std::optional<std::string> Made(const char *suffix) const { return Read_File(dir.Path(std::string("New") + suffix)); }
 
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
 };
 
 TEST_F(Mix_Skin_Sources, CopiesFourFilesYieldsOnceThenMergesTheMsk)
@@ -130,7 +131,7 @@ class Mix_Skin_Suffix_Case : public testing::TestWithParam<Case_Mix> {};
 
 TEST_P(Mix_Skin_Suffix_Case, ReadsSourcesWhateverTheCaseOfTheirSuffix)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     for (const auto &[name, content] : GetParam().files)
         Write_File(dir.Path(name), content);
     std::set<std::string> expected_entries = Entries_Below(dir.Path());

@@ -9,7 +9,8 @@
 
 #include "files/system_calls.h"
 #include "skins/save_check.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct Entry {
     std::string name;
 };
 
-void Make(const Skin_Test_Dir &dir, const Entry &entry)
+void Make(const Scratch_Dir &dir, const Entry &entry)
 {
     const std::string path = dir.Path(entry.name);
     switch (entry.kind) {
@@ -88,7 +89,7 @@ class Save_Check : public testing::TestWithParam<Check_Case> {};
 
 TEST_P(Save_Check, RefusesEveryPictureNameThatIsThere)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     std::filesystem::create_directory(dir.Path("sub"));
     for (const Entry &entry : GetParam().entries)
         Make(dir, entry);
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Save_Check, testing::ValuesIn(Cases));
 // cannot be opened, or a look-up that fails, must not read as a free name.
 TEST(Save_Check, AFailureToLookRefusesWithItsReason)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_File(dir.Path("Mine2.bmp"), "bmp");
 
     files::Fail_Call(files::Call::Open, 1, EACCES);
@@ -138,13 +139,13 @@ TEST(Save_Check, AFailureToLookRefusesWithItsReason)
 
 TEST(Save_Check, AMissingDirectoryHoldsNoName)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     EXPECT_FALSE(Check_Save(dir.Path("Missing"), "New"));
 }
 
 TEST(Save_Check, SourcesMustBeInTheCatalogue)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::vector<std::string> catalogue = {"Ocean", "Sunset"};
 
     EXPECT_FALSE(Check_Save(dir.Path(), "New", catalogue, "Ocean", "Sunset"));

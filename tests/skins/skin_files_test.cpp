@@ -6,7 +6,8 @@
 #include <sys/stat.h>
 
 #include "skins/skin_files.h"
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(Skin_Path, JoinsDirectorySeparatorNameAndSuffixUnchanged)
 
 TEST(Skin_Path, DoubledSeparatorAfterTrailingSeparatorStillNamesTheFile)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_File(dir.Path("Classic1.bmp"), "top");
     EXPECT_EQ(Read_File(Skin_Path(dir.Path() + "/", "Classic", skins::Suffix_Top)), "top");
 }
@@ -44,7 +45,7 @@ void PrintTo(const Read_Path_Case &c, std::ostream *out)
     *out << c.label;
 }
 
-void Make_Entry(const Skin_Test_Dir &dir, const std::string &entry)
+void Make_Entry(const Scratch_Dir &dir, const std::string &entry)
 {
     const std::string::size_type arrow = entry.find("->");
     if (arrow != std::string::npos)
@@ -59,7 +60,7 @@ class Skin_Path_To_Read_Lookup : public testing::TestWithParam<Read_Path_Case> {
 
 TEST_P(Skin_Path_To_Read_Lookup, FindsTheSuffixInAnyLetterCase)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     for (const std::string &entry : GetParam().entries)
         Make_Entry(dir, entry);
 
@@ -112,7 +113,7 @@ class Scan_Skins_Catalogue : public testing::TestWithParam<Catalogue_Case> {};
 
 TEST_P(Scan_Skins_Catalogue, ListsBottomPicturesInCaseInsensitiveOrder)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     for (const std::string &file : GetParam().files)
         Write_File(dir.Path(file), "bmp");
     for (const std::string &directory : GetParam().directories)
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Scan_Skins, CountsLinksToFilesButNotBrokenLinksDirectoriesOrFifos)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_File(dir.Path("Target.data"), "bmp");
     std::filesystem::create_directory(dir.Path("Folder"));
     std::filesystem::create_symlink("Target.data", dir.Path("Linked2.bmp"));
@@ -157,14 +158,14 @@ TEST(Scan_Skins, CountsLinksToFilesButNotBrokenLinksDirectoriesOrFifos)
 
 TEST(Scan_Skins, TrailingSeparatorListsTheSameDirectory)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_File(dir.Path("Classic2.bmp"), "bmp");
     EXPECT_EQ(Scan_Skins(dir.Path() + "/"), std::vector<std::string>{"Classic"});
 }
 
 TEST(Scan_Skins, UnlistableDirectoryIsAFailureNotAnEmptyCatalogue)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_File(dir.Path("Plain.txt"), "not a directory");
     Write_File(dir.Path("Classic2.bmp"), "bmp");
 
@@ -179,7 +180,7 @@ TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
 {
     if (Running_As_Root())
         GTEST_SKIP() << "root reads any directory";
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     const std::string locked = dir.Path("Locked");
     std::filesystem::create_directory(locked);
     Write_File(locked + "/Classic2.bmp", "bmp");

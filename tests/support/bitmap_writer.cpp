@@ -236,4 +236,20 @@ std::string Describe(const Bmp_Variant &variant)
     return text + (variant.top_down ? ", top-down" : ", bottom-up");
 }
 
+std::string Bmp_Header_Only(std::int32_t width, std::int32_t height)
+{
+    std::string header = "BM";
+    Put32(header, 54); // file size as claimed
+    Put32(header, 0);  // reserved
+    Put32(header, 54); // pixel data offset
+    Put32(header, 40); // info header size
+    Put32(header, static_cast<std::uint32_t>(width));
+    Put32(header, static_cast<std::uint32_t>(height));
+    Put16(header, 1);  // planes
+    Put16(header, 24); // bits per pixel
+    for (int i = 0; i < 6; ++i)
+        Put32(header, 0); // no compression, sizes and colours unset
+    return header;
+}
+
 } // namespace test_support

@@ -33,6 +33,10 @@ std::string Write_Bmp(const Bmp_Variant &variant);
 // Where the pixel data of a bitmap written by Write_Bmp starts.
 std::size_t Bmp_Pixel_Offset(const std::string &bitmap);
 
+// A file header and 40-byte info header of a 24-bit bitmap of the given
+// size, and no pixels after them: a bitmap that claims what it does not hold.
+std::string Bmp_Header_Only(std::int32_t width, std::int32_t height);
+
 // A short description such as "24-bit, 40-byte header, top-down".
 std::string Describe(const Bmp_Variant &variant);
 

@@ -1,14 +1,8 @@
 #include "support/skin_window.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -39,40 +33,6 @@ std::optional<QPoint> Find_Point(QWidget *window, QWidget *control, Accept accep
 }
 
 } // namespace
-
-std::string Bitmap_Bytes(const QColor &colour, int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes.toStdString();
-}
-
-void Write_Skin(const std::string &directory, const Tiny_Skin &skin)
-{
-    Write_Skin_Files(directory, {skin.name, Bitmap_Bytes(skin.top), Bitmap_Bytes(skin.bottom),
-                                 Bitmap_Bytes(skin.third), skin.ini, skin.msk});
-}
-
-std::string Read_File(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-std::vector<std::string> Tree(const std::string &directory)
-{
-    std::vector<std::string> entries;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
-         entry.increment(error))
-        entries.push_back(fs::relative(entry->path(), directory).string());
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
 
 Skin_Window::Skin_Window(const std::vector<Tiny_Skin> &skins, Load_Event load)
     : m_config_before(qgetenv("XDG_CONFIG_HOME")), m_had_config(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))

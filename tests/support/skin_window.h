@@ -13,7 +13,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "support/skin_writer.h"
+#include "support/skin_pictures.h"
 #include "ui/skinner.h"
 
 class QWidget;
@@ -24,25 +24,6 @@ class QWidget;
 // directory is a temporary one too, so that no window writes into the real
 // one.
 namespace test_support {
-
-struct Tiny_Skin {
-    std::string name;
-    QColor top, bottom, third; // solid 4 x 3 pictures
-    std::string ini;
-    std::string msk;
-};
-
-// A solid picture as the bytes of a BMP file.
-std::string Bitmap_Bytes(const QColor &colour, int width = 4, int height = 3);
-
-// Writes the skin's five files into `directory`, the name's bytes as given.
-void Write_Skin(const std::string &directory, const Tiny_Skin &skin);
-
-// The whole file as bytes; "" when it cannot be read.
-std::string Read_File(const std::string &path);
-
-// Every entry below `directory`, as sorted relative paths.
-std::vector<std::string> Tree(const std::string &directory);
 
 struct Message {
     QString prompt;

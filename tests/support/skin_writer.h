@@ -2,9 +2,10 @@
 // Writes skins for tests: the five files of a skin, each with bytes of its
 // own. Plain C++, so the suites without a window use it too; the window
 // suites give it encoded pictures.
-#include <fstream>
 #include <optional>
 #include <string>
+
+#include "support/test_files.h"
 
 namespace test_support {
 
@@ -18,20 +19,13 @@ struct Skin_Files {
     std::optional<std::string> msk = std::string("T1\r\nB1\r\n");
 };
 
-inline bool Write_Bytes(const std::string &path, const std::string &bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    return static_cast<bool>(file.flush());
-}
-
 // True when every file given was written.
 inline bool Write_Skin_Files(const std::string &directory, const Skin_Files &skin)
 {
     bool written = true;
     const auto write = [&](const char *suffix, const std::optional<std::string> &bytes) {
         if (bytes)
-            written = Write_Bytes(directory + "/" + skin.name + suffix, *bytes) && written;
+            written = Write_File(directory + "/" + skin.name + suffix, *bytes) && written;
     };
     write("1.bmp", skin.top);
     write("2.bmp", skin.bottom);

@@ -3,7 +3,7 @@
 // or its mount point's name.
 #include <vector>
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"

@@ -5,6 +5,7 @@
 
 #include "support/skin_window.h"
 #include "support/window_controls.h"
+#include "ui/layout.h"
 #include "ui/skinner.h"
 #include "ui/widgets/label.h"
 
@@ -19,7 +20,7 @@ const QString Skin_Name = QStringLiteral("Mixed_001");
 // "Korvex" of the About panel, in a 36-point face: its line, with room for
 // descenders that the word has not, is taller than its box. Its caption never
 // changes, so its glyphs are what must fit.
-const QString Big_Word_Label = QStringLiteral("Label15");
+const QString Big_Word_Label = QString::fromUtf8(layout::Spec_Of(Control_Id::About_Korvex_Label).name);
 
 enum class Shown { English, French };
 

@@ -7,11 +7,11 @@
 #include <QDropEvent>
 #include <QListView>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
+#include "support/scratch_dir.h"
 #include "support/skin_window.h"
 #include "ui/widgets/dir_picker.h"
 #include "ui/widgets/drive_picker.h"
@@ -117,13 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PanelsTest, OkAdoptsTheOpenDirectoryAndRelistsIt)
 {
-    QTemporaryDir other;
-    Write_Skin(other.path().toStdString(), {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
+    const Scratch_Dir other;
+    Write_Skin(other.Path(), {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
     Click("Picture1");
-    ASSERT_TRUE(Controls_Of(window).Directory_List->setPath(other.path()));
+    ASSERT_TRUE(Controls_Of(window).Directory_List->setPath(QString::fromStdString(other.Path())));
     Click("Picture4");
 
-    EXPECT_EQ(window.Session().Directory(), other.path().toStdString());
+    EXPECT_EQ(window.Session().Directory(), other.Path());
     ASSERT_EQ(Count(Controls_Of(window).Top_List), 1);
     EXPECT_EQ(Item(Controls_Of(window).Bottom_List, 0), QStringLiteral("Zeta"));
     EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Zeta"));
@@ -177,10 +177,10 @@ TEST_F(PanelsTest, ClosingWithoutOkChangesNothingButThePickersKeepTheirPlace)
 
 TEST_F(PanelsTest, DriveChangeOpensThatDrive)
 {
-    QTemporaryDir mount;
-    Controls_Of(window).Drive_Box->addItem(QStringLiteral("test"), mount.path());
+    const Scratch_Dir mount;
+    Controls_Of(window).Drive_Box->addItem(QStringLiteral("test"), QString::fromStdString(mount.Path()));
     Controls_Of(window).Drive_Box->setCurrentIndex(Controls_Of(window).Drive_Box->count() - 1);
-    EXPECT_EQ(Controls_Of(window).Directory_List->path(), mount.path());
+    EXPECT_EQ(Controls_Of(window).Directory_List->path(), QString::fromStdString(mount.Path()));
 }
 
 // A drive that cannot be opened (here a mount point that is gone) leaves both
@@ -191,8 +191,8 @@ TEST_F(PanelsTest, DriveThatCannotBeOpenedPutsThePickersBack)
     const QString drive = Controls_Of(window).Drive_Box->drive();
     QString gone;
     {
-        QTemporaryDir mount;
-        gone = mount.path();
+        const Scratch_Dir mount;
+        gone = QString::fromStdString(mount.Path());
     }
     Controls_Of(window).Drive_Box->addItem(QStringLiteral("gone"), gone);
     Controls_Of(window).Drive_Box->setCurrentIndex(Controls_Of(window).Drive_Box->count() - 1);

@@ -18,11 +18,11 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "support/bitmap_writer.h"
 #include "support/qt_printers.h"
 #include "ui/control_geometry.h"
 #include "ui/skinner.h"
@@ -139,11 +139,11 @@ class UnlistableSkinsDirectory : public Pickers,
 TEST_P(UnlistableSkinsDirectory, ListsTheDirectoryListedLast)
 {
     Load({"A", "B"});
-    QTemporaryDir other;
+    const Scratch_Dir other;
     QString rep_skins;
     switch (GetParam()) {
     case Unlistable::Missing:
-        rep_skins = other.path() + "/gone";
+        rep_skins = Path_Of(other) + "/gone";
         break;
     case Unlistable::Empty:
         break;
@@ -153,14 +153,14 @@ TEST_P(UnlistableSkinsDirectory, ListsTheDirectoryListedLast)
     case Unlistable::No_Permission:
         if (::geteuid() == 0)
             GTEST_SKIP() << "root lists any directory";
-        Make_Skin(other.path(), "Hidden", 5);
-        ASSERT_EQ(::chmod(QFile::encodeName(other.path()).constData(), 0), 0);
-        rep_skins = other.path();
+        Make_Skin(Path_Of(other), "Hidden", 5);
+        ASSERT_EQ(::chmod(other.Path().c_str(), 0), 0);
+        rep_skins = Path_Of(other);
         break;
     }
     window->Session().Set_Directory(Std(rep_skins));
     window->Session().Init_List();
-    ::chmod(QFile::encodeName(other.path()).constData(), 0700);
+    ::chmod(other.Path().c_str(), 0700);
 
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"A", "B"}));
     EXPECT_EQ(Items(Controls_Of(window).Bottom_List), QStringList({"A", "B"}));
@@ -464,27 +464,6 @@ void PrintTo(const Bad_Picture &test, std::ostream *out)
     *out << test.name;
 }
 
-QByteArray Bitmap_Header(qint32 width, qint32 height)
-{
-    QByteArray header;
-    const auto put = [&header](quint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            header.append(char((value >> (8 * i)) & 0xFF));
-    };
-    header.append("BM");
-    put(54, 4);          // file size as claimed
-    put(0, 4);           // reserved
-    put(54, 4);          // pixel data offset
-    put(40, 4);          // info header size
-    put(quint32(width), 4);
-    put(quint32(height), 4);
-    put(1, 2);           // planes
-    put(24, 2);          // bits per pixel
-    for (int i = 0; i < 6; ++i)
-        put(0, 4);       // no compression, sizes and colours unset
-    return header;
-}
-
 class BadPicture : public Pickers, public ::testing::WithParamInterface<Bad_Picture>
 {
 };
@@ -517,10 +496,10 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Bad_Picture{"HugeHeader",
                     [](const QString &path) {
-                        Write_Bytes(path, Bitmap_Header(1000000, 1000000) + QByteArray(64, 0));
+                        Write_Bytes(path, QByteArray::fromStdString(test_support::Bmp_Header_Only(1000000, 1000000)) + QByteArray(64, 0));
                     }},
         Bad_Picture{"NegativeWidth",
-                    [](const QString &path) { Write_Bytes(path, Bitmap_Header(-40, 30)); }},
+                    [](const QString &path) { Write_Bytes(path, QByteArray::fromStdString(test_support::Bmp_Header_Only(-40, 30))); }},
         Bad_Picture{"Directory", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }},
         Bad_Picture{"Fifo",
                     [](const QString &path) {

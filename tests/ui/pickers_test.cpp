@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
+#include "support/scratch_dir.h"
 #include "ui/widgets/dir_picker.h"
 #include "ui/widgets/drive_picker.h"
 
@@ -85,12 +85,11 @@ class DrivePickerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mount.isValid());
-        mountPoint = QDir::cleanPath(mount.path());
+        mountPoint = QDir::cleanPath(QString::fromStdString(mount.Path()));
         picker.addItem(mountPoint, mountPoint);
     }
 
-    QTemporaryDir mount;
+    Scratch_Dir mount;
     QString mountPoint;
     DrivePicker picker;
 };
@@ -160,8 +159,7 @@ class DirPickerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        root = QDir::cleanPath(temp.path());
+        root = QDir::cleanPath(QString::fromStdString(temp.Path()));
         for (const char *name : {"Alpha", "beta", "gamma", ".hidden", "beta/inner"})
             ASSERT_TRUE(QDir(root).mkpath(name));
         QFile file(root + "/notes.txt");
@@ -203,7 +201,7 @@ protected:
         QTest::mouseDClick(picker.windowHandle(), Qt::LeftButton, {}, centreOf(path));
     }
 
-    QTemporaryDir temp;
+    Scratch_Dir temp;
     QString root;
     DirPicker picker;
 };

@@ -11,7 +11,8 @@
 #include <QImageReader>
 #include <gtest/gtest.h>
 
-#include "skins/skin_test_dir.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 #include "support/bitmap_writer.h"
 #include "support/process_memory.h"
 #include "support/watchdog.h"
@@ -25,7 +26,7 @@ using test_support::Bmp_Variant;
 
 std::optional<QImage> Load_Bytes(const std::string &bytes)
 {
-    Skin_Test_Dir dir;
+    Scratch_Dir dir;
     Write_File(dir.Path("Picture2.bmp"), bytes);
     const test_support::Watchdog watchdog("loading a bitmap", std::chrono::seconds(20));
     const std::optional<Picture_File> file = Read_Picture_File(dir.Path("Picture2.bmp"));

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -14,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "support/skin_window.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 #include "support/window_controls.h"
 #include "ui/widgets/picture_box.h"
 
@@ -34,15 +35,13 @@ inline QColor Bottom_Colour(int n)
 
 inline void Write_Bitmap(const QString &path, const QColor &colour)
 {
-    ASSERT_TRUE(test_support::Write_Bytes(path.toStdString(), test_support::Bitmap_Bytes(colour, 6, 4)))
-        << path.toStdString();
+    ASSERT_TRUE(Write_File(path.toStdString(), test_support::Bitmap_Bytes(colour, 6, 4))) << path.toStdString();
 }
 
+// The file helpers' Write_File, for Qt's paths and bytes.
 inline void Write_Bytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
+    ASSERT_TRUE(Write_File(path.toStdString(), bytes.toStdString())) << path.toStdString();
 }
 
 // Writes <name>1.bmp in the top colour and <name>2.bmp in the bottom colour
@@ -65,6 +64,12 @@ inline QColor Shown_Colour(const PictureBox *box)
 inline std::string Std(const QString &text)
 {
     return text.toStdString();
+}
+
+// A scratch directory's path, for Qt.
+inline QString Path_Of(const Scratch_Dir &directory)
+{
+    return QString::fromStdString(directory.Path());
 }
 
 } // namespace preview_skins

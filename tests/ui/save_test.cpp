@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "files/system_calls.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
+#include "support/test_files.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
@@ -108,14 +110,14 @@ TEST_F(SaveTest, SecondSaveUnderTheSameNameIsRefused)
     Type_Name(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes, Answer_Yes};
     Click_Save();
-    const std::vector<std::string> after_first = Tree(fixture.skins_directory());
+    const std::set<std::string> after_first = Entries_Below(fixture.skins_directory());
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 3u);
     EXPECT_EQ(fixture.messages[2].prompt, QStringLiteral("Désolé ! Mais ce skin existe déjà !"));
     EXPECT_EQ(fixture.messages[2].title, QString());
     EXPECT_EQ(fixture.messages[2].style, Refusal_Style);
-    EXPECT_EQ(Tree(fixture.skins_directory()), after_first);
+    EXPECT_EQ(Entries_Below(fixture.skins_directory()), after_first);
     EXPECT_EQ(fixture.unexpected_messages, 0);
 }
 
@@ -124,13 +126,13 @@ TEST_F(SaveTest, NoTouchesNothingAndHandsTheTrimmedNameBackSelected)
     QTest::mouseClick(Controls_Of(window).Language_Button, Qt::LeftButton); // English
     Controls_Of(window).Name_Field->setText(QStringLiteral("  Mixed_001 "));
     Controls_Of(window).Top_List->setFocus();
-    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
     fixture.answers = {Answer_No};
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 1u);
     EXPECT_EQ(fixture.messages[0].prompt, QStringLiteral("Save new skin as Mixed_001 ?"));
-    EXPECT_EQ(Tree(fixture.skins_directory()), before);
+    EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
     EXPECT_TRUE(Controls_Of(window).Name_Field->hasFocus());
     EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("Mixed_001"));
     EXPECT_EQ(Controls_Of(window).Name_Field->selectedText(), QStringLiteral("Mixed_001"));
@@ -158,7 +160,7 @@ TEST_P(ExistingFileTest, PicturesRefuseTheNameOtherFilesDoNot)
 {
     const std::string existing = Skins_Path(std::string("Gamma") + GetParam().suffix);
     std::ofstream(existing, std::ios::binary) << "old";
-    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
     Type_Name(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -167,7 +169,7 @@ TEST_P(ExistingFileTest, PicturesRefuseTheNameOtherFilesDoNot)
         ASSERT_EQ(fixture.messages.size(), 2u);
         EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Taken));
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
-        EXPECT_EQ(Tree(fixture.skins_directory()), before);
+        EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
         EXPECT_EQ(Read_File(existing), "old");
     } else {
         EXPECT_EQ(fixture.messages.size(), 1u);
@@ -199,8 +201,8 @@ TEST_F(SaveTest, ExistingIniIsReplacedAndExistingMskRewritten)
 TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
 {
     fs::create_directory(Skins_Path("sub"));
-    const std::vector<std::string> before = Tree(fixture.skins_directory());
-    const std::vector<std::string> program_before = Tree(fixture.program_directory());
+    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
+    const std::set<std::string> program_before = Entries_Below(fixture.program_directory());
     for (const char *name : {"sub/Gamma", "../Gamma", "/tmp/Gamma"}) {
         SCOPED_TRACE(name);
         fixture.messages.clear();
@@ -212,7 +214,7 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
         EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Not_A_Skin_Name));
         EXPECT_EQ(fixture.messages[1].title, QString());
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
-        EXPECT_EQ(Tree(fixture.program_directory()), program_before);
+        EXPECT_EQ(Entries_Below(fixture.program_directory()), program_before);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
     EXPECT_FALSE(fs::exists("/tmp/Gamma1.bmp"));
@@ -280,7 +282,7 @@ TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
         fs::remove_all(fixture.skins_directory());
         break;
     }
-    const std::vector<std::string> before = Tree(fixture.program_directory());
+    const std::set<std::string> before = Entries_Below(fixture.program_directory());
     Controls_Of(window).Name_Field->setText(name);
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -294,7 +296,7 @@ TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
     EXPECT_TRUE(said.startsWith(Message_Text(window, lang::Message::Written_In_Part))) << said.toStdString();
     for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
         EXPECT_TRUE(said.contains("\n" + name + QLatin1String(suffix))) << suffix;
-    EXPECT_EQ(Tree(fixture.program_directory()), before);
+    EXPECT_EQ(Entries_Below(fixture.program_directory()), before);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(fixture.unexpected_messages, 0);
 }
@@ -367,7 +369,7 @@ TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
     if (window.Session().Language() != GetParam().language)
         window.Switch_Language();
     GetParam().block(Skins_Path("Gamma2.bmp"));
-    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
     Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -377,7 +379,7 @@ TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
     EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Blocked) + "\nGamma2.bmp : "
                                               + QString::fromUtf8(GetParam().said));
     EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
-    EXPECT_EQ(Tree(fixture.skins_directory()), before);
+    EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -429,7 +431,7 @@ TEST_F(SaveTest, ANameTooLongIsRefusedWithItsReason)
     if (window.Session().Language() != lang::Language::English)
         window.Switch_Language();
     const QString name(300, QLatin1Char('n'));
-    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
     Controls_Of(window).Name_Field->setText(name);
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -437,7 +439,7 @@ TEST_F(SaveTest, ANameTooLongIsRefusedWithItsReason)
     ASSERT_EQ(fixture.messages.size(), 2u);
     EXPECT_EQ(fixture.messages[1].prompt,
               Message_Text(window, lang::Message::Name_Blocked) + "\n" + name + "1.bmp : File name too long");
-    EXPECT_EQ(Tree(fixture.skins_directory()), before);
+    EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
 }
 
 // ------------------------------------------------------------ name field focus
@@ -613,10 +615,10 @@ TEST(SaveWithRealBox, EnterOnTheQuestionWritesNothing)
     Skinner &window = fixture.window();
     fixture.surroundings().show_message = nullptr;
     Controls_Of(window).Name_Field->setText(QStringLiteral(" Mixed_001  "));
-    const std::vector<std::string> before = Tree(fixture.skins_directory());
+    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
     When_Box_Shows([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
     QTest::mouseClick(Controls_Of(window).Save_Button, Qt::LeftButton);
-    EXPECT_EQ(Tree(fixture.skins_directory()), before);
+    EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
 
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -12,19 +12,20 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "settings/program_places.h"
 #include "settings/settings.h"
 #include "ui/preview_skins.h"
+#include "support/test_files.h"
 #include "support/skin_window.h"
 #include "ui/skinner.h"
 
 namespace {
 
 using preview_skins::Make_Skin;
+using preview_skins::Path_Of;
 using test_support::Load_Event;
 using test_support::Skin_Window;
 using preview_skins::Std;
@@ -32,8 +33,7 @@ using preview_skins::Write_Bytes;
 
 QByteArray Read_All(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QByteArray::fromStdString(Read_File(Std(path)).value_or(""));
 }
 
 std::string Stored_Language(const QString &path)
@@ -119,7 +119,6 @@ class Installed_Window : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
         ASSERT_TRUE(QDir().mkpath(Path("usr/bin")));
         ASSERT_TRUE(QDir().mkpath(Path("usr/share/quarvel/Skins")));
         Make_Skin(Path("usr/share/quarvel/Skins"), "Classic", 0);
@@ -137,7 +136,7 @@ protected:
         }
     }
 
-    QString Path(const QString &relative) const { return root.filePath(relative); }
+    QString Path(const QString &relative) const { return Path_Of(root) + "/" + relative; }
     // The program's own directories in them, named after the application.
     static QString User_Skins()
     {
@@ -155,7 +154,7 @@ protected:
         return *window;
     }
 
-    QTemporaryDir root;
+    Scratch_Dir root;
     std::map<std::string, QByteArray> saved = Environment({"XDG_CONFIG_HOME", "XDG_DATA_HOME"});
     std::unique_ptr<Skinner> window;
 

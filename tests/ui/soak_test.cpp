@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 #include <random>
 #include <sstream>
 #include <string>
@@ -28,6 +29,7 @@
 #include "skins/skin_files.h"
 #include "support/process_memory.h"
 #include "support/skin_window.h"
+#include "support/test_files.h"
 #include "support/watchdog.h"
 #include "ui/message_boxes.h"
 #include "ui/preview_skins.h"
@@ -114,7 +116,7 @@ public:
         for (QListView *list : {Controls_Of(m_window).Top_List, Controls_Of(m_window).Bottom_List})
             QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged,
                              [this] { m_selectionChanged = true; });
-        m_initialFiles = Tree(m_fixture.skins_directory()).size();
+        m_initialFiles = Entries_Below(m_fixture.skins_directory()).size();
         Fill_Actions();
     }
 
@@ -157,7 +159,7 @@ public:
             wrong << "the hourglass stayed; ";
         if (m_window.Session().Directory() != m_fixture.skins_directory())
             wrong << "the skins directory changed to " << m_window.Session().Directory() << "; ";
-        if (Tree(m_fixture.skins_directory()).size() > m_initialFiles + 5 * New_Skins_At_Most)
+        if (Entries_Below(m_fixture.skins_directory()).size() > m_initialFiles + 5 * New_Skins_At_Most)
             wrong << "the skins directory grows without bound: "
                   << top.join(QStringLiteral(", ")).toStdString() << "; ";
         return wrong.str();

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
+#include "support/scratch_dir.h"
 #include "support/skin_window.h"
 #include "ui/skinner.h"
 #include "ui/standard_texts.h"
@@ -99,10 +99,10 @@ TEST(StandardTextsSwitch, FrenchTwiceStaysFrench)
 // also after French was in place.
 TEST(StandardTextsSwitch, MissingTranslationsLeaveEnglish)
 {
-    const QTemporaryDir empty;
-    ASSERT_TRUE(empty.isValid());
+    const Scratch_Dir scratch;
+    const QString empty = QString::fromStdString(scratch.Path());
     ASSERT_TRUE(standard_texts::Use(Language::French));
-    for (const QString &directory : {empty.path(), empty.path() + QStringLiteral("/gone")}) {
+    for (const QString &directory : {empty, empty + QStringLiteral("/gone")}) {
         EXPECT_FALSE(standard_texts::Use(Language::French, directory));
         Expect_Texts(English);
     }

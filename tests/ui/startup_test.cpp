@@ -1,21 +1,20 @@
 // The window's start (the Load event) and its close (the Unload event):
 // settings, language, pickers, geometry, centring and the skin lists.
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QListView>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "lang/texts.h"
 #include "settings/settings.h"
 #include "support/qt_printers.h"
 #include "ui/control_geometry.h"
@@ -28,18 +27,22 @@
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/preview_skins.h"
+#include "support/test_files.h"
 
 namespace {
 
 using namespace preview_skins;
 
-constexpr const char *French_Height = "Hauteur :";
-constexpr const char *English_Height = "Height :";
-
-std::string Read_Text(const QString &path)
+// The height heading's caption in `language`, from the language table.
+QString Height_Caption(lang::Language language)
 {
-    std::ifstream in(Std(path), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const lang::Text_Row &row : lang::Texts()) {
+        if (row.target == Control_Id::Height_Heading && row.kind == lang::Target_Kind::Caption)
+            return QString::fromUtf8(lang::Text_In(row, language).data(),
+                                     static_cast<int>(lang::Text_In(row, language).size()));
+    }
+    ADD_FAILURE() << "the language table has no caption for the height heading";
+    return {};
 }
 
 struct Stored_Settings {
@@ -117,7 +120,7 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
     Expect_Working_Geometry();
     EXPECT_EQ(window->Session().Directory(), Std(Default_Skins()));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
-    EXPECT_EQ(Controls_Of(window).Height_Heading->text(), QString(French_Height));
+    EXPECT_EQ(Controls_Of(window).Height_Heading->text(), Height_Caption(lang::Language::French));
     EXPECT_EQ(Controls_Of(window).Drive_Box->drive(),
               DrivePicker::driveOf(Default_Skins(), DrivePicker::mountedDrives()));
     EXPECT_EQ(Controls_Of(window).Directory_List->path(), Default_Skins());
@@ -138,14 +141,13 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
 
 TEST_F(Startup, StoredDirectoryIsListed)
 {
-    QTemporaryDir other;
-    ASSERT_TRUE(other.isValid());
-    Make_Skin(other.path(), "Elsewhere", 3);
-    Write_Settings_File("[Skins]\nRepertoire=  " + other.path().toUtf8() + "  \nLangue=EN\n");
+    const Scratch_Dir other;
+    Make_Skin(Path_Of(other), "Elsewhere", 3);
+    Write_Settings_File("[Skins]\nRepertoire=  " + Path_Of(other).toUtf8() + "  \nLangue=EN\n");
     Start();
 
-    EXPECT_EQ(window->Session().Directory(), Std(other.path()));
-    EXPECT_EQ(Controls_Of(window).Directory_List->path(), other.path());
+    EXPECT_EQ(window->Session().Directory(), other.Path());
+    EXPECT_EQ(Controls_Of(window).Directory_List->path(), Path_Of(other));
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Elsewhere"}));
     EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(3));
 }
@@ -154,7 +156,7 @@ struct Language_Case {
     const char *name;
     const char *langue_line; // nullptr: no such key
     const char *code;
-    const char *height_caption;
+    lang::Language shown; // the language of the captions
 };
 
 void PrintTo(const Language_Case &test, std::ostream *out)
@@ -175,19 +177,19 @@ TEST_P(StoredLanguage, OnlyExactlyENGivesEnglish)
     Start();
 
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString(GetParam().code));
-    EXPECT_EQ(Controls_Of(window).Height_Heading->text(), QString::fromUtf8(GetParam().height_caption));
+    EXPECT_EQ(Controls_Of(window).Height_Heading->text(), Height_Caption(GetParam().shown));
     Expect_Working_Geometry();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredLanguage,
-    ::testing::Values(Language_Case{"EN", "Langue=EN", "EN", English_Height},
-                      Language_Case{"SpacedEN", "Langue=  EN ", "EN", English_Height},
-                      Language_Case{"LowerEn", "Langue=en", "FR", French_Height},
-                      Language_Case{"FR", "Langue=FR", "FR", French_Height},
-                      Language_Case{"Empty", "Langue=", "FR", French_Height},
-                      Language_Case{"Other", "Langue=DE", "FR", French_Height},
-                      Language_Case{"NoKey", nullptr, "FR", French_Height}),
+    ::testing::Values(Language_Case{"EN", "Langue=EN", "EN", lang::Language::English},
+                      Language_Case{"SpacedEN", "Langue=  EN ", "EN", lang::Language::English},
+                      Language_Case{"LowerEn", "Langue=en", "FR", lang::Language::French},
+                      Language_Case{"FR", "Langue=FR", "FR", lang::Language::French},
+                      Language_Case{"Empty", "Langue=", "FR", lang::Language::French},
+                      Language_Case{"Other", "Langue=DE", "FR", lang::Language::French},
+                      Language_Case{"NoKey", nullptr, "FR", lang::Language::French}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Skins directories that the pickers refuse: the start goes on once, with
@@ -211,9 +213,8 @@ class RefusedDirectory : public Startup, public ::testing::WithParamInterface<Re
 
 TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
 {
-    QTemporaryDir here;
-    ASSERT_TRUE(here.isValid());
-    Make_Skin(here.path(), "Here", 4);
+    const Scratch_Dir here;
+    Make_Skin(Path_Of(here), "Here", 4);
     QByteArray text = "[Skins]\nLangue=EN\n";
     if (GetParam().repertoire_line)
         text += QByteArray(GetParam().repertoire_line) + "\n";
@@ -222,7 +223,7 @@ TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
     // In the working directory a relative "Skins" names nothing. The file
     // list takes the working directory when the window is made.
     const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(here.path()));
+    ASSERT_TRUE(QDir::setCurrent(Path_Of(here)));
     fixture.Restart();
     Start();
     QDir::setCurrent(before);
@@ -261,20 +262,19 @@ TEST_F(Startup, ProgramDirectoryGoneGivesTheDefaultsAndStillCloses)
 
 TEST_F(Startup, CloseRewritesBothKeysAndKeepsTheRestOfTheFile)
 {
-    QTemporaryDir chosen;
-    ASSERT_TRUE(chosen.isValid());
+    const Scratch_Dir chosen;
     Write_Settings_File("; kept\n[Other]\nkeep=1\n[Skins]\nExtra=yes\nRepertoire="
                         + Default_Skins().toUtf8() + "\nLangue=FR\n");
     Start();
     QTest::mouseClick(Controls_Of(window).Language_Button, Qt::LeftButton); // to English
-    window->Session().Set_Directory(Std(chosen.path()));
+    window->Session().Set_Directory(chosen.Path());
 
     Close_By_Platform();
 
     const Stored_Settings stored = Read_Stored(Program());
-    EXPECT_EQ(stored.rep_skins, Std(chosen.path()));
+    EXPECT_EQ(stored.rep_skins, chosen.Path());
     EXPECT_EQ(stored.code_langue, "EN");
-    const std::string text = Read_Text(Settings_File());
+    const std::string text = Read_File(Std(Settings_File())).value_or("");
     for (const char *kept : {"; kept", "[Other]", "keep=1", "Extra=yes"})
         EXPECT_NE(text.find(kept), std::string::npos) << kept;
 }

@@ -17,6 +17,8 @@
 #include "support/close_request.h"
 #include "support/program_run.h"
 #include "support/skin_window.h"
+#include "support/tagged_lines.h"
+#include "support/test_files.h"
 #include "support/window_input.h"
 #include "support/xdotool.h"
 
@@ -26,7 +28,6 @@ namespace fs = std::filesystem;
 using test_support::Click_At;
 using test_support::Has_Focus;
 using test_support::Point_In;
-using test_support::Read_File;
 using test_support::Save_New_Skin;
 using test_support::Wait_For_Window;
 using test_support::Wait_Until;
@@ -35,25 +36,6 @@ using test_support::Xdotool;
 
 const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
 const QString New_Skin = QStringLiteral("Mixed_E2E");
-
-// The lines of a .msk file that begin with `tag`, each ended by CR LF; a
-// line ends at CR LF or a lone CR.
-std::string Tagged_Lines(const std::string &text, char tag)
-{
-    std::string kept;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\r', start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (text[start] == tag)
-            kept += text.substr(start, end - start) + "\r\n";
-        start = end + 1;
-        if (start < text.size() && text[start] == '\n' && text[start - 1] == '\r')
-            ++start;
-    }
-    return kept;
-}
 
 class EndToEnd : public ::testing::Test
 {
@@ -110,13 +92,13 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
         SCOPED_TRACE(suffix);
         EXPECT_EQ(Read_File(Skin_File(new_name, suffix)), Read_File(Skin_File(bottom, suffix)));
     }
-    const std::string merged = Tagged_Lines(Read_File(Skin_File(top, ".msk")), 'T')
-                               + Tagged_Lines(Read_File(Skin_File(bottom, ".msk")), 'B');
+    const std::string merged = Tagged_Lines(Read_File(Skin_File(top, ".msk")).value_or(""), 'T')
+                               + Tagged_Lines(Read_File(Skin_File(bottom, ".msk")).value_or(""), 'B');
     EXPECT_FALSE(merged.empty());
     EXPECT_EQ(Read_File(Skin_File(new_name, ".msk")), merged);
 
     const std::string settings_path = run.Path("quarvel.ini").toStdString();
-    EXPECT_NE(Read_File(settings_path).find("[Skins]"), std::string::npos);
+    EXPECT_NE(Read_File(settings_path).value_or("").find("[Skins]"), std::string::npos);
     const auto stored = settings::Read_Settings(settings_path);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->directory, skins_directory());

@@ -14,13 +14,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "project/facts.h"
 #include "settings/settings.h"
 #include "support/close_request.h"
 #include "support/file_snapshot.h"
+#include "support/scratch_dir.h"
 #include "support/command_run.h"
 #include "support/window_input.h"
 #include "support/xdotool.h"
@@ -67,8 +67,7 @@ protected:
         build_skins = QString::fromLocal8Bit(skins);
         const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
         ASSERT_FALSE(cmake.isEmpty()) << "cmake is not on the path";
-        ASSERT_TRUE(prefix_directory.isValid());
-        prefix = QFileInfo(prefix_directory.path()).canonicalFilePath();
+        prefix = QFileInfo(QString::fromStdString(prefix_directory.Path())).canonicalFilePath();
 
         // The program is built at the top of the build tree.
         const QString build = QFileInfo(QString::fromLocal8Bit(exe)).absolutePath();
@@ -79,7 +78,7 @@ protected:
     QString Installed_Path(const QString &relative) const { return prefix + '/' + relative; }
     QString Sample_Skins() const { return Installed_Path("share/quarvel/Skins"); }
 
-    QTemporaryDir prefix_directory;
+    Scratch_Dir prefix_directory;
     QString prefix;
     QString build_skins;
 };
@@ -178,14 +177,13 @@ TEST_F(Installed, FirstStartMakesTheUsersSkinsAndWritesNothingUnderThePrefix)
         ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
             << tool << " is missing (tools/install-deps.sh installs it)";
     const test_support::Tree_State prefix_before = test_support::Snapshot(prefix.toStdString());
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QString user_skins = home.filePath("data/Quarvel/Skins");
+    const Scratch_Dir home;
+    const QString user_skins = QString::fromStdString(home.Path("data/Quarvel/Skins"));
 
     // Started from another directory; its settings and skins go where the
     // XDG variables say.
     QProcess program;
-    ASSERT_TRUE(test_support::Start_From(program, Installed_Path("bin/quarvel"), home.path()));
+    ASSERT_TRUE(test_support::Start_From(program, Installed_Path("bin/quarvel"), QString::fromStdString(home.Path())));
     const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     ASSERT_NE(window, 0u) << "no window appeared";
     EXPECT_EQ(Window_Class(window), Desktop_Entry(Installed_Path("share/applications/" + App_Id + ".desktop"))
@@ -204,14 +202,14 @@ TEST_F(Installed, FirstStartMakesTheUsersSkinsAndWritesNothingUnderThePrefix)
     ASSERT_TRUE(Send_Close_Request(std::getenv("DISPLAY"), window));
     ASSERT_TRUE(program.waitForFinished(10000));
 
-    const auto stored = settings::Read_Settings(home.filePath("config/Quarvel/quarvel.ini").toStdString());
+    const auto stored = settings::Read_Settings(home.Path("config/Quarvel/quarvel.ini"));
     ASSERT_TRUE(stored) << "no settings in the user's configuration directory";
     EXPECT_EQ(stored->directory, user_skins.toStdString());
     EXPECT_EQ(stored->language, lang::Language::French);
     const std::vector<std::string> changes
         = test_support::Changes_Between(prefix_before, test_support::Snapshot(prefix.toStdString()));
     EXPECT_TRUE(changes.empty()) << changes.front();
-    EXPECT_FALSE(QFileInfo::exists(home.filePath("quarvel.ini")));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.Path("quarvel.ini"))));
 }
 
 } // namespace

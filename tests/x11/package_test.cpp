@@ -14,12 +14,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "project/facts.h"
 #include "support/close_request.h"
 #include "support/command_run.h"
+#include "support/scratch_dir.h"
 #include "support/xdotool.h"
 
 namespace {
@@ -46,17 +46,17 @@ protected:
     // Making the package takes a while: once for the whole suite.
     static void SetUpTestSuite()
     {
-        work = std::make_unique<QTemporaryDir>();
+        work = std::make_unique<Scratch_Dir>();
         const char *exe = std::getenv("QUARVEL_EXE");
         const QString cpack = QStandardPaths::findExecutable(QStringLiteral("cpack"));
         dpkg_deb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
-        if (!exe || cpack.isEmpty() || dpkg_deb.isEmpty() || !work->isValid()) {
+        if (!exe || cpack.isEmpty() || dpkg_deb.isEmpty()) {
             failure = "QUARVEL_EXE, cpack or dpkg-deb is missing (tools/install-deps.sh installs dpkg-dev)";
             return;
         }
         // The program is built at the top of the build tree, beside CPack's configuration.
         const QString build = QFileInfo(QString::fromLocal8Bit(exe)).absolutePath();
-        const QString output = work->filePath("out");
+        const QString output = QString::fromStdString(work->Path("out"));
         const Command_Result made = Run_Program(
             cpack, {"-G", "DEB", "--config", build + "/CPackConfig.cmake", "-B", output}, 300000);
         const QStringList packages = QDir(output).entryList({"*.deb"}, QDir::Files);
@@ -65,7 +65,7 @@ protected:
             return;
         }
         deb = output + '/' + packages.first();
-        root = work->filePath("root");
+        root = QString::fromStdString(work->Path("root"));
         const Command_Result unpacked = Run_Program(dpkg_deb, {"-x", deb, root});
         if (!unpacked.finished || unpacked.exit_code != 0)
             failure = "dpkg-deb -x failed:\n" + unpacked.output;
@@ -79,7 +79,7 @@ protected:
         return Run_Program(dpkg_deb, {"--field", deb, name}).output.trimmed();
     }
 
-    static inline std::unique_ptr<QTemporaryDir> work;
+    static inline std::unique_ptr<Scratch_Dir> work;
     static inline QString dpkg_deb, deb, root, failure;
 };
 
@@ -153,10 +153,9 @@ TEST_F(Package, UnpackedProgramShowsItsWindow)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty())
         << "xdotool is missing (tools/install-deps.sh installs it)";
-    QTemporaryDir elsewhere;
-    ASSERT_TRUE(elsewhere.isValid());
+    const Scratch_Dir elsewhere;
     QProcess program;
-    ASSERT_TRUE(test_support::Start_From(program, root + "/usr/bin/quarvel", elsewhere.path()));
+    ASSERT_TRUE(test_support::Start_From(program, root + "/usr/bin/quarvel", QString::fromStdString(elsewhere.Path())));
 
     const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     EXPECT_NE(window, 0u) << "no window appeared";
@@ -202,7 +201,7 @@ TEST_F(Package, ComposesIntoSoftwareCentreData)
     const QString appstreamcli = Checker("appstreamcli");
     if (appstreamcli.isEmpty() || !QFileInfo::exists("/usr/libexec/appstreamcli-compose"))
         GTEST_SKIP() << "appstreamcli compose is missing (tools/install-deps.sh installs appstream-compose)";
-    const QString output = work->filePath("composed");
+    const QString output = QString::fromStdString(work->Path("composed"));
     const Command_Result compose = Run_Program(
         appstreamcli, {"compose", "--no-net", "--no-color", "--origin=quarvel", "--result-root=" + output, root}, 300000);
     EXPECT_TRUE(compose.finished && compose.exit_code == 0) << compose.output.toStdString();
@@ -228,7 +227,7 @@ TEST_F(Package, HoldsAValidMenuEntry)
 // database of its own, without the dependencies, which the machine provides.
 TEST_F(Package, PurgeLeavesNothingUnderUsr)
 {
-    const QString scratch = work->filePath("scratch");
+    const QString scratch = QString::fromStdString(work->Path("scratch"));
     for (const char *directory : {"var/lib/dpkg/info", "var/lib/dpkg/updates"})
         ASSERT_TRUE(QDir().mkpath(scratch + '/' + directory));
     QFile status(scratch + "/var/lib/dpkg/status");
@@ -243,10 +242,9 @@ TEST_F(Package, PurgeLeavesNothingUnderUsr)
     const Command_Result listing
         = Run_Program(scratch + "/usr/bin/quarvel-mix", {"list", scratch + "/usr/share/quarvel/Skins"});
     EXPECT_EQ(listing.output, Sample_Skins.join('\n') + '\n');
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
+    const Scratch_Dir home;
     QProcess program;
-    ASSERT_TRUE(test_support::Start_From(program, scratch + "/usr/bin/quarvel", home.path()));
+    ASSERT_TRUE(test_support::Start_From(program, scratch + "/usr/bin/quarvel", QString::fromStdString(home.Path())));
     const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     EXPECT_NE(window, 0u) << "no window appeared";
     if (window) {
@@ -256,7 +254,7 @@ TEST_F(Package, PurgeLeavesNothingUnderUsr)
         program.kill();
         program.waitForFinished(5000);
     }
-    EXPECT_TRUE(QFileInfo(home.filePath("data/Quarvel/Skins/Classic2.bmp")).isFile());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(home.Path("data/Quarvel/Skins/Classic2.bmp"))).isFile());
 
     const Command_Result purged = Run_Program("dpkg", dpkg_in_scratch + QStringList{"--purge", "quarvel"}, 120000);
     ASSERT_TRUE(purged.finished && purged.exit_code == 0) << purged.output.toStdString();
