@@ -102,4 +102,25 @@ const Control_Spec &Spec_Of(Control_Id id);
 // The row of the control of that name; nullptr when there is none.
 const Control_Spec *Find_Control(std::string_view name);
 
+// The window itself: its caption, its background and the inner area as laid
+// out, in twips, which it has until start-up gives it its working size.
+struct Window_Spec {
+    const char *caption;
+    Colour background;
+    int inner_width;
+    int inner_height;
+};
+inline constexpr Window_Spec Window{"Korvex Skins Mixer", 0x00FFC0C0u, 15240, 8655};
+
+// Geometry of the two heights, in twips: the bottom picture's top inside the
+// preview, the preview's height and the window's outer height. The short
+// height moves the bottom picture up over the lower strip of the top picture.
+struct Height_Geometry {
+    int bottom_picture_top;
+    int preview_height;
+    int window_height;
+};
+inline constexpr Height_Geometry Short_Height{1450, 8320, 9000};
+inline constexpr Height_Geometry Full_Height{2550, 9420, 10100};
+
 } // namespace layout

@@ -26,14 +26,6 @@
 
 namespace {
 
-constexpr const char *Window_Caption = "Korvex Skins Mixer";
-constexpr layout::Colour Window_Background = 0x00FFC0C0u;
-
-// The inner area as laid out; the window starts with it until start-up
-// gives the window its working size.
-constexpr int Stored_Inner_Width = 15240;
-constexpr int Stored_Inner_Height = 8655;
-
 // The window frame assumed when outer twips become the inner area: the
 // platform's real frame varies, so one nominal frame keeps the layout fixed.
 constexpr int Frame_Border_Pixels = 4;
@@ -64,11 +56,11 @@ Skinner::Skinner(const QString &program_directory, Surroundings &surroundings, c
 {
     accessibility::Install();
     setObjectName(QString::fromUtf8(layout::Window_Name));
-    setWindowTitle(QString::fromUtf8(Window_Caption));
+    setWindowTitle(QString::fromUtf8(layout::Window.caption));
     setWindowIcon(Program_Icon());
     layout::Build(this, m_controls);
-    Set_Outer_Geometry(0, 0, Stored_Inner_Width + Frame_Width_Twips,
-                       Stored_Inner_Height + Frame_Height_Twips);
+    Set_Outer_Geometry(0, 0, layout::Window.inner_width + Frame_Width_Twips,
+                       layout::Window.inner_height + Frame_Height_Twips);
     connect(m_controls.Language_Button, &QAbstractButton::clicked, this, &Skinner::Switch_Language);
     Connect_Pickers();
     Connect_Save();
@@ -134,7 +126,7 @@ bool Skinner::focusNextPrevChild(bool next)
 
 void Skinner::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), layout::Colour_Of(Window_Background));
+    QPainter(this).fillRect(rect(), layout::Colour_Of(layout::Window.background));
 }
 
 // Switches to the other language: exactly "EN" goes to French, anything else

@@ -23,17 +23,6 @@ namespace {
 
 using session::Side;
 
-// Geometry of the two heights, in twips: the bottom picture's top inside
-// Preview, Preview's height and the window's outer height. The short height moves
-// the bottom picture up over the lower strip of the top picture.
-struct Height_Geometry {
-    int bas_top;
-    int vorn_height;
-    int window_height;
-};
-constexpr Height_Geometry Short_Height{1450, 8320, 9000};
-constexpr Height_Geometry Full_Height{2550, 9420, 10100};
-
 } // namespace
 
 void Skinner::Connect_Pickers()
@@ -128,9 +117,9 @@ void Skinner::Height_Changed(bool short_height)
 // was last set; it then keeps the place where it stands now.
 void Skinner::Apply_Height(bool short_height)
 {
-    const Height_Geometry &height = short_height ? Short_Height : Full_Height;
-    layout::Set_Top(m_controls.Bottom_Preview, height.bas_top);
-    layout::Set_Height(m_controls.Preview, height.vorn_height);
+    const layout::Height_Geometry &height = short_height ? layout::Short_Height : layout::Full_Height;
+    layout::Set_Top(m_controls.Bottom_Preview, height.bottom_picture_top);
+    layout::Set_Height(m_controls.Preview, height.preview_height);
     const bool moved_by_user =
         isVisible() && pos() != QPoint(Pixels(Outer_Left()), Pixels(Outer_Top()));
     if (moved_by_user)

@@ -25,6 +25,7 @@
 #include "support/bitmap_writer.h"
 #include "support/qt_printers.h"
 #include "ui/control_geometry.h"
+#include "ui/layout.h"
 #include "ui/skinner.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
@@ -559,9 +560,10 @@ TEST_P(Height, SetsTheModesGeometryAndKeepsTopLeftAndWidth)
     const bool short_height = GetParam().short_height;
     EXPECT_EQ(Controls_Of(window).Short_Height_Option->isChecked(), short_height);
     EXPECT_EQ(Controls_Of(window).Full_Height_Option->isChecked(), !short_height);
-    EXPECT_EQ(layout::Geometry(Controls_Of(window).Bottom_Preview).top, short_height ? 1450 : 2550);
-    EXPECT_EQ(layout::Geometry(Controls_Of(window).Preview).height, short_height ? 8320 : 9420);
-    EXPECT_EQ(window->Outer_Height(), short_height ? 9000 : 10100);
+    const layout::Height_Geometry &height = short_height ? layout::Short_Height : layout::Full_Height;
+    EXPECT_EQ(layout::Geometry(Controls_Of(window).Bottom_Preview).top, height.bottom_picture_top);
+    EXPECT_EQ(layout::Geometry(Controls_Of(window).Preview).height, height.preview_height);
+    EXPECT_EQ(window->Outer_Height(), height.window_height);
     EXPECT_EQ(window->Outer_Left(), 1230);
     EXPECT_EQ(window->Outer_Top(), 450);
     EXPECT_EQ(window->Outer_Width(), 10905);

@@ -18,6 +18,7 @@
 #include "settings/settings.h"
 #include "support/qt_printers.h"
 #include "ui/control_geometry.h"
+#include "ui/layout.h"
 #include "ui/skinner.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
@@ -88,9 +89,9 @@ protected:
     // What every start leaves, whatever the settings said.
     void Expect_Working_Geometry()
     {
-        EXPECT_EQ(layout::Geometry(Controls_Of(window).Bottom_Preview).top, 2550);
-        EXPECT_EQ(layout::Geometry(Controls_Of(window).Preview).height, 9420);
-        EXPECT_EQ(window->Outer_Height(), 10100);
+        EXPECT_EQ(layout::Geometry(Controls_Of(window).Bottom_Preview).top, layout::Full_Height.bottom_picture_top);
+        EXPECT_EQ(layout::Geometry(Controls_Of(window).Preview).height, layout::Full_Height.preview_height);
+        EXPECT_EQ(window->Outer_Height(), layout::Full_Height.window_height);
         EXPECT_EQ(layout::Geometry(Controls_Of(window).About_Panel).left, 5550);
         EXPECT_EQ(layout::Geometry(Controls_Of(window).Directory_Panel).left, 5550);
         EXPECT_EQ(window->Outer_Width(), 10905);
