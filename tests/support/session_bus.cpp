@@ -8,27 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+#include "support/first_line.h"
 
-// Reads the address line that dbus-daemon prints once it listens; gives up
-// after a few seconds so a broken daemon never hangs a test.
-std::string Read_Address(int fd)
-{
-    std::string address;
-    for (int waited = 0; waited < 100; ++waited) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 100) <= 0)
-            continue;
-        char c;
-        while (read(fd, &c, 1) == 1) {
-            if (c == '\n')
-                return address;
-            address += c;
-        }
-        break;
-    }
-    return std::string();
-}
+namespace {
 
 // Whether any process of the group is left.
 bool Group_Alive(int group)
@@ -63,7 +45,7 @@ Session_Bus::Session_Bus()
     if (pid_ > 0) {
         // Set here too, so that the group exists before anything is asked of it.
         setpgid(pid_, pid_);
-        address_ = Read_Address(pipe_fds[0]);
+        address_ = test_support::First_Line_Of(pipe_fds[0]);
     }
     close(pipe_fds[0]);
 }

@@ -8,26 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/first_line.h"
+
 namespace {
 
-// Reads the display number that Xvfb writes to -displayfd once it accepts
-// connections; gives up after a few seconds so a broken server never hangs a test.
+// The display number that Xvfb writes to -displayfd once it accepts
+// connections, as a display name.
 std::string Read_Display(int fd)
 {
-    std::string number;
-    for (int waited = 0; waited < 100; ++waited) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 100) <= 0)
-            continue;
-        char c;
-        while (read(fd, &c, 1) == 1) {
-            if (c == '\n')
-                return number.empty() ? std::string() : ":" + number;
-            number += c;
-        }
-        break;
-    }
-    return std::string();
+    const std::string number = test_support::First_Line_Of(fd);
+    return number.empty() ? std::string() : ":" + number;
 }
 
 } // namespace
