@@ -1,7 +1,5 @@
 #include "ui/widgets/picture_button.h"
 
-#include <utility>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,16 +12,10 @@ constexpr int Focus_Mark_Width = 2;
 
 } // namespace
 
-PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
+PictureButton::PictureButton(QWidget *parent) : Picture_Widget<QAbstractButton>(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-}
-
-void PictureButton::setBackground(const QColor &colour)
-{
-    m_background = colour;
-    update();
 }
 
 void PictureButton::setBorder(Border border)
@@ -33,47 +25,12 @@ void PictureButton::setBorder(Border border)
     update();
 }
 
-void PictureButton::setSizesToPicture(bool sizes)
-{
-    m_sizesToPicture = sizes;
-    fitToPicture();
-}
-
-void PictureButton::setPicture(const QPixmap &picture)
-{
-    m_face.set(picture);
-    fitToPicture();
-    update();
-}
-
-void PictureButton::setPictureSource(std::function<QPixmap()> load)
-{
-    m_face.setSource(std::move(load));
-    fitToPicture();
-    update();
-}
-
-const QPixmap &PictureButton::picture() const
-{
-    return m_face.picture();
-}
-
-void PictureButton::fitToPicture()
-{
-    if (m_sizesToPicture && !picture().isNull())
-        resize(picture().deviceIndependentSize().toSize() + QSize(2 * borderWidth(), 2 * borderWidth()));
-}
-
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_background);
-    const int border = borderWidth();
-    m_face.draw(painter, rect().adjusted(border, border, -border, -border), devicePixelRatioF());
-    if (m_border == Border::Line) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    paintPicture(painter);
+    if (m_border == Border::Line)
+        paintLine(painter);
     // The mark, a ring in the highlight colour over the picture's edge,
     // shows only while the focus came from the keyboard: after a click the
     // picture looks as it always did. The style's own mark is too faint
