@@ -149,14 +149,12 @@ TEST_F(Package, UnpackedMixerListsThePackagedSkins)
     EXPECT_EQ(listing.output, Sample_Skins.join('\n') + '\n');
 }
 
-TEST_F(Package, UnpackedProgramShowsItsWindow)
+// Starts the program from `home`, waits for its window and closes it as a
+// user would.
+void Show_And_Close(const QString &program_path, const Scratch_Dir &home)
 {
-    ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty())
-        << "xdotool is missing (tools/install-deps.sh installs it)";
-    const Scratch_Dir elsewhere;
     QProcess program;
-    ASSERT_TRUE(test_support::Start_From(program, root + "/usr/bin/quarvel", QString::fromStdString(elsewhere.Path())));
-
+    ASSERT_TRUE(test_support::Start_From(program, program_path, QString::fromStdString(home.Path())));
     const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     EXPECT_NE(window, 0u) << "no window appeared";
     if (window) {
@@ -166,6 +164,14 @@ TEST_F(Package, UnpackedProgramShowsItsWindow)
         program.kill();
         program.waitForFinished(5000);
     }
+}
+
+TEST_F(Package, UnpackedProgramShowsItsWindow)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty())
+        << "xdotool is missing (tools/install-deps.sh installs it)";
+    const Scratch_Dir elsewhere;
+    Show_And_Close(root + "/usr/bin/quarvel", elsewhere);
 }
 
 // Debian's own checkers, each where it is installed (tools/install-deps.sh
@@ -243,17 +249,7 @@ TEST_F(Package, PurgeLeavesNothingUnderUsr)
         = Run_Program(scratch + "/usr/bin/quarvel-mix", {"list", scratch + "/usr/share/quarvel/Skins"});
     EXPECT_EQ(listing.output, Sample_Skins.join('\n') + '\n');
     const Scratch_Dir home;
-    QProcess program;
-    ASSERT_TRUE(test_support::Start_From(program, scratch + "/usr/bin/quarvel", QString::fromStdString(home.Path())));
-    const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
-    EXPECT_NE(window, 0u) << "no window appeared";
-    if (window) {
-        EXPECT_TRUE(Send_Close_Request(std::getenv("DISPLAY"), window));
-    }
-    if (!program.waitForFinished(10000)) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
+    Show_And_Close(scratch + "/usr/bin/quarvel", home);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(home.Path("data/Quarvel/Skins/Classic2.bmp"))).isFile());
 
     const Command_Result purged = Run_Program("dpkg", dpkg_in_scratch + QStringList{"--purge", "quarvel"}, 120000);
