@@ -22,6 +22,19 @@ int Write_All(int fd, const char *data, std::size_t size)
     return 0;
 }
 
+bool Copy_Bytes(Byte_Source &in, Byte_Sink &out)
+{
+    for (;;) {
+        const std::string_view piece = in.Next();
+        if (in.Error() != 0)
+            return false;
+        if (piece.empty())
+            return out.Flush();
+        if (!out.Write(piece.data(), piece.size()))
+            return false;
+    }
+}
+
 Fd_Source::Fd_Source(int fd) : fd_(fd), buffer_(new char[Stream_Buffer_Size]) {}
 
 std::string_view Fd_Source::Next()

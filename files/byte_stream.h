@@ -99,4 +99,8 @@ private:
 // Writes all of `size` bytes to `fd`: 0, or the errno of the failing write.
 int Write_All(int fd, const char *data, std::size_t size);
 
+// Passes every byte of `in` to `out`, then flushes `out`. False at the
+// first failure, whose errno the failing stream holds.
+bool Copy_Bytes(Byte_Source &in, Byte_Sink &out);
+
 } // namespace files

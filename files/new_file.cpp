@@ -13,18 +13,12 @@ namespace files {
 namespace {
 
 // Copies everything `source` gives into `target`, then flushes it: 0 or an errno.
-int Copy_Bytes(int source, const Unique_Fd &target)
+int Copy_Bytes_To(int source, const Unique_Fd &target)
 {
     Fd_Source input(source);
-    for (;;) {
-        const std::string_view piece = input.Next();
-        if (piece.empty())
-            break;
-        if (const int error = Write_All(target.Get(), piece.data(), piece.size()))
-            return error;
-    }
-    if (input.Error() != 0)
-        return input.Error();
+    Fd_Sink output(target.Get());
+    if (!Copy_Bytes(input, output))
+        return input.Error() != 0 ? input.Error() : output.Error();
     return Sync(target);
 }
 
@@ -42,7 +36,7 @@ int Copy_To_New_File(const std::string &from, const std::string &to)
                                source.Permissions() & 0777));
     if (!target.Valid())
         return errno;
-    int error = Copy_Bytes(source.fd.Get(), target);
+    int error = Copy_Bytes_To(source.fd.Get(), target);
     if (const int closed = target.Close(); error == 0)
         error = closed;
     if (error == 0)

@@ -30,13 +30,8 @@ std::optional<Unwritten_File> Committed(files::Atomic_Replace &target, const std
 int Copy_All(const files::Opened_File &source, files::Atomic_Replace &target)
 {
     files::Fd_Source in(source.fd.Get());
-    for (;;) {
-        const std::string_view chunk = in.Next();
-        if (in.Error() != 0)
-            return in.Error();
-        if (chunk.empty() || !target.Write(chunk))
-            return 0;
-    }
+    files::Copy_Bytes(in, target);
+    return in.Error();
 }
 
 // Replaces `target` by a whole copy of `source`, atomically: a copy that
