@@ -32,7 +32,7 @@ public:
     Atomic_Replace &operator=(const Atomic_Replace &) = delete;
 
     // False when the new file could not be created (see Error).
-    bool Started() const { return file_.Valid() || installed_; }
+    bool Started() const { return file_.Valid(); }
     bool Write(const char *data, std::size_t size) override;
     using Byte_Sink::Write;
     // Puts the new content in place: 0, or the errno of the first step that

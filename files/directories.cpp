@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "files/directory_reader.h"
@@ -41,22 +40,22 @@ bool Is_Read_Only_Directory(const std::string &directory)
     return sys::Access(directory.c_str(), W_OK | X_OK) != 0;
 }
 
+bool Is_Of_Kind(const std::string &directory, const Directory_Entry &entry, Entry_Kind kind)
+{
+    if (entry.kind != Entry_Kind::Link && entry.kind != Entry_Kind::Unknown)
+        return entry.kind == kind;
+    const File_Status target = Status_Of(directory + "/" + std::string(entry.name));
+    return kind == Entry_Kind::Directory ? target.Directory() : target.Regular();
+}
+
 namespace {
 
-// The names of the entries of `kind`, a link counting as what it names:
-// the listing tells the kind, only links (and file systems that do not say)
-// cost a look at the file.
 int List_Of_Kind(const std::string &directory, Entry_Kind kind, std::vector<std::string> &names)
 {
     Directory_Reader reader(directory);
     Directory_Entry entry;
     while (reader.Next(entry)) {
-        bool wanted = entry.kind == kind;
-        if (entry.kind == Entry_Kind::Link || entry.kind == Entry_Kind::Unknown) {
-            const File_Status target = Status_Of(directory + "/" + std::string(entry.name));
-            wanted = kind == Entry_Kind::Directory ? target.Directory() : target.Regular();
-        }
-        if (wanted)
+        if (Is_Of_Kind(directory, entry, kind))
             names.emplace_back(entry.name);
     }
     return reader.Error();

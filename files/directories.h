@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "files/directory_reader.h"
+
 namespace files {
 
 // Makes `directory` and each missing parent (mode 0700 less the umask, as
@@ -14,6 +16,11 @@ int Make_Directories(const std::string &directory);
 // True when `directory` exists as a directory in which this process cannot
 // create files; false for a writable directory and for a missing one.
 bool Is_Read_Only_Directory(const std::string &directory);
+
+// Whether an entry listed from `directory` is of `kind` (Regular or
+// Directory), a link counting as what it names: the listing tells the kind,
+// only links (and file systems that do not say) cost a look at the file.
+bool Is_Of_Kind(const std::string &directory, const Directory_Entry &entry, Entry_Kind kind);
 
 // The names of the regular files of `directory` (links to them included),
 // or the errno of listing it.

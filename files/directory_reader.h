@@ -30,8 +30,6 @@ public:
     Directory_Reader(const Directory_Reader &) = delete;
     Directory_Reader &operator=(const Directory_Reader &) = delete;
 
-    // False when the directory cannot be listed at all (see Error).
-    bool Opened() const { return directory_ != nullptr; }
     // The next entry; false at the end and on a failure (see Error).
     bool Next(Directory_Entry &entry);
     // 0, or the errno of opening or of reading the directory.

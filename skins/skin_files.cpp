@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "files/directories.h"
 #include "files/directory_reader.h"
 #include "files/file_status.h"
 
@@ -53,21 +54,6 @@ bool Listed_Before(const Listed_File &a, const Listed_File &b)
     if (const int by_key = a.key.compare(b.key); by_key != 0)
         return by_key < 0;
     return a.file_name < b.file_name;
-}
-
-// The type comes from the directory read itself; only links (and file
-// systems that do not report types) cost a stat, which follows the link.
-bool Is_Listable_File(const std::string &directory, const files::Directory_Entry &entry)
-{
-    switch (entry.kind) {
-    case files::Entry_Kind::Regular:
-        return true;
-    case files::Entry_Kind::Link:
-    case files::Entry_Kind::Unknown:
-        return files::Status_Of(Skin_Path(directory, std::string(entry.name), "")).Regular();
-    default:
-        return false;
-    }
 }
 
 // Each letter of a suffix doubles its case variants; the skin suffixes have
@@ -157,7 +143,8 @@ std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory,
     std::vector<Listed_File> listed;
     files::Directory_Entry entry;
     while (reader.Next(entry)) {
-        if (Ends_With_Listed_Ending(entry.name) && !Is_Hidden(entry.name) && Is_Listable_File(directory, entry))
+        if (Ends_With_Listed_Ending(entry.name) && !Is_Hidden(entry.name)
+            && files::Is_Of_Kind(directory, entry, files::Entry_Kind::Regular))
             listed.push_back(Make_Listed_File(entry.name));
     }
     if (reader.Error() != 0) {
