@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 
 namespace {
 
 // One temporary directory per size, holding that many subdirectories.
-QString directoryWith(int subdirectories)
+QString Directory_With(int subdirectories)
 {
     static std::map<int, std::unique_ptr<QTemporaryDir>> made;
     auto &dir = made[subdirectories];
@@ -26,7 +26,7 @@ QString directoryWith(int subdirectories)
     return dir->path();
 }
 
-QStringList listNames(const QString &directory)
+QStringList List_Names(const QString &directory)
 {
     return QDir(directory).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
                                      QDir::Name | QDir::IgnoreCase);
@@ -35,21 +35,21 @@ QStringList listNames(const QString &directory)
 // Baseline: the names alone, as Qt lists them.
 void BM_BareListing(benchmark::State &state)
 {
-    const QString directory = directoryWith(int(state.range(0)));
+    const QString directory = Directory_With(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(listNames(directory));
+        benchmark::DoNotOptimize(List_Names(directory));
 }
 
 // Baseline: the listing shown in a plain list widget, laid out.
 void BM_BareListWidget(benchmark::State &state)
 {
-    const QString directory = directoryWith(int(state.range(0)));
+    const QString directory = Directory_With(int(state.range(0)));
     QListWidget list;
     list.resize(200, 200);
     list.show();
     for (auto _ : state) {
         list.clear();
-        list.addItems(listNames(directory));
+        list.addItems(List_Names(directory));
         QApplication::processEvents();
     }
 }
@@ -57,12 +57,12 @@ void BM_BareListWidget(benchmark::State &state)
 // The picker: listing, sorting, items with icons and levels, laid out.
 void BM_DirPickerOpen(benchmark::State &state)
 {
-    const QString directory = directoryWith(int(state.range(0)));
-    DirPicker picker;
+    const QString directory = Directory_With(int(state.range(0)));
+    Directory_Picker picker;
     picker.resize(200, 200);
     picker.show();
     for (auto _ : state) {
-        picker.setPath(directory);
+        picker.Set_Path(directory);
         QApplication::processEvents();
     }
 }

@@ -42,29 +42,29 @@ using Clock = std::chrono::steady_clock;
 class Screen
 {
 public:
-    Screen() : m_server(1280, 1024)
+    Screen() : server_(1280, 1024)
     {
-        if (m_server.running())
-            m_display = XOpenDisplay(m_server.display().c_str());
-        if (m_display)
-            XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+        if (server_.running())
+            display_ = XOpenDisplay(server_.display().c_str());
+        if (display_)
+            XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
     }
     ~Screen()
     {
-        if (m_display)
-            XCloseDisplay(m_display);
+        if (display_)
+            XCloseDisplay(display_);
     }
 
-    bool Ready() const { return m_display != nullptr; }
-    const std::string &Name() const { return m_server.display(); }
+    bool Ready() const { return display_ != nullptr; }
+    const std::string &Name() const { return server_.display(); }
 
     // Forgets the events of earlier programs.
     void Drain()
     {
-        XSync(m_display, False);
-        while (XPending(m_display)) {
+        XSync(display_, False);
+        while (XPending(display_)) {
             XEvent event;
-            XNextEvent(m_display, &event);
+            XNextEvent(display_, &event);
         }
     }
 
@@ -73,23 +73,23 @@ public:
     {
         const auto deadline = Clock::now() + std::chrono::milliseconds(Map_Timeout_Ms);
         for (;;) {
-            while (XPending(m_display)) {
+            while (XPending(display_)) {
                 XEvent event;
-                XNextEvent(m_display, &event);
-                if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(m_display))
+                XNextEvent(display_, &event);
+                if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display_))
                     return true;
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 return false;
-            pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
             poll(&connection, 1, static_cast<int>(left.count()));
         }
     }
 
 private:
-    Xvfb m_server;
-    Display *m_display = nullptr;
+    Xvfb server_;
+    Display *display_ = nullptr;
 };
 
 Screen &Shared_Screen()
@@ -106,22 +106,22 @@ public:
     explicit Program_Directory(const std::string &program)
     {
         char name[] = "/tmp/quarvel-bench-XXXXXX";
-        m_path = mkdtemp(name) ? name : "";
-        m_program = m_path + "/" + fs::path(program).filename().string();
-        fs::copy_file(program, m_program);
+        path_ = mkdtemp(name) ? name : "";
+        program_ = path_ + "/" + fs::path(program).filename().string();
+        fs::copy_file(program, program_);
     }
     ~Program_Directory()
     {
         std::error_code ignored;
-        fs::remove_all(m_path, ignored);
+        fs::remove_all(path_, ignored);
     }
 
-    std::string Skins() const { return m_path + "/Skins"; }
-    const std::string &Program() const { return m_program; }
+    std::string Skins() const { return path_ + "/Skins"; }
+    const std::string &Program() const { return program_; }
 
 private:
-    std::string m_path;
-    std::string m_program;
+    std::string path_;
+    std::string program_;
 };
 
 void Copy_Sample_Skins(const std::string &skins)

@@ -18,13 +18,13 @@ std::string Working_Directory()
 
 } // namespace
 
-FileList::FileList() : m_directory(Working_Directory()) {}
+File_List::File_List() : directory_(Working_Directory()) {}
 
-std::vector<std::string> FileList::skinNames(const std::string &directory)
+std::vector<std::string> File_List::Skin_Names(const std::string &directory)
 {
     if (auto names = skins::Scan_Skins(directory)) {
-        m_directory = directory;
+        directory_ = directory;
         return std::move(*names);
     }
-    return skins::Scan_Skins(m_directory).value_or(std::vector<std::string>());
+    return skins::Scan_Skins(directory_).value_or(std::vector<std::string>());
 }

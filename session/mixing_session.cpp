@@ -34,49 +34,49 @@ Save_Outcome Outcome_Of(const skins::Save_Refusal &refusal)
 const std::string &Mixing_Session::Item(int index) const
 {
     static const std::string none;
-    if (index < 0 || static_cast<std::size_t>(index) >= m_catalogue.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= catalogue_.size())
         return none;
-    return m_catalogue[static_cast<std::size_t>(index)];
+    return catalogue_[static_cast<std::size_t>(index)];
 }
 
 void Mixing_Session::Read_Settings(const std::string &path)
 {
     if (std::optional<settings::Settings> stored = settings::Read_Settings(path)) {
-        m_directory = std::move(stored->directory);
-        m_language = stored->language;
+        directory_ = std::move(stored->directory);
+        language_ = stored->language;
     }
 }
 
 void Mixing_Session::Apply_Stored_Language()
 {
     const Operation operation(*this);
-    m_listener->Language_Changed(m_language);
+    listener_->Language_Changed(language_);
 }
 
 bool Mixing_Session::Write_Settings(const settings::Settings_Place &place) const
 {
     if (!place.directory_to_create.empty() && files::Make_Directories(place.directory_to_create) != 0)
         return false;
-    return settings::Write_Settings(place.write_path, {m_directory, m_language});
+    return settings::Write_Settings(place.write_path, {directory_, language_});
 }
 
 void Mixing_Session::Switch_Language()
 {
     const Operation operation(*this);
-    m_language = lang::Other(m_language);
-    m_listener->Language_Changed(m_language);
+    language_ = lang::Other(language_);
+    listener_->Language_Changed(language_);
 }
 
 void Mixing_Session::Init_List()
 {
     const Operation operation(*this);
-    m_listener->Catalogue_Will_Change();
+    listener_->Catalogue_Will_Change();
     // Freed before the new listing, whose names then reuse its memory.
-    std::vector<std::string>().swap(m_catalogue);
-    m_catalogue = m_fileList.skinNames(m_directory);
-    m_top.selected = -1;
-    m_bottom.selected = -1;
-    m_listener->Catalogue_Changed();
+    std::vector<std::string>().swap(catalogue_);
+    catalogue_ = file_list_.Skin_Names(directory_);
+    top_.selected = -1;
+    bottom_.selected = -1;
+    listener_->Catalogue_Changed();
     Set_Name(Side::Top, Item(0));
     Set_Name(Side::Bottom, Item(0));
     Select(Side::Top, 0);
@@ -88,12 +88,12 @@ void Mixing_Session::Select(Side side, int index)
 {
     const Operation operation(*this);
     Picker &picker = Of(side);
-    if (index == picker.selected || index < -1 || index >= static_cast<int>(m_catalogue.size()))
+    if (index == picker.selected || index < -1 || index >= static_cast<int>(catalogue_.size()))
         return;
     picker.selected = index;
-    m_listener->Selection_Changed(side, index);
+    listener_->Selection_Changed(side, index);
     Set_Name(side, Item(index));
-    if (m_linked)
+    if (linked_)
         Select(Other(side), picker.selected);
     Change_Pic();
 }
@@ -111,7 +111,7 @@ void Mixing_Session::Next(Side side)
 void Mixing_Session::Step(Side side, int step)
 {
     const Operation operation(*this);
-    const int count = static_cast<int>(m_catalogue.size());
+    const int count = static_cast<int>(catalogue_.size());
     if (count == 0)
         return;
     int index = Of(side).selected + step;
@@ -128,23 +128,23 @@ void Mixing_Session::Step(Side side, int step)
 void Mixing_Session::Toggle_Link()
 {
     const Operation operation(*this);
-    m_linked = !m_linked;
-    m_listener->Link_Changed(m_linked);
+    linked_ = !linked_;
+    listener_->Link_Changed(linked_);
 }
 
 // Choosing the height already shown changes nothing.
 void Mixing_Session::Set_Short_Height(bool short_height)
 {
     const Operation operation(*this);
-    if (short_height == m_shortHeight)
+    if (short_height == short_height_)
         return;
-    m_shortHeight = short_height;
-    m_listener->Height_Changed(m_shortHeight);
+    short_height_ = short_height;
+    listener_->Height_Changed(short_height_);
 }
 
 void Mixing_Session::Toggle_Height()
 {
-    Set_Short_Height(!m_shortHeight);
+    Set_Short_Height(!short_height_);
 }
 
 // Each picture is found with its suffix in any letter case (CLASSIC2.BMP is
@@ -152,28 +152,28 @@ void Mixing_Session::Toggle_Height()
 void Mixing_Session::Change_Pic()
 {
     const Operation operation(*this);
-    m_listener->Preview_Requested(
-        skins::Skin_Path_To_Read(m_directory, Item(m_top.selected), skins::Suffix_Top),
-        skins::Skin_Path_To_Read(m_directory, Item(m_bottom.selected), skins::Suffix_Bottom));
+    listener_->Preview_Requested(
+        skins::Skin_Path_To_Read(directory_, Item(top_.selected), skins::Suffix_Top),
+        skins::Skin_Path_To_Read(directory_, Item(bottom_.selected), skins::Suffix_Bottom));
 }
 
 void Mixing_Session::Set_Name(Side side, const std::string &name)
 {
     Of(side).name = name;
-    m_listener->Name_Changed(side, name);
+    listener_->Name_Changed(side, name);
 }
 
 Save_Result Mixing_Session::Save(const std::string &typed_name, const std::function<void()> &yield)
 {
     const Operation operation(*this);
     // The inputs are taken once: a yield may let the user change the choices.
-    const std::string directory = m_directory;
-    const std::string top_name = m_top.name;
-    const std::string bottom_name = m_bottom.name;
+    const std::string directory = directory_;
+    const std::string top_name = top_.name;
+    const std::string bottom_name = bottom_.name;
     const std::string new_name = settings::Trim_Spaces(typed_name);
     if (std::optional<skins::Save_Refusal> refusal = skins::Check_Save(directory, new_name))
         return {Outcome_Of(*refusal), std::move(refusal), {}};
-    m_listener->Mix_Starting();
+    listener_->Mix_Starting();
     skins::Mix_Result mix = skins::Mix_Skin(directory, top_name, bottom_name, new_name, yield);
     Init_List();
     Select_Skin(Side::Top, new_name);
@@ -186,8 +186,8 @@ Save_Result Mixing_Session::Save(const std::string &typed_name, const std::funct
 // The first item that names the skin, spaces around it aside.
 void Mixing_Session::Select_Skin(Side side, const std::string &name)
 {
-    for (std::size_t row = 0; row < m_catalogue.size(); ++row) {
-        if (settings::Trim_Spaces(m_catalogue[row]) == name) {
+    for (std::size_t row = 0; row < catalogue_.size(); ++row) {
+        if (settings::Trim_Spaces(catalogue_[row]) == name) {
             Select(side, static_cast<int>(row));
             return;
         }

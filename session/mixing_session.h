@@ -68,26 +68,26 @@ public:
     Mixing_Session() = default;
 
     // The view; nullptr: nobody listens. Not owned.
-    void Set_Listener(Listener *listener) { m_listener = listener ? listener : &m_silent; }
+    void Set_Listener(Listener *listener) { listener_ = listener ? listener : &silent_; }
     Mixing_Session(const Mixing_Session &) = delete;
     Mixing_Session &operator=(const Mixing_Session &) = delete;
 
-    const std::string &Directory() const { return m_directory; }
+    const std::string &Directory() const { return directory_; }
     // The directory chosen by the user; Init_List lists it.
-    void Set_Directory(const std::string &directory) { m_directory = directory; }
-    const std::vector<std::string> &Catalogue() const { return m_catalogue; }
+    void Set_Directory(const std::string &directory) { directory_ = directory; }
+    const std::vector<std::string> &Catalogue() const { return catalogue_; }
     // The directory the catalogue was last listed from successfully.
-    const std::string &Listed_Directory() const { return m_fileList.directory(); }
+    const std::string &Listed_Directory() const { return file_list_.directory(); }
     int Selected(Side side) const { return Of(side).selected; }
     // The skin mixed from a side: the last name a selection gave it.
     const std::string &Name(Side side) const { return Of(side).name; }
     // The catalogue's name at `index`; "" where there is none.
     const std::string &Item(int index) const;
-    bool Linked() const { return m_linked; }
-    bool Short_Height() const { return m_shortHeight; }
-    lang::Language Language() const { return m_language; }
+    bool Linked() const { return linked_; }
+    bool Short_Height() const { return short_height_; }
+    lang::Language Language() const { return language_; }
     // "EN" or "FR".
-    std::string Language_Code() const { return std::string(lang::Code_Of(m_language)); }
+    std::string Language_Code() const { return std::string(lang::Code_Of(language_)); }
 
     // Start-up: the stored directory and language code, when the settings
     // file can be read; otherwise the defaults stay.
@@ -132,8 +132,8 @@ private:
         int selected = -1;
         std::string name;
     };
-    Picker &Of(Side side) { return side == Side::Top ? m_top : m_bottom; }
-    const Picker &Of(Side side) const { return side == Side::Top ? m_top : m_bottom; }
+    Picker &Of(Side side) { return side == Side::Top ? top_ : bottom_; }
+    const Picker &Of(Side side) const { return side == Side::Top ? top_ : bottom_; }
     void Set_Name(Side side, const std::string &name);
     void Step(Side side, int step);
     void Select_Skin(Side side, const std::string &name);
@@ -142,30 +142,30 @@ private:
     class Operation
     {
     public:
-        explicit Operation(Mixing_Session &session) : m_session(session) { ++m_session.m_depth; }
+        explicit Operation(Mixing_Session &session) : session_(session) { ++session_.depth_; }
         ~Operation()
         {
-            if (--m_session.m_depth == 0)
-                m_session.m_listener->Settled();
+            if (--session_.depth_ == 0)
+                session_.listener_->Settled();
         }
         Operation(const Operation &) = delete;
         Operation &operator=(const Operation &) = delete;
 
     private:
-        Mixing_Session &m_session;
+        Mixing_Session &session_;
     };
 
-    std::string m_directory;
-    FileList m_fileList;
-    std::vector<std::string> m_catalogue;
-    Picker m_top;
-    Picker m_bottom;
-    bool m_linked = false;
-    bool m_shortHeight = false;
-    lang::Language m_language = lang::Language::French;
-    int m_depth = 0;
-    Listener m_silent;
-    Listener *m_listener = &m_silent;
+    std::string directory_;
+    File_List file_list_;
+    std::vector<std::string> catalogue_;
+    Picker top_;
+    Picker bottom_;
+    bool linked_ = false;
+    bool short_height_ = false;
+    lang::Language language_ = lang::Language::French;
+    int depth_ = 0;
+    Listener silent_;
+    Listener *listener_ = &silent_;
 };
 
 } // namespace session

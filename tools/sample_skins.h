@@ -6,11 +6,11 @@
 #include "ui/pictures/drawing.h"
 
 // The skins shipped beside the program, so a new user has something to mix.
-struct SampleSkin {
+struct Sample_Skin {
     QString name;
-    picture_drawing::FaceScheme scheme;
+    picture_drawing::Face_Scheme scheme;
 };
 
 // The colours of the sample skin of that name (see project::Sample_Skins);
 // none for another name.
-std::optional<picture_drawing::FaceScheme> sampleScheme(const QString &name);
+std::optional<picture_drawing::Face_Scheme> Sample_Scheme(const QString &name);

@@ -119,9 +119,9 @@ QAccessibleInterface *Interface_Of(const QString &class_name, QObject *object)
         return new Container(widget, QAccessible::Window);
     if (Is_Class(class_name, Frame::staticMetaObject))
         return new Container(widget, QAccessible::Grouping);
-    if (Is_Class(class_name, DrivePicker::staticMetaObject))
+    if (Is_Class(class_name, Drive_Picker::staticMetaObject))
         return new Drop_Down(static_cast<QComboBox *>(widget));
-    if (Is_Class(class_name, PictureBox::staticMetaObject)) {
+    if (Is_Class(class_name, Picture_Box::staticMetaObject)) {
         const bool holds_controls = !widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty();
         return new Container(widget, holds_controls ? QAccessible::Grouping : QAccessible::Graphic);
     }

@@ -21,5 +21,5 @@ public:
     void End_Change() { endResetModel(); }
 
 private:
-    const std::vector<std::string> &m_catalogue;
+    const std::vector<std::string> &catalogue_;
 };

@@ -6,22 +6,22 @@
 // The window holds each control in a member of its identity's name, typed by
 // this class. Plain C++: the classes are named, never used.
 #define QUARVEL_WINDOW_CONTROLS(X) \
-    X(Language_Button, PictureButton) \
-    X(French_Save_Picture, PictureBox) \
-    X(English_Save_Picture, PictureBox) \
-    X(Directory_Panel, PictureBox) \
-    X(Directory_Cancel_Button, PictureButton) \
-    X(Directory_Ok_Button, PictureButton) \
-    X(Directory_List, DirPicker) \
-    X(Drive_Box, DrivePicker) \
+    X(Language_Button, Picture_Button) \
+    X(French_Save_Picture, Picture_Box) \
+    X(English_Save_Picture, Picture_Box) \
+    X(Directory_Panel, Picture_Box) \
+    X(Directory_Cancel_Button, Picture_Button) \
+    X(Directory_Ok_Button, Picture_Button) \
+    X(Directory_List, Directory_Picker) \
+    X(Drive_Box, Drive_Picker) \
     X(Directory_Heading, Label) \
-    X(Preview, PictureBox) \
-    X(Bottom_Preview, PictureBox) \
-    X(Top_Preview, PictureBox) \
-    X(Link_Button, PictureButton) \
-    X(Closed_Padlock_Picture, PictureBox) \
-    X(Open_Padlock_Picture, PictureBox) \
-    X(Directory_Button, PictureButton) \
+    X(Preview, Picture_Box) \
+    X(Bottom_Preview, Picture_Box) \
+    X(Top_Preview, Picture_Box) \
+    X(Link_Button, Picture_Button) \
+    X(Closed_Padlock_Picture, Picture_Box) \
+    X(Open_Padlock_Picture, Picture_Box) \
+    X(Directory_Button, Picture_Button) \
     X(Height_Group, Frame) \
     X(Full_Height_Option, QRadioButton) \
     X(Short_Height_Option, QRadioButton) \
@@ -29,14 +29,14 @@
     X(Height_Heading, Label) \
     X(Top_Group, Frame) \
     X(Top_List, QListView) \
-    X(Top_Prior_Button, CommandButton) \
-    X(Top_Next_Button, CommandButton) \
+    X(Top_Prior_Button, Command_Button) \
+    X(Top_Next_Button, Command_Button) \
     X(Top_Heading, Label) \
     X(Top_Name_Label, Label) \
-    X(About_Button, PictureButton) \
-    X(About_Panel, PictureBox) \
-    X(About_Calculator_Picture, PictureBox) \
-    X(About_Close_Button, PictureButton) \
+    X(About_Button, Picture_Button) \
+    X(About_Panel, Picture_Box) \
+    X(About_Calculator_Picture, Picture_Box) \
+    X(About_Close_Button, Picture_Button) \
     X(Version_Label, Label) \
     X(About_Credit_Label, Label) \
     X(About_Emulator_Line, Label) \
@@ -44,16 +44,16 @@
     X(About_Heading, Label) \
     X(About_Mixer_Line, Label) \
     X(Save_Group, Frame) \
-    X(Save_Button, PictureButton) \
+    X(Save_Button, Picture_Button) \
     X(Name_Field, QLineEdit) \
     X(Name_Heading, Label) \
     X(Bottom_Group, Frame) \
     X(Bottom_List, QListView) \
-    X(Bottom_Prior_Button, CommandButton) \
-    X(Bottom_Next_Button, CommandButton) \
+    X(Bottom_Prior_Button, Command_Button) \
+    X(Bottom_Next_Button, Command_Button) \
     X(Bottom_Heading, Label) \
     X(Bottom_Name_Label, Label) \
-    X(Height_Key_Button, CommandButton) \
+    X(Height_Key_Button, Command_Button) \
     X(Hint_Label, Label) \
     X(Title_Label, Label) \
     X(Title_Shadow_Label, Label)

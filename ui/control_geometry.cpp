@@ -15,7 +15,7 @@ constexpr const char *Twips_Property = "twipsGeometry";
 // Controls inside a picture box are placed from the inside of its border.
 QPoint Inner_Origin(const QWidget *container)
 {
-    const auto *box = qobject_cast<const PictureBox *>(container);
+    const auto *box = qobject_cast<const Picture_Box *>(container);
     return box ? box->contentsRect().topLeft() : QPoint(0, 0);
 }
 

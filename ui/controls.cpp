@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "ui/widgets/command_button.h"
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/label.h"

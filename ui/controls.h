@@ -1,13 +1,13 @@
 #pragma once
 #include "ui/control_classes.h"
 
-class CommandButton;
-class DirPicker;
-class DrivePicker;
+class Command_Button;
+class Directory_Picker;
+class Drive_Picker;
 class Frame;
 class Label;
-class PictureBox;
-class PictureButton;
+class Picture_Box;
+class Picture_Button;
 class QLineEdit;
 class QListView;
 class QRadioButton;

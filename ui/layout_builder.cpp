@@ -21,7 +21,7 @@
 #include "ui/pictures/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/label.h"
@@ -49,7 +49,7 @@ QString Font_Family(const char *face)
 QCursor Make_Hand_Cursor()
 {
     QPixmap hand = Window_Pixmap(pictures::Hand);
-    QPointF hotspot(pictures::HandHotspotX, pictures::HandHotspotY);
+    QPointF hotspot(pictures::Hand_Hotspot_X, pictures::Hand_Hotspot_Y);
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         hotspot *= hand.devicePixelRatio();
         hand.setDevicePixelRatio(1.0);
@@ -72,19 +72,19 @@ void Set_Palette_Colour(QWidget *widget, QPalette::ColorRole role, Colour colour
 
 QWidget *Make_Picture_Box(const Control_Spec &spec, QWidget *container)
 {
-    auto *box = new PictureBox(container);
-    box->setBorder(spec.border == Border::Line     ? PictureBox::Border::Line
-                   : spec.border == Border::Sunken ? PictureBox::Border::Sunken
-                                                   : PictureBox::Border::None);
-    box->setBackground(Colour_Of(spec.background));
+    auto *box = new Picture_Box(container);
+    box->Set_Border(spec.border == Border::Line     ? Picture_Box::Border::Line
+                   : spec.border == Border::Sunken ? Picture_Box::Border::Sunken
+                                                   : Picture_Box::Border::None);
+    box->Set_Background(Colour_Of(spec.background));
     return box;
 }
 
 QWidget *Make_Picture_Button(const Control_Spec &spec, QWidget *container)
 {
-    auto *button = new PictureButton(container);
-    button->setBorder(spec.border == Border::Line ? PictureButton::Border::Line : PictureButton::Border::None);
-    button->setBackground(Colour_Of(spec.background));
+    auto *button = new Picture_Button(container);
+    button->Set_Border(spec.border == Border::Line ? Picture_Button::Border::Line : Picture_Button::Border::None);
+    button->Set_Background(Colour_Of(spec.background));
     button->setCheckable(spec.has(Checkable));
     return button;
 }
@@ -103,14 +103,14 @@ QWidget *Make_Label(const Control_Spec &spec, QWidget *container)
         Set_Palette_Colour(label, QPalette::WindowText, spec.fore);
     if (spec.has(Centred))
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setSizesToCaption(spec.has(Sizes_To_Caption));
+    label->Set_Sizes_To_Caption(spec.has(Sizes_To_Caption));
     return label;
 }
 
 QWidget *Make_Frame(const Control_Spec &spec, QWidget *container)
 {
     auto *frame = new Frame(container);
-    frame->setBackground(Colour_Of(spec.background));
+    frame->Set_Background(Colour_Of(spec.background));
     frame->setAcceptDrops(spec.has(Accepts_Drops));
     return frame;
 }
@@ -168,15 +168,15 @@ QWidget *Make_Widget(const Control_Spec &spec, QWidget *container)
     case Kind::List_Box:
         return Make_List_Box(container);
     case Kind::Command_Button:
-        return new CommandButton(container);
+        return new Command_Button(container);
     case Kind::Option_Button:
         return Make_Option_Button(spec, container);
     case Kind::Text_Field:
         return Make_Text_Field(container);
     case Kind::Drive_Picker:
-        return new DrivePicker(container);
+        return new Drive_Picker(container);
     case Kind::Dir_Picker:
-        return new DirPicker(container);
+        return new Directory_Picker(container);
     }
     return nullptr;
 }
@@ -194,10 +194,10 @@ void Set_Pointer(QWidget *control, Pointer pointer)
 // The stored picture, loaded when it first shows.
 template <typename Box> void Set_Picture(Box *box, const Control_Spec &spec)
 {
-    box->setSizesToPicture(spec.has(Sizes_To_Picture));
+    box->Set_Sizes_To_Picture(spec.has(Sizes_To_Picture));
     if (spec.picture) {
         const char *picture = spec.picture;
-        box->setPictureSource([picture] { return Window_Pixmap(picture); });
+        box->Set_Picture_Source([picture] { return Window_Pixmap(picture); });
     }
 }
 
@@ -213,9 +213,9 @@ QWidget *Build_Control(const Control_Spec &spec, QWidget *container)
     Set_Geometry(control, {spec.left, spec.top, spec.width, spec.height});
     if (spec.caption)
         Set_Caption(control, QString::fromUtf8(spec.caption));
-    if (auto *box = qobject_cast<PictureBox *>(control))
+    if (auto *box = qobject_cast<Picture_Box *>(control))
         Set_Picture(box, spec);
-    else if (auto *button = qobject_cast<PictureButton *>(control))
+    else if (auto *button = qobject_cast<Picture_Button *>(control))
         Set_Picture(button, spec);
     if (spec.has(Key_Only))
         control->setFocusPolicy(Qt::NoFocus);
@@ -278,7 +278,7 @@ void Build(QWidget *window, Window_Controls &controls)
 void Set_Caption(QWidget *control, const QString &caption)
 {
     if (auto *label = qobject_cast<Label *>(control))
-        label->setCaption(caption);
+        label->Set_Caption(caption);
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         button->setText(caption);
     else if (auto *field = qobject_cast<QLineEdit *>(control))

@@ -4,7 +4,7 @@
 
 #include "ui/picture_file.h"
 
-class PictureBox;
+class Picture_Box;
 
 // One picture box of the preview and the file it shows. The disk is looked
 // at on every request: a file changed or replaced there is read again. Only
@@ -13,14 +13,14 @@ class PictureBox;
 class Preview_Picture
 {
 public:
-    explicit Preview_Picture(PictureBox *box) : m_box(box) {}
+    explicit Preview_Picture(Picture_Box *box) : box_(box) {}
 
     // Shows the picture of `path`. A file that cannot be loaded leaves the
     // box as it is.
     void Show(const std::string &path);
 
 private:
-    PictureBox *m_box;
-    std::optional<File_Identity> m_shown; // the file last read, when it is shown
-    std::string m_shownBytes;             // what the box shows, as file bytes
+    Picture_Box *box_;
+    std::optional<File_Identity> shown_; // the file last read, when it is shown
+    std::string shown_bytes_;             // what the box shows, as file bytes
 };

@@ -17,7 +17,7 @@
 #include "ui/standard_texts.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/label.h"
@@ -50,61 +50,61 @@ Skinner::Skinner(const QString &program_directory, Surroundings &surroundings, c
                  QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_surroundings(surroundings),
-      m_programDirectory(program_directory.toStdString()),
-      m_layout(layout)
+      surroundings_(surroundings),
+      program_directory_(program_directory.toStdString()),
+      layout_(layout)
 {
     accessibility::Install();
     setObjectName(QString::fromUtf8(layout::Window_Name));
     setWindowTitle(QString::fromUtf8(layout::Window.caption));
     setWindowIcon(Program_Icon());
-    layout::Build(this, m_controls);
+    layout::Build(this, controls_);
     Set_Outer_Geometry(0, 0, layout::Window.inner_width + Frame_Width_Twips,
                        layout::Window.inner_height + Frame_Height_Twips);
-    connect(m_controls.Language_Button, &QAbstractButton::clicked, this, &Skinner::Switch_Language);
+    connect(controls_.Language_Button, &QAbstractButton::clicked, this, &Skinner::Switch_Language);
     Connect_Pickers();
     Connect_Save();
     Connect_Panels();
-    m_session.Set_Listener(this);
+    session_.Set_Listener(this);
 }
 
 Skinner::~Skinner()
 {
-    m_session.Set_Listener(nullptr);
+    session_.Set_Listener(nullptr);
 }
 
 void Skinner::Move_To(int left, int top)
 {
-    Set_Outer_Geometry(left, top, m_outerWidth, m_outerHeight);
+    Set_Outer_Geometry(left, top, outer_width_, outer_height_);
 }
 
 void Skinner::Set_Width(int width)
 {
-    Set_Outer_Geometry(m_outerLeft, m_outerTop, width, m_outerHeight);
+    Set_Outer_Geometry(outer_left_, outer_top_, width, outer_height_);
 }
 
 void Skinner::Set_Height(int height)
 {
-    Set_Outer_Geometry(m_outerLeft, m_outerTop, m_outerWidth, height);
+    Set_Outer_Geometry(outer_left_, outer_top_, outer_width_, height);
 }
 
 void Skinner::Set_Outer_Geometry(int left, int top, int width, int height)
 {
-    m_outerLeft = left;
-    m_outerTop = top;
-    m_outerWidth = width;
-    m_outerHeight = height;
+    outer_left_ = left;
+    outer_top_ = top;
+    outer_width_ = width;
+    outer_height_ = height;
     Apply_Outer_Geometry();
 }
 
 int Skinner::Inner_Width() const
 {
-    return m_outerWidth - Frame_Width_Twips;
+    return outer_width_ - Frame_Width_Twips;
 }
 
 int Skinner::Inner_Height() const
 {
-    return m_outerHeight - Frame_Height_Twips;
+    return outer_height_ - Frame_Height_Twips;
 }
 
 // The one place where the outer twips become the window's Qt geometry: the
@@ -112,7 +112,7 @@ int Skinner::Inner_Height() const
 void Skinner::Apply_Outer_Geometry()
 {
     setFixedSize(std::max(1, Pixels(Inner_Width())), std::max(1, Pixels(Inner_Height())));
-    move(Pixels(m_outerLeft), Pixels(m_outerTop));
+    move(Pixels(outer_left_), Pixels(outer_top_));
 }
 
 bool Skinner::focusNextPrevChild(bool next)
@@ -133,7 +133,7 @@ void Skinner::paintEvent(QPaintEvent *)
 // to English.
 void Skinner::Switch_Language()
 {
-    m_session.Switch_Language();
+    session_.Switch_Language();
 }
 
 // The captions, the pictures and what assistive tools say of the controls,
@@ -142,7 +142,7 @@ void Skinner::Language_Changed(lang::Language language)
 {
     for (const lang::Text_Row &row : lang::Texts()) {
         const QString shown = From_Table(lang::Text_In(row, language));
-        QWidget *control = m_controls.Widget(row.target);
+        QWidget *control = controls_.Widget(row.target);
         switch (row.kind) {
         case lang::Target_Kind::Caption:
             layout::Set_Caption(control, shown);
@@ -156,21 +156,21 @@ void Skinner::Language_Changed(lang::Language language)
         }
     }
     for (const lang::Picture_Row &row : lang::Pictures()) {
-        auto *box = qobject_cast<PictureButton *>(m_controls.Widget(row.target));
-        const auto *store = qobject_cast<PictureBox *>(m_controls.Widget(lang::Picture_In(row, language)));
+        auto *box = qobject_cast<Picture_Button *>(controls_.Widget(row.target));
+        const auto *store = qobject_cast<Picture_Box *>(controls_.Widget(lang::Picture_In(row, language)));
         if (box && store)
-            box->setPicture(store->picture());
+            box->Set_Picture(store->picture());
     }
     standard_texts::Use(language);
 }
 
 QString Skinner::Message_Text(lang::Message message) const
 {
-    return From_Table(lang::Message_In(message, m_session.Language()));
+    return From_Table(lang::Message_In(message, session_.Language()));
 }
 
 QString Skinner::Error_Text(int error) const
 {
-    const std::string_view text = lang::System_Error_In(error, m_session.Language());
+    const std::string_view text = lang::System_Error_In(error, session_.Language());
     return text.empty() ? QString::fromStdString(files::Error_Text(error)) : From_Table(text);
 }

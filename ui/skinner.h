@@ -37,14 +37,14 @@ public:
     ~Skinner() override;
 
     // What the window shows and works on.
-    session::Mixing_Session &Session() { return m_session; }
-    const session::Mixing_Session &Session() const { return m_session; }
+    session::Mixing_Session &Session() { return session_; }
+    const session::Mixing_Session &Session() const { return session_; }
 
     // Outer geometry in twips. Changing it re-fixes the window's size.
-    int Outer_Left() const { return m_outerLeft; }
-    int Outer_Top() const { return m_outerTop; }
-    int Outer_Width() const { return m_outerWidth; }
-    int Outer_Height() const { return m_outerHeight; }
+    int Outer_Left() const { return outer_left_; }
+    int Outer_Top() const { return outer_top_; }
+    int Outer_Width() const { return outer_width_; }
+    int Outer_Height() const { return outer_height_; }
     void Move_To(int left, int top);
     void Set_Width(int width);
     void Set_Height(int height);
@@ -115,18 +115,18 @@ private:
 
     void Apply_Outer_Geometry();
 
-    Surroundings &m_surroundings;
-    std::string m_programDirectory; // UTF-8 path
-    settings::Program_Layout m_layout;
-    session::Mixing_Session m_session;
-    Window_Controls m_controls;
-    Catalogue_Model *m_catalogue = nullptr;
-    std::unique_ptr<Preview_Picture> m_topPreview;
-    std::unique_ptr<Preview_Picture> m_bottomPreview;
-    std::optional<std::pair<std::string, std::string>> m_pendingPreview; // top, bottom
+    Surroundings &surroundings_;
+    std::string program_directory_; // UTF-8 path
+    settings::Program_Layout layout_;
+    session::Mixing_Session session_;
+    Window_Controls controls_;
+    Catalogue_Model *catalogue_ = nullptr;
+    std::unique_ptr<Preview_Picture> top_preview_;
+    std::unique_ptr<Preview_Picture> bottom_preview_;
+    std::optional<std::pair<std::string, std::string>> pending_preview_; // top, bottom
 
-    int m_outerLeft = 0;
-    int m_outerTop = 0;
-    int m_outerWidth = 0;
-    int m_outerHeight = 0;
+    int outer_left_ = 0;
+    int outer_top_ = 0;
+    int outer_width_ = 0;
+    int outer_height_ = 0;
 };

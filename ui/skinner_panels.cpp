@@ -7,7 +7,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/label.h"
@@ -16,15 +16,15 @@
 
 void Skinner::Connect_Panels()
 {
-    connect(m_controls.Directory_Button, &QAbstractButton::clicked, this, &Skinner::Directory_Button_Clicked);
-    connect(m_controls.About_Button, &QAbstractButton::clicked, this, &Skinner::About_Button_Clicked);
-    connect(m_controls.About_Close_Button, &QAbstractButton::clicked, this, [this] { Close_Panel(m_controls.About_Panel); });
-    connect(m_controls.Directory_Ok_Button, &QAbstractButton::clicked, this, &Skinner::Directory_Ok_Clicked);
-    connect(m_controls.Directory_Cancel_Button, &QAbstractButton::clicked, this, [this] { Close_Panel(m_controls.Directory_Panel); });
-    connect(m_controls.Drive_Box, &DrivePicker::driveChanged, this, &Skinner::Drive_Changed);
+    connect(controls_.Directory_Button, &QAbstractButton::clicked, this, &Skinner::Directory_Button_Clicked);
+    connect(controls_.About_Button, &QAbstractButton::clicked, this, &Skinner::About_Button_Clicked);
+    connect(controls_.About_Close_Button, &QAbstractButton::clicked, this, [this] { Close_Panel(controls_.About_Panel); });
+    connect(controls_.Directory_Ok_Button, &QAbstractButton::clicked, this, &Skinner::Directory_Ok_Clicked);
+    connect(controls_.Directory_Cancel_Button, &QAbstractButton::clicked, this, [this] { Close_Panel(controls_.Directory_Panel); });
+    connect(controls_.Drive_Box, &Drive_Picker::Drive_Changed, this, &Skinner::Drive_Changed);
     // Escape closes the open panel, as its cancel or close button does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
-        for (QWidget *panel : {static_cast<QWidget *>(m_controls.Directory_Panel), static_cast<QWidget *>(m_controls.About_Panel)}) {
+        for (QWidget *panel : {static_cast<QWidget *>(controls_.Directory_Panel), static_cast<QWidget *>(controls_.About_Panel)}) {
             if (!panel->isHidden())
                 Close_Panel(panel);
         }
@@ -32,56 +32,56 @@ void Skinner::Connect_Panels()
 
     // The hint shows over the logo and hides over these surfaces only; every
     // other control keeps the pointer's movements to itself.
-    connect(m_controls.Directory_Button, &PictureButton::mouseMoved, m_controls.Hint_Label, &QWidget::show);
+    connect(controls_.Directory_Button, &Picture_Button::Mouse_Moved, controls_.Hint_Label, &QWidget::show);
     setMouseTracking(true);
-    for (PictureBox *surface : {m_controls.Top_Preview, m_controls.Bottom_Preview, m_controls.Directory_Panel, m_controls.About_Panel})
-        connect(surface, &PictureBox::mouseMoved, m_controls.Hint_Label, &QWidget::hide);
-    connect(m_controls.Link_Button, &PictureButton::mouseMoved, m_controls.Hint_Label, &QWidget::hide);
-    for (Frame *surface : {m_controls.Top_Group, m_controls.Bottom_Group, m_controls.Height_Group})
-        connect(surface, &Frame::mouseMoved, m_controls.Hint_Label, &QWidget::hide);
-    connect(m_controls.Title_Label, &Label::mouseMoved, m_controls.Hint_Label, &QWidget::hide);
-    connect(m_controls.Save_Group, &Frame::dropped, m_controls.Hint_Label, &QWidget::hide);
+    for (Picture_Box *surface : {controls_.Top_Preview, controls_.Bottom_Preview, controls_.Directory_Panel, controls_.About_Panel})
+        connect(surface, &Picture_Box::Mouse_Moved, controls_.Hint_Label, &QWidget::hide);
+    connect(controls_.Link_Button, &Picture_Button::Mouse_Moved, controls_.Hint_Label, &QWidget::hide);
+    for (Frame *surface : {controls_.Top_Group, controls_.Bottom_Group, controls_.Height_Group})
+        connect(surface, &Frame::Mouse_Moved, controls_.Hint_Label, &QWidget::hide);
+    connect(controls_.Title_Label, &Label::Mouse_Moved, controls_.Hint_Label, &QWidget::hide);
+    connect(controls_.Save_Group, &Frame::dropped, controls_.Hint_Label, &QWidget::hide);
 }
 
 // The window's own background.
 void Skinner::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    m_controls.Hint_Label->hide();
+    controls_.Hint_Label->hide();
 }
 
 // The logo opens the directory chooser in front of everything, or closes it.
 void Skinner::Directory_Button_Clicked()
 {
-    m_controls.Hint_Label->hide();
-    if (!m_controls.Directory_Panel->isHidden()) {
-        Close_Panel(m_controls.Directory_Panel);
+    controls_.Hint_Label->hide();
+    if (!controls_.Directory_Panel->isHidden()) {
+        Close_Panel(controls_.Directory_Panel);
         return;
     }
-    m_controls.About_Panel->hide();
-    m_controls.Directory_Panel->show();
-    m_controls.Directory_Panel->raise();
+    controls_.About_Panel->hide();
+    controls_.Directory_Panel->show();
+    controls_.Directory_Panel->raise();
 }
 
 // The question mark opens the About panel in front of everything, or closes it.
 void Skinner::About_Button_Clicked()
 {
-    if (!m_controls.About_Panel->isHidden()) {
-        Close_Panel(m_controls.About_Panel);
+    if (!controls_.About_Panel->isHidden()) {
+        Close_Panel(controls_.About_Panel);
         return;
     }
-    m_controls.Directory_Panel->hide();
-    m_controls.About_Panel->show();
-    m_controls.About_Panel->raise();
+    controls_.Directory_Panel->hide();
+    controls_.About_Panel->show();
+    controls_.About_Panel->raise();
 }
 
 // OK adopts the directory open in the picker, as the picker gives it, and
 // always relists it, also when it is the current one.
 void Skinner::Directory_Ok_Clicked()
 {
-    m_session.Set_Directory(m_controls.Directory_List->path().toStdString());
-    m_session.Init_List();
-    Close_Panel(m_controls.Directory_Panel);
+    session_.Set_Directory(controls_.Directory_List->path().toStdString());
+    session_.Init_List();
+    Close_Panel(controls_.Directory_Panel);
 }
 
 // A panel that closes with the focus inside gives it back to the button
@@ -89,7 +89,7 @@ void Skinner::Directory_Ok_Clicked()
 void Skinner::Close_Panel(QWidget *panel)
 {
     if (panel->isAncestorOf(QApplication::focusWidget()))
-        (panel == m_controls.Directory_Panel ? m_controls.Directory_Button : m_controls.About_Button)->setFocus(Qt::OtherFocusReason);
+        (panel == controls_.Directory_Panel ? controls_.Directory_Button : controls_.About_Button)->setFocus(Qt::OtherFocusReason);
     panel->hide();
 }
 
@@ -98,8 +98,8 @@ void Skinner::Close_Panel(QWidget *panel)
 // directory still open, quietly, so this handling does not run again.
 void Skinner::Drive_Changed()
 {
-    if (m_controls.Directory_List->setPath(m_controls.Drive_Box->drive()))
+    if (controls_.Directory_List->Set_Path(controls_.Drive_Box->drive()))
         return;
-    const QSignalBlocker quiet(m_controls.Drive_Box);
-    m_controls.Drive_Box->setDrive(m_controls.Directory_List->path());
+    const QSignalBlocker quiet(controls_.Drive_Box);
+    controls_.Drive_Box->Set_Drive(controls_.Directory_List->path());
 }

@@ -27,59 +27,59 @@ using session::Side;
 
 void Skinner::Connect_Pickers()
 {
-    m_catalogue = new Catalogue_Model(m_session.Catalogue(), this);
-    m_topPreview = std::make_unique<Preview_Picture>(m_controls.Top_Preview);
-    m_bottomPreview = std::make_unique<Preview_Picture>(m_controls.Bottom_Preview);
+    catalogue_ = new Catalogue_Model(session_.Catalogue(), this);
+    top_preview_ = std::make_unique<Preview_Picture>(controls_.Top_Preview);
+    bottom_preview_ = std::make_unique<Preview_Picture>(controls_.Bottom_Preview);
 
     // The current row is the list's selected index. currentRowChanged comes
     // for the mouse, the keyboard and code alike, and only on a real change;
     // a change the session made itself finds the session already there.
-    for (const auto &[list, side] : {std::pair{m_controls.Top_List, Side::Top}, std::pair{m_controls.Bottom_List, Side::Bottom}}) {
-        list->setModel(m_catalogue);
+    for (const auto &[list, side] : {std::pair{controls_.Top_List, Side::Top}, std::pair{controls_.Bottom_List, Side::Bottom}}) {
+        list->setModel(catalogue_);
         connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this, side = side](const QModelIndex &current) { m_session.Select(side, current.row()); });
+                [this, side = side](const QModelIndex &current) { session_.Select(side, current.row()); });
     }
-    connect(m_controls.Top_Prior_Button, &QPushButton::clicked, this, [this] { m_session.Prior(Side::Top); });
-    connect(m_controls.Top_Next_Button, &QPushButton::clicked, this, [this] { m_session.Next(Side::Top); });
-    connect(m_controls.Bottom_Prior_Button, &QPushButton::clicked, this, [this] { m_session.Prior(Side::Bottom); });
-    connect(m_controls.Bottom_Next_Button, &QPushButton::clicked, this, [this] { m_session.Next(Side::Bottom); });
+    connect(controls_.Top_Prior_Button, &QPushButton::clicked, this, [this] { session_.Prior(Side::Top); });
+    connect(controls_.Top_Next_Button, &QPushButton::clicked, this, [this] { session_.Next(Side::Top); });
+    connect(controls_.Bottom_Prior_Button, &QPushButton::clicked, this, [this] { session_.Prior(Side::Bottom); });
+    connect(controls_.Bottom_Next_Button, &QPushButton::clicked, this, [this] { session_.Next(Side::Bottom); });
     // The padlock is pressed in while the lists are linked. A click, a key
     // or an assistive tool's toggle flips it; the session's link follows.
-    connect(m_controls.Link_Button, &QAbstractButton::toggled, this, [this](bool linked) {
-        if (linked != m_session.Linked())
-            m_session.Toggle_Link();
+    connect(controls_.Link_Button, &QAbstractButton::toggled, this, [this](bool linked) {
+        if (linked != session_.Linked())
+            session_.Toggle_Link();
     });
     // Selecting an option button, by the user or by code, applies the height.
-    connect(m_controls.Short_Height_Option, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(controls_.Short_Height_Option, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
-            m_session.Set_Short_Height(true);
+            session_.Set_Short_Height(true);
     });
-    connect(m_controls.Full_Height_Option, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(controls_.Full_Height_Option, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
-            m_session.Set_Short_Height(false);
+            session_.Set_Short_Height(false);
     });
-    connect(m_controls.Height_Key_Button, &QPushButton::clicked, this, [this] { m_session.Toggle_Height(); });
+    connect(controls_.Height_Key_Button, &QPushButton::clicked, this, [this] { session_.Toggle_Height(); });
 }
 
 void Skinner::Catalogue_Will_Change()
 {
-    m_catalogue->Begin_Change();
+    catalogue_->Begin_Change();
 }
 
 void Skinner::Catalogue_Changed()
 {
-    m_catalogue->End_Change();
+    catalogue_->End_Change();
 }
 
 void Skinner::Selection_Changed(Side side, int index)
 {
-    QListView *list = side == Side::Top ? m_controls.Top_List : m_controls.Bottom_List;
-    list->setCurrentIndex(m_catalogue->index(index));
+    QListView *list = side == Side::Top ? controls_.Top_List : controls_.Bottom_List;
+    list->setCurrentIndex(catalogue_->index(index));
 }
 
 void Skinner::Name_Changed(Side side, const std::string &name)
 {
-    layout::Set_Caption(side == Side::Top ? m_controls.Top_Name_Label : m_controls.Bottom_Name_Label, Display_Name(name));
+    layout::Set_Caption(side == Side::Top ? controls_.Top_Name_Label : controls_.Bottom_Name_Label, Display_Name(name));
 }
 
 // One action may ask for the preview several times (a linked step asks three
@@ -87,28 +87,28 @@ void Skinner::Name_Changed(Side side, const std::string &name)
 // read from the disk once the action is over.
 void Skinner::Preview_Requested(const std::string &top_path, const std::string &bottom_path)
 {
-    m_pendingPreview = {top_path, bottom_path};
+    pending_preview_ = {top_path, bottom_path};
 }
 
 // A picture that cannot be loaded leaves the box's previous picture.
 void Skinner::Settled()
 {
-    if (!m_pendingPreview)
+    if (!pending_preview_)
         return;
-    const auto [top_path, bottom_path] = *std::exchange(m_pendingPreview, std::nullopt);
-    m_topPreview->Show(top_path);
-    m_bottomPreview->Show(bottom_path);
+    const auto [top_path, bottom_path] = *std::exchange(pending_preview_, std::nullopt);
+    top_preview_->Show(top_path);
+    bottom_preview_->Show(bottom_path);
 }
 
 void Skinner::Link_Changed(bool linked)
 {
-    m_controls.Link_Button->setChecked(linked);
-    m_controls.Link_Button->setPicture((linked ? m_controls.Closed_Padlock_Picture : m_controls.Open_Padlock_Picture)->picture());
+    controls_.Link_Button->setChecked(linked);
+    controls_.Link_Button->Set_Picture((linked ? controls_.Closed_Padlock_Picture : controls_.Open_Padlock_Picture)->picture());
 }
 
 void Skinner::Height_Changed(bool short_height)
 {
-    (short_height ? m_controls.Short_Height_Option : m_controls.Full_Height_Option)->setChecked(true);
+    (short_height ? controls_.Short_Height_Option : controls_.Full_Height_Option)->setChecked(true);
     Apply_Height(short_height);
 }
 
@@ -118,8 +118,8 @@ void Skinner::Height_Changed(bool short_height)
 void Skinner::Apply_Height(bool short_height)
 {
     const layout::Height_Geometry &height = short_height ? layout::Short_Height : layout::Full_Height;
-    layout::Set_Top(m_controls.Bottom_Preview, height.bottom_picture_top);
-    layout::Set_Height(m_controls.Preview, height.preview_height);
+    layout::Set_Top(controls_.Bottom_Preview, height.bottom_picture_top);
+    layout::Set_Height(controls_.Preview, height.preview_height);
     const bool moved_by_user =
         isVisible() && pos() != QPoint(Pixels(Outer_Left()), Pixels(Outer_Top()));
     if (moved_by_user)

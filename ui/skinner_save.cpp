@@ -44,7 +44,7 @@ class Focus_Watch : public QObject
 {
 public:
     Focus_Watch(QLineEdit *field, std::function<void()> focus)
-        : QObject(field), m_focus(std::move(focus))
+        : QObject(field), focus_(std::move(focus))
     {
         field->installEventFilter(this);
     }
@@ -57,17 +57,17 @@ protected:
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason == Qt::PopupFocusReason)
                 break;
-            m_clickPending = reason == Qt::MouseFocusReason;
-            m_focus();
+            click_pending_ = reason == Qt::MouseFocusReason;
+            focus_();
             break;
         }
         case QEvent::FocusOut:
-            m_clickPending = false;
+            click_pending_ = false;
             break;
         case QEvent::MouseButtonRelease:
-            if (m_clickPending) {
-                m_clickPending = false;
-                m_focus();
+            if (click_pending_) {
+                click_pending_ = false;
+                focus_();
             }
             break;
         default:
@@ -77,16 +77,16 @@ protected:
     }
 
 private:
-    std::function<void()> m_focus;
-    bool m_clickPending = false;
+    std::function<void()> focus_;
+    bool click_pending_ = false;
 };
 
 } // namespace
 
 void Skinner::Connect_Save()
 {
-    connect(m_controls.Save_Button, &QAbstractButton::clicked, this, &Skinner::Save_Clicked);
-    new Focus_Watch(m_controls.Name_Field, [this] { Trim_And_Select_Field(); });
+    connect(controls_.Save_Button, &QAbstractButton::clicked, this, &Skinner::Save_Clicked);
+    new Focus_Watch(controls_.Name_Field, [this] { Trim_And_Select_Field(); });
 }
 
 // Asks, then lets the session refuse a name that is not one file name or
@@ -97,13 +97,13 @@ void Skinner::Save_Clicked()
 {
     using namespace message_boxes;
     const QString prompt =
-        Message_Text(lang::Message::Save_Question) + Trim_Spaces(m_controls.Name_Field->text()) + QStringLiteral(" ?");
+        Message_Text(lang::Message::Save_Question) + Trim_Spaces(controls_.Name_Field->text()) + QStringLiteral(" ?");
     if (Show_Message(prompt, Confirmation_Title, Yes_No + Question + Second_Default) != Answer_Yes) {
-        m_controls.Name_Field->setFocus(Qt::OtherFocusReason);
+        controls_.Name_Field->setFocus(Qt::OtherFocusReason);
         return;
     }
     const session::Save_Result result =
-        m_session.Save(m_controls.Name_Field->text().toStdString(), [] { QCoreApplication::processEvents(); });
+        session_.Save(controls_.Name_Field->text().toStdString(), [] { QCoreApplication::processEvents(); });
     switch (result.outcome) {
     case session::Save_Outcome::Not_A_Skin_Name:
         Show_Message(Message_Text(lang::Message::Not_A_Skin_Name), QString(), Ok_Only + Exclamation);
@@ -173,7 +173,7 @@ void Skinner::Show_Unwritten(const session::Save_Result &result)
 
 int Skinner::Show_Message(const QString &prompt, const QString &title, int style)
 {
-    return m_surroundings.Show_Message(this, prompt, title, style);
+    return surroundings_.Show_Message(this, prompt, title, style);
 }
 
 // Trims the focused control's text and selects all of it, ready to be typed

@@ -15,7 +15,7 @@
 #include "ui/control_geometry.h"
 #include "ui/layout_builder.h"
 #include "ui/twips.h"
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
@@ -55,27 +55,27 @@ QSize Screen_Twips()
 // geometry, its place and its skin lists from the directory as read.
 void Skinner::Load()
 {
-    layout::Set_Caption(m_controls.Version_Label, QStringLiteral("Version ") + QString::fromUtf8(project::Version));
+    layout::Set_Caption(controls_.Version_Label, QStringLiteral("Version ") + QString::fromUtf8(project::Version));
     const settings::Program_Places places = Program_Places_Now();
-    m_session.Set_Directory(places.default_skins_directory);
-    m_session.Read_Settings(places.settings.read_path);
+    session_.Set_Directory(places.default_skins_directory);
+    session_.Read_Settings(places.settings.read_path);
     // A directory stored in the settings wins; the default is made only
     // when it is the one in use.
-    if (m_session.Directory() == places.default_skins_directory)
+    if (session_.Directory() == places.default_skins_directory)
         Prepare_Default_Skins_Directory(places);
-    m_session.Apply_Stored_Language();
+    session_.Apply_Stored_Language();
 
-    const QString skins_directory = QString::fromStdString(m_session.Directory());
-    m_controls.Drive_Box->setDrive(skins_directory);
-    m_controls.Directory_List->setPath(skins_directory);
+    const QString skins_directory = QString::fromStdString(session_.Directory());
+    controls_.Drive_Box->Set_Drive(skins_directory);
+    controls_.Directory_List->Set_Path(skins_directory);
 
-    Apply_Height(m_session.Short_Height());
-    layout::Set_Left(m_controls.About_Panel, Panel_Left);
-    layout::Set_Left(m_controls.Directory_Panel, Panel_Left);
+    Apply_Height(session_.Short_Height());
+    layout::Set_Left(controls_.About_Panel, Panel_Left);
+    layout::Set_Left(controls_.Directory_Panel, Panel_Left);
     Set_Width(Working_Width);
     Centre_On_Screen();
 
-    m_session.Init_List();
+    session_.Init_List();
 }
 
 void Skinner::Centre_On_Screen()
@@ -88,7 +88,7 @@ void Skinner::Centre_On_Screen()
 // goes unnoticed and the window closes all the same.
 void Skinner::closeEvent(QCloseEvent *event)
 {
-    m_session.Write_Settings(Program_Places_Now().settings);
+    session_.Write_Settings(Program_Places_Now().settings);
     event->accept();
 }
 
@@ -100,8 +100,8 @@ settings::Program_Places Skinner::Program_Places_Now() const
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
     // Only a program kept beside itself asks whether its directory can be written.
-    const bool read_only = !m_layout.installed && m_surroundings.Is_Read_Only_Directory(m_programDirectory);
-    return settings::Place_Program(m_layout, m_programDirectory, user, read_only);
+    const bool read_only = !layout_.installed && surroundings_.Is_Read_Only_Directory(program_directory_);
+    return settings::Place_Program(layout_, program_directory_, user, read_only);
 }
 
 // The window has no place to show this before it is shown, and the start

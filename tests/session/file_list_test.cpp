@@ -15,29 +15,29 @@ namespace {
 
 using test_support::Skin_Files;
 
-TEST(FileList, StartsOnTheWorkingDirectory)
+TEST(File_List, StartsOnTheWorkingDirectory)
 {
     Scratch_Dir here;
     ASSERT_TRUE(test_support::Write_Skin_Files(here.Path(), Skin_Files{"Here"}));
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(here.Path());
-    FileList list;
+    File_List list;
     std::filesystem::current_path(before);
 
-    EXPECT_EQ(list.skinNames(here.Path("missing")), std::vector<std::string>{"Here"});
+    EXPECT_EQ(list.Skin_Names(here.Path("missing")), std::vector<std::string>{"Here"});
 }
 
-TEST(FileList, KeepsTheDirectoryListedLastAndGivesNothingOnceItVanished)
+TEST(File_List, KeepsTheDirectoryListedLastAndGivesNothingOnceItVanished)
 {
-    FileList list;
+    File_List list;
     {
         Scratch_Dir listed;
         ASSERT_TRUE(test_support::Write_Skin_Files(listed.Path(), Skin_Files{"One"}));
-        ASSERT_EQ(list.skinNames(listed.Path()), std::vector<std::string>{"One"});
-        EXPECT_EQ(list.skinNames("/no/such/skins"), std::vector<std::string>{"One"});
+        ASSERT_EQ(list.Skin_Names(listed.Path()), std::vector<std::string>{"One"});
+        EXPECT_EQ(list.Skin_Names("/no/such/skins"), std::vector<std::string>{"One"});
         EXPECT_EQ(list.directory(), listed.Path());
     }
-    EXPECT_TRUE(list.skinNames("/no/such/skins").empty());
+    EXPECT_TRUE(list.Skin_Names("/no/such/skins").empty());
 }
 
 } // namespace

@@ -31,7 +31,7 @@ const char *Side_Word(Side side)
 class Recorder : public session::Listener
 {
 public:
-    explicit Recorder(std::string directory) : m_prefix(std::move(directory) + "/") {}
+    explicit Recorder(std::string directory) : prefix_(std::move(directory) + "/") {}
 
     std::vector<std::string> events;
 
@@ -67,9 +67,9 @@ public:
 private:
     std::string Relative(const std::string &path) const
     {
-        return path.rfind(m_prefix, 0) == 0 ? path.substr(m_prefix.size()) : path;
+        return path.rfind(prefix_, 0) == 0 ? path.substr(prefix_.size()) : path;
     }
-    std::string m_prefix;
+    std::string prefix_;
 };
 
 // A session on a directory of skins, listed once before recording starts.

@@ -67,16 +67,16 @@ void Make_Fifo(const std::string &path);
 class Home
 {
 public:
-    explicit Home(const Skin_Window &fixture) : m_fixture(fixture) {}
+    explicit Home(const Skin_Window &fixture) : fixture_(fixture) {}
 
-    std::string Program() const { return m_fixture.program_directory(); }
-    std::string Skins() const { return m_fixture.skins_directory(); }
+    std::string Program() const { return fixture_.program_directory(); }
+    std::string Skins() const { return fixture_.skins_directory(); }
     std::string Skin_File(const std::string &name) const { return Skins() + "/" + name; }
     std::string Settings_File() const { return Program() + "/quarvel.ini"; }
-    std::string Config() const { return m_fixture.config_directory(); }
+    std::string Config() const { return fixture_.config_directory(); }
 
 private:
-    const Skin_Window &m_fixture;
+    const Skin_Window &fixture_;
 };
 
 // Permissions taken away by a case are given back at the end, so that the

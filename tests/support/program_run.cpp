@@ -63,7 +63,7 @@ std::string Program_Run::Prepare()
     const QString skins = Environment("QUARVEL_SKINS");
     if (program.isEmpty() || skins.isEmpty())
         return "QUARVEL_EXE and QUARVEL_SKINS must be set";
-    if (!m_directory.isValid())
+    if (!directory_.isValid())
         return "no temporary program directory";
     if (!QFile::copy(program, Program())
         || !QFile::setPermissions(Program(), QFile::permissions(Program()) | QFile::ExeOwner))
@@ -75,20 +75,20 @@ std::string Program_Run::Prepare()
 
 bool Program_Run::Start(const QProcessEnvironment &environment)
 {
-    m_process.setProcessEnvironment(environment);
-    m_process.setWorkingDirectory(m_directory.path());
-    m_process.start(Program(), {});
-    return m_process.waitForStarted(10000);
+    process_.setProcessEnvironment(environment);
+    process_.setWorkingDirectory(directory_.path());
+    process_.start(Program(), {});
+    return process_.waitForStarted(10000);
 }
 
 void Program_Run::Stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
+    if (process_.state() == QProcess::NotRunning)
         return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000))
-        m_process.kill();
-    m_process.waitForFinished(5000);
+    process_.terminate();
+    if (!process_.waitForFinished(5000))
+        process_.kill();
+    process_.waitForFinished(5000);
 }
 
 QRect Program_Run::Wait_For_Window(const std::string &display)
@@ -96,10 +96,10 @@ QRect Program_Run::Wait_For_Window(const std::string &display)
     QRect previous;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 20000 && m_process.state() == QProcess::Running) {
+    while (clock.elapsed() < 20000 && process_.state() == QProcess::Running) {
         QTest::qWait(200);
-        m_screen = x_display::Grab_Screen(display);
-        const QRect box = Lavender_Box(m_screen);
+        screen_ = x_display::Grab_Screen(display);
+        const QRect box = Lavender_Box(screen_);
         if (box.width() > 300 && box == previous)
             return box;
         previous = box;
@@ -109,11 +109,11 @@ QRect Program_Run::Wait_For_Window(const std::string &display)
 
 void Program_Run::Keep_Screen()
 {
-    if (m_screen.isNull())
+    if (screen_.isNull())
         return;
-    m_directory.setAutoRemove(false);
+    directory_.setAutoRemove(false);
     const QString path = Path(QStringLiteral("screen.png"));
-    m_screen.save(path);
+    screen_.save(path);
     std::fprintf(stderr, "Screen saved as %s\n", qPrintable(path));
 }
 

@@ -50,14 +50,14 @@ public:
 
     QString Program() const { return Path(QStringLiteral("quarvel")); }
     QString Skins_Directory() const { return Path(QStringLiteral("Skins")); }
-    QString Path(const QString &name) const { return m_directory.filePath(name); }
-    QProcess &process() { return m_process; }
-    const QImage &screen() const { return m_screen; }
+    QString Path(const QString &name) const { return directory_.filePath(name); }
+    QProcess &process() { return process_; }
+    const QImage &screen() const { return screen_; }
 
 private:
-    QTemporaryDir m_directory;
-    QProcess m_process;
-    QImage m_screen;
+    QTemporaryDir directory_;
+    QProcess process_;
+    QImage screen_;
 };
 
 } // namespace test_support

@@ -33,23 +33,23 @@ std::string Scratch_Mount::Unavailable_Reason()
 }
 
 Scratch_Mount::Scratch_Mount(std::string directory, std::size_t bytes)
-    : m_directory(std::move(directory)), m_options("size=" + std::to_string(bytes) + ",mode=0755")
+    : directory_(std::move(directory)), options_("size=" + std::to_string(bytes) + ",mode=0755")
 {
-    m_mounted = Namespace_Failure().empty()
-        && ::mount("tmpfs", m_directory.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, m_options.c_str()) == 0;
+    mounted_ = Namespace_Failure().empty()
+        && ::mount("tmpfs", directory_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options_.c_str()) == 0;
 }
 
 Scratch_Mount::~Scratch_Mount()
 {
-    if (m_mounted)
-        ::umount2(m_directory.c_str(), MNT_DETACH);
+    if (mounted_)
+        ::umount2(directory_.c_str(), MNT_DETACH);
 }
 
 bool Scratch_Mount::Make_Read_Only()
 {
-    return m_mounted
-        && ::mount("tmpfs", m_directory.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
-                   m_options.c_str())
+    return mounted_
+        && ::mount("tmpfs", directory_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                   options_.c_str())
         == 0;
 }
 

@@ -22,15 +22,15 @@ public:
     Scratch_Mount(const Scratch_Mount &) = delete;
     Scratch_Mount &operator=(const Scratch_Mount &) = delete;
 
-    bool Mounted() const { return m_mounted; }
+    bool Mounted() const { return mounted_; }
 
     // From now on nothing on the mount can be written, not even by root.
     bool Make_Read_Only();
 
 private:
-    std::string m_directory;
-    std::string m_options;
-    bool m_mounted = false;
+    std::string directory_;
+    std::string options_;
+    bool mounted_ = false;
 };
 
 } // namespace test_support

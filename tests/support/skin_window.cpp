@@ -35,11 +35,11 @@ std::optional<QPoint> Find_Point(QWidget *window, QWidget *control, Accept accep
 } // namespace
 
 Skin_Window::Skin_Window(const std::vector<Tiny_Skin> &skins, Load_Event load)
-    : m_config_before(qgetenv("XDG_CONFIG_HOME")), m_had_config(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    : config_before_(qgetenv("XDG_CONFIG_HOME")), had_config_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
 {
-    if (!m_directory.isValid() || !m_config.isValid())
+    if (!directory_.isValid() || !config_.isValid())
         ADD_FAILURE() << "no temporary directory";
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     fs::create_directory(skins_directory());
     for (const Tiny_Skin &skin : skins)
         Write_Skin(skins_directory(), skin);
@@ -52,16 +52,16 @@ Skin_Window::Skin_Window(const std::vector<Tiny_Skin> &skins, Load_Event load)
 
 Skin_Window::~Skin_Window()
 {
-    m_window.reset();
-    if (m_had_config)
-        qputenv("XDG_CONFIG_HOME", m_config_before);
+    window_.reset();
+    if (had_config_)
+        qputenv("XDG_CONFIG_HOME", config_before_);
     else
         qunsetenv("XDG_CONFIG_HOME");
 }
 
 void Skin_Window::Make_Window()
 {
-    m_surroundings.show_message = [this](QWidget *, const QString &prompt, const QString &title, int style) {
+    surroundings_.show_message = [this](QWidget *, const QString &prompt, const QString &title, int style) {
         messages.push_back({prompt, title, style});
         if ((style & 0x7) != message_boxes::Yes_No)
             return message_boxes::Answer_Ok;
@@ -73,19 +73,19 @@ void Skin_Window::Make_Window()
         answers.pop_front();
         return answer;
     };
-    m_window = std::make_unique<Skinner>(m_directory.path(), m_surroundings);
+    window_ = std::make_unique<Skinner>(directory_.path(), surroundings_);
 }
 
 void Skin_Window::Load()
 {
-    m_window->Load();
+    window_->Load();
 }
 
 void Skin_Window::Show()
 {
-    m_window->show();
-    m_window->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_window.get()))
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get()))
         ADD_FAILURE() << "the window did not become active";
 }
 
@@ -96,12 +96,12 @@ void Skin_Window::Restart()
 
 std::string Skin_Window::program_directory() const
 {
-    return m_directory.path().toStdString();
+    return directory_.path().toStdString();
 }
 
 std::string Skin_Window::config_directory() const
 {
-    return m_config.path().toStdString();
+    return config_.path().toStdString();
 }
 
 std::string Skin_Window::skins_directory() const

@@ -61,10 +61,10 @@ public:
     explicit Skin_Window(const std::vector<Tiny_Skin> &skins, Load_Event load = Load_Event::Now);
     ~Skin_Window();
 
-    Skinner &window() { return *m_window; }
+    Skinner &window() { return *window_; }
     // What the window's message boxes and read-only question go to; the
     // boxes are answered from `answers` and recorded in `messages`.
-    Test_Surroundings &surroundings() { return m_surroundings; }
+    Test_Surroundings &surroundings() { return surroundings_; }
     std::string skins_directory() const;
     std::string program_directory() const;
     std::string config_directory() const;
@@ -86,12 +86,12 @@ public:
 private:
     void Make_Window();
 
-    Test_Surroundings m_surroundings;
-    QTemporaryDir m_directory;
-    QTemporaryDir m_config;
-    QByteArray m_config_before;
-    bool m_had_config;
-    std::unique_ptr<Skinner> m_window;
+    Test_Surroundings surroundings_;
+    QTemporaryDir directory_;
+    QTemporaryDir config_;
+    QByteArray config_before_;
+    bool had_config_;
+    std::unique_ptr<Skinner> window_;
 };
 
 // A point, in the window's coordinates, where `control` itself lies under

@@ -7,26 +7,26 @@
 namespace test_support {
 
 Watchdog::Watchdog(std::string work, std::chrono::seconds limit)
-    : m_work(std::move(work)), m_thread([this, limit] { Watch(limit); })
+    : work_(std::move(work)), thread_([this, limit] { Watch(limit); })
 {
 }
 
 Watchdog::~Watchdog()
 {
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_done = true;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        done_ = true;
     }
-    m_finished.notify_one();
-    m_thread.join();
+    finished_.notify_one();
+    thread_.join();
 }
 
 void Watchdog::Watch(std::chrono::seconds limit)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_finished.wait_for(lock, limit, [this] { return m_done; }))
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (finished_.wait_for(lock, limit, [this] { return done_; }))
         return;
-    std::fprintf(stderr, "\nFAILED: %s did not finish within %lld s: it hangs.\n", m_work.c_str(),
+    std::fprintf(stderr, "\nFAILED: %s did not finish within %lld s: it hangs.\n", work_.c_str(),
                  static_cast<long long>(limit.count()));
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);

@@ -24,11 +24,11 @@ public:
 private:
     void Watch(std::chrono::seconds limit);
 
-    std::string m_work;
-    std::mutex m_mutex;
-    std::condition_variable m_finished;
-    bool m_done = false;
-    std::thread m_thread;
+    std::string work_;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+    std::thread thread_;
 };
 
 } // namespace test_support

@@ -319,7 +319,7 @@ struct Press_Case {
 class Press : public Accessibility, public ::testing::WithParamInterface<std::tuple<Press_Case, Way>>
 {
 protected:
-    void Press_By(PictureButton *button, Way way)
+    void Press_By(Picture_Button *button, Way way)
     {
         switch (way) {
         case Way::Click:
@@ -349,7 +349,7 @@ TEST_P(Press, EveryWayDoesWhatAClickDoes)
     const auto &[press, way] = GetParam();
     skins.answers = {message_boxes::Answer_No};
     Open(press.panel);
-    auto *button = qobject_cast<PictureButton *>(controls().Widget(press.button));
+    auto *button = qobject_cast<Picture_Button *>(controls().Widget(press.button));
     ASSERT_NE(button, nullptr);
     QSignalSpy clicks(button, &QAbstractButton::clicked);
 
@@ -426,7 +426,7 @@ TEST_F(Accessibility, ClosingAPanelFromInsideGivesTheFocusBackToItsButton)
 // looks as it always did after a click.
 TEST_F(Accessibility, PictureButtonShowsAFocusMarkOnlyFromTheKeyboard)
 {
-    PictureButton *about = controls().About_Button;
+    Picture_Button *about = controls().About_Button;
     const QImage plain = about->grab().toImage();
 
     QTest::mouseClick(about, Qt::LeftButton, Qt::NoModifier, about->rect().center());

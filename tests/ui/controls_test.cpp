@@ -94,8 +94,8 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
         }
     }
     for (const lang::Picture_Row &row : lang::Pictures()) {
-        const auto *box = qobject_cast<const PictureButton *>(controls.Widget(row.target));
-        const auto *store = qobject_cast<const PictureBox *>(controls.Widget(lang::Picture_In(row, language)));
+        const auto *box = qobject_cast<const Picture_Button *>(controls.Widget(row.target));
+        const auto *store = qobject_cast<const Picture_Box *>(controls.Widget(lang::Picture_In(row, language)));
         ASSERT_TRUE(box && store) << layout::Spec_Of(row.target).name;
         EXPECT_EQ(box->picture().toImage(), store->picture().toImage()) << layout::Spec_Of(row.target).name;
     }

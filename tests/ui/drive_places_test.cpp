@@ -11,14 +11,14 @@
 
 namespace {
 
-using Volume = DrivePicker::Volume;
-using Place = DrivePicker::Place;
+using Volume = Drive_Picker::Volume;
+using Place = Drive_Picker::Place;
 
 const QString Home = QStringLiteral("/home/alice");
 
-Volume Mounted(const char *mountPoint, const char *type, const char *label = "")
+Volume Mounted(const char *mount_point, const char *type, const char *label = "")
 {
-    return {QString::fromUtf8(mountPoint), QByteArray(type), QString::fromUtf8(label), true};
+    return {QString::fromUtf8(mount_point), QByteArray(type), QString::fromUtf8(label), true};
 }
 
 struct Places_Case {
@@ -78,7 +78,7 @@ class DrivePlaces : public ::testing::TestWithParam<Places_Case>
 TEST_P(DrivePlaces, RootHomeThenUserVolumes)
 {
     const QList<Volume> volumes(GetParam().volumes.begin(), GetParam().volumes.end());
-    const QList<Place> places = DrivePicker::placesOf(Home, volumes);
+    const QList<Place> places = Drive_Picker::Places_Of(Home, volumes);
     ASSERT_EQ(places.size(), qsizetype(GetParam().expected.size()));
     for (qsizetype i = 0; i < places.size(); ++i) {
         SCOPED_TRACE(i);
@@ -99,7 +99,7 @@ TEST(DrivePlacesHome, NoHomeItemForTheRootOrNoHome)
 {
     for (const QString &home : {QStringLiteral("/"), QString(), QStringLiteral("relative")}) {
         SCOPED_TRACE(home.toStdString());
-        const QList<Place> places = DrivePicker::placesOf(home, {Mounted("/mnt/usb", "vfat")});
+        const QList<Place> places = Drive_Picker::Places_Of(home, {Mounted("/mnt/usb", "vfat")});
         ASSERT_EQ(places.size(), 2);
         EXPECT_EQ(places[0].path, QStringLiteral("/"));
         EXPECT_EQ(places[1].path, QStringLiteral("/mnt/usb"));
@@ -109,7 +109,7 @@ TEST(DrivePlacesHome, NoHomeItemForTheRootOrNoHome)
 // The picker shows the captions and keeps each place's path as the drive.
 TEST(DrivePickerItems, ShowCaptionsAndHoldPaths)
 {
-    DrivePicker picker;
+    Drive_Picker picker;
     ASSERT_GE(picker.count(), 2);
     EXPECT_EQ(picker.itemText(0), QStringLiteral("/"));
     EXPECT_EQ(picker.itemData(1).toString(), QDir::cleanPath(QDir::homePath()));
@@ -118,7 +118,7 @@ TEST(DrivePickerItems, ShowCaptionsAndHoldPaths)
         EXPECT_FALSE(picker.itemText(row).contains(QStringLiteral("/dev/")));
         EXPECT_EQ(picker.itemData(row, Qt::ToolTipRole), picker.itemData(row));
     }
-    ASSERT_TRUE(picker.setDrive(QDir::homePath() + QStringLiteral("/skins")));
+    ASSERT_TRUE(picker.Set_Drive(QDir::homePath() + QStringLiteral("/skins")));
     EXPECT_EQ(picker.drive(), QDir::cleanPath(QDir::homePath()));
 }
 

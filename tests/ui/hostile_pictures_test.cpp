@@ -89,7 +89,7 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
 
         EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Bad"));
         EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Bad"));
-        const auto expect_shown = [&kind](PictureBox *box, const QColor &kept) {
+        const auto expect_shown = [&kind](Picture_Box *box, const QColor &kept) {
             const QColor shown = Shown_Colour(box);
             if (!kind.loads_as) {
                 EXPECT_EQ(shown, kept) << "a picture that fails keeps the previous one";

@@ -125,7 +125,7 @@ TEST_P(LabelCaptions, CaptionWithDescendersLiesInsideTheLabel)
     for (Label *label : labels) {
         if (label->objectName() == Big_Word_Label)
             continue;
-        label->setCaption(Probe);
+        label->Set_Caption(Probe);
         Expect_Inside(*label);
     }
 }
@@ -133,7 +133,7 @@ TEST_P(LabelCaptions, CaptionWithDescendersLiesInsideTheLabel)
 TEST_P(LabelCaptions, SkinNameLiesInsideTheSkinLabels)
 {
     for (Label *label : {Controls_Of(window).Top_Name_Label, Controls_Of(window).Bottom_Name_Label}) {
-        label->setCaption(Skin_Name);
+        label->Set_Caption(Skin_Name);
         Expect_Inside(*label);
     }
 }

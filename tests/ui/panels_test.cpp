@@ -13,7 +13,7 @@
 #include "support/qt_printers.h"
 #include "support/scratch_dir.h"
 #include "support/skin_window.h"
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/label.h"
@@ -120,7 +120,7 @@ TEST_F(PanelsTest, OkAdoptsTheOpenDirectoryAndRelistsIt)
     const Scratch_Dir other;
     Write_Skin(other.Path(), {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
     Click("Picture1");
-    ASSERT_TRUE(Controls_Of(window).Directory_List->setPath(QString::fromStdString(other.Path())));
+    ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QString::fromStdString(other.Path())));
     Click("Picture4");
 
     EXPECT_EQ(window.Session().Directory(), other.Path());
@@ -149,7 +149,7 @@ TEST_F(PanelsTest, OkOnTheSameDirectoryPutsBothListsBackOnTheirFirstSkin)
 TEST_F(PanelsTest, OkOnTheRootKeepsItsSeparator)
 {
     Click("Picture1");
-    ASSERT_TRUE(Controls_Of(window).Directory_List->setPath(QStringLiteral("/")));
+    ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QStringLiteral("/")));
     Click("Picture4");
     EXPECT_EQ(window.Session().Directory(), "/");
 }
@@ -163,7 +163,7 @@ TEST_F(PanelsTest, ClosingWithoutOkChangesNothingButThePickersKeepTheirPlace)
     for (const char *close : {"Picture6", "Picture1"}) {
         SCOPED_TRACE(close);
         Click("Picture1");
-        ASSERT_TRUE(Controls_Of(window).Directory_List->setPath(QStringLiteral("/")));
+        ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QStringLiteral("/")));
         Click(close);
         EXPECT_TRUE(Controls_Of(window).Directory_Panel->isHidden());
         EXPECT_EQ(window.Session().Directory(), directory);
@@ -171,7 +171,7 @@ TEST_F(PanelsTest, ClosingWithoutOkChangesNothingButThePickersKeepTheirPlace)
         Click("Picture1");
         EXPECT_EQ(Controls_Of(window).Directory_List->path(), QStringLiteral("/"));
         Click("Picture6");
-        Controls_Of(window).Directory_List->setPath(QString::fromStdString(directory));
+        Controls_Of(window).Directory_List->Set_Path(QString::fromStdString(directory));
     }
 }
 

@@ -120,7 +120,7 @@ TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
     EXPECT_EQ(Controls_Of(window).Top_Preview->picture().toImage(), top);
     EXPECT_EQ(Controls_Of(window).Bottom_Preview->picture().toImage(), bottom);
 
-    for (CommandButton *button :
+    for (Command_Button *button :
          {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button, Controls_Of(window).Bottom_Next_Button})
         Click(button);
     EXPECT_EQ(Row(Controls_Of(window).Top_List), -1);
@@ -278,7 +278,7 @@ TEST_P(PriorNext, WrapsAroundAndKeepsLabelsAndPreviewInStep)
     Select_Row(list, test.start);
     if (test.linked)
         Click(Controls_Of(window).Link_Button);
-    CommandButton *buttons[] = {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button,
+    Command_Button *buttons[] = {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button,
                                 Controls_Of(window).Bottom_Next_Button};
 
     Click(buttons[test.button - 1]);

@@ -11,56 +11,56 @@
 
 #include "support/qt_printers.h"
 #include "support/scratch_dir.h"
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 
 namespace {
 
 // ---------------------------------------------------------------- drives
 
-struct DriveOfCase
+struct Drive_Of_Case
 {
     const char *path;
     const char *expected;
 };
 
-class DriveOfTest : public ::testing::TestWithParam<DriveOfCase>
+class DriveOfTest : public ::testing::TestWithParam<Drive_Of_Case>
 {
 };
 
 TEST_P(DriveOfTest, PicksLongestMountPointByWholeComponents)
 {
     const QStringList drives{"/", "/home", "/home2", "/mnt/usb"};
-    EXPECT_EQ(DrivePicker::driveOf(GetParam().path, drives), QString(GetParam().expected));
+    EXPECT_EQ(Drive_Picker::Drive_Of(GetParam().path, drives), QString(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, DriveOfTest,
-    ::testing::Values(DriveOfCase{"/", "/"}, DriveOfCase{"/etc/skins", "/"},
-                      DriveOfCase{"/home", "/home"}, DriveOfCase{"/home/", "/home"},
-                      DriveOfCase{"/home/user/skins", "/home"},
-                      DriveOfCase{"/home2/skins", "/home2"}, DriveOfCase{"/homework", "/"},
-                      DriveOfCase{"/mnt/usbkey", "/"}, DriveOfCase{"/mnt/usb/x", "/mnt/usb"},
-                      DriveOfCase{"//home//user/./", "/home"},
-                      DriveOfCase{"/mnt/usb/../../home2/a", "/home2"},
-                      DriveOfCase{"/home/../etc", "/"}, DriveOfCase{"/../home/a", "/home"},
-                      DriveOfCase{"", ""}, DriveOfCase{"home/user", ""},
-                      DriveOfCase{"./home", ""}));
+    ::testing::Values(Drive_Of_Case{"/", "/"}, Drive_Of_Case{"/etc/skins", "/"},
+                      Drive_Of_Case{"/home", "/home"}, Drive_Of_Case{"/home/", "/home"},
+                      Drive_Of_Case{"/home/user/skins", "/home"},
+                      Drive_Of_Case{"/home2/skins", "/home2"}, Drive_Of_Case{"/homework", "/"},
+                      Drive_Of_Case{"/mnt/usbkey", "/"}, Drive_Of_Case{"/mnt/usb/x", "/mnt/usb"},
+                      Drive_Of_Case{"//home//user/./", "/home"},
+                      Drive_Of_Case{"/mnt/usb/../../home2/a", "/home2"},
+                      Drive_Of_Case{"/home/../etc", "/"}, Drive_Of_Case{"/../home/a", "/home"},
+                      Drive_Of_Case{"", ""}, Drive_Of_Case{"home/user", ""},
+                      Drive_Of_Case{"./home", ""}));
 
 TEST(DriveOf, NoneWhenNoDriveHoldsThePath)
 {
-    EXPECT_EQ(DrivePicker::driveOf("/etc", {"/home", "/mnt/usb"}), QString());
-    EXPECT_EQ(DrivePicker::driveOf("/etc", {}), QString());
+    EXPECT_EQ(Drive_Picker::Drive_Of("/etc", {"/home", "/mnt/usb"}), QString());
+    EXPECT_EQ(Drive_Picker::Drive_Of("/etc", {}), QString());
 }
 
 TEST(DriveOf, ReturnsTheDriveAsListed)
 {
-    EXPECT_EQ(DrivePicker::driveOf("/home/a", {"/", "/home/"}), QString("/home/"));
+    EXPECT_EQ(Drive_Picker::Drive_Of("/home/a", {"/", "/home/"}), QString("/home/"));
 }
 
 TEST(MountedDrives, RootFirstThenHomeThenUserFileSystemsOnce)
 {
-    const QStringList drives = DrivePicker::mountedDrives();
+    const QStringList drives = Drive_Picker::Mounted_Drives();
     ASSERT_GE(drives.size(), 2);
     EXPECT_EQ(drives.first(), QString("/"));
     EXPECT_EQ(drives.at(1), QDir::cleanPath(QDir::homePath()));
@@ -85,13 +85,13 @@ class DrivePickerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        mountPoint = QDir::cleanPath(QString::fromStdString(mount.Path()));
-        picker.addItem(mountPoint, mountPoint);
+        mount_point = QDir::cleanPath(QString::fromStdString(mount.Path()));
+        picker.addItem(mount_point, mount_point);
     }
 
     Scratch_Dir mount;
-    QString mountPoint;
-    DrivePicker picker;
+    QString mount_point;
+    Drive_Picker picker;
 };
 
 TEST_F(DrivePickerTest, StartsOnTheRoot)
@@ -101,17 +101,17 @@ TEST_F(DrivePickerTest, StartsOnTheRoot)
 
 TEST_F(DrivePickerTest, SetDriveAnnouncesOnlyRealChanges)
 {
-    QSignalSpy spy(&picker, &DrivePicker::driveChanged);
+    QSignalSpy spy(&picker, &Drive_Picker::Drive_Changed);
 
-    EXPECT_TRUE(picker.setDrive(mountPoint + "/skins/not/there"));
-    EXPECT_EQ(picker.drive(), mountPoint);
+    EXPECT_TRUE(picker.Set_Drive(mount_point + "/skins/not/there"));
+    EXPECT_EQ(picker.drive(), mount_point);
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toString(), mountPoint);
+    EXPECT_EQ(spy.at(0).at(0).toString(), mount_point);
 
-    EXPECT_TRUE(picker.setDrive(mountPoint));
+    EXPECT_TRUE(picker.Set_Drive(mount_point));
     EXPECT_EQ(spy.count(), 1);
 
-    EXPECT_TRUE(picker.setDrive("/"));
+    EXPECT_TRUE(picker.Set_Drive("/"));
     EXPECT_EQ(picker.drive(), QString("/"));
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(0).toString(), QString("/"));
@@ -119,23 +119,23 @@ TEST_F(DrivePickerTest, SetDriveAnnouncesOnlyRealChanges)
 
 TEST_F(DrivePickerTest, RefusesEmptyAndRelativePaths)
 {
-    ASSERT_TRUE(picker.setDrive(mountPoint));
-    QSignalSpy spy(&picker, &DrivePicker::driveChanged);
+    ASSERT_TRUE(picker.Set_Drive(mount_point));
+    QSignalSpy spy(&picker, &Drive_Picker::Drive_Changed);
     for (const char *bad : {"", "relative", "relative/path", "."}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(picker.setDrive(bad));
-        EXPECT_EQ(picker.drive(), mountPoint);
+        EXPECT_FALSE(picker.Set_Drive(bad));
+        EXPECT_EQ(picker.drive(), mount_point);
     }
     EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(DrivePickerTest, UserChoiceAnnouncesTheDrive)
 {
-    QSignalSpy spy(&picker, &DrivePicker::driveChanged);
+    QSignalSpy spy(&picker, &Drive_Picker::Drive_Changed);
     QTest::keyClick(&picker, Qt::Key_End);
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toString(), mountPoint);
-    EXPECT_EQ(picker.drive(), mountPoint);
+    EXPECT_EQ(spy.at(0).at(0).toString(), mount_point);
+    EXPECT_EQ(picker.drive(), mount_point);
 }
 
 // ------------------------------------------------------------ directories
@@ -166,49 +166,49 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 
-    QListWidgetItem *itemFor(const QString &path) const
+    QListWidgetItem *Item_For(const QString &path) const
     {
         for (int row = 0; row < picker.count(); ++row)
-            if (picker.item(row)->data(DirPicker::PathRole).toString() == path)
+            if (picker.item(row)->data(Directory_Picker::Path_Role).toString() == path)
                 return picker.item(row);
         return nullptr;
     }
 
     // Shown, so that the items have places for the mouse.
-    void showOn(const QString &path)
+    void Show_On(const QString &path)
     {
         picker.resize(300, 600);
         picker.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
-        ASSERT_TRUE(picker.setPath(path));
+        ASSERT_TRUE(picker.Set_Path(path));
     }
 
     // Mouse input goes through the window, as the platform delivers it: a
     // double click arrives as press, release, press, release.
-    QPoint centreOf(const QString &path) const
+    QPoint Centre_Of(const QString &path) const
     {
-        const QPoint inViewport = picker.visualItemRect(itemFor(path)).center();
-        return picker.viewport()->mapTo(&picker, inViewport);
+        const QPoint in_viewport = picker.visualItemRect(Item_For(path)).center();
+        return picker.viewport()->mapTo(&picker, in_viewport);
     }
 
     void click(const QString &path)
     {
-        QTest::mouseClick(picker.windowHandle(), Qt::LeftButton, {}, centreOf(path));
+        QTest::mouseClick(picker.windowHandle(), Qt::LeftButton, {}, Centre_Of(path));
     }
 
-    void doubleClick(const QString &path)
+    void Double_Click(const QString &path)
     {
-        QTest::mouseDClick(picker.windowHandle(), Qt::LeftButton, {}, centreOf(path));
+        QTest::mouseDClick(picker.windowHandle(), Qt::LeftButton, {}, Centre_Of(path));
     }
 
     Scratch_Dir temp;
     QString root;
-    DirPicker picker;
+    Directory_Picker picker;
 };
 
 TEST_F(DirPickerTest, ListsAncestorsThenSortedVisibleSubdirectories)
 {
-    ASSERT_TRUE(picker.setPath(root));
+    ASSERT_TRUE(picker.Set_Path(root));
     EXPECT_EQ(picker.path(), root);
 
     const int depth = components(root).size();
@@ -219,13 +219,13 @@ TEST_F(DirPickerTest, ListsAncestorsThenSortedVisibleSubdirectories)
     for (int row = 0; row < picker.count(); ++row) {
         const QListWidgetItem *entry = picker.item(row);
         SCOPED_TRACE(entry->text().toStdString());
-        EXPECT_EQ(entry->data(DirPicker::LevelRole).toInt(), std::min(row, depth + 1));
-        const QString path = entry->data(DirPicker::PathRole).toString();
+        EXPECT_EQ(entry->data(Directory_Picker::Level_Role).toInt(), std::min(row, depth + 1));
+        const QString path = entry->data(Directory_Picker::Path_Role).toString();
         EXPECT_TRUE(QFileInfo(path).isDir());
         EXPECT_EQ(QFileInfo(path).fileName(), row == 0 ? QString() : entry->text());
     }
-    EXPECT_EQ(picker.item(0)->data(DirPicker::PathRole).toString(), QString("/"));
-    EXPECT_EQ(picker.currentItem(), itemFor(root));
+    EXPECT_EQ(picker.item(0)->data(Directory_Picker::Path_Role).toString(), QString("/"));
+    EXPECT_EQ(picker.currentItem(), Item_For(root));
     EXPECT_EQ(picker.currentRow(), depth);
 }
 
@@ -234,7 +234,7 @@ TEST_F(DirPickerTest, SortsWithoutRegardToCase)
     const QString dir = root + "/cases";
     for (const char *name : {"b", "A", "C", "a", "_x", "B2"})
         ASSERT_TRUE(QDir(dir).mkpath(name));
-    ASSERT_TRUE(picker.setPath(dir));
+    ASSERT_TRUE(picker.Set_Path(dir));
     const QStringList listed = texts(picker).mid(components(dir).size() + 1);
     EXPECT_EQ(listed, (QStringList{"_x", "A", "a", "b", "B2", "C"}));
 }
@@ -245,9 +245,9 @@ TEST_F(DirPickerTest, OddNamesOpen)
                                 QString("#hash"), QString("a\\b"), QString("semi;colon")}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(QDir(root).mkdir(name));
-        ASSERT_TRUE(picker.setPath(root));
-        ASSERT_NE(itemFor(root + "/" + name), nullptr);
-        picker.setCurrentItem(itemFor(root + "/" + name));
+        ASSERT_TRUE(picker.Set_Path(root));
+        ASSERT_NE(Item_For(root + "/" + name), nullptr);
+        picker.setCurrentItem(Item_For(root + "/" + name));
         QTest::keyClick(&picker, Qt::Key_Return);
         EXPECT_EQ(picker.path(), root + "/" + name);
     }
@@ -257,18 +257,18 @@ TEST_F(DirPickerTest, OddNamesOpen)
 // and opening it is refused like any other failure.
 TEST_F(DirPickerTest, UndecodableNameIsListedAndOpeningItChangesNothing)
 {
-    struct RemovedAtExit
+    struct Removed_At_Exit
     {
         QByteArray path;
-        ~RemovedAtExit() { ::rmdir(path.constData()); }
+        ~Removed_At_Exit() { ::rmdir(path.constData()); }
     } odd{QFile::encodeName(root) + "/bad\xff\xfename"};
     ASSERT_EQ(::mkdir(odd.path.constData(), 0755), 0);
-    ASSERT_TRUE(picker.setPath(root));
+    ASSERT_TRUE(picker.Set_Path(root));
 
     const QList<QListWidgetItem *> shown = picker.findItems("bad", Qt::MatchStartsWith);
     ASSERT_EQ(shown.size(), 1);
     picker.setCurrentItem(shown.first());
-    QSignalSpy spy(&picker, &DirPicker::pathChanged);
+    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
     QTest::keyClick(&picker, Qt::Key_Return);
     EXPECT_EQ(picker.path(), root);
     EXPECT_EQ(picker.currentItem(), shown.first());
@@ -277,15 +277,15 @@ TEST_F(DirPickerTest, UndecodableNameIsListedAndOpeningItChangesNothing)
 
 TEST_F(DirPickerTest, RootIsOneItemAndItsPathIsTheSeparator)
 {
-    ASSERT_TRUE(picker.setPath("/"));
+    ASSERT_TRUE(picker.Set_Path("/"));
     EXPECT_EQ(picker.path(), QString("/"));
     EXPECT_EQ(picker.currentRow(), 0);
     ASSERT_GE(picker.count(), 1);
     EXPECT_EQ(picker.item(0)->text(), QString("/"));
     for (int row = 1; row < picker.count(); ++row) {
         const QListWidgetItem *entry = picker.item(row);
-        EXPECT_EQ(entry->data(DirPicker::LevelRole).toInt(), 1);
-        EXPECT_EQ(entry->data(DirPicker::PathRole).toString(), "/" + entry->text());
+        EXPECT_EQ(entry->data(Directory_Picker::Level_Role).toInt(), 1);
+        EXPECT_EQ(entry->data(Directory_Picker::Path_Role).toString(), "/" + entry->text());
     }
 }
 
@@ -298,12 +298,12 @@ TEST_F(DirPickerTest, FilledWhileHiddenShowsTheOpenedDirectoryWhenShown)
         deep += "/level" + QString::number(level);
     ASSERT_TRUE(QDir().mkpath(deep));
     picker.resize(300, 120);
-    ASSERT_TRUE(picker.setPath(deep));
+    ASSERT_TRUE(picker.Set_Path(deep));
 
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
 
-    QListWidgetItem *opened = itemFor(deep);
+    QListWidgetItem *opened = Item_For(deep);
     ASSERT_NE(opened, nullptr);
     const QRect place = picker.visualItemRect(opened);
     EXPECT_GE(place.top(), 0);
@@ -317,26 +317,26 @@ TEST_F(DirPickerTest, OpensTheTidyFormOfAPath)
     for (const QString &given :
          {root + "/Alpha/../beta/", root + "//beta/.", "/../.." + root + "/beta", beta + "/"}) {
         SCOPED_TRACE(given.toStdString());
-        ASSERT_TRUE(picker.setPath("/"));
-        EXPECT_TRUE(picker.setPath(given));
+        ASSERT_TRUE(picker.Set_Path("/"));
+        EXPECT_TRUE(picker.Set_Path(given));
         EXPECT_EQ(picker.path(), beta);
-        EXPECT_EQ(picker.currentItem()->data(DirPicker::PathRole).toString(), beta);
+        EXPECT_EQ(picker.currentItem()->data(Directory_Picker::Path_Role).toString(), beta);
     }
-    EXPECT_TRUE(picker.setPath("/.."));
+    EXPECT_TRUE(picker.Set_Path("/.."));
     EXPECT_EQ(picker.path(), QString("/"));
 }
 
 TEST_F(DirPickerTest, RefusesWhatCannotBeOpenedAndKeepsItsState)
 {
-    ASSERT_TRUE(picker.setPath(root));
+    ASSERT_TRUE(picker.Set_Path(root));
     picker.setCurrentRow(picker.count() - 1);
     const QStringList before = texts(picker);
-    QSignalSpy spy(&picker, &DirPicker::pathChanged);
+    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
 
     for (const QString &bad : {QString(), QString("relative/dir"), QString("beta"),
                                root + "/missing", root + "/notes.txt", root + "/notes.txt/x"}) {
         SCOPED_TRACE(bad.toStdString());
-        EXPECT_FALSE(picker.setPath(bad));
+        EXPECT_FALSE(picker.Set_Path(bad));
         EXPECT_EQ(picker.path(), root);
         EXPECT_EQ(texts(picker), before);
         EXPECT_EQ(picker.currentRow(), picker.count() - 1);
@@ -346,56 +346,56 @@ TEST_F(DirPickerTest, RefusesWhatCannotBeOpenedAndKeepsItsState)
 
 TEST_F(DirPickerTest, ReopeningTheSameDirectoryRefreshesWithoutAnnouncing)
 {
-    ASSERT_TRUE(picker.setPath(root));
-    QSignalSpy spy(&picker, &DirPicker::pathChanged);
+    ASSERT_TRUE(picker.Set_Path(root));
+    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
     ASSERT_TRUE(QDir(root).mkdir("delta"));
-    ASSERT_TRUE(picker.setPath(root));
-    EXPECT_NE(itemFor(root + "/delta"), nullptr);
+    ASSERT_TRUE(picker.Set_Path(root));
+    EXPECT_NE(Item_For(root + "/delta"), nullptr);
     EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(DirPickerTest, SingleClickOnlyHighlights)
 {
-    showOn(root);
-    QSignalSpy spy(&picker, &DirPicker::pathChanged);
+    Show_On(root);
+    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
     click(root + "/gamma");
-    EXPECT_EQ(picker.currentItem(), itemFor(root + "/gamma"));
+    EXPECT_EQ(picker.currentItem(), Item_For(root + "/gamma"));
     EXPECT_EQ(picker.path(), root);
     EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(DirPickerTest, DoubleClickOpensTheDirectory)
 {
-    showOn(root);
-    QSignalSpy spy(&picker, &DirPicker::pathChanged);
-    doubleClick(root + "/beta");
+    Show_On(root);
+    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
+    Double_Click(root + "/beta");
     const QString beta = root + "/beta";
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), beta);
     EXPECT_EQ(picker.path(), beta);
-    EXPECT_EQ(picker.currentItem(), itemFor(beta));
-    EXPECT_NE(itemFor(beta + "/inner"), nullptr);
-    EXPECT_EQ(itemFor(root + "/gamma"), nullptr);
+    EXPECT_EQ(picker.currentItem(), Item_For(beta));
+    EXPECT_NE(Item_For(beta + "/inner"), nullptr);
+    EXPECT_EQ(Item_For(root + "/gamma"), nullptr);
 }
 
 TEST_F(DirPickerTest, DoubleClickOnAnAncestorGoesUp)
 {
-    showOn(root + "/beta/inner");
+    Show_On(root + "/beta/inner");
     const QString parent = QFileInfo(root).path();
-    doubleClick(parent);
+    Double_Click(parent);
     EXPECT_EQ(picker.path(), parent);
-    EXPECT_EQ(picker.currentItem(), itemFor(parent));
-    EXPECT_NE(itemFor(root), nullptr);
+    EXPECT_EQ(picker.currentItem(), Item_For(parent));
+    EXPECT_NE(Item_For(root), nullptr);
 }
 
 TEST_F(DirPickerTest, EnterOpensTheHighlightedDirectory)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key);
-        showOn(root);
+        Show_On(root);
         picker.setFocus();
         click(root + "/gamma");
-        QSignalSpy spy(&picker, &DirPicker::pathChanged);
+        QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
         QTest::keyClick(&picker, key);
         EXPECT_EQ(spy.count(), 1);
         EXPECT_EQ(picker.path(), root + "/gamma");
@@ -404,29 +404,29 @@ TEST_F(DirPickerTest, EnterOpensTheHighlightedDirectory)
 
 TEST_F(DirPickerTest, ArrowKeysOnlyHighlight)
 {
-    showOn(root);
+    Show_On(root);
     picker.setFocus();
     QTest::keyClick(&picker, Qt::Key_Down);
-    EXPECT_EQ(picker.currentItem(), itemFor(root + "/Alpha"));
+    EXPECT_EQ(picker.currentItem(), Item_For(root + "/Alpha"));
     EXPECT_EQ(picker.path(), root);
 }
 
 TEST_F(DirPickerTest, OpeningAVanishedDirectoryChangesNothing)
 {
-    showOn(root);
+    Show_On(root);
     const QString beta = root + "/beta";
     click(beta);
     ASSERT_TRUE(QDir(beta).removeRecursively());
     const QStringList before = texts(picker);
-    QSignalSpy spy(&picker, &DirPicker::pathChanged);
+    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
 
     QTest::keyClick(&picker, Qt::Key_Return);
-    doubleClick(beta);
+    Double_Click(beta);
 
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(picker.path(), root);
     EXPECT_EQ(texts(picker), before);
-    EXPECT_EQ(picker.currentItem(), itemFor(beta));
+    EXPECT_EQ(picker.currentItem(), Item_For(beta));
 }
 
 TEST_F(DirPickerTest, UnreadableSubdirectoryIsListedButDoesNotOpen)
@@ -435,10 +435,10 @@ TEST_F(DirPickerTest, UnreadableSubdirectoryIsListedButDoesNotOpen)
         GTEST_SKIP() << "the superuser reads every directory";
     const QString locked = root + "/gamma";
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
-    ASSERT_TRUE(picker.setPath(root));
-    EXPECT_NE(itemFor(locked), nullptr);
-    QSignalSpy spy(&picker, &DirPicker::pathChanged);
-    EXPECT_FALSE(picker.setPath(locked));
+    ASSERT_TRUE(picker.Set_Path(root));
+    EXPECT_NE(Item_For(locked), nullptr);
+    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
+    EXPECT_FALSE(picker.Set_Path(locked));
     EXPECT_EQ(picker.path(), root);
     EXPECT_EQ(spy.count(), 0);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |

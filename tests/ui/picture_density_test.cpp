@@ -102,12 +102,12 @@ TEST_P(Sharp_Picture, IsDrawnAgainAtTwiceTheDensity)
 
 INSTANTIATE_TEST_SUITE_P(
     WindowPictures, Sharp_Picture,
-    ::testing::Values(Drawn_Twice{pictures::SaveButtonEn, 6}, Drawn_Twice{pictures::SaveButtonFr, 6},
-                      Drawn_Twice{pictures::OkButton, 6}, Drawn_Twice{pictures::CancelButton, 6},
-                      Drawn_Twice{pictures::AboutButton, 6}, Drawn_Twice{pictures::CloseButton, 6},
-                      Drawn_Twice{pictures::PadlockOpen, 6}, Drawn_Twice{pictures::PadlockClosed, 6},
+    ::testing::Values(Drawn_Twice{pictures::Save_Button_En, 6}, Drawn_Twice{pictures::Save_Button_Fr, 6},
+                      Drawn_Twice{pictures::Ok_Button, 6}, Drawn_Twice{pictures::CancelButton, 6},
+                      Drawn_Twice{pictures::About_Button, 6}, Drawn_Twice{pictures::Close_Button, 6},
+                      Drawn_Twice{pictures::Padlock_Open, 6}, Drawn_Twice{pictures::Padlock_Closed, 6},
                       Drawn_Twice{pictures::Flag, 6}, Drawn_Twice{pictures::Logo, 6},
-                      Drawn_Twice{pictures::AboutPicture, 6}, Drawn_Twice{pictures::Hand, 8},
+                      Drawn_Twice{pictures::About_Picture, 6}, Drawn_Twice{pictures::Hand, 8},
                       Drawn_Twice{pictures::Icon48, 6}, Drawn_Twice{pictures::Icon32, 6},
                       Drawn_Twice{pictures::Icon24, 20}, Drawn_Twice{pictures::Icon16, 20}));
 
@@ -141,7 +141,7 @@ TEST(Window_Pixmap, TakesTheDrawingThatSuitsTheScreenAtTheSameLogicalSize)
 TEST(Window_Pixmap, FallsBackToThePlainDrawingAndGivesNothingForAMissingPicture)
 {
     // The default faces stand for skin pictures and come at one density.
-    const QPixmap face = Window_Pixmap(pictures::TopFace, 2.0);
+    const QPixmap face = Window_Pixmap(pictures::Top_Face, 2.0);
     EXPECT_EQ(face.devicePixelRatio(), 1.0);
     EXPECT_EQ(face.size(), QSize(354, 170));
     EXPECT_TRUE(Window_Pixmap(":/pictures/none.png", 2.0).isNull());
@@ -159,15 +159,15 @@ TEST(Window_Icon, HoldsEverySizeAtBothDensities)
 // A picture box that sizes itself to a picture drawn at twice the density
 // takes its logical size, and on a screen of that density shows its pixels
 // one for one inside the border.
-TEST(PictureBox, ShowsATwiceDensityPictureAtItsLogicalSize)
+TEST(Picture_Box, ShowsATwiceDensityPictureAtItsLogicalSize)
 {
-    const QPixmap padlock = Window_Pixmap(pictures::PadlockOpen, 2.0);
+    const QPixmap padlock = Window_Pixmap(pictures::Padlock_Open, 2.0);
     ASSERT_EQ(padlock.devicePixelRatio(), 2.0);
-    PictureBox box;
-    box.setBorder(PictureBox::Border::Line);
-    box.setBackground(Qt::white);
-    box.setSizesToPicture(true);
-    box.setPicture(padlock);
+    Picture_Box box;
+    box.Set_Border(Picture_Box::Border::Line);
+    box.Set_Background(Qt::white);
+    box.Set_Sizes_To_Picture(true);
+    box.Set_Picture(padlock);
     ASSERT_EQ(box.size(), QSize(50, 50));
 
     QImage screen(box.size() * 2, QImage::Format_ARGB32);
@@ -175,7 +175,7 @@ TEST(PictureBox, ShowsATwiceDensityPictureAtItsLogicalSize)
     screen.fill(Qt::black);
     box.render(&screen);
 
-    const QImage drawn = Embedded(Twice_Density_Path(pictures::PadlockOpen));
+    const QImage drawn = Embedded(Twice_Density_Path(pictures::Padlock_Open));
     int opaque = 0, same = 0;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {

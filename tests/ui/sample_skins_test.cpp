@@ -15,7 +15,7 @@
 
 namespace {
 
-QString samplePath(const QString &name, const char *suffix)
+QString Sample_Path(const QString &name, const char *suffix)
 {
     return QStringLiteral(QUARVEL_SAMPLE_SKINS_DIR "/") + name + QLatin1String(suffix);
 }
@@ -27,7 +27,7 @@ QByteArray readAll(const QString &path)
 }
 
 // Bits per pixel from a BMP file's header, or 0 when it is no BMP.
-int bmpBitCount(const QByteArray &bytes)
+int Bmp_Bit_Count(const QByteArray &bytes)
 {
     if (bytes.size() < 30 || !bytes.startsWith("BM"))
         return 0;
@@ -35,7 +35,7 @@ int bmpBitCount(const QByteArray &bytes)
 }
 
 // The rectangle of a region line "<tag> <name> <left> <top> <width> <height>".
-QRect regionOf(const QByteArray &line)
+QRect Region_Of(const QByteArray &line)
 {
     const QList<QByteArray> fields = line.split(' ');
     if (fields.size() != 6)
@@ -55,42 +55,42 @@ TEST_P(SampleSkinTest, PicturesAre24BitBmpsOfTheFaceSizes)
         QSize size;
     } pictures[] = {{"1.bmp", {354, 170}}, {"2.bmp", {354, 458}}, {"3.bmp", {354, 628}}};
     for (const auto &picture : pictures) {
-        const QString path = samplePath(name(), picture.suffix);
-        EXPECT_EQ(bmpBitCount(readAll(path)), 24) << qPrintable(path);
+        const QString path = Sample_Path(name(), picture.suffix);
+        EXPECT_EQ(Bmp_Bit_Count(readAll(path)), 24) << qPrintable(path);
         EXPECT_EQ(QImage(path, "BMP").size(), picture.size) << qPrintable(path);
     }
 }
 
 TEST_P(SampleSkinTest, IniNamesTheSkin)
 {
-    const QByteArray ini = readAll(samplePath(name(), ".ini"));
+    const QByteArray ini = readAll(Sample_Path(name(), ".ini"));
     EXPECT_TRUE(ini.startsWith("[Skin]\r\n"));
     EXPECT_TRUE(ini.contains("\r\nName=" + name().toLatin1() + "\r\n"));
 }
 
 TEST_P(SampleSkinTest, MskHoldsTopAndBottomRegionsInsideTheirPicturesWithCrLf)
 {
-    const QByteArray msk = readAll(samplePath(name(), ".msk"));
+    const QByteArray msk = readAll(Sample_Path(name(), ".msk"));
     ASSERT_TRUE(msk.endsWith("\r\n"));
     EXPECT_EQ(msk.count('\n'), msk.count("\r\n")) << "a line ends without CR";
 
     const QRect top(0, 0, 354, 170);
     const QRect bottom(0, 0, 354, 458);
-    int topLines = 0;
-    int bottomLines = 0;
+    int top_lines = 0;
+    int bottom_lines = 0;
     for (const QByteArray &line : msk.split('\n')) {
         const QByteArray text = line.chopped(line.endsWith('\r') ? 1 : 0);
-        const QRect region = regionOf(text);
+        const QRect region = Region_Of(text);
         if (text.startsWith('T')) {
-            ++topLines;
+            ++top_lines;
             EXPECT_TRUE(!region.isEmpty() && top.contains(region)) << text.constData();
         } else if (text.startsWith('B')) {
-            ++bottomLines;
+            ++bottom_lines;
             EXPECT_TRUE(!region.isEmpty() && bottom.contains(region)) << text.constData();
         }
     }
-    EXPECT_GT(topLines, 0);
-    EXPECT_GT(bottomLines, 0);
+    EXPECT_GT(top_lines, 0);
+    EXPECT_GT(bottom_lines, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySample, SampleSkinTest,
@@ -101,9 +101,9 @@ TEST(ClassicSample, ShowsTheWindowsDefaultFaces)
     const struct {
         const char *suffix;
         const char *resource;
-    } faces[] = {{"1.bmp", pictures::TopFace}, {"2.bmp", pictures::BottomFace}};
+    } faces[] = {{"1.bmp", pictures::Top_Face}, {"2.bmp", pictures::Bottom_Face}};
     for (const auto &face : faces) {
-        const QImage sample(samplePath(QStringLiteral("Classic"), face.suffix), "BMP");
+        const QImage sample(Sample_Path(QStringLiteral("Classic"), face.suffix), "BMP");
         const QImage resource(QString::fromLatin1(face.resource));
         EXPECT_EQ(sample.convertToFormat(QImage::Format_RGB888),
                   resource.convertToFormat(QImage::Format_RGB888))

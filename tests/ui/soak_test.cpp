@@ -34,7 +34,7 @@
 #include "ui/message_boxes.h"
 #include "ui/preview_skins.h"
 #include "ui/widgets/command_button.h"
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
@@ -104,62 +104,62 @@ QString Selected(const QListView *list)
 class Monkey
 {
 public:
-    explicit Monkey(std::uint64_t seed) : m_fixture(Skins()), m_window(m_fixture.window()), m_random(seed)
+    explicit Monkey(std::uint64_t seed) : fixture_(Skins()), window_(fixture_.window()), random_(seed)
     {
-        m_fixture.surroundings().show_message = [this](QWidget *, const QString &, const QString &, int style) {
+        fixture_.surroundings().show_message = [this](QWidget *, const QString &, const QString &, int style) {
             if ((style & 0x7) != message_boxes::Yes_No)
                 return message_boxes::Answer_Ok;
             const bool yes = Chance(2);
-            m_answers += yes ? " Yes" : " No";
+            answers_ += yes ? " Yes" : " No";
             return yes ? message_boxes::Answer_Yes : message_boxes::Answer_No;
         };
-        for (QListView *list : {Controls_Of(m_window).Top_List, Controls_Of(m_window).Bottom_List})
+        for (QListView *list : {Controls_Of(window_).Top_List, Controls_Of(window_).Bottom_List})
             QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged,
-                             [this] { m_selectionChanged = true; });
-        m_initialFiles = Entries_Below(m_fixture.skins_directory()).size();
+                             [this] { selection_changed_ = true; });
+        initial_files_ = Entries_Below(fixture_.skins_directory()).size();
         Fill_Actions();
     }
 
     // Runs one random action and tells what it did.
     std::string Act()
     {
-        m_selectionChanged = false;
-        m_answers.clear();
+        selection_changed_ = false;
+        answers_.clear();
         const std::string done = Pick_Action()();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!m_window.Session().Linked())
-            m_linkedSinceChange = false;
-        else if (m_selectionChanged)
-            m_linkedSinceChange = true;
-        return done + m_answers;
+        if (!window_.Session().Linked())
+            linked_since_change_ = false;
+        else if (selection_changed_)
+            linked_since_change_ = true;
+        return done + answers_;
     }
 
     // What is wrong with the window now; "" when nothing is.
     std::string Inconsistency() const
     {
         std::ostringstream wrong;
-        const QStringList top = Items(Controls_Of(m_window).Top_List);
-        if (top != Items(Controls_Of(m_window).Bottom_List))
+        const QStringList top = Items(Controls_Of(window_).Top_List);
+        if (top != Items(Controls_Of(window_).Bottom_List))
             wrong << "the lists differ; ";
         if (top != Catalogue())
             wrong << "the lists are not the catalogue of the skins directory; ";
-        for (const Label *label : {Controls_Of(m_window).Top_Name_Label, Controls_Of(m_window).Bottom_Name_Label}) {
+        for (const Label *label : {Controls_Of(window_).Top_Name_Label, Controls_Of(window_).Bottom_Name_Label}) {
             if (!label->text().isEmpty() && !top.contains(label->text()))
                 wrong << "a label names no skin of the catalogue: \"" << label->text().toStdString() << "\"; ";
         }
-        if (Controls_Of(m_window).Top_Name_Label->text() != Selected(Controls_Of(m_window).Top_List)
-            || Controls_Of(m_window).Bottom_Name_Label->text() != Selected(Controls_Of(m_window).Bottom_List))
+        if (Controls_Of(window_).Top_Name_Label->text() != Selected(Controls_Of(window_).Top_List)
+            || Controls_Of(window_).Bottom_Name_Label->text() != Selected(Controls_Of(window_).Bottom_List))
             wrong << "a label does not name its list's selection; ";
-        if (m_linkedSinceChange
-            && (Row(Controls_Of(m_window).Top_List) != Row(Controls_Of(m_window).Bottom_List)
-                || Controls_Of(m_window).Top_Name_Label->text() != Controls_Of(m_window).Bottom_Name_Label->text()))
+        if (linked_since_change_
+            && (Row(Controls_Of(window_).Top_List) != Row(Controls_Of(window_).Bottom_List)
+                || Controls_Of(window_).Top_Name_Label->text() != Controls_Of(window_).Bottom_Name_Label->text()))
             wrong << "the linked lists disagree; ";
         if (QApplication::overrideCursor())
             wrong << "the hourglass stayed; ";
-        if (m_window.Session().Directory() != m_fixture.skins_directory())
-            wrong << "the skins directory changed to " << m_window.Session().Directory() << "; ";
-        if (Entries_Below(m_fixture.skins_directory()).size() > m_initialFiles + 5 * New_Skins_At_Most)
+        if (window_.Session().Directory() != fixture_.skins_directory())
+            wrong << "the skins directory changed to " << window_.Session().Directory() << "; ";
+        if (Entries_Below(fixture_.skins_directory()).size() > initial_files_ + 5 * New_Skins_At_Most)
             wrong << "the skins directory grows without bound: "
                   << top.join(QStringLiteral(", ")).toStdString() << "; ";
         return wrong.str();
@@ -168,17 +168,17 @@ public:
 private:
     using Action = std::function<std::string()>;
 
-    bool Chance(int one_in) { return std::uniform_int_distribution<int>(0, one_in - 1)(m_random) == 0; }
+    bool Chance(int one_in) { return std::uniform_int_distribution<int>(0, one_in - 1)(random_) == 0; }
 
     template <typename T> const T &One_Of(const std::vector<T> &choices)
     {
-        return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(m_random)];
+        return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random_)];
     }
 
     QStringList Catalogue() const
     {
         QStringList names;
-        const auto catalogue = skins::Scan_Skins(m_fixture.skins_directory());
+        const auto catalogue = skins::Scan_Skins(fixture_.skins_directory());
         for (const std::string &name : catalogue.value_or(std::vector<std::string>()))
             names.append(QString::fromStdString(name));
         return names;
@@ -188,7 +188,7 @@ private:
     // directory there and pressed OK would save outside its own directory.
     bool In_Directory_Pickers(const QWidget *widget) const
     {
-        const QWidget *pickers[] = {Controls_Of(m_window).Directory_List, Controls_Of(m_window).Drive_Box};
+        const QWidget *pickers[] = {Controls_Of(window_).Directory_List, Controls_Of(window_).Drive_Box};
         for (const QWidget *picker : pickers) {
             if (widget == picker || picker->isAncestorOf(widget))
                 return true;
@@ -200,28 +200,28 @@ private:
     // whatever control lies on top there.
     std::string Click_At(const QPoint &point, const std::string &aim)
     {
-        QWidget *target = m_window.childAt(point);
+        QWidget *target = window_.childAt(point);
         if (!target)
-            target = &m_window;
+            target = &window_;
         if (In_Directory_Pickers(target))
             return "click on " + aim + " (lands on the directory pickers: not made)";
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&m_window, point));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&window_, point));
         return "click on " + aim + " (reaches " + target->objectName().toStdString() + ")";
     }
 
     std::string Click(QWidget *control)
     {
-        return Click_At(control->mapTo(&m_window, control->rect().center()), control->objectName().toStdString());
+        return Click_At(control->mapTo(&window_, control->rect().center()), control->objectName().toStdString());
     }
 
     std::string Click_Item(QListView *list)
     {
         if (Count(list) == 0)
             return Click(list);
-        const int row = std::uniform_int_distribution<int>(0, Count(list) - 1)(m_random);
+        const int row = std::uniform_int_distribution<int>(0, Count(list) - 1)(random_);
         list->scrollTo(list->model()->index(row, 0));
         const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
-        return Click_At(list->viewport()->mapTo(&m_window, centre),
+        return Click_At(list->viewport()->mapTo(&window_, centre),
                         list->objectName().toStdString() + " row " + std::to_string(row));
     }
 
@@ -229,7 +229,7 @@ private:
     QWidget *Key_Target()
     {
         QWidget *focus = QApplication::focusWidget();
-        return focus && !In_Directory_Pickers(focus) ? focus : &m_window;
+        return focus && !In_Directory_Pickers(focus) ? focus : &window_;
     }
 
     std::string Key_In_List(QListView *list)
@@ -246,7 +246,7 @@ private:
     std::string Type_Name()
     {
         const QString name = One_Of(Names);
-        std::string done = Click(Controls_Of(m_window).Name_Field);
+        std::string done = Click(Controls_Of(window_).Name_Field);
         QWidget *target = Key_Target();
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         if (name.isEmpty())
@@ -265,27 +265,27 @@ private:
 
     std::string Move_Pointer()
     {
-        const QPoint point(std::uniform_int_distribution<int>(1, m_window.width() - 1)(m_random),
-                           std::uniform_int_distribution<int>(1, m_window.height() - 1)(m_random));
-        QWidget *target = m_window.childAt(point);
+        const QPoint point(std::uniform_int_distribution<int>(1, window_.width() - 1)(random_),
+                           std::uniform_int_distribution<int>(1, window_.height() - 1)(random_));
+        QWidget *target = window_.childAt(point);
         if (!target)
-            target = &m_window;
-        QTest::mouseMove(target, target->mapFrom(&m_window, point));
+            target = &window_;
+        QTest::mouseMove(target, target->mapFrom(&window_, point));
         return "pointer over " + target->objectName().toStdString();
     }
 
     std::string Click_Anywhere()
     {
-        const QPoint point(std::uniform_int_distribution<int>(1, m_window.width() - 1)(m_random),
-                           std::uniform_int_distribution<int>(1, m_window.height() - 1)(m_random));
+        const QPoint point(std::uniform_int_distribution<int>(1, window_.width() - 1)(random_),
+                           std::uniform_int_distribution<int>(1, window_.height() - 1)(random_));
         return Click_At(point, "the window");
     }
 
     void Fill_Actions()
     {
-        Skinner &w = m_window;
+        Skinner &w = window_;
         // Weights favour the pickers, where most of the state is.
-        m_actions = {
+        actions_ = {
             {8, [this, &w] { return Click_Item(Controls_Of(w).Top_List); }},
             {8, [this, &w] { return Click_Item(Controls_Of(w).Bottom_List); }},
             {5, [this, &w] { return Key_In_List(Controls_Of(w).Top_List); }},
@@ -309,33 +309,33 @@ private:
             {2, [this] { return Move_Pointer(); }},
             {2, [this] { return Click_Anywhere(); }},
         };
-        m_totalWeight = 0;
-        for (const auto &action : m_actions)
-            m_totalWeight += action.first;
+        total_weight_ = 0;
+        for (const auto &action : actions_)
+            total_weight_ += action.first;
     }
 
     const Action &Pick_Action()
     {
-        int pick = std::uniform_int_distribution<int>(0, m_totalWeight - 1)(m_random);
-        for (const auto &[weight, action] : m_actions) {
+        int pick = std::uniform_int_distribution<int>(0, total_weight_ - 1)(random_);
+        for (const auto &[weight, action] : actions_) {
             if (pick < weight)
                 return action;
             pick -= weight;
         }
-        return m_actions.back().second;
+        return actions_.back().second;
     }
 
-    Skin_Window m_fixture;
-    Skinner &m_window;
-    std::mt19937_64 m_random;
-    std::vector<std::pair<int, Action>> m_actions;
-    int m_totalWeight = 0;
-    std::size_t m_initialFiles = 0;
-    std::string m_answers;
-    bool m_selectionChanged = false;
+    Skin_Window fixture_;
+    Skinner &window_;
+    std::mt19937_64 random_;
+    std::vector<std::pair<int, Action>> actions_;
+    int total_weight_ = 0;
+    std::size_t initial_files_ = 0;
+    std::string answers_;
+    bool selection_changed_ = false;
     // A selection changed while the padlock was closed, and it has stayed
     // closed since: both lists and both labels must agree.
-    bool m_linkedSinceChange = false;
+    bool linked_since_change_ = false;
 };
 
 TEST(Soak, RandomUserActionsKeepTheWindowConsistent)

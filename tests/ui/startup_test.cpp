@@ -22,7 +22,7 @@
 #include "ui/skinner.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
@@ -123,7 +123,7 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
     EXPECT_EQ(Controls_Of(window).Height_Heading->text(), Height_Caption(lang::Language::French));
     EXPECT_EQ(Controls_Of(window).Drive_Box->drive(),
-              DrivePicker::driveOf(Default_Skins(), DrivePicker::mountedDrives()));
+              Drive_Picker::Drive_Of(Default_Skins(), Drive_Picker::Mounted_Drives()));
     EXPECT_EQ(Controls_Of(window).Directory_List->path(), Default_Skins());
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Classic", "Forest"}));
     EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));

@@ -123,8 +123,8 @@ TEST_F(HighDensity, WindowIsTwiceAsLargeAndShowsTheDrawingsAtTwiceTheDensity)
         const char *control;
         const char *picture;
     };
-    for (const Shown shown : {Shown{"Picture2", pictures::SaveButtonFr}, Shown{"Picture1", pictures::Logo},
-                              Shown{"Picture3", pictures::AboutButton}}) {
+    for (const Shown shown : {Shown{"Picture2", pictures::Save_Button_Fr}, Shown{"Picture1", pictures::Logo},
+                              Shown{"Picture3", pictures::About_Button}}) {
         const QPoint corner = window.topLeft() + Logical_Place(shown.control) * Scale;
         const Comparison comparison = Compare(screen, corner, shown.picture);
         ASSERT_GT(comparison.opaque, 100) << shown.picture;
@@ -157,7 +157,7 @@ TEST_F(HighDensity, HandPointerIsTheDrawingAtTwiceTheDensity)
     } while (clock.elapsed() < 10000 && (!pointer || pointer->image.size() != hand.size()));
     ASSERT_TRUE(pointer) << "the pointer's picture could not be read";
     ASSERT_EQ(pointer->image.size(), hand.size());
-    EXPECT_EQ(pointer->hotspot, QPoint(pictures::HandHotspotX, pictures::HandHotspotY) * Scale);
+    EXPECT_EQ(pointer->hotspot, QPoint(pictures::Hand_Hotspot_X, pictures::Hand_Hotspot_Y) * Scale);
     int differing = 0;
     for (int y = 0; y < hand.height(); ++y)
         for (int x = 0; x < hand.width(); ++x)

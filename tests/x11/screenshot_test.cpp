@@ -60,8 +60,8 @@ TEST_F(RunningProgram, ShowsBackgroundPreviewAndTitle)
 
     // The preview: the default top picture at the top of Preview, the default
     // bottom picture right under it.
-    const QImage top(QString::fromUtf8(pictures::TopFace));
-    const QImage bottom(QString::fromUtf8(pictures::BottomFace));
+    const QImage top(QString::fromUtf8(pictures::Top_Face));
+    const QImage bottom(QString::fromUtf8(pictures::Bottom_Face));
     ASSERT_FALSE(top.isNull());
     ASSERT_FALSE(bottom.isNull());
     const QPoint haut = At(window, 120, 120);

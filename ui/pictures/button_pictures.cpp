@@ -9,58 +9,58 @@
 namespace picture_drawing {
 namespace {
 
-const QColor ButtonRed(200, 24, 24);
-const QColor TickGreen(20, 140, 40);
+const QColor Button_Red(200, 24, 24);
+const QColor Tick_Green(20, 140, 40);
 
-QImage yellowButton(int width, int height, int scale, const QColor &edge)
+QImage Yellow_Button(int width, int height, int scale, const QColor &edge)
 {
-    QImage image = kit::newCanvas(width, height, scale);
+    QImage image = kit::New_Canvas(width, height, scale);
     QPainter painter(&image);
     kit::prepare(painter);
-    kit::paintYellowButton(painter, QRectF(0, 0, width, height), edge);
+    kit::Paint_Yellow_Button(painter, QRectF(0, 0, width, height), edge);
     return image;
 }
 
 } // namespace
 
-QImage drawSaveButton(const QString &caption, int scale)
+QImage Draw_Save_Button(const QString &caption, int scale)
 {
-    QImage image = yellowButton(120, 24, scale, ButtonRed);
+    QImage image = Yellow_Button(120, 24, scale, Button_Red);
     QPainter painter(&image);
     kit::prepare(painter);
-    kit::drawCentredText(painter, QRectF(0, 0, 120, 24), caption, kit::sansFont(12),
+    kit::Draw_Centred_Text(painter, QRectF(0, 0, 120, 24), caption, kit::Sans_Font(12),
                          QColor(120, 16, 16));
     return image;
 }
 
-QImage drawOkButton(int scale)
+QImage Draw_Ok_Button(int scale)
 {
-    QImage image = yellowButton(42, 24, scale, QColor(150, 110, 10));
+    QImage image = Yellow_Button(42, 24, scale, QColor(150, 110, 10));
     QPainter painter(&image);
     kit::prepare(painter);
     QPainterPath tick;
     tick.moveTo(14, 12.5);
     tick.lineTo(19, 17.5);
     tick.lineTo(28, 6.5);
-    painter.setPen(QPen(TickGreen, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Tick_Green, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(tick);
     return image;
 }
 
-QImage drawCancelButton(int scale)
+QImage Draw_Cancel_Button(int scale)
 {
-    QImage image = yellowButton(42, 24, scale, QColor(150, 110, 10));
+    QImage image = Yellow_Button(42, 24, scale, QColor(150, 110, 10));
     QPainter painter(&image);
     kit::prepare(painter);
-    painter.setPen(QPen(ButtonRed, 3.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(Button_Red, 3.2, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(16, 7), QPointF(26, 17));
     painter.drawLine(QPointF(26, 7), QPointF(16, 17));
     return image;
 }
 
-QImage drawAboutButton(int scale)
+QImage Draw_About_Button(int scale)
 {
-    QImage image = kit::newCanvas(32, 28, scale);
+    QImage image = kit::New_Canvas(32, 28, scale);
     QPainter painter(&image);
     kit::prepare(painter);
     const QRectF oval(1, 1, 30, 26);
@@ -71,14 +71,14 @@ QImage drawAboutButton(int scale)
     painter.setPen(QPen(QColor(80, 80, 80), 1.0));
     painter.setBrush(body);
     painter.drawEllipse(oval);
-    kit::drawCentredText(painter, oval.translated(0, 0.5), QStringLiteral("?"), kit::sansFont(19),
+    kit::Draw_Centred_Text(painter, oval.translated(0, 0.5), QStringLiteral("?"), kit::Sans_Font(19),
                          Qt::black);
     return image;
 }
 
-QImage drawCloseButton(int scale)
+QImage Draw_Close_Button(int scale)
 {
-    QImage image = kit::newCanvas(13, 13, scale, ButtonRed);
+    QImage image = kit::New_Canvas(13, 13, scale, Button_Red);
     QPainter painter(&image);
     kit::prepare(painter);
     painter.setPen(QPen(QColor(140, 10, 10), 1.0));

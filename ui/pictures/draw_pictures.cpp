@@ -26,27 +26,27 @@ int main(int argc, char **argv)
         return 1;
     }
     const QDir theme(QString::fromLocal8Bit(argv[2]));
-    for (const auto &icon : picture_drawing::themeIcons(QString::fromLocal8Bit(argv[3]))) {
-        const QString path = theme.filePath(icon.fileName);
+    for (const auto &icon : picture_drawing::Theme_Icons(QString::fromLocal8Bit(argv[3]))) {
+        const QString path = theme.filePath(icon.file_name);
         if (!theme.mkpath(QFileInfo(path).path()) || !icon.image.save(path, "PNG")) {
             std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
             return 1;
         }
     }
-    QByteArray resourceList = "<RCC>\n<qresource prefix=\"/pictures\">\n";
-    for (const auto &picture : picture_drawing::windowPictures()) {
-        const QString path = output.filePath(picture.fileName);
+    QByteArray resource_list = "<RCC>\n<qresource prefix=\"/pictures\">\n";
+    for (const auto &picture : picture_drawing::Window_Pictures()) {
+        const QString path = output.filePath(picture.file_name);
         if (!picture.image.save(path, "PNG")) {
             std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
             return 1;
         }
-        resourceList += "  <file>" + picture.fileName.toUtf8() + "</file>\n";
+        resource_list += "  <file>" + picture.file_name.toUtf8() + "</file>\n";
     }
-    resourceList += "</qresource>\n</RCC>\n";
+    resource_list += "</qresource>\n</RCC>\n";
 
     // Written last, so a list on disk always names pictures that are there.
     QSaveFile list(output.filePath(QStringLiteral("window_pictures.qrc")));
-    if (!list.open(QIODevice::WriteOnly) || list.write(resourceList) != resourceList.size()
+    if (!list.open(QIODevice::WriteOnly) || list.write(resource_list) != resource_list.size()
         || !list.commit()) {
         std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(list.fileName()));
         return 1;

@@ -10,10 +10,10 @@ namespace picture_drawing {
 namespace {
 
 const QColor Brass(201, 156, 52);
-const QColor BrassLight(246, 218, 130);
-const QColor BrassDark(130, 92, 20);
+const QColor Brass_Light(246, 218, 130);
+const QColor Brass_Dark(130, 92, 20);
 
-void paintShackle(QPainter &painter, bool closed)
+void Paint_Shackle(QPainter &painter, bool closed)
 {
     // A closed shackle drops both legs into the body; an open one is lifted and
     // swung clear on its right leg.
@@ -40,13 +40,13 @@ void paintShackle(QPainter &painter, bool closed)
     painter.drawPath(shackle);
 }
 
-void paintPadlockBody(QPainter &painter)
+void Paint_Padlock_Body(QPainter &painter)
 {
     const QRectF body(8.5, 22.5, 31, 23);
     QLinearGradient brass(body.topLeft(), body.bottomRight());
-    brass.setColorAt(0.0, BrassLight);
+    brass.setColorAt(0.0, Brass_Light);
     brass.setColorAt(0.45, Brass);
-    brass.setColorAt(1.0, BrassDark);
+    brass.setColorAt(1.0, Brass_Dark);
     painter.setPen(QPen(QColor(100, 70, 14), 1.0));
     painter.setBrush(brass);
     painter.drawRoundedRect(body, 4, 4);
@@ -65,7 +65,7 @@ void paintPadlockBody(QPainter &painter)
 }
 
 // The French tricolour in flag coordinates 0..3 x 0..2.
-void paintTricolour(QPainter &painter)
+void Paint_Tricolour(QPainter &painter)
 {
     painter.fillRect(QRectF(0, 0, 1, 2), QColor(0, 35, 149));
     painter.fillRect(QRectF(1, 0, 1, 2), Qt::white);
@@ -73,7 +73,7 @@ void paintTricolour(QPainter &painter)
 }
 
 // The Union flag in flag coordinates 0..60 x 0..30.
-void paintUnionFlag(QPainter &painter)
+void Paint_Union_Flag(QPainter &painter)
 {
     const QColor blue(1, 33, 105);
     const QColor red(200, 16, 46);
@@ -92,21 +92,21 @@ void paintUnionFlag(QPainter &painter)
 
 } // namespace
 
-QImage drawPadlock(bool closed, int scale)
+QImage Draw_Padlock(bool closed, int scale)
 {
-    QImage image = kit::newCanvas(48, 48, scale);
+    QImage image = kit::New_Canvas(48, 48, scale);
     QPainter painter(&image);
     kit::prepare(painter);
-    paintShackle(painter, closed);
-    paintPadlockBody(painter);
+    Paint_Shackle(painter, closed);
+    Paint_Padlock_Body(painter);
     return image;
 }
 
-QImage drawFlag(int scale)
+QImage Draw_Flag(int scale)
 {
     constexpr int Width = 32;
     constexpr int Height = 21;
-    QImage flag = kit::newCanvas(Width, Height, scale);
+    QImage flag = kit::New_Canvas(Width, Height, scale);
     QPainter painter(&flag);
     kit::prepare(painter);
 
@@ -114,33 +114,33 @@ QImage drawFlag(int scale)
     painter.save();
     painter.translate(8, 0);
     painter.scale(28 / 60.0, Height / 30.0);
-    paintUnionFlag(painter);
+    Paint_Union_Flag(painter);
     painter.restore();
 
     // The tricolour over the left part, fading out along a slanted edge.
-    QImage french = kit::newCanvas(Width, Height, scale);
+    QImage french = kit::New_Canvas(Width, Height, scale);
     {
-        QPainter frenchPainter(&french);
-        frenchPainter.scale(18 / 3.0, Height / 2.0);
-        paintTricolour(frenchPainter);
-        frenchPainter.resetTransform();
-        frenchPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QPainter French_Painter(&french);
+        French_Painter.scale(18 / 3.0, Height / 2.0);
+        Paint_Tricolour(French_Painter);
+        French_Painter.resetTransform();
+        French_Painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         // The edge runs from (11, 21) up to (19, 0); the fade crosses it at right angles.
         QLinearGradient fade(QPointF(12.7, 9.6), QPointF(17.3, 11.4));
         fade.setColorAt(0.0, QColor(0, 0, 0, 255));
         fade.setColorAt(1.0, QColor(0, 0, 0, 0));
-        frenchPainter.fillRect(QRect(0, 0, Width, Height), fade);
+        French_Painter.fillRect(QRect(0, 0, Width, Height), fade);
     }
     painter.drawImage(0, 0, french);
     return flag;
 }
 
-QImage drawAboutPicture(int scale)
+QImage Draw_About_Picture(int scale)
 {
     // A pocket calculator in the classic colours: red plate with its display
     // above a dark keyboard, one orange shift key and light digit keys.
-    const FaceScheme scheme = classicScheme();
-    QImage image = kit::newCanvas(48, 48, scale);
+    const Face_Scheme scheme = Classic_Scheme();
+    QImage image = kit::New_Canvas(48, 48, scale);
     QPainter painter(&image);
     kit::prepare(painter);
 
@@ -153,22 +153,22 @@ QImage drawAboutPicture(int scale)
     painter.setClipPath(outline);
     painter.fillRect(body, scheme.keyboard);
     QLinearGradient plate(body.topLeft(), QPointF(body.left(), 15));
-    plate.setColorAt(0.0, scheme.panelShine);
+    plate.setColorAt(0.0, scheme.panel_shine);
     plate.setColorAt(1.0, scheme.panel);
     painter.fillRect(QRectF(body.left(), body.top(), body.width(), 14), plate);
     painter.setClipping(false);
 
     painter.fillRect(QRectF(13, 4, 22, 8), scheme.display);
-    kit::drawCentredText(painter, QRectF(13, 4, 21, 8), QStringLiteral("41.00"), kit::sansFont(6),
-                         scheme.displayText);
+    kit::Draw_Centred_Text(painter, QRectF(13, 4, 21, 8), QStringLiteral("41.00"), kit::Sans_Font(6),
+                         scheme.display_text);
 
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 4; ++column) {
-            QColor face = scheme.keyFace.lighter(130);
+            QColor face = scheme.key_face.lighter(130);
             if (row >= 2 && column < 3)
-                face = scheme.digitFace;
+                face = scheme.digit_face;
             if (row == 1 && column == 0)
-                face = scheme.shiftFace;
+                face = scheme.shift_face;
             painter.fillRect(QRectF(13 + column * 6, 17 + row * 5, 4, 3), face);
         }
     }

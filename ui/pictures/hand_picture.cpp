@@ -10,12 +10,12 @@
 namespace picture_drawing {
 namespace {
 
-constexpr int HandSize = 32;
+constexpr int Hand_Size = 32;
 
 // '.' clear, 'G' grey outline, 'S' silver shading, 'W' white,
 // 'N' the cuff's edge, 'B' the dark blue cuff.
 // The top pixel of the fingertip is the hotspot, column 12 of row 1.
-constexpr std::array<const char *, HandSize> HandPixels{
+constexpr std::array<const char *, Hand_Size> Hand_Pixels{
     "................................",
     "...........GGGG.................",
     "..........GWWWWG................",
@@ -54,7 +54,7 @@ constexpr std::array<const char *, HandSize> HandPixels{
 // fingernail, and a stripe and a button on the cuff. 'L' light grey, 'b' the
 // cuff's stripe, 'w' its button. The hotspot falls on the fingertip again, at
 // twice the coordinates.
-constexpr std::array<const char *, 2 * HandSize> HandPixels2x{
+constexpr std::array<const char *, 2 * Hand_Size> Hand_Pixels_2x{
     "................................................................",
     "................................................................",
     ".......................GGGGGG...................................",
@@ -120,16 +120,16 @@ constexpr std::array<const char *, 2 * HandSize> HandPixels2x{
     "................................................................",
     "................................................................",
 };
-static_assert(HandPixels[pictures::HandHotspotY][pictures::HandHotspotX] == 'G',
+static_assert(Hand_Pixels[pictures::Hand_Hotspot_Y][pictures::Hand_Hotspot_X] == 'G',
               "the hotspot must sit on the fingertip");
-static_assert(HandPixels[pictures::HandHotspotY - 1][pictures::HandHotspotX] == '.',
+static_assert(Hand_Pixels[pictures::Hand_Hotspot_Y - 1][pictures::Hand_Hotspot_X] == '.',
               "nothing may lie above the fingertip");
-static_assert(HandPixels2x[2 * pictures::HandHotspotY][2 * pictures::HandHotspotX] == 'G',
+static_assert(Hand_Pixels_2x[2 * pictures::Hand_Hotspot_Y][2 * pictures::Hand_Hotspot_X] == 'G',
               "the hotspot must sit on the fingertip at twice the density too");
-static_assert(HandPixels2x[2 * pictures::HandHotspotY - 1][2 * pictures::HandHotspotX] == '.',
+static_assert(Hand_Pixels_2x[2 * pictures::Hand_Hotspot_Y - 1][2 * pictures::Hand_Hotspot_X] == '.',
               "nothing may lie above the fingertip at twice the density");
 
-QRgb handColour(char code)
+QRgb Hand_Colour(char code)
 {
     switch (code) {
     case 'G':
@@ -155,14 +155,14 @@ QRgb handColour(char code)
 
 } // namespace
 
-QImage drawHandPointer(int scale)
+QImage Draw_Hand_Pointer(int scale)
 {
     const bool twice = scale == 2;
-    const int size = twice ? 2 * HandSize : HandSize;
+    const int size = twice ? 2 * Hand_Size : Hand_Size;
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            image.setPixel(x, y, handColour(twice ? HandPixels2x[y][x] : HandPixels[y][x]));
+            image.setPixel(x, y, Hand_Colour(twice ? Hand_Pixels_2x[y][x] : Hand_Pixels[y][x]));
     image.setDevicePixelRatio(twice ? 2 : 1);
     return image;
 }

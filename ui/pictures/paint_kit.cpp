@@ -7,7 +7,7 @@
 
 namespace picture_drawing::kit {
 
-QImage newCanvas(int width, int height, int scale, const QColor &fill)
+QImage New_Canvas(int width, int height, int scale, const QColor &fill)
 {
     QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -22,7 +22,7 @@ void prepare(QPainter &painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QFont sansFont(int pixelSize, bool bold)
+QFont Sans_Font(int pixelSize, bool bold)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans")});
@@ -34,35 +34,35 @@ QFont sansFont(int pixelSize, bool bold)
     return font;
 }
 
-void drawCentredText(QPainter &painter, const QRectF &box, const QString &text,
+void Draw_Centred_Text(QPainter &painter, const QRectF &box, const QString &text,
                      const QFont &font, const QColor &colour)
 {
     const int caret = text.indexOf(QLatin1Char('^'));
     const QString base = caret < 0 ? text : text.left(caret);
     const QString raised = caret < 0 ? QString() : text.mid(caret + 1);
 
-    QFont raisedFont = font;
-    raisedFont.setPixelSize(std::max(1, font.pixelSize() * 7 / 10));
-    const QFontMetricsF baseMetrics(font);
-    const QFontMetricsF raisedMetrics(raisedFont);
-    const qreal width = baseMetrics.horizontalAdvance(base) + raisedMetrics.horizontalAdvance(raised);
+    QFont raised_font = font;
+    raised_font.setPixelSize(std::max(1, font.pixelSize() * 7 / 10));
+    const QFontMetricsF base_metrics(font);
+    const QFontMetricsF raised_metrics(raised_font);
+    const qreal width = base_metrics.horizontalAdvance(base) + raised_metrics.horizontalAdvance(raised);
     const qreal left = box.center().x() - width / 2;
-    const qreal baseline = box.center().y() + (baseMetrics.ascent() - baseMetrics.descent()) / 2;
+    const qreal baseline = box.center().y() + (base_metrics.ascent() - base_metrics.descent()) / 2;
 
     painter.save();
     painter.setPen(colour);
     painter.setFont(font);
     painter.drawText(QPointF(left, baseline), base);
     if (!raised.isEmpty()) {
-        painter.setFont(raisedFont);
-        painter.drawText(QPointF(left + baseMetrics.horizontalAdvance(base),
-                                 baseline - baseMetrics.ascent() * 0.45),
+        painter.setFont(raised_font);
+        painter.drawText(QPointF(left + base_metrics.horizontalAdvance(base),
+                                 baseline - base_metrics.ascent() * 0.45),
                          raised);
     }
     painter.restore();
 }
 
-void paintYellowButton(QPainter &painter, const QRectF &box, const QColor &edge)
+void Paint_Yellow_Button(QPainter &painter, const QRectF &box, const QColor &edge)
 {
     const QRectF face = box.adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min<qreal>(5.0, face.height() / 3);

@@ -15,14 +15,14 @@ constexpr qreal Grid = 64;
 
 enum class Detail { Small, Medium, Full };
 
-Detail detailFor(int size)
+Detail Detail_For(int size)
 {
     if (size >= 48)
         return Detail::Full;
     return size >= 32 ? Detail::Medium : Detail::Small;
 }
 
-void paintCalculator(QPainter &painter, Detail detail)
+void Paint_Calculator(QPainter &painter, Detail detail)
 {
     const QRectF body(2, 7, 32, 54);
     QLinearGradient graphite(body.topLeft(), body.bottomRight());
@@ -38,27 +38,27 @@ void paintCalculator(QPainter &painter, Detail detail)
     painter.setBrush(QColor(176, 208, 160));
     painter.drawRoundedRect(display, 1.5, 1.5);
     if (detail == Detail::Full)
-        kit::drawCentredText(painter, display.adjusted(2, 0, -2, 0), QStringLiteral("3.14"),
-                             kit::sansFont(8), QColor(30, 50, 30));
+        kit::Draw_Centred_Text(painter, display.adjusted(2, 0, -2, 0), QStringLiteral("3.14"),
+                             kit::Sans_Font(8), QColor(30, 50, 30));
 
     // The keypad: three by four keys, or two by two bold ones when small.
     const int columns = detail == Detail::Small ? 2 : 3;
     const int rows = detail == Detail::Small ? 2 : 4;
-    const qreal keyTop = display.bottom() + (detail == Detail::Small ? 5 : 4);
-    const qreal pitchX = 22.0 / columns;
-    const qreal pitchY = (body.bottom() - 4 - keyTop) / rows;
+    const qreal key_top = display.bottom() + (detail == Detail::Small ? 5 : 4);
+    const qreal pitch_x = 22.0 / columns;
+    const qreal pitch_y = (body.bottom() - 4 - key_top) / rows;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const bool operatorKey = column == columns - 1;
-            painter.setBrush(operatorKey ? QColor(240, 132, 30) : QColor(232, 228, 218));
-            painter.drawRoundedRect(QRectF(7 + column * pitchX, keyTop + row * pitchY,
-                                           pitchX - 2, pitchY - 2),
+            const bool operator_key = column == columns - 1;
+            painter.setBrush(operator_key ? QColor(240, 132, 30) : QColor(232, 228, 218));
+            painter.drawRoundedRect(QRectF(7 + column * pitch_x, key_top + row * pitch_y,
+                                           pitch_x - 2, pitch_y - 2),
                                     1.2, 1.2);
         }
     }
 }
 
-QPainterPath jarOutline()
+QPainterPath Jar_Outline()
 {
     QPainterPath jar;
     jar.moveTo(36, 8);
@@ -69,11 +69,11 @@ QPainterPath jarOutline()
     return jar;
 }
 
-void paintBlender(QPainter &painter, Detail detail)
+void Paint_Blender(QPainter &painter, Detail detail)
 {
-    const QPainterPath jar = jarOutline();
+    const QPainterPath jar = Jar_Outline();
     const QColor edge(36, 60, 86);
-    const qreal edgeWidth = detail == Detail::Small ? 2.5 : 1.5;
+    const qreal edge_width = detail == Detail::Small ? 2.5 : 1.5;
 
     // Glass, and in it two colours being mixed.
     painter.setPen(Qt::NoPen);
@@ -95,7 +95,7 @@ void paintBlender(QPainter &painter, Detail detail)
         painter.setPen(QPen(QColor(255, 255, 255, 200), 2.0, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(40, 12), QPointF(43, 34));
     }
-    painter.setPen(QPen(edge, edgeWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter.setPen(QPen(edge, edge_width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(jar);
 
@@ -117,7 +117,7 @@ void paintBlender(QPainter &painter, Detail detail)
     chrome.setColorAt(0.0, QColor(150, 24, 24));
     chrome.setColorAt(0.4, QColor(226, 56, 50));
     chrome.setColorAt(1.0, QColor(140, 20, 20));
-    painter.setPen(QPen(QColor(80, 10, 10), edgeWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor(80, 10, 10), edge_width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     painter.setBrush(chrome);
     painter.drawPath(base);
     const qreal dial = detail == Detail::Small ? 4.5 : 4;
@@ -132,16 +132,16 @@ void paintBlender(QPainter &painter, Detail detail)
 
 } // namespace
 
-QImage drawProgramMark(int size, int scale)
+QImage Draw_Program_Mark(int size, int scale)
 {
     // The detail follows the pixels there are to draw it with.
-    const Detail detail = detailFor(size * scale);
-    QImage image = kit::newCanvas(size, size, scale);
+    const Detail detail = Detail_For(size * scale);
+    QImage image = kit::New_Canvas(size, size, scale);
     QPainter painter(&image);
     kit::prepare(painter);
     painter.scale(size / Grid, size / Grid);
-    paintBlender(painter, detail);
-    paintCalculator(painter, detail);
+    Paint_Blender(painter, detail);
+    Paint_Calculator(painter, detail);
     return image;
 }
 

@@ -11,27 +11,27 @@ namespace picture_drawing {
 namespace {
 
 // A picture of the window's own that comes at both densities.
-struct SharpPicture {
+struct Sharp_Picture {
     const char *path;
     std::function<QImage(int scale)> draw;
 };
 
-std::vector<SharpPicture> sharpPictures()
+std::vector<Sharp_Picture> Sharp_Pictures()
 {
-    const auto mark = [](int size) { return [size](int scale) { return drawProgramMark(size, scale); }; };
+    const auto mark = [](int size) { return [size](int scale) { return Draw_Program_Mark(size, scale); }; };
     return {
-        {pictures::SaveButtonEn, [](int scale) { return drawSaveButton(QStringLiteral("Save new skin"), scale); }},
-        {pictures::SaveButtonFr, [](int scale) { return drawSaveButton(QStringLiteral("Enregistrer"), scale); }},
-        {pictures::OkButton, drawOkButton},
-        {pictures::CancelButton, drawCancelButton},
-        {pictures::AboutButton, drawAboutButton},
-        {pictures::CloseButton, drawCloseButton},
-        {pictures::PadlockOpen, [](int scale) { return drawPadlock(false, scale); }},
-        {pictures::PadlockClosed, [](int scale) { return drawPadlock(true, scale); }},
-        {pictures::Flag, drawFlag},
+        {pictures::Save_Button_En, [](int scale) { return Draw_Save_Button(QStringLiteral("Save new skin"), scale); }},
+        {pictures::Save_Button_Fr, [](int scale) { return Draw_Save_Button(QStringLiteral("Enregistrer"), scale); }},
+        {pictures::Ok_Button, Draw_Ok_Button},
+        {pictures::CancelButton, Draw_Cancel_Button},
+        {pictures::About_Button, Draw_About_Button},
+        {pictures::Close_Button, Draw_Close_Button},
+        {pictures::Padlock_Open, [](int scale) { return Draw_Padlock(false, scale); }},
+        {pictures::Padlock_Closed, [](int scale) { return Draw_Padlock(true, scale); }},
+        {pictures::Flag, Draw_Flag},
         {pictures::Logo, mark(64)},
-        {pictures::AboutPicture, drawAboutPicture},
-        {pictures::Hand, drawHandPointer},
+        {pictures::About_Picture, Draw_About_Picture},
+        {pictures::Hand, Draw_Hand_Pointer},
         {pictures::Icon48, mark(48)},
         {pictures::Icon32, mark(32)},
         {pictures::Icon24, mark(24)},
@@ -40,22 +40,22 @@ std::vector<SharpPicture> sharpPictures()
 }
 
 // ":/pictures/logo.png" is embedded as "logo.png".
-QString fileNameOf(const char *path)
+QString File_Name_Of(const char *path)
 {
     return QString::fromLatin1(path).section(QLatin1Char('/'), -1);
 }
 
 } // namespace
 
-std::vector<NamedPicture> windowPictures()
+std::vector<Named_Picture> Window_Pictures()
 {
     // The default faces stand for skin pictures, which come at one density.
-    std::vector<NamedPicture> pictures{
-        {fileNameOf(pictures::TopFace), drawTopFace(classicScheme())},
-        {fileNameOf(pictures::BottomFace), drawBottomFace(classicScheme())},
+    std::vector<Named_Picture> pictures{
+        {File_Name_Of(pictures::Top_Face), Draw_Top_Face(Classic_Scheme())},
+        {File_Name_Of(pictures::Bottom_Face), Draw_Bottom_Face(Classic_Scheme())},
     };
-    for (const SharpPicture &picture : sharpPictures()) {
-        const QString fileName = fileNameOf(picture.path);
+    for (const Sharp_Picture &picture : Sharp_Pictures()) {
+        const QString fileName = File_Name_Of(picture.path);
         const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
         pictures.push_back({fileName, picture.draw(1)});
         pictures.push_back({stem + QStringLiteral("@2x.png"), picture.draw(2)});
@@ -63,12 +63,12 @@ std::vector<NamedPicture> windowPictures()
     return pictures;
 }
 
-std::vector<NamedPicture> themeIcons(const QString &iconName)
+std::vector<Named_Picture> Theme_Icons(const QString &iconName)
 {
-    std::vector<NamedPicture> icons;
+    std::vector<Named_Picture> icons;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString place = QStringLiteral("%1x%1/apps/").arg(size);
-        icons.push_back({place + iconName + QStringLiteral(".png"), drawProgramMark(size)});
+        icons.push_back({place + iconName + QStringLiteral(".png"), Draw_Program_Mark(size)});
     }
     return icons;
 }

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-QString cleanAbsolutePath(const QString &path)
+QString Clean_Absolute_Path(const QString &path)
 {
     if (path.isEmpty() || !path.startsWith(QLatin1Char('/')))
         return {};
@@ -13,7 +13,7 @@ QString cleanAbsolutePath(const QString &path)
     return cleaned;
 }
 
-bool isSameOrBelow(const QString &path, const QString &ancestor)
+bool Is_Same_Or_Below(const QString &path, const QString &ancestor)
 {
     if (ancestor == QLatin1String("/"))
         return path.startsWith(QLatin1Char('/'));

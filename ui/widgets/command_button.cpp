@@ -2,13 +2,13 @@
 
 #include <QKeyEvent>
 
-CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
+Command_Button::Command_Button(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setDefault(false);
 }
 
-void CommandButton::keyPressEvent(QKeyEvent *event)
+void Command_Button::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -3,11 +3,11 @@
 
 // A push button that Space, Enter and Return press while it has the focus,
 // although it is never the window's default button.
-class CommandButton : public QPushButton
+class Command_Button : public QPushButton
 {
     Q_OBJECT
 public:
-    explicit CommandButton(QWidget *parent = nullptr);
+    explicit Command_Button(QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

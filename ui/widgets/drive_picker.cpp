@@ -17,32 +17,32 @@ namespace {
 const QString rootPath = QStringLiteral("/");
 
 // Kernel, service and layered file systems: nothing a user keeps skins in.
-bool isPseudoFileSystem(const QByteArray &type)
+bool Is_Pseudo_File_System(const QByteArray &type)
 {
-    static const QSet<QByteArray> pseudoTypes = {
+    static const QSet<QByteArray> pseudo_types = {
         "proc", "sysfs", "devpts", "devtmpfs", "tmpfs", "ramfs", "cgroup", "cgroup2",
         "securityfs", "selinuxfs", "debugfs", "tracefs", "mqueue", "pstore", "bpf",
         "autofs", "configfs", "fusectl", "hugetlbfs", "binfmt_misc", "efivarfs", "nsfs",
         "rpc_pipefs", "nfsd", "overlay", "squashfs", "fuse.portal", "fuse.gvfsd-fuse",
     };
-    return pseudoTypes.contains(type);
+    return pseudo_types.contains(type);
 }
 
 // Mounts at or below these belong to the system, not to the user; removable
 // media that the desktop mounts under /run/media are the user's.
-bool isSystemPlace(const QString &mountPoint)
+bool Is_System_Place(const QString &mount_point)
 {
-    static const QStringList systemPlaces = {
+    static const QStringList system_places = {
         QStringLiteral("/proc"), QStringLiteral("/sys"),  QStringLiteral("/dev"),
         QStringLiteral("/run"),  QStringLiteral("/boot"), QStringLiteral("/snap"),
         QStringLiteral("/var"),  QStringLiteral("/usr"),  QStringLiteral("/etc"),
         QStringLiteral("/tmp"),
     };
-    const QString removableMedia = QStringLiteral("/run/media");
-    if (isSameOrBelow(mountPoint, removableMedia) && mountPoint != removableMedia)
+    const QString removable_media = QStringLiteral("/run/media");
+    if (Is_Same_Or_Below(mount_point, removable_media) && mount_point != removable_media)
         return false;
-    return std::any_of(systemPlaces.begin(), systemPlaces.end(),
-                       [&](const QString &place) { return isSameOrBelow(mountPoint, place); });
+    return std::any_of(system_places.begin(), system_places.end(),
+                       [&](const QString &place) { return Is_Same_Or_Below(mount_point, place); });
 }
 
 bool isHidden(const QString &path)
@@ -52,90 +52,90 @@ bool isHidden(const QString &path)
                        [](const QString &name) { return name.startsWith(QLatin1Char('.')); });
 }
 
-QString nameOf(const QString &path)
+QString Name_Of(const QString &path)
 {
     return path.section(QLatin1Char('/'), -1);
 }
 
 // A place the user keeps files on that "/" and the home folder do not stand for
 // already: the home folder's own file system, or one that holds it, is left out.
-bool isUserVolume(const DrivePicker::Volume &volume, const QString &mountPoint,
+bool Is_User_Volume(const Drive_Picker::Volume &volume, const QString &mount_point,
                   const QString &home)
 {
-    return volume.usable && !mountPoint.isEmpty() && mountPoint != rootPath
-        && !isPseudoFileSystem(volume.fileSystemType) && !isSystemPlace(mountPoint)
-        && !isHidden(mountPoint) && !(!home.isEmpty() && isSameOrBelow(home, mountPoint));
+    return volume.usable && !mount_point.isEmpty() && mount_point != rootPath
+        && !Is_Pseudo_File_System(volume.fileSystemType) && !Is_System_Place(mount_point)
+        && !isHidden(mount_point) && !(!home.isEmpty() && Is_Same_Or_Below(home, mount_point));
 }
 
 // Two places with one caption show their paths as well.
-void tellPlacesApart(QList<DrivePicker::Place> &places)
+void Tell_Places_Apart(QList<Drive_Picker::Place> &places)
 {
     QHash<QString, int> uses;
-    for (const DrivePicker::Place &place : places)
+    for (const Drive_Picker::Place &place : places)
         ++uses[place.caption];
-    for (DrivePicker::Place &place : places)
+    for (Drive_Picker::Place &place : places)
         if (uses.value(place.caption) > 1)
             place.caption += QStringLiteral(" (") + place.path + QLatin1Char(')');
 }
 
-QList<DrivePicker::Volume> systemVolumes()
+QList<Drive_Picker::Volume> System_Volumes()
 {
-    QList<DrivePicker::Volume> volumes;
+    QList<Drive_Picker::Volume> volumes;
     for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
-        const QString mountPoint = storage.rootPath();
-        volumes.append({mountPoint, storage.fileSystemType(), storage.name(),
-                        storage.isValid() && storage.isReady() && QFileInfo(mountPoint).isDir()});
+        const QString mount_point = storage.rootPath();
+        volumes.append({mount_point, storage.fileSystemType(), storage.name(),
+                        storage.isValid() && storage.isReady() && QFileInfo(mount_point).isDir()});
     }
     return volumes;
 }
 
 } // namespace
 
-DrivePicker::DrivePicker(QWidget *parent) : QComboBox(parent)
+Drive_Picker::Drive_Picker(QWidget *parent) : QComboBox(parent)
 {
-    fillItems();
-    connect(this, &QComboBox::currentIndexChanged, this, &DrivePicker::announceDrive);
+    Fill_Items();
+    connect(this, &QComboBox::currentIndexChanged, this, &Drive_Picker::Announce_Drive);
 }
 
-QString DrivePicker::drive() const
+QString Drive_Picker::drive() const
 {
     return currentData().toString();
 }
 
-bool DrivePicker::setDrive(const QString &path)
+bool Drive_Picker::Set_Drive(const QString &path)
 {
     QStringList drives;
     for (int row = 0; row < count(); ++row)
         drives << itemData(row).toString();
-    const QString found = driveOf(path, drives);
+    const QString found = Drive_Of(path, drives);
     if (found.isEmpty())
         return false;
     setCurrentIndex(drives.indexOf(found));
     return true;
 }
 
-QStringList DrivePicker::mountedDrives()
+QStringList Drive_Picker::Mounted_Drives()
 {
     QStringList paths;
-    for (const Place &place : placesOf(QDir::homePath(), systemVolumes()))
+    for (const Place &place : Places_Of(QDir::homePath(), System_Volumes()))
         paths << place.path;
     return paths;
 }
 
-QList<DrivePicker::Place> DrivePicker::placesOf(const QString &home, const QList<Volume> &volumes)
+QList<Drive_Picker::Place> Drive_Picker::Places_Of(const QString &home, const QList<Volume> &volumes)
 {
     QList<Place> places{{rootPath, rootPath}};
-    const QString homePath = cleanAbsolutePath(home);
+    const QString homePath = Clean_Absolute_Path(home);
     if (!homePath.isEmpty() && homePath != rootPath)
-        places.append({homePath, nameOf(homePath)});
+        places.append({homePath, Name_Of(homePath)});
 
     QList<Place> others;
     for (const Volume &volume : volumes) {
-        const QString mountPoint = cleanAbsolutePath(volume.mountPoint);
+        const QString mount_point = Clean_Absolute_Path(volume.mount_point);
         const bool listed = std::any_of(others.begin(), others.end(),
-                                        [&](const Place &place) { return place.path == mountPoint; });
-        if (!listed && isUserVolume(volume, mountPoint, homePath))
-            others.append({mountPoint, volume.label.isEmpty() ? nameOf(mountPoint) : volume.label});
+                                        [&](const Place &place) { return place.path == mount_point; });
+        if (!listed && Is_User_Volume(volume, mount_point, homePath))
+            others.append({mount_point, volume.label.isEmpty() ? Name_Of(mount_point) : volume.label});
     }
     // As file managers order names: "disk 2" before "Disk 10". The C locale
     // would compare code points, so it sorts as English does.
@@ -148,37 +148,37 @@ QList<DrivePicker::Place> DrivePicker::placesOf(const QString &home, const QList
         return order != 0 ? order < 0 : a.path < b.path;
     });
     places += others;
-    tellPlacesApart(places);
+    Tell_Places_Apart(places);
     return places;
 }
 
-QString DrivePicker::driveOf(const QString &path, const QStringList &drives)
+QString Drive_Picker::Drive_Of(const QString &path, const QStringList &drives)
 {
-    const QString cleaned = cleanAbsolutePath(path);
+    const QString cleaned = Clean_Absolute_Path(path);
     if (cleaned.isEmpty())
         return {};
     QString best;
-    qsizetype bestLength = -1;
+    qsizetype best_length = -1;
     for (const QString &drive : drives) {
-        const QString mountPoint = cleanAbsolutePath(drive);
-        if (!mountPoint.isEmpty() && mountPoint.size() > bestLength
-            && isSameOrBelow(cleaned, mountPoint)) {
+        const QString mount_point = Clean_Absolute_Path(drive);
+        if (!mount_point.isEmpty() && mount_point.size() > best_length
+            && Is_Same_Or_Below(cleaned, mount_point)) {
             best = drive;
-            bestLength = mountPoint.size();
+            best_length = mount_point.size();
         }
     }
     return best;
 }
 
-void DrivePicker::fillItems()
+void Drive_Picker::Fill_Items()
 {
-    for (const Place &place : placesOf(QDir::homePath(), systemVolumes())) {
+    for (const Place &place : Places_Of(QDir::homePath(), System_Volumes())) {
         addItem(place.caption, place.path);
         setItemData(count() - 1, place.path, Qt::ToolTipRole);
     }
 }
 
-void DrivePicker::announceDrive()
+void Drive_Picker::Announce_Drive()
 {
-    emit driveChanged(drive());
+    emit Drive_Changed(drive());
 }

@@ -10,13 +10,13 @@
 // volumes by their label, or else their mount point's name. Each item's data
 // is the place's path; the full path is its tool tip. The "drive" of a path
 // is the place that holds it most closely.
-class DrivePicker : public QComboBox
+class Drive_Picker : public QComboBox
 {
     Q_OBJECT
 public:
     // A mounted file system as the system reports it.
     struct Volume {
-        QString mountPoint;
+        QString mount_point;
         QByteArray fileSystemType;
         QString label;
         // Valid, ready and a directory (containers also mount single files).
@@ -32,31 +32,31 @@ public:
         }
     };
 
-    explicit DrivePicker(QWidget *parent = nullptr);
+    explicit Drive_Picker(QWidget *parent = nullptr);
 
     // Path of the current drive, e.g. "/" or "/home/alice".
     QString drive() const;
     // Selects the drive that holds `path` (absolute; it need not exist).
     // Returns false and changes nothing for an empty or relative path.
-    bool setDrive(const QString &path);
+    bool Set_Drive(const QString &path);
 
     // The paths of the places of this machine, in the picker's order.
-    static QStringList mountedDrives();
+    static QStringList Mounted_Drives();
     // The places for a home folder and the mounted volumes: "/" first, the
     // home folder next, then the volumes a user keeps files on, by caption.
     // Kernel, service and system mounts are left out, and so is every
     // volume that is not usable. Captions that two places share show the
     // path beside them.
-    static QList<Place> placesOf(const QString &home, const QList<Volume> &volumes);
+    static QList<Place> Places_Of(const QString &home, const QList<Volume> &volumes);
     // The longest of `drives` that contains `path` by whole components;
     // "" when none does or the path is not absolute.
-    static QString driveOf(const QString &path, const QStringList &drives);
+    static QString Drive_Of(const QString &path, const QStringList &drives);
 
 signals:
     // Every change of the current drive, by the user or by code.
-    void driveChanged(const QString &drive);
+    void Drive_Changed(const QString &drive);
 
 private:
-    void fillItems();
-    void announceDrive();
+    void Fill_Items();
+    void Announce_Drive();
 };

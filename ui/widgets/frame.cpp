@@ -5,29 +5,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Frame::Frame(QWidget *parent) : QFrame(parent), m_background(palette().color(QPalette::Window))
+Frame::Frame(QWidget *parent) : QFrame(parent), background_(palette().color(QPalette::Window))
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setMouseTracking(true);
 }
 
-void Frame::setBackground(const QColor &colour)
+void Frame::Set_Background(const QColor &colour)
 {
-    m_background = colour;
+    background_ = colour;
     update();
 }
 
 void Frame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_background);
+    painter.fillRect(rect(), background_);
     drawFrame(&painter);
 }
 
 void Frame::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    emit mouseMoved();
+    emit Mouse_Moved();
 }
 
 void Frame::dragEnterEvent(QDragEnterEvent *event)

@@ -11,12 +11,12 @@ class Frame : public QFrame
 public:
     explicit Frame(QWidget *parent = nullptr);
 
-    void setBackground(const QColor &colour);
-    QColor background() const { return m_background; }
+    void Set_Background(const QColor &colour);
+    QColor background() const { return background_; }
 
 signals:
     // The pointer moved over the frame's own surface.
-    void mouseMoved();
+    void Mouse_Moved();
     // Something was dropped on the frame (only when it accepts drops).
     void dropped();
 
@@ -27,5 +27,5 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    QColor m_background;
+    QColor background_;
 };

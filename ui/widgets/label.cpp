@@ -15,22 +15,22 @@ Label::Label(QWidget *parent) : QLabel(parent)
     setMouseTracking(true);
 }
 
-void Label::setCaption(const QString &caption)
+void Label::Set_Caption(const QString &caption)
 {
     setText(caption);
-    fitToCaption();
+    Fit_To_Caption();
 }
 
-void Label::setSizesToCaption(bool sizes)
+void Label::Set_Sizes_To_Caption(bool sizes)
 {
-    m_sizesToCaption = sizes;
+    sizes_to_caption_ = sizes;
     setWordWrap(!sizes);
-    fitToCaption();
+    Fit_To_Caption();
 }
 
-void Label::fitToCaption()
+void Label::Fit_To_Caption()
 {
-    if (!m_sizesToCaption)
+    if (!sizes_to_caption_)
         return;
     const QSize line = fontMetrics().size(Qt::TextSingleLine, text());
     const int border = 2 * frameWidth();
@@ -41,11 +41,11 @@ void Label::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        fitToCaption();
+        Fit_To_Caption();
 }
 
 void Label::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    emit mouseMoved();
+    emit Mouse_Moved();
 }

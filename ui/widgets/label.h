@@ -12,20 +12,20 @@ public:
     explicit Label(QWidget *parent = nullptr);
 
     // Sets the text and, for a label that sizes itself, its new size.
-    void setCaption(const QString &caption);
+    void Set_Caption(const QString &caption);
 
-    void setSizesToCaption(bool sizes);
+    void Set_Sizes_To_Caption(bool sizes);
 
 signals:
     // The pointer moved over the label.
-    void mouseMoved();
+    void Mouse_Moved();
 
 protected:
     void changeEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void fitToCaption();
+    void Fit_To_Caption();
 
-    bool m_sizesToCaption = false;
+    bool sizes_to_caption_ = false;
 };

@@ -3,15 +3,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget *parent) : Picture_Widget<QFrame>(parent)
+Picture_Box::Picture_Box(QWidget *parent) : Picture_Widget<QFrame>(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
 }
 
-void PictureBox::setBorder(Border border)
+void Picture_Box::Set_Border(Border border)
 {
-    m_border = border;
+    border_ = border;
     switch (border) {
     case Border::None:
         setFrameStyle(QFrame::NoFrame);
@@ -25,23 +25,23 @@ void PictureBox::setBorder(Border border)
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         break;
     }
-    fitToPicture();
+    Fit_To_Picture();
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void Picture_Box::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintPicture(painter);
-    if (m_border == Border::Line) {
-        paintLine(painter);
+    Paint_Picture(painter);
+    if (border_ == Border::Line) {
+        Paint_Line(painter);
     } else {
         drawFrame(&painter);
     }
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent *event)
+void Picture_Box::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    emit mouseMoved();
+    emit Mouse_Moved();
 }

@@ -7,8 +7,8 @@
 // border, clipped at its edges, on a plain background. It also serves as a
 // container: children are placed from the inside of the border. It only
 // shows: it never takes the focus (a picture that acts as a button is a
-// PictureButton).
-class PictureBox : public Picture_Widget<QFrame>
+// Picture_Button).
+class Picture_Box : public Picture_Widget<QFrame>
 {
     Q_OBJECT
 public:
@@ -18,20 +18,20 @@ public:
         Sunken, // the platform's sunken 3D border, two pixels
     };
 
-    explicit PictureBox(QWidget *parent = nullptr);
+    explicit Picture_Box(QWidget *parent = nullptr);
 
-    void setBorder(Border border);
+    void Set_Border(Border border);
 
 signals:
     // The pointer moved over the box (with or without a button held).
-    void mouseMoved();
+    void Mouse_Moved();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    int borderWidth() const override { return frameWidth(); }
+    int Border_Width() const override { return frameWidth(); }
 
-    Border m_border = Border::None;
+    Border border_ = Border::None;
 };

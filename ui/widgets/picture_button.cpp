@@ -12,25 +12,25 @@ constexpr int Focus_Mark_Width = 2;
 
 } // namespace
 
-PictureButton::PictureButton(QWidget *parent) : Picture_Widget<QAbstractButton>(parent)
+Picture_Button::Picture_Button(QWidget *parent) : Picture_Widget<QAbstractButton>(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
 
-void PictureButton::setBorder(Border border)
+void Picture_Button::Set_Border(Border border)
 {
-    m_border = border;
-    fitToPicture();
+    border_ = border;
+    Fit_To_Picture();
     update();
 }
 
-void PictureButton::paintEvent(QPaintEvent *)
+void Picture_Button::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintPicture(painter);
-    if (m_border == Border::Line)
-        paintLine(painter);
+    Paint_Picture(painter);
+    if (border_ == Border::Line)
+        Paint_Line(painter);
     // The mark, a ring in the highlight colour over the picture's edge,
     // shows only while the focus came from the keyboard: after a click the
     // picture looks as it always did. The style's own mark is too faint
@@ -45,7 +45,7 @@ void PictureButton::paintEvent(QPaintEvent *)
 
 // Space presses the button as for every Qt button; Enter and Return do too,
 // as a picture button is never a dialog's default button.
-void PictureButton::keyPressEvent(QKeyEvent *event)
+void Picture_Button::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -56,9 +56,9 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
     QAbstractButton::keyPressEvent(event);
 }
 
-void PictureButton::mouseMoveEvent(QMouseEvent *event)
+void Picture_Button::mouseMoveEvent(QMouseEvent *event)
 {
     QAbstractButton::mouseMoveEvent(event);
     event->accept();
-    emit mouseMoved();
+    emit Mouse_Moved();
 }

@@ -10,7 +10,7 @@
 // the focus came from the keyboard, and Space, Enter and Return
 // press it as a click does. Qt exposes it as a push button with a press
 // action, or, when checkable, as a check box with a toggle action.
-class PictureButton : public Picture_Widget<QAbstractButton>
+class Picture_Button : public Picture_Widget<QAbstractButton>
 {
     Q_OBJECT
 public:
@@ -19,13 +19,13 @@ public:
         Line, // flat, one pixel, black
     };
 
-    explicit PictureButton(QWidget *parent = nullptr);
+    explicit Picture_Button(QWidget *parent = nullptr);
 
-    void setBorder(Border border);
+    void Set_Border(Border border);
 
 signals:
     // The pointer moved over the button (with or without a button held).
-    void mouseMoved();
+    void Mouse_Moved();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,7 +33,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    int borderWidth() const override { return m_border == Border::Line ? 1 : 0; }
+    int Border_Width() const override { return border_ == Border::Line ? 1 : 0; }
 
-    Border m_border = Border::None;
+    Border border_ = Border::None;
 };

@@ -7,26 +7,26 @@
 
 void Picture_Face::set(const QPixmap &picture)
 {
-    m_pendingLoad = nullptr;
-    m_picture = picture;
+    pending_load_ = nullptr;
+    picture_ = picture;
 }
 
-void Picture_Face::setSource(std::function<QPixmap()> load)
+void Picture_Face::Set_Source(std::function<QPixmap()> load)
 {
-    m_pendingLoad = std::move(load);
-    m_picture = QPixmap();
+    pending_load_ = std::move(load);
+    picture_ = QPixmap();
 }
 
 const QPixmap &Picture_Face::picture() const
 {
-    loadPending();
-    return m_picture;
+    Load_Pending();
+    return picture_;
 }
 
-void Picture_Face::loadPending() const
+void Picture_Face::Load_Pending() const
 {
-    if (m_pendingLoad)
-        m_picture = std::exchange(m_pendingLoad, nullptr)();
+    if (pending_load_)
+        picture_ = std::exchange(pending_load_, nullptr)();
 }
 
 void Picture_Face::draw(QPainter &painter, const QRect &inside, qreal screen_ratio) const

@@ -13,7 +13,7 @@ class Picture_Face
 {
 public:
     void set(const QPixmap &picture);
-    void setSource(std::function<QPixmap()> load);
+    void Set_Source(std::function<QPixmap()> load);
     const QPixmap &picture() const;
 
     // Drawn at its logical size: a picture of another density than the
@@ -22,8 +22,8 @@ public:
     void draw(QPainter &painter, const QRect &inside, qreal screen_ratio) const;
 
 private:
-    void loadPending() const;
+    void Load_Pending() const;
 
-    mutable QPixmap m_picture;
-    mutable std::function<QPixmap()> m_pendingLoad;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> pending_load_;
 };

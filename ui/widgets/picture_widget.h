@@ -17,65 +17,65 @@ class Picture_Widget : public Base
 public:
     using Base::Base;
 
-    void setBackground(const QColor &colour)
+    void Set_Background(const QColor &colour)
     {
-        m_background = colour;
+        background_ = colour;
         this->update();
     }
-    QColor background() const { return m_background; }
+    QColor background() const { return background_; }
 
     // A widget that sizes itself to its picture takes the picture's logical
     // size plus its border, now and at every later change of picture.
-    void setSizesToPicture(bool sizes)
+    void Set_Sizes_To_Picture(bool sizes)
     {
-        m_sizesToPicture = sizes;
-        fitToPicture();
+        sizes_to_picture_ = sizes;
+        Fit_To_Picture();
     }
 
-    void setPicture(const QPixmap &picture)
+    void Set_Picture(const QPixmap &picture)
     {
-        m_face.set(picture);
-        fitToPicture();
+        face_.set(picture);
+        Fit_To_Picture();
         this->update();
     }
     // The picture `load` gives, loaded only when it is first needed.
-    void setPictureSource(std::function<QPixmap()> load)
+    void Set_Picture_Source(std::function<QPixmap()> load)
     {
-        m_face.setSource(std::move(load));
-        fitToPicture();
+        face_.Set_Source(std::move(load));
+        Fit_To_Picture();
         this->update();
     }
-    const QPixmap &picture() const { return m_face.picture(); }
+    const QPixmap &picture() const { return face_.picture(); }
 
 protected:
-    virtual int borderWidth() const = 0;
+    virtual int Border_Width() const = 0;
 
     // A widget that sizes itself to its picture needs the picture now. A
     // picture drawn for a denser screen takes the room of its logical size.
-    void fitToPicture()
+    void Fit_To_Picture()
     {
-        if (m_sizesToPicture && !picture().isNull())
+        if (sizes_to_picture_ && !picture().isNull())
             this->resize(picture().deviceIndependentSize().toSize()
-                         + QSize(2 * borderWidth(), 2 * borderWidth()));
+                         + QSize(2 * Border_Width(), 2 * Border_Width()));
     }
 
     // The background, then the picture inside the border.
-    void paintPicture(QPainter &painter) const
+    void Paint_Picture(QPainter &painter) const
     {
-        painter.fillRect(this->rect(), m_background);
-        const int border = borderWidth();
-        m_face.draw(painter, this->rect().adjusted(border, border, -border, -border), this->devicePixelRatioF());
+        painter.fillRect(this->rect(), background_);
+        const int border = Border_Width();
+        face_.draw(painter, this->rect().adjusted(border, border, -border, -border), this->devicePixelRatioF());
     }
 
     // The one-pixel black line of a flat border.
-    void paintLine(QPainter &painter) const
+    void Paint_Line(QPainter &painter) const
     {
         painter.setPen(Qt::black);
         painter.drawRect(this->rect().adjusted(0, 0, -1, -1));
     }
 
 private:
-    QColor m_background = Qt::white;
-    bool m_sizesToPicture = false;
-    Picture_Face m_face;
+    QColor background_ = Qt::white;
+    bool sizes_to_picture_ = false;
+    Picture_Face face_;
 };

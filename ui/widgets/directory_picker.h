@@ -5,36 +5,36 @@
 // Directory_List: a classic directory list. It shows the opened directory's ancestors
 // from the root down, then its subdirectories one level deeper. A single
 // click only highlights an item; a double click or Enter opens it.
-class DirPicker : public QListWidget
+class Directory_Picker : public QListWidget
 {
     Q_OBJECT
 public:
     // Item data: the item's full path and its depth of indentation.
-    static constexpr int PathRole = Qt::UserRole;
-    static constexpr int LevelRole = Qt::UserRole + 1;
+    static constexpr int Path_Role = Qt::UserRole;
+    static constexpr int Level_Role = Qt::UserRole + 1;
 
-    explicit DirPicker(QWidget *parent = nullptr);
+    explicit Directory_Picker(QWidget *parent = nullptr);
 
     // The opened directory: "/" for the root, otherwise no trailing separator.
     QString path() const;
     // Opens an absolute, existing, listable directory, in its tidy form.
     // Returns false and changes nothing otherwise.
-    bool setPath(const QString &path);
+    bool Set_Path(const QString &path);
 
 signals:
-    void pathChanged(const QString &path);
+    void Path_Changed(const QString &path);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void openItem(QListWidgetItem *item);
-    void showListing(const QString &directory, const QStringList &subdirectories);
-    void addEntry(const QIcon &icon, const QString &text, const QString &path, int level);
+    void Open_Item(QListWidgetItem *item);
+    void Show_Listing(const QString &directory, const QStringList &subdirectories);
+    void Add_Entry(const QIcon &icon, const QString &text, const QString &path, int level);
 
-    QString m_path;
-    QIcon m_openIcon;
-    QIcon m_closedIcon;
-    bool m_scrollWhenShown = false;
+    QString path_;
+    QIcon open_icon_;
+    QIcon closed_icon_;
+    bool scroll_when_shown_ = false;
 };

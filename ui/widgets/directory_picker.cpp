@@ -1,4 +1,4 @@
-#include "ui/widgets/dir_picker.h"
+#include "ui/widgets/directory_picker.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,7 +21,7 @@ namespace {
 
 // Draws each item shifted right by one icon width per level, so the list
 // reads as a tree from the root down to the opened directory.
-class IndentDelegate : public QStyledItemDelegate
+class Indent_Delegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -42,17 +42,17 @@ public:
 private:
     static int indent(const QStyleOptionViewItem &option, const QModelIndex &index)
     {
-        return index.data(DirPicker::LevelRole).toInt() * option.decorationSize.width();
+        return index.data(Directory_Picker::Level_Role).toInt() * option.decorationSize.width();
     }
 };
 
 // A style's standard icon, looked up when it is first drawn or measured.
 // The picker starts hidden, and the first look-up searches the icon theme
 // and loads the image plugins: that waits until the folders are shown.
-class StandardIconEngine : public QIconEngine
+class Standard_Icon_Engine : public QIconEngine
 {
 public:
-    StandardIconEngine(QWidget *widget, QStyle::StandardPixmap kind) : m_widget(widget), m_kind(kind) {}
+    Standard_Icon_Engine(QWidget *widget, QStyle::StandardPixmap kind) : widget_(widget), kind_(kind) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -75,23 +75,23 @@ public:
         return resolved().availableSizes(mode, state);
     }
     bool isNull() override { return resolved().isNull(); }
-    QIconEngine *clone() const override { return new StandardIconEngine(*this); }
+    QIconEngine *clone() const override { return new Standard_Icon_Engine(*this); }
 
 private:
     const QIcon &resolved()
     {
-        if (!m_looked_up) {
-            m_looked_up = true;
-            QStyle *style = m_widget ? m_widget->style() : QApplication::style();
-            m_icon = style->standardIcon(m_kind);
+        if (!looked_up_) {
+            looked_up_ = true;
+            QStyle *style = widget_ ? widget_->style() : QApplication::style();
+            icon_ = style->standardIcon(kind_);
         }
-        return m_icon;
+        return icon_;
     }
 
-    QPointer<QWidget> m_widget;
-    QStyle::StandardPixmap m_kind;
-    bool m_looked_up = false;
-    QIcon m_icon;
+    QPointer<QWidget> widget_;
+    QStyle::StandardPixmap kind_;
+    bool looked_up_ = false;
+    QIcon icon_;
 };
 
 bool isHidden(const QString &name)
@@ -99,7 +99,7 @@ bool isHidden(const QString &name)
     return name.startsWith(QLatin1Char('.'));
 }
 
-bool caseInsensitiveLess(const QString &a, const QString &b)
+bool Case_Insensitive_Less(const QString &a, const QString &b)
 {
     const int order = a.compare(b, Qt::CaseInsensitive);
     return order != 0 ? order < 0 : a < b;
@@ -107,7 +107,7 @@ bool caseInsensitiveLess(const QString &a, const QString &b)
 
 // The names of the visible subdirectories of `directory`, sorted without
 // regard to case; nothing when the directory cannot be listed to the end.
-std::optional<QStringList> listSubdirectories(const QString &directory)
+std::optional<QStringList> List_Subdirectories(const QString &directory)
 {
     std::vector<std::string> found;
     if (files::List_Subdirectories(QFile::encodeName(directory).toStdString(), found) != 0)
@@ -118,12 +118,12 @@ std::optional<QStringList> listSubdirectories(const QString &directory)
         if (!isHidden(shown))
             names << shown;
     }
-    std::sort(names.begin(), names.end(), caseInsensitiveLess);
+    std::sort(names.begin(), names.end(), Case_Insensitive_Less);
     return names;
 }
 
 // "/a/b" -> {"/", "/a", "/a/b"}
-QStringList pathAndAncestors(const QString &directory)
+QStringList Path_And_Ancestors(const QString &directory)
 {
     QStringList paths{QStringLiteral("/")};
     const QStringList parts = directory.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -132,98 +132,98 @@ QStringList pathAndAncestors(const QString &directory)
     return paths;
 }
 
-QString lastComponent(const QString &path)
+QString Last_Component(const QString &path)
 {
     return path == QLatin1String("/") ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace
 
-DirPicker::DirPicker(QWidget *parent)
+Directory_Picker::Directory_Picker(QWidget *parent)
     : QListWidget(parent),
-      m_openIcon(new StandardIconEngine(this, QStyle::SP_DirOpenIcon)),
-      m_closedIcon(new StandardIconEngine(this, QStyle::SP_DirClosedIcon))
+      open_icon_(new Standard_Icon_Engine(this, QStyle::SP_DirOpenIcon)),
+      closed_icon_(new Standard_Icon_Engine(this, QStyle::SP_DirClosedIcon))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setItemDelegate(new IndentDelegate(this));
-    connect(this, &QListWidget::itemDoubleClicked, this, &DirPicker::openItem);
-    if (!setPath(QDir::currentPath()))
-        setPath(QStringLiteral("/"));
+    setItemDelegate(new Indent_Delegate(this));
+    connect(this, &QListWidget::itemDoubleClicked, this, &Directory_Picker::Open_Item);
+    if (!Set_Path(QDir::currentPath()))
+        Set_Path(QStringLiteral("/"));
 }
 
-QString DirPicker::path() const
+QString Directory_Picker::path() const
 {
-    return m_path;
+    return path_;
 }
 
-bool DirPicker::setPath(const QString &path)
+bool Directory_Picker::Set_Path(const QString &path)
 {
-    const QString directory = cleanAbsolutePath(path);
+    const QString directory = Clean_Absolute_Path(path);
     if (directory.isEmpty())
         return false;
-    const std::optional<QStringList> subdirectories = listSubdirectories(directory);
+    const std::optional<QStringList> subdirectories = List_Subdirectories(directory);
     if (!subdirectories)
         return false;
-    showListing(directory, *subdirectories);
-    if (directory != m_path) {
-        m_path = directory;
-        emit pathChanged(m_path);
+    Show_Listing(directory, *subdirectories);
+    if (directory != path_) {
+        path_ = directory;
+        emit Path_Changed(path_);
     }
     return true;
 }
 
-void DirPicker::keyPressEvent(QKeyEvent *event)
+void Directory_Picker::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QListWidget::keyPressEvent(event);
         return;
     }
     if (currentItem())
-        openItem(currentItem());
+        Open_Item(currentItem());
     event->accept();
 }
 
-void DirPicker::showEvent(QShowEvent *event)
+void Directory_Picker::showEvent(QShowEvent *event)
 {
     QListWidget::showEvent(event);
-    if (m_scrollWhenShown && currentItem())
+    if (scroll_when_shown_ && currentItem())
         scrollToItem(currentItem());
-    m_scrollWhenShown = false;
+    scroll_when_shown_ = false;
 }
 
-void DirPicker::openItem(QListWidgetItem *item)
+void Directory_Picker::Open_Item(QListWidgetItem *item)
 {
-    setPath(item->data(PathRole).toString());
+    Set_Path(item->data(Path_Role).toString());
 }
 
-void DirPicker::showListing(const QString &directory, const QStringList &subdirectories)
+void Directory_Picker::Show_Listing(const QString &directory, const QStringList &subdirectories)
 {
     setUpdatesEnabled(false);
     clear();
-    const QStringList ancestors = pathAndAncestors(directory);
+    const QStringList ancestors = Path_And_Ancestors(directory);
     for (int level = 0; level < ancestors.size(); ++level)
-        addEntry(m_openIcon, lastComponent(ancestors[level]), ancestors[level], level);
+        Add_Entry(open_icon_, Last_Component(ancestors[level]), ancestors[level], level);
     QListWidgetItem *opened = item(count() - 1);
     const QString prefix = directory == QLatin1String("/") ? QString() : directory;
-    const int subLevel = int(ancestors.size());
+    const int sub_level = int(ancestors.size());
     for (const QString &name : subdirectories)
-        addEntry(m_closedIcon, name, prefix + QLatin1Char('/') + name, subLevel);
+        Add_Entry(closed_icon_, name, prefix + QLatin1Char('/') + name, sub_level);
     setCurrentItem(opened);
     // Scrolling lays the items out, which measures their icons: a hidden
     // picker scrolls when it is shown.
     if (isVisible())
         scrollToItem(opened);
     else
-        m_scrollWhenShown = true;
+        scroll_when_shown_ = true;
     setUpdatesEnabled(true);
 }
 
-void DirPicker::addEntry(const QIcon &icon, const QString &text, const QString &path, int level)
+void Directory_Picker::Add_Entry(const QIcon &icon, const QString &text, const QString &path, int level)
 {
     // Filled before it joins the list, so the view hears of it only once.
     auto *entry = new QListWidgetItem(icon, text);
-    entry->setData(PathRole, path);
-    entry->setData(LevelRole, level);
+    entry->setData(Path_Role, path);
+    entry->setData(Level_Role, level);
     addItem(entry);
 }
