@@ -28,7 +28,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quarvel"));
     // Ties the window to its menu entry (and so its icon) on desktops that ask.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(project::Application_Id));
-    Skinner window(QCoreApplication::applicationDirPath(), Desktop_Surroundings::Instance(), Built_Layout());
+    ui::Skinner window(QCoreApplication::applicationDirPath(), ui::Desktop_Surroundings::Instance(), Built_Layout());
     window.Load();
     window.show();
     return app.exec();

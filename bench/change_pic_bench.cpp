@@ -18,7 +18,7 @@ QString Skins_Directory()
     static bool made = false;
     if (!made) {
         made = true;
-        Write_Face_Pictures(directory.path(), "Classic", Qt::darkCyan, Qt::darkMagenta);
+        bench_support::Write_Face_Pictures(directory.path(), "Classic", Qt::darkCyan, Qt::darkMagenta);
     }
     return directory.path();
 }
@@ -36,7 +36,7 @@ void BM_Decode_Two_Bitmaps(benchmark::State &state)
 void BM_Change_Pic(benchmark::State &state)
 {
     QTemporaryDir program;
-    Skinner window(program.path());
+    ui::Skinner window(program.path());
     window.Session().Set_Directory(Skins_Directory().toStdString());
     window.Session().Init_List();
     for (auto _ : state)

@@ -31,7 +31,7 @@ QString Large_Skins_Directory()
     static bool made = false;
     if (!made) {
         made = true;
-        Write_Face_Pictures(directory.path(), "Aaa", Qt::darkCyan, Qt::darkMagenta);
+        bench_support::Write_Face_Pictures(directory.path(), "Aaa", Qt::darkCyan, Qt::darkMagenta);
         for (int n = 1; n < Skin_Count; ++n) {
             QFile file(directory.path() + QStringLiteral("/Skin_%1 2.bmp").arg(n, 6, 10, QLatin1Char('0')));
             file.open(QIODevice::WriteOnly);
@@ -43,7 +43,7 @@ QString Large_Skins_Directory()
 // A shown window on the large directory, lists filled.
 struct Window_On_Large_Directory {
     QTemporaryDir program;
-    Skinner window{program.path()};
+    ui::Skinner window{program.path()};
 
     Window_On_Large_Directory()
     {

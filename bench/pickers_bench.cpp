@@ -58,7 +58,7 @@ void BM_BareListWidget(benchmark::State &state)
 void BM_DirPickerOpen(benchmark::State &state)
 {
     const QString directory = Directory_With(int(state.range(0)));
-    Directory_Picker picker;
+    ui::Directory_Picker picker;
     picker.resize(200, 200);
     picker.show();
     for (auto _ : state) {

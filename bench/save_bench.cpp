@@ -254,16 +254,16 @@ double Fastest(const std::vector<double> &times)
 }
 
 // Every question answered Yes, without a box.
-class Answering_Yes : public Desktop_Surroundings
+class Answering_Yes : public ui::Desktop_Surroundings
 {
 public:
-    int Show_Message(QWidget *, const QString &, const QString &, int) override { return message_boxes::Answer_Yes; }
+    int Show_Message(QWidget *, const QString &, const QString &, int) override { return ui::message_boxes::Answer_Yes; }
 };
 
 void BM_Save_Through_Window(benchmark::State &state)
 {
     Answering_Yes yes;
-    Skinner window(Program_Directory(), yes);
+    ui::Skinner window(Program_Directory(), yes);
     window.Load();
     window.show();
     const auto stand_on_the_two_skins = [&window] {

@@ -38,7 +38,7 @@ QString Program_Directory()
         QDir().mkdir(skins);
         const QStringList names{"Classic", "Forest", "Ocean"};
         for (int n = 0; n < names.size(); ++n) {
-            Write_Face_Pictures(skins, names[n], QColor(40 * n, 90, 160), QColor(160, 40 * n, 90));
+            bench_support::Write_Face_Pictures(skins, names[n], QColor(40 * n, 90, 160), QColor(160, 40 * n, 90));
             QFile msk(skins + "/" + names[n] + ".msk");
             msk.open(QIODevice::WriteOnly);
             msk.write("T display 21 31 312 46\r\nB key 10 10 40 30\r\n");
@@ -77,7 +77,7 @@ const Bare_Layout &Window_Layout()
 {
     static const Bare_Layout layout = [] {
         Bare_Layout found;
-        Skinner window(Program_Directory());
+        ui::Skinner window(Program_Directory());
         found.window_size = window.size();
         QList<QWidget *> widgets;
         for (QWidget *widget : window.findChildren<QWidget *>()) {
@@ -143,7 +143,7 @@ void BM_Skinner_Start(benchmark::State &state)
 {
     const QString program = Program_Directory();
     for (auto _ : state) {
-        auto window = std::make_unique<Skinner>(program);
+        auto window = std::make_unique<ui::Skinner>(program);
         window->Load();
         benchmark::DoNotOptimize(window.get());
         state.PauseTiming();

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace controls {
+
 // Every control of the window, in the layout's stored order, each named by
 // what it does. One list gives the controls their identities: the layout
 // table builds each one under its identity (and gives it its control name),
@@ -70,3 +72,5 @@ inline constexpr int Control_Count = 0
     QUARVEL_CONTROL_IDS(QUARVEL_CONTROL_COUNT)
 #undef QUARVEL_CONTROL_COUNT
     ;
+
+} // namespace controls

@@ -7,7 +7,7 @@ namespace lang {
 
 const std::vector<Text_Row> &Texts()
 {
-    using Id = Control_Id;
+    using Id = controls::Control_Id;
     using K = Target_Kind;
     static const std::vector<Text_Row> rows = {
         {Id::Hint_Label, K::Caption, "Change skins directory", "Changer de répertoire"},
@@ -131,7 +131,7 @@ const std::vector<Message_Row> &Messages()
 const std::vector<Picture_Row> &Pictures()
 {
     static const std::vector<Picture_Row> rows = {
-        {Control_Id::Save_Button, Control_Id::English_Save_Picture, Control_Id::French_Save_Picture},
+        {controls::Control_Id::Save_Button, controls::Control_Id::English_Save_Picture, controls::Control_Id::French_Save_Picture},
     };
     return rows;
 }
@@ -184,7 +184,7 @@ std::string_view Code_Of(Language language)
     return Message_In(Message::Language_Code, language);
 }
 
-Control_Id Picture_In(const Picture_Row &row, Language language)
+controls::Control_Id Picture_In(const Picture_Row &row, Language language)
 {
     return language == Language::French ? row.french : row.english;
 }

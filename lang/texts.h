@@ -21,7 +21,7 @@ enum class Target_Kind {
 };
 
 struct Text_Row {
-    Control_Id target;
+    controls::Control_Id target;
     Target_Kind kind;
     const char *english;
     const char *french;
@@ -65,14 +65,14 @@ std::string_view System_Error_In(int error, Language language);
 
 // A picture box that shows the picture of one of two stores, by language.
 struct Picture_Row {
-    Control_Id target;
-    Control_Id english;
-    Control_Id french;
+    controls::Control_Id target;
+    controls::Control_Id english;
+    controls::Control_Id french;
 };
 
 const std::vector<Picture_Row> &Pictures();
 
-Control_Id Picture_In(const Picture_Row &row, Language language);
+controls::Control_Id Picture_In(const Picture_Row &row, Language language);
 
 // The language of a stored code: exactly "EN" is English, any other code
 // (also "en", "FR" or empty) French.

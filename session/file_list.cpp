@@ -5,6 +5,8 @@
 
 #include "skins/skin_files.h"
 
+namespace session {
+
 namespace {
 
 // The working directory, or "" when it is gone (it was deleted meanwhile);
@@ -28,3 +30,5 @@ std::vector<std::string> File_List::Skin_Names(const std::string &directory)
     }
     return skins::Scan_Skins(directory_).value_or(std::vector<std::string>());
 }
+
+} // namespace session

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace session {
+
 // File1: the window's hidden list of the skins of a directory (the files
 // "*2.bmp", through skins::Scan_Skins). It remembers the directory it last
 // listed successfully, the process's working directory at first, and lists
@@ -23,3 +25,5 @@ public:
 private:
     std::string directory_;
 };
+
+} // namespace session

@@ -1,5 +1,7 @@
 #include "tools/sample_skins.h"
 
+namespace sample_skins {
+
 namespace {
 
 using picture_drawing::Face_Scheme;
@@ -114,3 +116,5 @@ std::optional<picture_drawing::Face_Scheme> Sample_Scheme(const QString &name)
     }
     return std::nullopt;
 }
+
+} // namespace sample_skins

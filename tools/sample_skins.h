@@ -5,6 +5,8 @@
 
 #include "ui/pictures/drawing.h"
 
+namespace sample_skins {
+
 // The skins shipped beside the program, so a new user has something to mix.
 struct Sample_Skin {
     QString name;
@@ -14,3 +16,5 @@ struct Sample_Skin {
 // The colours of the sample skin of that name (see project::Sample_Skins);
 // none for another name.
 std::optional<picture_drawing::Face_Scheme> Sample_Scheme(const QString &name);
+
+} // namespace sample_skins

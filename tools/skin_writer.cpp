@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+namespace sample_skins {
+
 namespace {
 
 using picture_drawing::Face_Region;
@@ -115,3 +117,5 @@ QString Write_Skin_File_Set(const QDir &directory, const Sample_Skin &skin)
     }
     return QString();
 }
+
+} // namespace sample_skins

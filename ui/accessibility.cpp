@@ -15,6 +15,8 @@
 #include "ui/widgets/frame.h"
 #include "ui/widgets/picture_box.h"
 
+namespace ui {
+
 namespace accessibility {
 namespace {
 
@@ -140,3 +142,5 @@ void Install()
 }
 
 } // namespace accessibility
+
+} // namespace ui

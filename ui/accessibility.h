@@ -1,5 +1,7 @@
 #pragma once
 
+namespace ui {
+
 // What assistive tools (screen readers) are told of the window's own kinds
 // of controls, where Qt's general answer would mislead: the window is a
 // frame; frames and panels are groups, named (as the drive picker is) by
@@ -12,3 +14,5 @@ namespace accessibility {
 void Install();
 
 } // namespace accessibility
+
+} // namespace ui

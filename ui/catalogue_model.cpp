@@ -2,6 +2,8 @@
 
 #include "ui/display_name.h"
 
+namespace ui {
+
 Catalogue_Model::Catalogue_Model(const std::vector<std::string> &catalogue, QObject *parent)
     : QAbstractListModel(parent), catalogue_(catalogue)
 {
@@ -18,3 +20,5 @@ QVariant Catalogue_Model::data(const QModelIndex &index, int role) const
         return {};
     return Display_Name(catalogue_[static_cast<std::size_t>(index.row())]);
 }
+
+} // namespace ui

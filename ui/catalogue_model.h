@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 
+namespace ui {
+
 // The catalogue of the session as one list model, which both skin lists
 // show, each with a selection of its own. Names are decoded only for the
 // rows on screen.
@@ -23,3 +25,5 @@ public:
 private:
     const std::vector<std::string> &catalogue_;
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include "controls/control_id.h"
 
+namespace ui {
+
 // The class that shows each control of the window, in the identities' order.
 // The window holds each control in a member of its identity's name, typed by
 // this class. Plain C++: the classes are named, never used.
@@ -61,22 +63,24 @@
 namespace control_classes {
 
 // The list above names every identity once, in the identities' own order.
-inline constexpr Control_Id Listed[] = {
-#define QUARVEL_LISTED_ID(name, widget_class) Control_Id::name,
+inline constexpr controls::Control_Id Listed[] = {
+#define QUARVEL_LISTED_ID(name, widget_class) controls::Control_Id::name,
     QUARVEL_WINDOW_CONTROLS(QUARVEL_LISTED_ID)
 #undef QUARVEL_LISTED_ID
 };
 
 constexpr bool In_Identity_Order()
 {
-    for (int i = 0; i < Control_Count; ++i) {
-        if (Listed[i] != static_cast<Control_Id>(i))
+    for (int i = 0; i < controls::Control_Count; ++i) {
+        if (Listed[i] != static_cast<controls::Control_Id>(i))
             return false;
     }
     return true;
 }
 
-static_assert(sizeof Listed / sizeof Listed[0] == Control_Count && In_Identity_Order(),
+static_assert(sizeof Listed / sizeof Listed[0] == controls::Control_Count && In_Identity_Order(),
               "every control identity needs its class, in the same order");
 
 } // namespace control_classes
+
+} // namespace ui

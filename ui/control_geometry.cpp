@@ -7,6 +7,8 @@
 #include "ui/twips.h"
 #include "ui/widgets/picture_box.h"
 
+namespace ui {
+
 namespace layout {
 namespace {
 
@@ -73,3 +75,5 @@ void Set_Height(QWidget *control, int height)
 }
 
 } // namespace layout
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace ui {
+
 // Places and sizes of the window's controls in twips, measured from the inner
 // top-left corner of the container (inside a picture box's border). Twips
 // are kept with the control, so a value set is read back exactly; a control
@@ -29,3 +31,5 @@ void Set_Top(QWidget *control, int top);
 void Set_Height(QWidget *control, int height);
 
 } // namespace layout
+
+} // namespace ui

@@ -12,11 +12,13 @@
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
 
-QWidget *Window_Controls::Widget(Control_Id id) const
+namespace ui {
+
+QWidget *Window_Controls::Widget(controls::Control_Id id) const
 {
     switch (id) {
 #define QUARVEL_CONTROL_WIDGET(name, widget_class)                                                           \
-    case Control_Id::name:                                                                                   \
+    case controls::Control_Id::name:                                                                                   \
         return name;
         QUARVEL_WINDOW_CONTROLS(QUARVEL_CONTROL_WIDGET)
 #undef QUARVEL_CONTROL_WIDGET
@@ -24,11 +26,11 @@ QWidget *Window_Controls::Widget(Control_Id id) const
     return nullptr;
 }
 
-void Window_Controls::Set(Control_Id id, QWidget *widget)
+void Window_Controls::Set(controls::Control_Id id, QWidget *widget)
 {
     switch (id) {
 #define QUARVEL_CONTROL_SET(name, widget_class)                                                              \
-    case Control_Id::name:                                                                                   \
+    case controls::Control_Id::name:                                                                                   \
         name = qobject_cast<widget_class *>(widget);                                                         \
         if (!name)                                                                                           \
             qFatal("The layout builds control " #name " of another class than " #widget_class);             \
@@ -37,3 +39,5 @@ void Window_Controls::Set(Control_Id id, QWidget *widget)
 #undef QUARVEL_CONTROL_SET
     }
 }
+
+} // namespace ui

@@ -1,6 +1,13 @@
 #pragma once
 #include "ui/control_classes.h"
 
+class QLineEdit;
+class QListView;
+class QRadioButton;
+class QWidget;
+
+namespace ui {
+
 class Command_Button;
 class Directory_Picker;
 class Drive_Picker;
@@ -8,10 +15,6 @@ class Frame;
 class Label;
 class Picture_Box;
 class Picture_Button;
-class QLineEdit;
-class QListView;
-class QRadioButton;
-class QWidget;
 
 // The window's controls, each in a member named after its identity and
 // typed by its class. The layout builder fills it; nothing looks a control
@@ -22,9 +25,11 @@ struct Window_Controls {
 #undef QUARVEL_CONTROL_MEMBER
 
     // The control of an identity; nullptr before it is built.
-    QWidget *Widget(Control_Id id) const;
+    QWidget *Widget(controls::Control_Id id) const;
 
     // Files a built control under its identity. A widget of another class
     // than the identity's is a fault of the layout table: the program stops.
-    void Set(Control_Id id, QWidget *widget);
+    void Set(controls::Control_Id id, QWidget *widget);
 };
+
+} // namespace ui

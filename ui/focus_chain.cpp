@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace ui {
+
 namespace focus_chain {
 
 bool Is_Stop(QWidget *window, QWidget *control)
@@ -31,3 +33,5 @@ QWidget *Next_Stop(QWidget *window, bool forward)
 }
 
 } // namespace focus_chain
+
+} // namespace ui

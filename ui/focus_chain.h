@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace ui {
+
 // The stops of the Tab key: Qt's focus chain (the tab order), less every
 // control that the user cannot see where it stands. An open panel lies over
 // the controls of the right-hand column, and a control may lie outside the
@@ -18,3 +20,5 @@ bool Is_Stop(QWidget *window, QWidget *control);
 QWidget *Next_Stop(QWidget *window, bool forward);
 
 } // namespace focus_chain
+
+} // namespace ui

@@ -2,10 +2,12 @@
 
 #include "ui/pictures/pictures.h"
 
+namespace ui {
+
 namespace layout {
 namespace {
 
-using Id = Control_Id;
+using Id = controls::Control_Id;
 using K = Kind;
 using B = Border;
 using P = Pointer;
@@ -143,10 +145,10 @@ const std::vector<Control_Spec> &Controls()
     return controls;
 }
 
-const Control_Spec &Spec_Of(Control_Id id)
+const Control_Spec &Spec_Of(controls::Control_Id id)
 {
     static const std::vector<const Control_Spec *> by_id = [] {
-        std::vector<const Control_Spec *> specs(Control_Count, nullptr);
+        std::vector<const Control_Spec *> specs(controls::Control_Count, nullptr);
         for (const Control_Spec &control : Controls())
             specs[static_cast<std::size_t>(control.id)] = &control;
         return specs;
@@ -164,3 +166,5 @@ const Control_Spec *Find_Control(std::string_view name)
 }
 
 } // namespace layout
+
+} // namespace ui

@@ -6,6 +6,8 @@
 
 #include "controls/control_id.h"
 
+namespace ui {
+
 // The window's layout as data: one row per control, in the stored order,
 // each container followed by the controls it holds. That order is also the
 // stacking order (first in front, labels behind the other controls of their
@@ -74,7 +76,7 @@ enum Flag : unsigned {
 };
 
 struct Control_Spec {
-    Control_Id id;
+    controls::Control_Id id;
     const char *name; // the control's name, e.g. "Lang(1)", "Option1(0)"
     Kind kind;
     const char *container;
@@ -97,7 +99,7 @@ struct Control_Spec {
 const std::vector<Control_Spec> &Controls();
 
 // The row of a control; every identity has one.
-const Control_Spec &Spec_Of(Control_Id id);
+const Control_Spec &Spec_Of(controls::Control_Id id);
 
 // The row of the control of that name; nullptr when there is none.
 const Control_Spec *Find_Control(std::string_view name);
@@ -124,3 +126,5 @@ inline constexpr Height_Geometry Short_Height{1450, 8320, 9000};
 inline constexpr Height_Geometry Full_Height{2550, 9420, 10100};
 
 } // namespace layout
+
+} // namespace ui

@@ -28,6 +28,8 @@
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
 
+namespace ui {
+
 namespace layout {
 namespace {
 
@@ -312,3 +314,5 @@ QFont Font_Of(const Font_Spec &font)
 }
 
 } // namespace layout
+
+} // namespace ui

@@ -9,6 +9,8 @@
 class QString;
 class QWidget;
 
+namespace ui {
+
 namespace layout {
 
 // Builds every control of the layout table into `window`, each filed in
@@ -29,3 +31,5 @@ QColor Colour_Of(Colour colour);
 QFont Font_Of(const Font_Spec &font);
 
 } // namespace layout
+
+} // namespace ui

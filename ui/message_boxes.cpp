@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace ui {
+
 namespace message_boxes {
 namespace {
 
@@ -45,3 +47,5 @@ int Show(QWidget *parent, const QString &prompt, const QString &title, int style
 }
 
 } // namespace message_boxes
+
+} // namespace ui

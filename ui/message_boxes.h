@@ -3,6 +3,8 @@
 
 class QWidget;
 
+namespace ui {
+
 // The window's modal message boxes, each described by a style code that adds
 // up its buttons, its icon and its default button, and answered by a code.
 namespace message_boxes {
@@ -27,3 +29,5 @@ inline constexpr int Answer_No = 7;
 int Show(QWidget *parent, const QString &prompt, const QString &title, int style);
 
 } // namespace message_boxes
+
+} // namespace ui

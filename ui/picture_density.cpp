@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+namespace ui {
+
 namespace {
 
 constexpr qreal Twice = 2.0;
@@ -63,3 +65,5 @@ QIcon Window_Icon(std::initializer_list<const char *> paths)
     }
     return icon;
 }
+
+} // namespace ui

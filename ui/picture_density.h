@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+namespace ui {
+
 // The window's own pictures at the density of the screen. Each is embedded
 // as drawn for one pixel per picture pixel ("name.png") and drawn again with
 // twice the pixels each way ("name@2x.png"). Where the screen has more than
@@ -25,3 +27,5 @@ QPixmap Window_Pixmap(const char *path);
 
 // An icon holding every size given, each at both densities.
 QIcon Window_Icon(std::initializer_list<const char *> paths);
+
+} // namespace ui

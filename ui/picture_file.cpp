@@ -12,6 +12,8 @@
 #include "files/file_status.h"
 #include "files/regular_file.h"
 
+namespace ui {
+
 namespace {
 
 // Far above any calculator face (354 x 458 pixels as a 24-bit bitmap is
@@ -158,3 +160,5 @@ std::optional<QImage> Decode_Picture(const std::string &file_bytes)
         return std::nullopt;
     return picture;
 }
+
+} // namespace ui

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+namespace ui {
+
 // Which file a path named, and in which state: a file with the same identity
 // holds the same bytes (unless rewritten within the same nanosecond at the
 // same size).
@@ -43,3 +45,5 @@ std::optional<Picture_File> Read_Picture_File(const std::string &path);
 // the bytes are not a picture, are corrupt, or are a bitmap cut short. The
 // bytes are read where they lie, never copied.
 std::optional<QImage> Decode_Picture(const std::string &bytes);
+
+} // namespace ui

@@ -6,6 +6,8 @@
 
 #include "ui/widgets/picture_box.h"
 
+namespace ui {
+
 void Preview_Picture::Show(const std::string &path)
 {
     const std::optional<File_Identity> identity = Identity_Of(path);
@@ -24,3 +26,5 @@ void Preview_Picture::Show(const std::string &path)
         shown_bytes_ = std::move(file->bytes);
     }
 }
+
+} // namespace ui

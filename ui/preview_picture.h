@@ -4,6 +4,8 @@
 
 #include "ui/picture_file.h"
 
+namespace ui {
+
 class Picture_Box;
 
 // One picture box of the preview and the file it shows. The disk is looked
@@ -24,3 +26,5 @@ private:
     std::optional<File_Identity> shown_; // the file last read, when it is shown
     std::string shown_bytes_;             // what the box shows, as file bytes
 };
+
+} // namespace ui

@@ -24,6 +24,8 @@
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
 
+namespace ui {
+
 namespace {
 
 // The window frame assumed when outer twips become the inner area: the
@@ -174,3 +176,5 @@ QString Skinner::Error_Text(int error) const
     const std::string_view text = lang::System_Error_In(error, session_.Language());
     return text.empty() ? QString::fromStdString(files::Error_Text(error)) : From_Table(text);
 }
+
+} // namespace ui

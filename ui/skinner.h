@@ -13,10 +13,13 @@
 #include "ui/preview_picture.h"
 #include "ui/surroundings.h"
 
-class Catalogue_Model;
 class QCloseEvent;
 class QMouseEvent;
 class QPaintEvent;
+
+namespace ui {
+
+class Catalogue_Model;
 
 // The program's one window: a view of its mixing session. It builds its
 // controls from the layout table, shows what the session reports and hands
@@ -130,3 +133,5 @@ private:
     int outer_width_ = 0;
     int outer_height_ = 0;
 };
+
+} // namespace ui

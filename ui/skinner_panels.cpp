@@ -14,6 +14,8 @@
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
 
+namespace ui {
+
 void Skinner::Connect_Panels()
 {
     connect(controls_.Directory_Button, &QAbstractButton::clicked, this, &Skinner::Directory_Button_Clicked);
@@ -103,3 +105,5 @@ void Skinner::Drive_Changed()
     const QSignalBlocker quiet(controls_.Drive_Box);
     controls_.Drive_Box->Set_Drive(controls_.Directory_List->path());
 }
+
+} // namespace ui

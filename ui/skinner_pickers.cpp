@@ -19,6 +19,8 @@
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
 
+namespace ui {
+
 namespace {
 
 using session::Side;
@@ -127,3 +129,5 @@ void Skinner::Apply_Height(bool short_height)
     else
         Set_Height(height.window_height);
 }
+
+} // namespace ui

@@ -20,6 +20,8 @@
 #include "ui/message_boxes.h"
 #include "ui/widgets/picture_button.h"
 
+namespace ui {
+
 namespace {
 
 const QString Confirmation_Title = QStringLiteral("Confirmation");
@@ -202,3 +204,5 @@ void Skinner::Normal_Cursor()
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
+
+} // namespace ui

@@ -20,6 +20,8 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 
+namespace ui {
+
 namespace {
 
 
@@ -114,3 +116,5 @@ void Skinner::Prepare_Default_Skins_Directory(const settings::Program_Places &pl
         qWarning("quarvel: cannot prepare the skins directory: %s: %s", failure.path.c_str(),
                  std::strerror(failure.error));
 }
+
+} // namespace ui

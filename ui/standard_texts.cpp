@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+namespace ui {
+
 namespace standard_texts {
 namespace {
 
@@ -50,3 +52,5 @@ bool Use(lang::Language language, const QString &directory)
 }
 
 } // namespace standard_texts
+
+} // namespace ui

@@ -3,6 +3,8 @@
 
 #include "lang/texts.h"
 
+namespace ui {
+
 // Qt's own texts in the window's language, such as the buttons of the message
 // boxes and the context menu of the text field. They come from Qt's
 // translations (Debian: qt6-translations-l10n); where those are missing, Qt's
@@ -17,3 +19,5 @@ bool Use(lang::Language language);
 bool Use(lang::Language language, const QString &directory);
 
 } // namespace standard_texts
+
+} // namespace ui

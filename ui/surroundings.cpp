@@ -3,6 +3,8 @@
 #include "files/directories.h"
 #include "ui/message_boxes.h"
 
+namespace ui {
+
 int Desktop_Surroundings::Show_Message(QWidget *window, const QString &prompt, const QString &title, int style)
 {
     return message_boxes::Show(window, prompt, title, style);
@@ -18,3 +20,5 @@ Desktop_Surroundings &Desktop_Surroundings::Instance()
     static Desktop_Surroundings surroundings;
     return surroundings;
 }
+
+} // namespace ui

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace ui {
+
 // What the window asks of the world around it. The program's answers are
 // those of the desktop (Desktop_Surroundings); a test answers in their place.
 class Surroundings
@@ -29,3 +31,5 @@ public:
     // The one the program uses.
     static Desktop_Surroundings &Instance();
 };
+
+} // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace ui {
+
 // The window is laid out in twips (1/1440 inch); every picture is drawn one
 // picture pixel to one screen pixel at 15 twips per pixel. This is the one
 // place where twips and font points become screen pixels. Font sizes are set
@@ -26,3 +28,5 @@ constexpr int Font_Pixels(double points)
     const double pixels = points * 4.0 / 3.0;
     return static_cast<int>(pixels + 0.5);
 }
+
+} // namespace ui

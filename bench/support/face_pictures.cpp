@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+namespace bench_support {
+
 namespace {
 
 void Write_Flat_Bitmap(const QString &path, QSize size, const QColor &colour)
@@ -19,3 +21,5 @@ void Write_Face_Pictures(const QString &directory, const QString &name, const QC
     Write_Flat_Bitmap(directory + "/" + name + "1.bmp", {354, 170}, top);
     Write_Flat_Bitmap(directory + "/" + name + "2.bmp", {354, 458}, bottom);
 }
+
+} // namespace bench_support

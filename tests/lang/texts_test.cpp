@@ -55,7 +55,7 @@ TEST(Texts, HeightHeadingCaptionInBothLanguages)
 {
     const lang::Text_Row *caption = nullptr;
     for (const lang::Text_Row &row : lang::Texts()) {
-        if (row.target == Control_Id::Height_Heading && row.kind == lang::Target_Kind::Caption)
+        if (row.target == controls::Control_Id::Height_Heading && row.kind == lang::Target_Kind::Caption)
             caption = &row;
     }
     ASSERT_NE(caption, nullptr);

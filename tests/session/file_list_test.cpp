@@ -21,7 +21,7 @@ TEST(File_List, StartsOnTheWorkingDirectory)
     ASSERT_TRUE(test_support::Write_Skin_Files(here.Path(), Skin_Files{"Here"}));
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(here.Path());
-    File_List list;
+    session::File_List list;
     std::filesystem::current_path(before);
 
     EXPECT_EQ(list.Skin_Names(here.Path("missing")), std::vector<std::string>{"Here"});
@@ -29,7 +29,7 @@ TEST(File_List, StartsOnTheWorkingDirectory)
 
 TEST(File_List, KeepsTheDirectoryListedLastAndGivesNothingOnceItVanished)
 {
-    File_List list;
+    session::File_List list;
     {
         Scratch_Dir listed;
         ASSERT_TRUE(test_support::Write_Skin_Files(listed.Path(), Skin_Files{"One"}));

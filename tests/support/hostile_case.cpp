@@ -88,7 +88,7 @@ void Expect_Told_Unwritten(const Case_Run &run, const std::vector<std::string> &
         EXPECT_TRUE(said.contains("\n" + QString::fromStdString(file))) << file;
 }
 
-void Expect_Idle_And_In_Step(Skinner &window)
+void Expect_Idle_And_In_Step(ui::Skinner &window)
 {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass stayed";
     EXPECT_EQ(Items(Controls_Of(window).Top_List), Items(Controls_Of(window).Bottom_List));
@@ -124,7 +124,7 @@ void Expect_Only_New_Skin_Added(const Case_Run &run, const std::vector<std::stri
     }
 }
 
-void Expect_Selection_After_Save(Skinner &window, bool listed)
+void Expect_Selection_After_Save(ui::Skinner &window, bool listed)
 {
     for (QListView *list : {Controls_Of(window).Top_List, Controls_Of(window).Bottom_List}) {
         if (listed) {

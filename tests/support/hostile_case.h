@@ -85,7 +85,7 @@ class Case_Run
 {
 public:
     Skin_Window fixture{{}, Load_Event::Later};
-    Skinner *const window = &fixture.window();
+    ui::Skinner *const window = &fixture.window();
     Home home{fixture};
     std::vector<std::unique_ptr<Scratch_Mount>> mounts;
     std::string skip_reason;
@@ -187,7 +187,7 @@ public:
     // Types the name into the name field as a user does (a click, Ctrl+A and
     // typing over the whole text) and clicks the save button; the question is
     // answered `answer`.
-    void Save_As(const QString &name, int answer = message_boxes::Answer_Yes)
+    void Save_As(const QString &name, int answer = ui::message_boxes::Answer_Yes)
     {
         Click(Controls_Of(window).Name_Field);
         QTest::keyClick(Controls_Of(window).Name_Field, Qt::Key_A, Qt::ControlModifier);
@@ -214,7 +214,7 @@ public:
 // skin as not written.
 void Expect_Told_Unwritten(const Case_Run &run, const std::vector<std::string> &files);
 
-void Expect_Idle_And_In_Step(Skinner &window);
+void Expect_Idle_And_In_Step(ui::Skinner &window);
 
 // The files of a new skin "Mixed" that exist after a save, and where each
 // came from: an existing file of the skins directory (copied byte for byte),
@@ -232,7 +232,7 @@ void Expect_Only_New_Skin_Added(const Case_Run &run, const std::vector<std::stri
 
 // When the save made the new skin's bottom picture, the new skin is listed
 // and selected in both lists; otherwise both lists stand on their first skin.
-void Expect_Selection_After_Save(Skinner &window, bool listed);
+void Expect_Selection_After_Save(ui::Skinner &window, bool listed);
 
 // ------------------------------------------------------------ a case
 

@@ -63,17 +63,17 @@ void Skin_Window::Make_Window()
 {
     surroundings_.show_message = [this](QWidget *, const QString &prompt, const QString &title, int style) {
         messages.push_back({prompt, title, style});
-        if ((style & 0x7) != message_boxes::Yes_No)
-            return message_boxes::Answer_Ok;
+        if ((style & 0x7) != ui::message_boxes::Yes_No)
+            return ui::message_boxes::Answer_Ok;
         if (answers.empty()) {
             ++unexpected_messages;
-            return message_boxes::Answer_No;
+            return ui::message_boxes::Answer_No;
         }
         const int answer = answers.front();
         answers.pop_front();
         return answer;
     };
-    window_ = std::make_unique<Skinner>(directory_.path(), surroundings_);
+    window_ = std::make_unique<ui::Skinner>(directory_.path(), surroundings_);
 }
 
 void Skin_Window::Load()

@@ -38,7 +38,7 @@ enum class Load_Event { Now, Later };
 
 // The window's surroundings as a test sets them: each answer is the
 // desktop's until a test gives its own.
-class Test_Surroundings : public Surroundings
+class Test_Surroundings : public ui::Surroundings
 {
 public:
     std::function<int(QWidget *window, const QString &prompt, const QString &title, int style)> show_message;
@@ -47,11 +47,11 @@ public:
     int Show_Message(QWidget *window, const QString &prompt, const QString &title, int style) override
     {
         return show_message ? show_message(window, prompt, title, style)
-                            : Desktop_Surroundings::Instance().Show_Message(window, prompt, title, style);
+                            : ui::Desktop_Surroundings::Instance().Show_Message(window, prompt, title, style);
     }
     bool Is_Read_Only_Directory(const std::string &directory) override
     {
-        return is_read_only ? is_read_only(directory) : Desktop_Surroundings::Instance().Is_Read_Only_Directory(directory);
+        return is_read_only ? is_read_only(directory) : ui::Desktop_Surroundings::Instance().Is_Read_Only_Directory(directory);
     }
 };
 
@@ -61,7 +61,7 @@ public:
     explicit Skin_Window(const std::vector<Tiny_Skin> &skins, Load_Event load = Load_Event::Now);
     ~Skin_Window();
 
-    Skinner &window() { return *window_; }
+    ui::Skinner &window() { return *window_; }
     // What the window's message boxes and read-only question go to; the
     // boxes are answered from `answers` and recorded in `messages`.
     Test_Surroundings &surroundings() { return surroundings_; }
@@ -91,7 +91,7 @@ private:
     QTemporaryDir config_;
     QByteArray config_before_;
     bool had_config_;
-    std::unique_ptr<Skinner> window_;
+    std::unique_ptr<ui::Skinner> window_;
 };
 
 // A point, in the window's coordinates, where `control` itself lies under

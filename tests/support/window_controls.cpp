@@ -10,15 +10,15 @@
 
 namespace test_support {
 
-const Window_Controls &Controls_Of(QWidget &window)
+const ui::Window_Controls &Controls_Of(QWidget &window)
 {
     // Found once per window; a window that was deleted is found afresh.
-    static std::map<QWidget *, std::pair<QPointer<QWidget>, Window_Controls>> found;
+    static std::map<QWidget *, std::pair<QPointer<QWidget>, ui::Window_Controls>> found;
     auto &[alive, controls] = found[&window];
     if (alive.isNull()) {
         alive = &window;
         controls = {};
-        for (const layout::Control_Spec &spec : layout::Controls()) {
+        for (const ui::layout::Control_Spec &spec : ui::layout::Controls()) {
             QWidget *control = window.findChild<QWidget *>(QString::fromUtf8(spec.name));
             if (!control)
                 qFatal("The window has no control %s", spec.name);
@@ -63,7 +63,7 @@ void Click_Item(QListView *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
 }
 
-QString Message_Text(const Skinner &window, lang::Message message)
+QString Message_Text(const ui::Skinner &window, lang::Message message)
 {
     const std::string_view text = lang::Message_In(message, window.Session().Language());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -16,12 +16,12 @@ namespace test_support {
 
 // Every control of `window`, found under its layout name; a control that is
 // missing or of another class stops the program.
-const Window_Controls &Controls_Of(QWidget &window);
-inline const Window_Controls &Controls_Of(QWidget *window)
+const ui::Window_Controls &Controls_Of(QWidget &window);
+inline const ui::Window_Controls &Controls_Of(QWidget *window)
 {
     return Controls_Of(*window);
 }
-template <typename Window> const Window_Controls &Controls_Of(const std::unique_ptr<Window> &window)
+template <typename Window> const ui::Window_Controls &Controls_Of(const std::unique_ptr<Window> &window)
 {
     return Controls_Of(*window);
 }
@@ -37,6 +37,6 @@ void Select_Row(QListView *list, int row);
 void Click_Item(QListView *list, int row);
 
 // A message of the window in the language it shows now.
-QString Message_Text(const Skinner &window, lang::Message message);
+QString Message_Text(const ui::Skinner &window, lang::Message message);
 
 } // namespace test_support

@@ -28,10 +28,10 @@ QPoint Window_Origin(unsigned long window)
 
 QPoint Point_In(const char *frame, const char *control, double across, double down)
 {
-    const layout::Control_Spec *outer = layout::Find_Control(frame);
-    const layout::Control_Spec *inner = layout::Find_Control(control);
-    return {Pixels(outer->left) + Pixels(inner->left) + int(Pixels(inner->width) * across),
-            Pixels(outer->top) + Pixels(inner->top) + int(Pixels(inner->height) * down)};
+    const ui::layout::Control_Spec *outer = ui::layout::Find_Control(frame);
+    const ui::layout::Control_Spec *inner = ui::layout::Find_Control(control);
+    return {ui::Pixels(outer->left) + ui::Pixels(inner->left) + int(ui::Pixels(inner->width) * across),
+            ui::Pixels(outer->top) + ui::Pixels(inner->top) + int(ui::Pixels(inner->height) * down)};
 }
 
 void Click_At(QPoint screen_point)

@@ -77,8 +77,8 @@ enum class Panel { None, Chooser, About };
 class Accessibility : public ::testing::Test
 {
 protected:
-    Skinner &window() { return skins.window(); }
-    const Window_Controls &controls() { return Controls_Of(window()); }
+    ui::Skinner &window() { return skins.window(); }
+    const ui::Window_Controls &controls() { return Controls_Of(window()); }
 
     void Open(Panel panel)
     {
@@ -200,7 +200,7 @@ TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
             const bool name = row.kind == lang::Target_Kind::Accessible_Name;
             if (!name && row.kind != lang::Target_Kind::Accessible_Description)
                 continue;
-            const char *target = layout::Spec_Of(row.target).name;
+            const char *target = ui::layout::Spec_Of(row.target).name;
             const auto found = tree.find(controls().Widget(row.target));
             ASSERT_NE(found, tree.end()) << target;
             EXPECT_EQ(found->second->text(name ? QAccessible::Name : QAccessible::Description),
@@ -216,12 +216,12 @@ TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
 // says what it does.
 TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
 {
-    for (const layout::Control_Spec &spec : layout::Controls()) {
-        if (spec.kind != layout::Kind::Picture_Button)
+    for (const ui::layout::Control_Spec &spec : ui::layout::Controls()) {
+        if (spec.kind != ui::layout::Kind::Picture_Button)
             continue;
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(controls().Widget(spec.id));
         ASSERT_NE(node, nullptr) << spec.name;
-        const bool checkable = spec.has(layout::Checkable);
+        const bool checkable = spec.has(ui::layout::Checkable);
         EXPECT_EQ(node->role(), checkable ? QAccessible::CheckBox : QAccessible::Button) << spec.name;
         ASSERT_NE(node->actionInterface(), nullptr) << spec.name;
         EXPECT_TRUE(node->actionInterface()->actionNames().contains(
@@ -240,10 +240,10 @@ TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
 // its heading.
 TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
 {
-    const std::vector<std::pair<Control_Id, Control_Id>> groups{{Control_Id::Height_Group, Control_Id::Height_Heading},
-                                                                {Control_Id::Top_Group, Control_Id::Top_Heading},
-                                                                {Control_Id::Bottom_Group, Control_Id::Bottom_Heading},
-                                                                {Control_Id::Save_Group, Control_Id::Name_Heading}};
+    const std::vector<std::pair<controls::Control_Id, controls::Control_Id>> groups{{controls::Control_Id::Height_Group, controls::Control_Id::Height_Heading},
+                                                                {controls::Control_Id::Top_Group, controls::Control_Id::Top_Heading},
+                                                                {controls::Control_Id::Bottom_Group, controls::Control_Id::Bottom_Heading},
+                                                                {controls::Control_Id::Save_Group, controls::Control_Id::Name_Heading}};
     for (int language = 0; language < 2; ++language) {
         QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window());
         EXPECT_EQ(frame->role(), QAccessible::Window);
@@ -252,7 +252,7 @@ TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
             QWidget *group = controls().Widget(group_id);
             QAccessibleInterface *node = QAccessible::queryAccessibleInterface(group);
             EXPECT_EQ(node->role(), QAccessible::Grouping) << Name_Of(group);
-            QString said = qobject_cast<const Label *>(controls().Widget(heading))->text();
+            QString said = qobject_cast<const ui::Label *>(controls().Widget(heading))->text();
             said.remove(QStringLiteral(" :"));
             EXPECT_EQ(node->text(QAccessible::Name), said) << Name_Of(group);
         }
@@ -264,7 +264,7 @@ TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
 // is its value; its action drops its list down.
 TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
 {
-    auto *picker = qobject_cast<QComboBox *>(controls().Widget(Control_Id::Drive_Box));
+    auto *picker = qobject_cast<QComboBox *>(controls().Widget(controls::Control_Id::Drive_Box));
     ASSERT_NE(picker, nullptr);
     Open(Panel::Chooser);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(picker);
@@ -287,8 +287,8 @@ TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
 {
     const auto tree = Accessible_Tree(&window());
     EXPECT_NE(tree.find(controls().Title_Label), tree.end());
-    for (const layout::Control_Spec &spec : layout::Controls()) {
-        if (spec.has(layout::Unread)) {
+    for (const ui::layout::Control_Spec &spec : ui::layout::Controls()) {
+        if (spec.has(ui::layout::Unread)) {
             EXPECT_EQ(tree.count(controls().Widget(spec.id)), 0u) << spec.name;
         }
     }
@@ -312,14 +312,14 @@ void PrintTo(Way way, std::ostream *out)
 struct Press_Case {
     const char *name;
     Panel panel;
-    Control_Id button;
+    controls::Control_Id button;
     std::function<bool(Skin_Window &)> done; // what a click does, seen
 };
 
 class Press : public Accessibility, public ::testing::WithParamInterface<std::tuple<Press_Case, Way>>
 {
 protected:
-    void Press_By(Picture_Button *button, Way way)
+    void Press_By(ui::Picture_Button *button, Way way)
     {
         switch (way) {
         case Way::Click:
@@ -347,9 +347,9 @@ protected:
 TEST_P(Press, EveryWayDoesWhatAClickDoes)
 {
     const auto &[press, way] = GetParam();
-    skins.answers = {message_boxes::Answer_No};
+    skins.answers = {ui::message_boxes::Answer_No};
     Open(press.panel);
-    auto *button = qobject_cast<Picture_Button *>(controls().Widget(press.button));
+    auto *button = qobject_cast<ui::Picture_Button *>(controls().Widget(press.button));
     ASSERT_NE(button, nullptr);
     QSignalSpy clicks(button, &QAbstractButton::clicked);
 
@@ -363,7 +363,7 @@ TEST_P(Press, EveryWayDoesWhatAClickDoes)
     EXPECT_EQ(skins.unexpected_messages, 0);
 }
 
-bool Shown(Skin_Window &skins, Control_Id panel)
+bool Shown(Skin_Window &skins, controls::Control_Id panel)
 {
     return Controls_Of(skins.window()).Widget(panel)->isVisible();
 }
@@ -372,25 +372,25 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, Press,
     ::testing::Combine(
         ::testing::Values(
-            Press_Case{"Save", Panel::None, Control_Id::Save_Button,
+            Press_Case{"Save", Panel::None, controls::Control_Id::Save_Button,
                        [](Skin_Window &skins) {
                            return skins.messages.size() == 1 && skins.messages[0].title == "Confirmation"
                                   && skins.messages[0].prompt.startsWith(
                                       Message_Text(skins.window(), lang::Message::Save_Question));
                        }},
-            Press_Case{"Logo", Panel::None, Control_Id::Directory_Button,
-                       [](Skin_Window &skins) { return Shown(skins, Control_Id::Directory_Panel); }},
-            Press_Case{"About", Panel::None, Control_Id::About_Button,
-                       [](Skin_Window &skins) { return Shown(skins, Control_Id::About_Panel); }},
-            Press_Case{"ChooserOk", Panel::Chooser, Control_Id::Directory_Ok_Button,
-                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::Directory_Panel); }},
-            Press_Case{"ChooserCancel", Panel::Chooser, Control_Id::Directory_Cancel_Button,
-                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::Directory_Panel); }},
-            Press_Case{"AboutClose", Panel::About, Control_Id::About_Close_Button,
-                       [](Skin_Window &skins) { return !Shown(skins, Control_Id::About_Panel); }},
-            Press_Case{"Flag", Panel::None, Control_Id::Language_Button,
+            Press_Case{"Logo", Panel::None, controls::Control_Id::Directory_Button,
+                       [](Skin_Window &skins) { return Shown(skins, controls::Control_Id::Directory_Panel); }},
+            Press_Case{"About", Panel::None, controls::Control_Id::About_Button,
+                       [](Skin_Window &skins) { return Shown(skins, controls::Control_Id::About_Panel); }},
+            Press_Case{"ChooserOk", Panel::Chooser, controls::Control_Id::Directory_Ok_Button,
+                       [](Skin_Window &skins) { return !Shown(skins, controls::Control_Id::Directory_Panel); }},
+            Press_Case{"ChooserCancel", Panel::Chooser, controls::Control_Id::Directory_Cancel_Button,
+                       [](Skin_Window &skins) { return !Shown(skins, controls::Control_Id::Directory_Panel); }},
+            Press_Case{"AboutClose", Panel::About, controls::Control_Id::About_Close_Button,
+                       [](Skin_Window &skins) { return !Shown(skins, controls::Control_Id::About_Panel); }},
+            Press_Case{"Flag", Panel::None, controls::Control_Id::Language_Button,
                        [](Skin_Window &skins) { return skins.window().Session().Language_Code() == "EN"; }},
-            Press_Case{"Padlock", Panel::None, Control_Id::Link_Button,
+            Press_Case{"Padlock", Panel::None, controls::Control_Id::Link_Button,
                        [](Skin_Window &skins) {
                            return skins.window().Session().Linked() && Controls_Of(skins.window()).Link_Button->isChecked();
                        }}),
@@ -426,7 +426,7 @@ TEST_F(Accessibility, ClosingAPanelFromInsideGivesTheFocusBackToItsButton)
 // looks as it always did after a click.
 TEST_F(Accessibility, PictureButtonShowsAFocusMarkOnlyFromTheKeyboard)
 {
-    Picture_Button *about = controls().About_Button;
+    ui::Picture_Button *about = controls().About_Button;
     const QImage plain = about->grab().toImage();
 
     QTest::mouseClick(about, Qt::LeftButton, Qt::NoModifier, about->rect().center());

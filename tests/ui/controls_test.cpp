@@ -23,7 +23,7 @@ using namespace test_support;
 
 QString Caption_Of(const QWidget *control)
 {
-    if (const auto *label = qobject_cast<const Label *>(control))
+    if (const auto *label = qobject_cast<const ui::Label *>(control))
         return label->text();
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
         return button->text();
@@ -41,7 +41,7 @@ class Controls : public ::testing::Test
 {
 protected:
     Skin_Window fixture{{}, Load_Event::Later};
-    Skinner &window = fixture.window();
+    ui::Skinner &window = fixture.window();
 };
 
 // Each identity has its row, and each row's control is built once, under
@@ -50,16 +50,16 @@ TEST_F(Controls, EveryRowOfTheLayoutIsOneControlInItsContainer)
 {
     std::set<int> identities;
     std::set<const QWidget *> built;
-    for (const layout::Control_Spec &spec : layout::Controls()) {
+    for (const ui::layout::Control_Spec &spec : ui::layout::Controls()) {
         EXPECT_TRUE(identities.insert(static_cast<int>(spec.id)).second) << spec.name << " twice";
         const QWidget *control = Controls_Of(window).Widget(spec.id);
         ASSERT_NE(control, nullptr) << spec.name;
         EXPECT_TRUE(built.insert(control).second) << spec.name << " shares a control";
         EXPECT_EQ(control->objectName(), QString::fromUtf8(spec.name));
         EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(spec.container)) << spec.name;
-        EXPECT_EQ(&layout::Spec_Of(spec.id), &spec);
+        EXPECT_EQ(&ui::layout::Spec_Of(spec.id), &spec);
     }
-    EXPECT_EQ(identities.size(), static_cast<std::size_t>(Control_Count));
+    EXPECT_EQ(identities.size(), static_cast<std::size_t>(controls::Control_Count));
 }
 
 class Languages : public Controls, public ::testing::WithParamInterface<lang::Language>
@@ -76,11 +76,11 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
         window.Switch_Language();
     ASSERT_EQ(window.Session().Language(), language);
 
-    const Window_Controls &controls = Controls_Of(window);
+    const ui::Window_Controls &controls = Controls_Of(window);
     for (const lang::Text_Row &row : lang::Texts()) {
         const QWidget *control = controls.Widget(row.target);
         const QString text = Qt_Text(lang::Text_In(row, language));
-        const char *name = layout::Spec_Of(row.target).name;
+        const char *name = ui::layout::Spec_Of(row.target).name;
         switch (row.kind) {
         case lang::Target_Kind::Caption:
             EXPECT_EQ(Caption_Of(control).toStdString(), text.toStdString()) << name;
@@ -94,10 +94,10 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
         }
     }
     for (const lang::Picture_Row &row : lang::Pictures()) {
-        const auto *box = qobject_cast<const Picture_Button *>(controls.Widget(row.target));
-        const auto *store = qobject_cast<const Picture_Box *>(controls.Widget(lang::Picture_In(row, language)));
-        ASSERT_TRUE(box && store) << layout::Spec_Of(row.target).name;
-        EXPECT_EQ(box->picture().toImage(), store->picture().toImage()) << layout::Spec_Of(row.target).name;
+        const auto *box = qobject_cast<const ui::Picture_Button *>(controls.Widget(row.target));
+        const auto *store = qobject_cast<const ui::Picture_Box *>(controls.Widget(lang::Picture_In(row, language)));
+        ASSERT_TRUE(box && store) << ui::layout::Spec_Of(row.target).name;
+        EXPECT_EQ(box->picture().toImage(), store->picture().toImage()) << ui::layout::Spec_Of(row.target).name;
     }
 }
 

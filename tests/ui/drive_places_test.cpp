@@ -11,8 +11,8 @@
 
 namespace {
 
-using Volume = Drive_Picker::Volume;
-using Place = Drive_Picker::Place;
+using Volume = ui::Drive_Picker::Volume;
+using Place = ui::Drive_Picker::Place;
 
 const QString Home = QStringLiteral("/home/alice");
 
@@ -78,7 +78,7 @@ class DrivePlaces : public ::testing::TestWithParam<Places_Case>
 TEST_P(DrivePlaces, RootHomeThenUserVolumes)
 {
     const QList<Volume> volumes(GetParam().volumes.begin(), GetParam().volumes.end());
-    const QList<Place> places = Drive_Picker::Places_Of(Home, volumes);
+    const QList<Place> places = ui::Drive_Picker::Places_Of(Home, volumes);
     ASSERT_EQ(places.size(), qsizetype(GetParam().expected.size()));
     for (qsizetype i = 0; i < places.size(); ++i) {
         SCOPED_TRACE(i);
@@ -99,7 +99,7 @@ TEST(DrivePlacesHome, NoHomeItemForTheRootOrNoHome)
 {
     for (const QString &home : {QStringLiteral("/"), QString(), QStringLiteral("relative")}) {
         SCOPED_TRACE(home.toStdString());
-        const QList<Place> places = Drive_Picker::Places_Of(home, {Mounted("/mnt/usb", "vfat")});
+        const QList<Place> places = ui::Drive_Picker::Places_Of(home, {Mounted("/mnt/usb", "vfat")});
         ASSERT_EQ(places.size(), 2);
         EXPECT_EQ(places[0].path, QStringLiteral("/"));
         EXPECT_EQ(places[1].path, QStringLiteral("/mnt/usb"));
@@ -109,7 +109,7 @@ TEST(DrivePlacesHome, NoHomeItemForTheRootOrNoHome)
 // The picker shows the captions and keeps each place's path as the drive.
 TEST(DrivePickerItems, ShowCaptionsAndHoldPaths)
 {
-    Drive_Picker picker;
+    ui::Drive_Picker picker;
     ASSERT_GE(picker.count(), 2);
     EXPECT_EQ(picker.itemText(0), QStringLiteral("/"));
     EXPECT_EQ(picker.itemData(1).toString(), QDir::cleanPath(QDir::homePath()));

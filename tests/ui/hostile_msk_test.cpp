@@ -46,7 +46,7 @@ Hostile_Case Msk_Case(const Msk_Kind &kind, bool huge = false)
         kind.make(run.home.Skin_File("Bad.msk"));
     };
     c.act = [kind](Case_Run &run) {
-        Skinner &window = *run.window;
+        ui::Skinner &window = *run.window;
         run.Click_Item(Controls_Of(window).Top_List, 1);
         run.Click_Item(Controls_Of(window).Bottom_List, 1);
         const std::vector<std::string> before = run.Skins_Files();
@@ -106,7 +106,7 @@ Hostile_Case Huge_Line_Case()
 {
     Hostile_Case c = Msk_Case(Huge_Line_Msk(), true);
     c.act = [](Case_Run &run) {
-        Skinner &window = *run.window;
+        ui::Skinner &window = *run.window;
         run.Click_Item(Controls_Of(window).Top_List, 1);
         run.Click_Item(Controls_Of(window).Bottom_List, 1);
         run.Save_As(QStringLiteral("Mixed"));

@@ -30,7 +30,7 @@ using namespace test_support;
 using preview_skins::Items;
 using preview_skins::Shown_Colour;
 
-using message_boxes::Answer_Yes;
+using ui::message_boxes::Answer_Yes;
 
 const QColor Loadable_Colour(40, 160, 220);
 
@@ -80,7 +80,7 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
         }
     };
     c.act = [kind](Case_Run &run) {
-        Skinner &window = *run.window;
+        ui::Skinner &window = *run.window;
         ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha", "Bad", "Beta"}));
         ASSERT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Alpha.top);
 
@@ -89,7 +89,7 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
 
         EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Bad"));
         EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Bad"));
-        const auto expect_shown = [&kind](Picture_Box *box, const QColor &kept) {
+        const auto expect_shown = [&kind](ui::Picture_Box *box, const QColor &kept) {
             const QColor shown = Shown_Colour(box);
             if (!kind.loads_as) {
                 EXPECT_EQ(shown, kept) << "a picture that fails keeps the previous one";

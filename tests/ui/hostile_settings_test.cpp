@@ -33,7 +33,7 @@ struct Started_With {
 
 void Expect_Start(Case_Run &run, const Started_With &start)
 {
-    Skinner &window = *run.window;
+    ui::Skinner &window = *run.window;
     EXPECT_EQ(QString::fromStdString(window.Session().Language_Code()), QString::fromUtf8(start.code));
     if (start.stored_directory) {
         EXPECT_EQ(window.Session().Directory(), run.home.Skins());

@@ -41,7 +41,7 @@ Hostile_Case Read_Only_Skins_Case()
         run.Make_Read_Only(run.home.Skins(), [&run] { run.Write_Skins({Alpha, Beta}); });
     };
     c.act = [](Case_Run &run) {
-        Skinner &window = *run.window;
+        ui::Skinner &window = *run.window;
         run.Click_Item(Controls_Of(window).Bottom_List, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
@@ -72,7 +72,7 @@ Hostile_Case Skins_Removed_Case()
     c.name = "SkinsRemovedWhileOpen";
     c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
     c.act = [](Case_Run &run) {
-        Skinner &window = *run.window;
+        ui::Skinner &window = *run.window;
         fs::remove_all(run.home.Skins());
         run.Remember_Skins();
 
@@ -108,7 +108,7 @@ Hostile_Case Skins_Emptied_Case()
     c.name = "SkinsEmptiedBetweenListingAndSave";
     c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
     c.act = [](Case_Run &run) {
-        Skinner &window = *run.window;
+        ui::Skinner &window = *run.window;
         run.Click_Item(Controls_Of(window).Bottom_List, 1);
         for (const std::string &file : run.Skins_Files())
             fs::remove(run.home.Skin_File(file));
@@ -130,7 +130,7 @@ Hostile_Case Skin_Removed_Before_Save_Case()
     c.name = "BottomSkinRemovedBetweenSelectionAndSave";
     c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
     c.act = [](Case_Run &run) {
-        Skinner &window = *run.window;
+        ui::Skinner &window = *run.window;
         run.Click_Item(Controls_Of(window).Bottom_List, 1);
         for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
             fs::remove(run.home.Skin_File(std::string("Beta") + suffix));
@@ -184,7 +184,7 @@ Hostile_Case Full_File_System_Case(bool nearly)
         Fill_Up(run.home.Skins(), nearly ? 32 * 1024 : 0);
     };
     c.act = [nearly](Case_Run &run) {
-        Skinner &window = *run.window;
+        ui::Skinner &window = *run.window;
         run.Click_Item(Controls_Of(window).Bottom_List, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));

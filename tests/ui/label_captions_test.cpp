@@ -20,7 +20,7 @@ const QString Skin_Name = QStringLiteral("Mixed_001");
 // "Korvex" of the About panel, in a 36-point face: its line, with room for
 // descenders that the word has not, is taller than its box. Its caption never
 // changes, so its glyphs are what must fit.
-const QString Big_Word_Label = QString::fromUtf8(layout::Spec_Of(Control_Id::About_Korvex_Label).name);
+const QString Big_Word_Label = QString::fromUtf8(ui::layout::Spec_Of(controls::Control_Id::About_Korvex_Label).name);
 
 enum class Shown { English, French };
 
@@ -82,11 +82,11 @@ protected:
         window.Session().Apply_Stored_Language();
         if (GetParam() == Shown::English)
             window.Switch_Language();
-        labels = window.findChildren<Label *>();
+        labels = window.findChildren<ui::Label *>();
         ASSERT_FALSE(labels.isEmpty());
     }
 
-    void Expect_Inside(const Label &label)
+    void Expect_Inside(const ui::Label &label)
     {
         SCOPED_TRACE(label.objectName().toStdString() + ": \"" + label.text().toStdString() + "\"");
         const QRect text = Text_Rect(label);
@@ -97,13 +97,13 @@ protected:
     }
 
     test_support::Skin_Window fixture{{}, test_support::Load_Event::Later};
-    Skinner &window = fixture.window();
-    QList<Label *> labels;
+    ui::Skinner &window = fixture.window();
+    QList<ui::Label *> labels;
 };
 
 TEST_P(LabelCaptions, OwnCaptionLiesInsideTheLabel)
 {
-    for (const Label *label : labels)
+    for (const ui::Label *label : labels)
         Expect_Inside(*label);
 }
 
@@ -111,7 +111,7 @@ TEST_P(LabelCaptions, OwnCaptionLiesInsideTheLabel)
 // its last word alone on a line below.
 TEST_P(LabelCaptions, OwnCaptionIsNotWrapped)
 {
-    for (const Label *label : labels) {
+    for (const ui::Label *label : labels) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QRect area = Text_Area(*label);
         const QRect unwrapped =
@@ -122,7 +122,7 @@ TEST_P(LabelCaptions, OwnCaptionIsNotWrapped)
 
 TEST_P(LabelCaptions, CaptionWithDescendersLiesInsideTheLabel)
 {
-    for (Label *label : labels) {
+    for (ui::Label *label : labels) {
         if (label->objectName() == Big_Word_Label)
             continue;
         label->Set_Caption(Probe);
@@ -132,7 +132,7 @@ TEST_P(LabelCaptions, CaptionWithDescendersLiesInsideTheLabel)
 
 TEST_P(LabelCaptions, SkinNameLiesInsideTheSkinLabels)
 {
-    for (Label *label : {Controls_Of(window).Top_Name_Label, Controls_Of(window).Bottom_Name_Label}) {
+    for (ui::Label *label : {Controls_Of(window).Top_Name_Label, Controls_Of(window).Bottom_Name_Label}) {
         label->Set_Caption(Skin_Name);
         Expect_Inside(*label);
     }

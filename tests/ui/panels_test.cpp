@@ -57,7 +57,7 @@ protected:
     }
 
     Skin_Window fixture;
-    Skinner &window;
+    ui::Skinner &window;
 };
 
 // ------------------------------------------------------------ panel states

@@ -74,7 +74,7 @@ protected:
     }
 
     test_support::Skin_Window fixture{{}};
-    Skinner *window = &fixture.window();
+    ui::Skinner *window = &fixture.window();
 };
 
 // ------------------------------------------------------------ Init_List
@@ -120,7 +120,7 @@ TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
     EXPECT_EQ(Controls_Of(window).Top_Preview->picture().toImage(), top);
     EXPECT_EQ(Controls_Of(window).Bottom_Preview->picture().toImage(), bottom);
 
-    for (Command_Button *button :
+    for (ui::Command_Button *button :
          {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button, Controls_Of(window).Bottom_Next_Button})
         Click(button);
     EXPECT_EQ(Row(Controls_Of(window).Top_List), -1);
@@ -278,7 +278,7 @@ TEST_P(PriorNext, WrapsAroundAndKeepsLabelsAndPreviewInStep)
     Select_Row(list, test.start);
     if (test.linked)
         Click(Controls_Of(window).Link_Button);
-    Command_Button *buttons[] = {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button,
+    ui::Command_Button *buttons[] = {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button,
                                 Controls_Of(window).Bottom_Next_Button};
 
     Click(buttons[test.button - 1]);
@@ -518,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Height_Case {
     const char *name;
-    std::function<void(Skinner &)> act;
+    std::function<void(ui::Skinner &)> act;
     bool short_height;
 };
 
@@ -527,14 +527,14 @@ void PrintTo(const Height_Case &test, std::ostream *out)
     *out << test.name;
 }
 
-void Click_Option(Skinner &window, int index)
+void Click_Option(ui::Skinner &window, int index)
 {
     QRadioButton *option = (index ? Controls_Of(window).Full_Height_Option : Controls_Of(window).Short_Height_Option);
     QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
 }
 
 // The access key presses the button after a short animation.
-void Height_Key_Button(Skinner &window)
+void Height_Key_Button(ui::Skinner &window)
 {
     QSignalSpy clicks(Controls_Of(window).Height_Key_Button, &QPushButton::clicked);
     Controls_Of(window).Name_Field->setFocus();
@@ -542,7 +542,7 @@ void Height_Key_Button(Skinner &window)
     ASSERT_TRUE(clicks.count() == 1 || clicks.wait(2000));
 }
 
-void Press_Focused_Alt_Y(Skinner &window, Qt::Key key)
+void Press_Focused_Alt_Y(ui::Skinner &window, Qt::Key key)
 {
     Controls_Of(window).Height_Key_Button->setFocus();
     QTest::keyClick(Controls_Of(window).Height_Key_Button, key);
@@ -560,9 +560,9 @@ TEST_P(Height, SetsTheModesGeometryAndKeepsTopLeftAndWidth)
     const bool short_height = GetParam().short_height;
     EXPECT_EQ(Controls_Of(window).Short_Height_Option->isChecked(), short_height);
     EXPECT_EQ(Controls_Of(window).Full_Height_Option->isChecked(), !short_height);
-    const layout::Height_Geometry &height = short_height ? layout::Short_Height : layout::Full_Height;
-    EXPECT_EQ(layout::Geometry(Controls_Of(window).Bottom_Preview).top, height.bottom_picture_top);
-    EXPECT_EQ(layout::Geometry(Controls_Of(window).Preview).height, height.preview_height);
+    const ui::layout::Height_Geometry &height = short_height ? ui::layout::Short_Height : ui::layout::Full_Height;
+    EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Bottom_Preview).top, height.bottom_picture_top);
+    EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Preview).height, height.preview_height);
     EXPECT_EQ(window->Outer_Height(), height.window_height);
     EXPECT_EQ(window->Outer_Left(), 1230);
     EXPECT_EQ(window->Outer_Top(), 450);
@@ -580,38 +580,38 @@ TEST_F(Pickers, HeightChangeKeepsTheWindowWhereTheUserMovedIt)
 
     EXPECT_EQ(window->Outer_Height(), 9000);
     EXPECT_EQ(window->pos(), QPoint(200, 100));
-    EXPECT_EQ(window->Outer_Left(), Twips(200));
-    EXPECT_EQ(window->Outer_Top(), Twips(100));
+    EXPECT_EQ(window->Outer_Left(), ui::Twips(200));
+    EXPECT_EQ(window->Outer_Top(), ui::Twips(100));
     EXPECT_EQ(window->Outer_Width(), 10905);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, Height,
     ::testing::Values(
-        Height_Case{"ShortOption", [](Skinner &w) { Click_Option(w, 0); }, true},
+        Height_Case{"ShortOption", [](ui::Skinner &w) { Click_Option(w, 0); }, true},
         Height_Case{"ShortThenFull",
-                    [](Skinner &w) {
+                    [](ui::Skinner &w) {
                         Click_Option(w, 0);
                         Click_Option(w, 1);
                     },
                     false},
-        Height_Case{"AltYFromFull", [](Skinner &w) { Height_Key_Button(w); }, true},
+        Height_Case{"AltYFromFull", [](ui::Skinner &w) { Height_Key_Button(w); }, true},
         Height_Case{"AltYTwice",
-                    [](Skinner &w) {
+                    [](ui::Skinner &w) {
                         Height_Key_Button(w);
                         Height_Key_Button(w);
                     },
                     false},
         Height_Case{"AltYFromShort",
-                    [](Skinner &w) {
+                    [](ui::Skinner &w) {
                         Click_Option(w, 0);
                         Height_Key_Button(w);
                     },
                     false},
         Height_Case{"SpaceOnFocusedAltY",
-                    [](Skinner &w) { Press_Focused_Alt_Y(w, Qt::Key_Space); }, true},
+                    [](ui::Skinner &w) { Press_Focused_Alt_Y(w, Qt::Key_Space); }, true},
         Height_Case{"EnterOnFocusedAltY",
-                    [](Skinner &w) { Press_Focused_Alt_Y(w, Qt::Key_Return); }, true}),
+                    [](ui::Skinner &w) { Press_Focused_Alt_Y(w, Qt::Key_Return); }, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

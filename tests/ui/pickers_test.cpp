@@ -31,7 +31,7 @@ class DriveOfTest : public ::testing::TestWithParam<Drive_Of_Case>
 TEST_P(DriveOfTest, PicksLongestMountPointByWholeComponents)
 {
     const QStringList drives{"/", "/home", "/home2", "/mnt/usb"};
-    EXPECT_EQ(Drive_Picker::Drive_Of(GetParam().path, drives), QString(GetParam().expected));
+    EXPECT_EQ(ui::Drive_Picker::Drive_Of(GetParam().path, drives), QString(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,18 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DriveOf, NoneWhenNoDriveHoldsThePath)
 {
-    EXPECT_EQ(Drive_Picker::Drive_Of("/etc", {"/home", "/mnt/usb"}), QString());
-    EXPECT_EQ(Drive_Picker::Drive_Of("/etc", {}), QString());
+    EXPECT_EQ(ui::Drive_Picker::Drive_Of("/etc", {"/home", "/mnt/usb"}), QString());
+    EXPECT_EQ(ui::Drive_Picker::Drive_Of("/etc", {}), QString());
 }
 
 TEST(DriveOf, ReturnsTheDriveAsListed)
 {
-    EXPECT_EQ(Drive_Picker::Drive_Of("/home/a", {"/", "/home/"}), QString("/home/"));
+    EXPECT_EQ(ui::Drive_Picker::Drive_Of("/home/a", {"/", "/home/"}), QString("/home/"));
 }
 
 TEST(MountedDrives, RootFirstThenHomeThenUserFileSystemsOnce)
 {
-    const QStringList drives = Drive_Picker::Mounted_Drives();
+    const QStringList drives = ui::Drive_Picker::Mounted_Drives();
     ASSERT_GE(drives.size(), 2);
     EXPECT_EQ(drives.first(), QString("/"));
     EXPECT_EQ(drives.at(1), QDir::cleanPath(QDir::homePath()));
@@ -91,7 +91,7 @@ protected:
 
     Scratch_Dir mount;
     QString mount_point;
-    Drive_Picker picker;
+    ui::Drive_Picker picker;
 };
 
 TEST_F(DrivePickerTest, StartsOnTheRoot)
@@ -101,7 +101,7 @@ TEST_F(DrivePickerTest, StartsOnTheRoot)
 
 TEST_F(DrivePickerTest, SetDriveAnnouncesOnlyRealChanges)
 {
-    QSignalSpy spy(&picker, &Drive_Picker::Drive_Changed);
+    QSignalSpy spy(&picker, &ui::Drive_Picker::Drive_Changed);
 
     EXPECT_TRUE(picker.Set_Drive(mount_point + "/skins/not/there"));
     EXPECT_EQ(picker.drive(), mount_point);
@@ -120,7 +120,7 @@ TEST_F(DrivePickerTest, SetDriveAnnouncesOnlyRealChanges)
 TEST_F(DrivePickerTest, RefusesEmptyAndRelativePaths)
 {
     ASSERT_TRUE(picker.Set_Drive(mount_point));
-    QSignalSpy spy(&picker, &Drive_Picker::Drive_Changed);
+    QSignalSpy spy(&picker, &ui::Drive_Picker::Drive_Changed);
     for (const char *bad : {"", "relative", "relative/path", "."}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(picker.Set_Drive(bad));
@@ -131,7 +131,7 @@ TEST_F(DrivePickerTest, RefusesEmptyAndRelativePaths)
 
 TEST_F(DrivePickerTest, UserChoiceAnnouncesTheDrive)
 {
-    QSignalSpy spy(&picker, &Drive_Picker::Drive_Changed);
+    QSignalSpy spy(&picker, &ui::Drive_Picker::Drive_Changed);
     QTest::keyClick(&picker, Qt::Key_End);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), mount_point);
@@ -169,7 +169,7 @@ protected:
     QListWidgetItem *Item_For(const QString &path) const
     {
         for (int row = 0; row < picker.count(); ++row)
-            if (picker.item(row)->data(Directory_Picker::Path_Role).toString() == path)
+            if (picker.item(row)->data(ui::Directory_Picker::Path_Role).toString() == path)
                 return picker.item(row);
         return nullptr;
     }
@@ -203,7 +203,7 @@ protected:
 
     Scratch_Dir temp;
     QString root;
-    Directory_Picker picker;
+    ui::Directory_Picker picker;
 };
 
 TEST_F(DirPickerTest, ListsAncestorsThenSortedVisibleSubdirectories)
@@ -219,12 +219,12 @@ TEST_F(DirPickerTest, ListsAncestorsThenSortedVisibleSubdirectories)
     for (int row = 0; row < picker.count(); ++row) {
         const QListWidgetItem *entry = picker.item(row);
         SCOPED_TRACE(entry->text().toStdString());
-        EXPECT_EQ(entry->data(Directory_Picker::Level_Role).toInt(), std::min(row, depth + 1));
-        const QString path = entry->data(Directory_Picker::Path_Role).toString();
+        EXPECT_EQ(entry->data(ui::Directory_Picker::Level_Role).toInt(), std::min(row, depth + 1));
+        const QString path = entry->data(ui::Directory_Picker::Path_Role).toString();
         EXPECT_TRUE(QFileInfo(path).isDir());
         EXPECT_EQ(QFileInfo(path).fileName(), row == 0 ? QString() : entry->text());
     }
-    EXPECT_EQ(picker.item(0)->data(Directory_Picker::Path_Role).toString(), QString("/"));
+    EXPECT_EQ(picker.item(0)->data(ui::Directory_Picker::Path_Role).toString(), QString("/"));
     EXPECT_EQ(picker.currentItem(), Item_For(root));
     EXPECT_EQ(picker.currentRow(), depth);
 }
@@ -268,7 +268,7 @@ TEST_F(DirPickerTest, UndecodableNameIsListedAndOpeningItChangesNothing)
     const QList<QListWidgetItem *> shown = picker.findItems("bad", Qt::MatchStartsWith);
     ASSERT_EQ(shown.size(), 1);
     picker.setCurrentItem(shown.first());
-    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
+    QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
     QTest::keyClick(&picker, Qt::Key_Return);
     EXPECT_EQ(picker.path(), root);
     EXPECT_EQ(picker.currentItem(), shown.first());
@@ -284,8 +284,8 @@ TEST_F(DirPickerTest, RootIsOneItemAndItsPathIsTheSeparator)
     EXPECT_EQ(picker.item(0)->text(), QString("/"));
     for (int row = 1; row < picker.count(); ++row) {
         const QListWidgetItem *entry = picker.item(row);
-        EXPECT_EQ(entry->data(Directory_Picker::Level_Role).toInt(), 1);
-        EXPECT_EQ(entry->data(Directory_Picker::Path_Role).toString(), "/" + entry->text());
+        EXPECT_EQ(entry->data(ui::Directory_Picker::Level_Role).toInt(), 1);
+        EXPECT_EQ(entry->data(ui::Directory_Picker::Path_Role).toString(), "/" + entry->text());
     }
 }
 
@@ -320,7 +320,7 @@ TEST_F(DirPickerTest, OpensTheTidyFormOfAPath)
         ASSERT_TRUE(picker.Set_Path("/"));
         EXPECT_TRUE(picker.Set_Path(given));
         EXPECT_EQ(picker.path(), beta);
-        EXPECT_EQ(picker.currentItem()->data(Directory_Picker::Path_Role).toString(), beta);
+        EXPECT_EQ(picker.currentItem()->data(ui::Directory_Picker::Path_Role).toString(), beta);
     }
     EXPECT_TRUE(picker.Set_Path("/.."));
     EXPECT_EQ(picker.path(), QString("/"));
@@ -331,7 +331,7 @@ TEST_F(DirPickerTest, RefusesWhatCannotBeOpenedAndKeepsItsState)
     ASSERT_TRUE(picker.Set_Path(root));
     picker.setCurrentRow(picker.count() - 1);
     const QStringList before = texts(picker);
-    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
+    QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
 
     for (const QString &bad : {QString(), QString("relative/dir"), QString("beta"),
                                root + "/missing", root + "/notes.txt", root + "/notes.txt/x"}) {
@@ -347,7 +347,7 @@ TEST_F(DirPickerTest, RefusesWhatCannotBeOpenedAndKeepsItsState)
 TEST_F(DirPickerTest, ReopeningTheSameDirectoryRefreshesWithoutAnnouncing)
 {
     ASSERT_TRUE(picker.Set_Path(root));
-    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
+    QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
     ASSERT_TRUE(QDir(root).mkdir("delta"));
     ASSERT_TRUE(picker.Set_Path(root));
     EXPECT_NE(Item_For(root + "/delta"), nullptr);
@@ -357,7 +357,7 @@ TEST_F(DirPickerTest, ReopeningTheSameDirectoryRefreshesWithoutAnnouncing)
 TEST_F(DirPickerTest, SingleClickOnlyHighlights)
 {
     Show_On(root);
-    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
+    QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
     click(root + "/gamma");
     EXPECT_EQ(picker.currentItem(), Item_For(root + "/gamma"));
     EXPECT_EQ(picker.path(), root);
@@ -367,7 +367,7 @@ TEST_F(DirPickerTest, SingleClickOnlyHighlights)
 TEST_F(DirPickerTest, DoubleClickOpensTheDirectory)
 {
     Show_On(root);
-    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
+    QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
     Double_Click(root + "/beta");
     const QString beta = root + "/beta";
     ASSERT_EQ(spy.count(), 1);
@@ -395,7 +395,7 @@ TEST_F(DirPickerTest, EnterOpensTheHighlightedDirectory)
         Show_On(root);
         picker.setFocus();
         click(root + "/gamma");
-        QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
+        QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
         QTest::keyClick(&picker, key);
         EXPECT_EQ(spy.count(), 1);
         EXPECT_EQ(picker.path(), root + "/gamma");
@@ -418,7 +418,7 @@ TEST_F(DirPickerTest, OpeningAVanishedDirectoryChangesNothing)
     click(beta);
     ASSERT_TRUE(QDir(beta).removeRecursively());
     const QStringList before = texts(picker);
-    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
+    QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
 
     QTest::keyClick(&picker, Qt::Key_Return);
     Double_Click(beta);
@@ -437,7 +437,7 @@ TEST_F(DirPickerTest, UnreadableSubdirectoryIsListedButDoesNotOpen)
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
     ASSERT_TRUE(picker.Set_Path(root));
     EXPECT_NE(Item_For(locked), nullptr);
-    QSignalSpy spy(&picker, &Directory_Picker::Path_Changed);
+    QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
     EXPECT_FALSE(picker.Set_Path(locked));
     EXPECT_EQ(picker.path(), root);
     EXPECT_EQ(spy.count(), 0);

@@ -89,7 +89,7 @@ TEST_P(Sharp_Picture, IsDrawnAgainAtTwiceTheDensity)
 {
     const QString path = QString::fromUtf8(GetParam().path);
     const QImage plain = Embedded(path);
-    const QImage sharp = Embedded(Twice_Density_Path(path));
+    const QImage sharp = Embedded(ui::Twice_Density_Path(path));
     ASSERT_FALSE(plain.isNull());
     ASSERT_FALSE(sharp.isNull()) << "no drawing at twice the density";
     ASSERT_EQ(sharp.size(), plain.size() * 2);
@@ -121,15 +121,15 @@ TEST(Twice_Density_Path, InsertsTheMarkBeforeTheLastSuffix)
         {"/a.b/plain", "/a.b/plain@2x"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Twice_Density_Path(QString::fromUtf8(c.path)), QString::fromUtf8(c.sharp)) << c.path;
+        EXPECT_EQ(ui::Twice_Density_Path(QString::fromUtf8(c.path)), QString::fromUtf8(c.sharp)) << c.path;
 }
 
 TEST(Window_Pixmap, TakesTheDrawingThatSuitsTheScreenAtTheSameLogicalSize)
 {
     const QImage plain = Embedded(pictures::Logo);
-    const QImage sharp = Embedded(Twice_Density_Path(pictures::Logo));
+    const QImage sharp = Embedded(ui::Twice_Density_Path(pictures::Logo));
     for (const qreal ratio : {1.0, 1.25, 2.0, 3.0}) {
-        const QPixmap picture = Window_Pixmap(pictures::Logo, ratio);
+        const QPixmap picture = ui::Window_Pixmap(pictures::Logo, ratio);
         const bool denser = ratio > 1.0;
         EXPECT_EQ(picture.deviceIndependentSize().toSize(), plain.size()) << ratio;
         EXPECT_EQ(picture.devicePixelRatio(), denser ? 2.0 : 1.0) << ratio;
@@ -141,16 +141,16 @@ TEST(Window_Pixmap, TakesTheDrawingThatSuitsTheScreenAtTheSameLogicalSize)
 TEST(Window_Pixmap, FallsBackToThePlainDrawingAndGivesNothingForAMissingPicture)
 {
     // The default faces stand for skin pictures and come at one density.
-    const QPixmap face = Window_Pixmap(pictures::Top_Face, 2.0);
+    const QPixmap face = ui::Window_Pixmap(pictures::Top_Face, 2.0);
     EXPECT_EQ(face.devicePixelRatio(), 1.0);
     EXPECT_EQ(face.size(), QSize(354, 170));
-    EXPECT_TRUE(Window_Pixmap(":/pictures/none.png", 2.0).isNull());
-    EXPECT_TRUE(Window_Pixmap(":/pictures/none.png", 1.0).isNull());
+    EXPECT_TRUE(ui::Window_Pixmap(":/pictures/none.png", 2.0).isNull());
+    EXPECT_TRUE(ui::Window_Pixmap(":/pictures/none.png", 1.0).isNull());
 }
 
 TEST(Window_Icon, HoldsEverySizeAtBothDensities)
 {
-    const QIcon icon = Window_Icon({pictures::Icon48, pictures::Icon16});
+    const QIcon icon = ui::Window_Icon({pictures::Icon48, pictures::Icon16});
     const QList<QSize> sizes = icon.availableSizes();
     for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(96, 96)})
         EXPECT_TRUE(sizes.contains(size)) << size.width();
@@ -161,10 +161,10 @@ TEST(Window_Icon, HoldsEverySizeAtBothDensities)
 // one for one inside the border.
 TEST(Picture_Box, ShowsATwiceDensityPictureAtItsLogicalSize)
 {
-    const QPixmap padlock = Window_Pixmap(pictures::Padlock_Open, 2.0);
+    const QPixmap padlock = ui::Window_Pixmap(pictures::Padlock_Open, 2.0);
     ASSERT_EQ(padlock.devicePixelRatio(), 2.0);
-    Picture_Box box;
-    box.Set_Border(Picture_Box::Border::Line);
+    ui::Picture_Box box;
+    box.Set_Border(ui::Picture_Box::Border::Line);
     box.Set_Background(Qt::white);
     box.Set_Sizes_To_Picture(true);
     box.Set_Picture(padlock);
@@ -175,7 +175,7 @@ TEST(Picture_Box, ShowsATwiceDensityPictureAtItsLogicalSize)
     screen.fill(Qt::black);
     box.render(&screen);
 
-    const QImage drawn = Embedded(Twice_Density_Path(pictures::Padlock_Open));
+    const QImage drawn = Embedded(ui::Twice_Density_Path(pictures::Padlock_Open));
     int opaque = 0, same = 0;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {

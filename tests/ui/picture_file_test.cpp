@@ -29,8 +29,8 @@ std::optional<QImage> Load_Bytes(const std::string &bytes)
     Scratch_Dir dir;
     Write_File(dir.Path("Picture2.bmp"), bytes);
     const test_support::Watchdog watchdog("loading a bitmap", std::chrono::seconds(20));
-    const std::optional<Picture_File> file = Read_Picture_File(dir.Path("Picture2.bmp"));
-    return file ? Decode_Picture(file->bytes) : std::nullopt;
+    const std::optional<ui::Picture_File> file = ui::Read_Picture_File(dir.Path("Picture2.bmp"));
+    return file ? ui::Decode_Picture(file->bytes) : std::nullopt;
 }
 
 QImage Decoded_By_Qt(const std::string &bytes)

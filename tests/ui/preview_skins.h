@@ -54,7 +54,7 @@ inline void Make_Skin(const QString &directory, const QString &name, int n)
 
 // The colour a picture box shows at its picture's top-left pixel; invalid
 // when it shows no picture.
-inline QColor Shown_Colour(const Picture_Box *box)
+inline QColor Shown_Colour(const ui::Picture_Box *box)
 {
     if (box->picture().isNull())
         return {};

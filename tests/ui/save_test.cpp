@@ -33,8 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace test_support;
-using message_boxes::Answer_No;
-using message_boxes::Answer_Yes;
+using ui::message_boxes::Answer_No;
+using ui::message_boxes::Answer_Yes;
 
 constexpr int Confirmation_Style = 292; // Yes and No, question mark, No the default
 constexpr int Refusal_Style = 48;       // OK, exclamation mark
@@ -70,7 +70,7 @@ protected:
     void Click_Save() { QTest::mouseClick(Controls_Of(window).Save_Button, Qt::LeftButton); }
 
     Skin_Window fixture;
-    Skinner &window;
+    ui::Skinner &window;
 };
 
 TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
@@ -506,7 +506,7 @@ TEST_F(SaveTest, FocusLeavesControlsWithoutTextAlone)
 TEST(Pointer, FlecheClearsTheHourglassHoweverOftenSablierRan)
 {
     Skin_Window fixture({Alpha});
-    Skinner &window = fixture.window();
+    ui::Skinner &window = fixture.window();
     window.Busy_Cursor();
     window.Busy_Cursor();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
@@ -545,7 +545,7 @@ TEST(MessageBoxes, ConfirmationAsksYesOrNoWithNoAsTheDefault)
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         box->defaultButton()->click();
     });
-    EXPECT_EQ(message_boxes::Show(&parent, QStringLiteral("Save <b>x</b> ?"),
+    EXPECT_EQ(ui::message_boxes::Show(&parent, QStringLiteral("Save <b>x</b> ?"),
                                   QStringLiteral("Confirmation"), Confirmation_Style),
               Answer_No);
 }
@@ -579,7 +579,7 @@ TEST_P(ConfirmationAnswerTest, AnswersAsTheUserDid)
         else
             box->close();
     });
-    EXPECT_EQ(message_boxes::Show(nullptr, QStringLiteral("?"), QStringLiteral("Confirmation"),
+    EXPECT_EQ(ui::message_boxes::Show(nullptr, QStringLiteral("?"), QStringLiteral("Confirmation"),
                                   Confirmation_Style),
               GetParam().expected);
 }
@@ -601,8 +601,8 @@ TEST(MessageBoxes, RefusalWithoutTitleShowsTheProgramName)
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(message_boxes::Show(nullptr, QStringLiteral("Sorry"), QString(), Refusal_Style),
-              message_boxes::Answer_Ok);
+    EXPECT_EQ(ui::message_boxes::Show(nullptr, QStringLiteral("Sorry"), QString(), Refusal_Style),
+              ui::message_boxes::Answer_Ok);
     QApplication::setApplicationName(name);
 }
 
@@ -612,7 +612,7 @@ TEST(MessageBoxes, RefusalWithoutTitleShowsTheProgramName)
 TEST(SaveWithRealBox, EnterOnTheQuestionWritesNothing)
 {
     Skin_Window fixture({Alpha, Beta});
-    Skinner &window = fixture.window();
+    ui::Skinner &window = fixture.window();
     fixture.surroundings().show_message = nullptr;
     Controls_Of(window).Name_Field->setText(QStringLiteral(" Mixed_001  "));
     const std::set<std::string> before = Entries_Below(fixture.skins_directory());

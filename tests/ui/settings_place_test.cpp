@@ -56,7 +56,7 @@ protected:
     }
 
     // Loads the window, its program directory reading as `read_only`.
-    Skinner &Start(bool read_only)
+    ui::Skinner &Start(bool read_only)
     {
         fixture.surroundings().is_read_only = [this, read_only](const std::string &directory) {
             asked.push_back(directory);
@@ -146,9 +146,9 @@ protected:
     {
         return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/quarvel.ini";
     }
-    Skinner &Start()
+    ui::Skinner &Start()
     {
-        window = std::make_unique<Skinner>(Path("usr/bin"), Desktop_Surroundings::Instance(),
+        window = std::make_unique<ui::Skinner>(Path("usr/bin"), ui::Desktop_Surroundings::Instance(),
                                            settings::Program_Layout{true, "../share/quarvel/Skins"});
         window->Load();
         return *window;
@@ -156,7 +156,7 @@ protected:
 
     Scratch_Dir root;
     std::map<std::string, QByteArray> saved = Environment({"XDG_CONFIG_HOME", "XDG_DATA_HOME"});
-    std::unique_ptr<Skinner> window;
+    std::unique_ptr<ui::Skinner> window;
 
 private:
     static std::map<std::string, QByteArray> Environment(const std::vector<const char *> &names)
@@ -172,7 +172,7 @@ private:
 TEST_F(Installed_Window, FirstStartListsTheSamplesCopiedIntoTheUsersSkins)
 {
     ASSERT_TRUE(User_Skins().startsWith(Path("home/data/")));
-    const Skinner &started = Start();
+    const ui::Skinner &started = Start();
     EXPECT_EQ(started.Session().Directory(), Std(User_Skins()));
     EXPECT_EQ(started.Session().Catalogue(), (std::vector<std::string>{"Classic", "Ocean"}));
     window->close();

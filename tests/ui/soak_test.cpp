@@ -107,11 +107,11 @@ public:
     explicit Monkey(std::uint64_t seed) : fixture_(Skins()), window_(fixture_.window()), random_(seed)
     {
         fixture_.surroundings().show_message = [this](QWidget *, const QString &, const QString &, int style) {
-            if ((style & 0x7) != message_boxes::Yes_No)
-                return message_boxes::Answer_Ok;
+            if ((style & 0x7) != ui::message_boxes::Yes_No)
+                return ui::message_boxes::Answer_Ok;
             const bool yes = Chance(2);
             answers_ += yes ? " Yes" : " No";
-            return yes ? message_boxes::Answer_Yes : message_boxes::Answer_No;
+            return yes ? ui::message_boxes::Answer_Yes : ui::message_boxes::Answer_No;
         };
         for (QListView *list : {Controls_Of(window_).Top_List, Controls_Of(window_).Bottom_List})
             QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged,
@@ -144,7 +144,7 @@ public:
             wrong << "the lists differ; ";
         if (top != Catalogue())
             wrong << "the lists are not the catalogue of the skins directory; ";
-        for (const Label *label : {Controls_Of(window_).Top_Name_Label, Controls_Of(window_).Bottom_Name_Label}) {
+        for (const ui::Label *label : {Controls_Of(window_).Top_Name_Label, Controls_Of(window_).Bottom_Name_Label}) {
             if (!label->text().isEmpty() && !top.contains(label->text()))
                 wrong << "a label names no skin of the catalogue: \"" << label->text().toStdString() << "\"; ";
         }
@@ -283,7 +283,7 @@ private:
 
     void Fill_Actions()
     {
-        Skinner &w = window_;
+        ui::Skinner &w = window_;
         // Weights favour the pickers, where most of the state is.
         actions_ = {
             {8, [this, &w] { return Click_Item(Controls_Of(w).Top_List); }},
@@ -326,7 +326,7 @@ private:
     }
 
     Skin_Window fixture_;
-    Skinner &window_;
+    ui::Skinner &window_;
     std::mt19937_64 random_;
     std::vector<std::pair<int, Action>> actions_;
     int total_weight_ = 0;

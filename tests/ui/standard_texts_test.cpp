@@ -65,12 +65,12 @@ void Expect_Texts(const Texts_Case &expected)
 class StandardTexts : public ::testing::TestWithParam<Texts_Case>
 {
 protected:
-    void TearDown() override { standard_texts::Use(Language::English); }
+    void TearDown() override { ui::standard_texts::Use(Language::English); }
 };
 
 TEST_P(StandardTexts, FollowTheLanguage)
 {
-    EXPECT_TRUE(standard_texts::Use(GetParam().language));
+    EXPECT_TRUE(ui::standard_texts::Use(GetParam().language));
     Expect_Texts(GetParam());
 }
 
@@ -82,17 +82,17 @@ INSTANTIATE_TEST_SUITE_P(Languages, StandardTexts, ::testing::Values(English, Fr
 
 TEST(StandardTextsSwitch, BackToEnglishAfterFrench)
 {
-    ASSERT_TRUE(standard_texts::Use(Language::French));
-    ASSERT_TRUE(standard_texts::Use(Language::English));
+    ASSERT_TRUE(ui::standard_texts::Use(Language::French));
+    ASSERT_TRUE(ui::standard_texts::Use(Language::English));
     Expect_Texts(English);
 }
 
 TEST(StandardTextsSwitch, FrenchTwiceStaysFrench)
 {
-    ASSERT_TRUE(standard_texts::Use(Language::French));
-    ASSERT_TRUE(standard_texts::Use(Language::French));
+    ASSERT_TRUE(ui::standard_texts::Use(Language::French));
+    ASSERT_TRUE(ui::standard_texts::Use(Language::French));
     Expect_Texts(French);
-    standard_texts::Use(Language::English);
+    ui::standard_texts::Use(Language::English);
 }
 
 // Without the translations the program still works, in Qt's English texts,
@@ -101,9 +101,9 @@ TEST(StandardTextsSwitch, MissingTranslationsLeaveEnglish)
 {
     const Scratch_Dir scratch;
     const QString empty = QString::fromStdString(scratch.Path());
-    ASSERT_TRUE(standard_texts::Use(Language::French));
+    ASSERT_TRUE(ui::standard_texts::Use(Language::French));
     for (const QString &directory : {empty, empty + QStringLiteral("/gone")}) {
-        EXPECT_FALSE(standard_texts::Use(Language::French, directory));
+        EXPECT_FALSE(ui::standard_texts::Use(Language::French, directory));
         Expect_Texts(English);
     }
 }
@@ -112,7 +112,7 @@ TEST(StandardTextsSwitch, MissingTranslationsLeaveEnglish)
 TEST(StandardTextsWindow, FlagSwitchesThem)
 {
     test_support::Skin_Window fixture{{}, test_support::Load_Event::Later};
-    Skinner &window = fixture.window();
+    ui::Skinner &window = fixture.window();
     window.Session().Apply_Stored_Language(); // no settings: French
     Expect_Texts(French);
     window.Switch_Language();

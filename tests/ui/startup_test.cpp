@@ -38,7 +38,7 @@ using namespace preview_skins;
 QString Height_Caption(lang::Language language)
 {
     for (const lang::Text_Row &row : lang::Texts()) {
-        if (row.target == Control_Id::Height_Heading && row.kind == lang::Target_Kind::Caption)
+        if (row.target == controls::Control_Id::Height_Heading && row.kind == lang::Target_Kind::Caption)
             return QString::fromUtf8(lang::Text_In(row, language).data(),
                                      static_cast<int>(lang::Text_In(row, language).size()));
     }
@@ -89,11 +89,11 @@ protected:
     // What every start leaves, whatever the settings said.
     void Expect_Working_Geometry()
     {
-        EXPECT_EQ(layout::Geometry(Controls_Of(window).Bottom_Preview).top, layout::Full_Height.bottom_picture_top);
-        EXPECT_EQ(layout::Geometry(Controls_Of(window).Preview).height, layout::Full_Height.preview_height);
-        EXPECT_EQ(window->Outer_Height(), layout::Full_Height.window_height);
-        EXPECT_EQ(layout::Geometry(Controls_Of(window).About_Panel).left, 5550);
-        EXPECT_EQ(layout::Geometry(Controls_Of(window).Directory_Panel).left, 5550);
+        EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Bottom_Preview).top, ui::layout::Full_Height.bottom_picture_top);
+        EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Preview).height, ui::layout::Full_Height.preview_height);
+        EXPECT_EQ(window->Outer_Height(), ui::layout::Full_Height.window_height);
+        EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).About_Panel).left, 5550);
+        EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Directory_Panel).left, 5550);
         EXPECT_EQ(window->Outer_Width(), 10905);
         EXPECT_TRUE(Controls_Of(window).Full_Height_Option->isChecked());
         EXPECT_FALSE(Controls_Of(window).Short_Height_Option->isChecked());
@@ -111,7 +111,7 @@ protected:
     }
 
     Skin_Window fixture{{}, Load_Event::Later};
-    Skinner *window = &fixture.window();
+    ui::Skinner *window = &fixture.window();
 };
 
 TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettingsAtClose)
@@ -123,7 +123,7 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
     EXPECT_EQ(Controls_Of(window).Height_Heading->text(), Height_Caption(lang::Language::French));
     EXPECT_EQ(Controls_Of(window).Drive_Box->drive(),
-              Drive_Picker::Drive_Of(Default_Skins(), Drive_Picker::Mounted_Drives()));
+              ui::Drive_Picker::Drive_Of(Default_Skins(), ui::Drive_Picker::Mounted_Drives()));
     EXPECT_EQ(Controls_Of(window).Directory_List->path(), Default_Skins());
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Classic", "Forest"}));
     EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
@@ -300,8 +300,8 @@ TEST_F(Startup, CentresTheWindowOnTheScreenWithoutClamping)
 {
     Start();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const double screen_width = Twips(screen.width());
-    const double screen_height = Twips(screen.height());
+    const double screen_width = ui::Twips(screen.width());
+    const double screen_height = ui::Twips(screen.height());
 
     EXPECT_EQ(window->Outer_Left(), std::lround(std::nearbyint(screen_width / 2 - 10905 / 2.0)));
     EXPECT_EQ(window->Outer_Top(), std::lround(std::nearbyint(screen_height / 2 - 10100 / 2.0)));

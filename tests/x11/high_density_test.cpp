@@ -29,9 +29,9 @@ constexpr int Scale = 2;
 QPoint Logical_Place(const char *name)
 {
     QPoint place;
-    for (const layout::Control_Spec *control = layout::Find_Control(name); control;
-         control = layout::Find_Control(control->container))
-        place += QPoint(Pixels(control->left), Pixels(control->top));
+    for (const ui::layout::Control_Spec *control = ui::layout::Find_Control(name); control;
+         control = ui::layout::Find_Control(control->container))
+        place += QPoint(ui::Pixels(control->left), ui::Pixels(control->top));
     return place;
 }
 
@@ -50,7 +50,7 @@ struct Comparison {
 // density of the picture at `path`.
 Comparison Compare(const QImage &screen, QPoint corner, const char *path)
 {
-    const QImage sharp = Embedded(Twice_Density_Path(QString::fromUtf8(path)));
+    const QImage sharp = Embedded(ui::Twice_Density_Path(QString::fromUtf8(path)));
     const QImage plain = Embedded(QString::fromUtf8(path));
     const QImage enlarged = plain.scaled(plain.size() * Scale, Qt::IgnoreAspectRatio,
                                          Qt::FastTransformation);
@@ -114,7 +114,7 @@ TEST_F(HighDensity, WindowIsTwiceAsLargeAndShowsTheDrawingsAtTwiceTheDensity)
     ASSERT_TRUE(window.isValid()) << "no window appeared";
     // The inner area of the full-height working size, in logical pixels, as
     // the screenshot at one pixel per pixel sees it.
-    const QSize logical(Pixels(10905) - 8, Pixels(10100) - 31);
+    const QSize logical(ui::Pixels(10905) - 8, ui::Pixels(10100) - 31);
     EXPECT_EQ(window.size(), logical * Scale);
 
     // No settings file: the window speaks French, so the save button shows
@@ -147,7 +147,7 @@ TEST_F(HighDensity, HandPointerIsTheDrawingAtTwiceTheDensity)
                                       server.display())
                     .succeeded);
 
-    const QImage hand = Embedded(Twice_Density_Path(QString::fromUtf8(pictures::Hand)));
+    const QImage hand = Embedded(ui::Twice_Density_Path(QString::fromUtf8(pictures::Hand)));
     std::optional<x_display::Pointer_Picture> pointer;
     QElapsedTimer clock;
     clock.start();

@@ -16,7 +16,7 @@ using test_support::Lavender;
 // A point of the window in twips, from its inner top-left corner.
 QPoint At(const QRect &window, int left, int top)
 {
-    return window.topLeft() + QPoint(Pixels(left), Pixels(top));
+    return window.topLeft() + QPoint(ui::Pixels(left), ui::Pixels(top));
 }
 
 class RunningProgram : public ::testing::Test
@@ -53,7 +53,7 @@ TEST_F(RunningProgram, ShowsBackgroundPreviewAndTitle)
 {
     const QRect window = Wait_For_Window();
     ASSERT_TRUE(window.isValid()) << "no window appeared";
-    EXPECT_EQ(window.size(), QSize(Pixels(10905) - 8, Pixels(10100) - 31))
+    EXPECT_EQ(window.size(), QSize(ui::Pixels(10905) - 8, ui::Pixels(10100) - 31))
         << "the full-height working size";
 
     EXPECT_EQ(screen.pixel(At(window, 5600, 8600)), Lavender) << "the window's background";
@@ -74,7 +74,7 @@ TEST_F(RunningProgram, ShowsBackgroundPreviewAndTitle)
         EXPECT_EQ(screen.pixel(bas + pixel), bottom.pixel(pixel)) << pixel.x() << "," << pixel.y();
 
     // The title: dark letters on the lavender background in Title_Label's box.
-    const QRect title(At(window, 6800, 400), QSize(Pixels(3400), Pixels(400)));
+    const QRect title(At(window, 6800, 400), QSize(ui::Pixels(3400), ui::Pixels(400)));
     int dark = 0;
     for (int y = title.top(); y <= title.bottom(); ++y)
         for (int x = title.left(); x <= title.right(); ++x)

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace ui {
+
 QString Clean_Absolute_Path(const QString &path)
 {
     if (path.isEmpty() || !path.startsWith(QLatin1Char('/')))
@@ -20,3 +22,5 @@ bool Is_Same_Or_Below(const QString &path, const QString &ancestor)
     return path == ancestor
         || (path.startsWith(ancestor) && path.at(ancestor.size()) == QLatin1Char('/'));
 }
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace ui {
+
 Command_Button::Command_Button(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
@@ -17,3 +19,5 @@ void Command_Button::keyPressEvent(QKeyEvent *event)
     }
     QPushButton::keyPressEvent(event);
 }
+
+} // namespace ui

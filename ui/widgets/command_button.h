@@ -1,6 +1,8 @@
 #pragma once
 #include <QPushButton>
 
+namespace ui {
+
 // A push button that Space, Enter and Return press while it has the focus,
 // although it is never the window's default button.
 class Command_Button : public QPushButton
@@ -12,3 +14,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+} // namespace ui

@@ -17,6 +17,8 @@
 #include "files/directories.h"
 #include "ui/widgets/absolute_path.h"
 
+namespace ui {
+
 namespace {
 
 // Draws each item shifted right by one icon width per level, so the list
@@ -227,3 +229,5 @@ void Directory_Picker::Add_Entry(const QIcon &icon, const QString &text, const Q
     entry->setData(Level_Role, level);
     addItem(entry);
 }
+
+} // namespace ui

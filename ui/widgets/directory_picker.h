@@ -2,6 +2,8 @@
 #include <QIcon>
 #include <QListWidget>
 
+namespace ui {
+
 // Directory_List: a classic directory list. It shows the opened directory's ancestors
 // from the root down, then its subdirectories one level deeper. A single
 // click only highlights an item; a double click or Enter opens it.
@@ -38,3 +40,5 @@ private:
     QIcon closed_icon_;
     bool scroll_when_shown_ = false;
 };
+
+} // namespace ui

@@ -12,6 +12,8 @@
 
 #include "ui/widgets/absolute_path.h"
 
+namespace ui {
+
 namespace {
 
 const QString rootPath = QStringLiteral("/");
@@ -182,3 +184,5 @@ void Drive_Picker::Announce_Drive()
 {
     emit Drive_Changed(drive());
 }
+
+} // namespace ui

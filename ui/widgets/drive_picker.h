@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ui {
+
 // Drive_Box: the places a user would pick a skins directory from, as a Linux
 // file manager shows them: the root "/", the home folder, then the mounted
 // volumes by their label, or else their mount point's name. Each item's data
@@ -60,3 +62,5 @@ private:
     void Fill_Items();
     void Announce_Drive();
 };
+
+} // namespace ui

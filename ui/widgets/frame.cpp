@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace ui {
+
 Frame::Frame(QWidget *parent) : QFrame(parent), background_(palette().color(QPalette::Window))
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -40,3 +42,5 @@ void Frame::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     emit dropped();
 }
+
+} // namespace ui

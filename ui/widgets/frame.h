@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QFrame>
 
+namespace ui {
+
 // A frame: the usual etched frame line drawn inside its own rectangle, no
 // caption, on a plain background that is painted, not passed on to the
 // controls inside. Children are placed from its own top-left corner.
@@ -29,3 +31,5 @@ protected:
 private:
     QColor background_;
 };
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+namespace ui {
+
 Label::Label(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -49,3 +51,5 @@ void Label::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     emit Mouse_Moved();
 }
+
+} // namespace ui

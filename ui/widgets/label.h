@@ -1,6 +1,8 @@
 #pragma once
 #include <QLabel>
 
+namespace ui {
+
 // A caption drawn on its container. The text is plain (never rich text), so
 // any skin name shows as it is. A label either wraps its caption at word
 // boundaries inside its box or sizes itself to the caption on one line,
@@ -29,3 +31,5 @@ private:
 
     bool sizes_to_caption_ = false;
 };
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace ui {
+
 Picture_Box::Picture_Box(QWidget *parent) : Picture_Widget<QFrame>(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -45,3 +47,5 @@ void Picture_Box::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     emit Mouse_Moved();
 }
+
+} // namespace ui

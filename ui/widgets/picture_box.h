@@ -3,6 +3,8 @@
 
 #include "ui/widgets/picture_widget.h"
 
+namespace ui {
+
 // A box that shows a picture unscaled from the inner top-left corner of its
 // border, clipped at its edges, on a plain background. It also serves as a
 // container: children are placed from the inside of the border. It only
@@ -35,3 +37,5 @@ private:
 
     Border border_ = Border::None;
 };
+
+} // namespace ui

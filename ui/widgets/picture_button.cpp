@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QPen>
 
+namespace ui {
+
 namespace {
 
 constexpr int Focus_Mark_Width = 2;
@@ -62,3 +64,5 @@ void Picture_Button::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     emit Mouse_Moved();
 }
+
+} // namespace ui

@@ -3,6 +3,8 @@
 
 #include "ui/widgets/picture_widget.h"
 
+namespace ui {
+
 // A button that is a picture: it shows its picture as a picture box does
 // (unscaled from the inner corner, on a plain background, the same whether
 // pressed or not) and works as a button for the keyboard and assistive
@@ -37,3 +39,5 @@ private:
 
     Border border_ = Border::None;
 };
+
+} // namespace ui

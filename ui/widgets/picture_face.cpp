@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRect>
 
+namespace ui {
+
 void Picture_Face::set(const QPixmap &picture)
 {
     pending_load_ = nullptr;
@@ -41,3 +43,5 @@ void Picture_Face::draw(QPainter &painter, const QRect &inside, qreal screen_rat
     painter.drawPixmap(inside.topLeft(), shown);
     painter.restore();
 }
+
+} // namespace ui

@@ -6,6 +6,8 @@
 class QPainter;
 class QRect;
 
+namespace ui {
+
 // The picture a box or a button shows: unscaled from the inner top-left
 // corner, clipped at the inner edges, and loaded only when first needed
 // (painted or asked for). A picture replaced before that is never loaded.
@@ -27,3 +29,5 @@ private:
     mutable QPixmap picture_;
     mutable std::function<QPixmap()> pending_load_;
 };
+
+} // namespace ui

@@ -8,6 +8,8 @@
 
 #include "ui/widgets/picture_face.h"
 
+namespace ui {
+
 // What a picture box and a picture button share, on top of the Qt widget
 // `Base` each builds on: a plain background, the picture (see Picture_Face)
 // drawn inside the border, and the choice to size itself to its picture.
@@ -79,3 +81,5 @@ private:
     bool sizes_to_picture_ = false;
     Picture_Face face_;
 };
+
+} // namespace ui
