@@ -239,7 +239,7 @@ void BM_Save_Through_Session(benchmark::State &state)
         const session::Save_Result result = mixing.Save(made.toStdString(), [] {});
 
         state.PauseTiming();
-        if (result.outcome != session::Save_Outcome::Done)
+        if (!result.Done())
             state.SkipWithError("the save did not write the new skin whole");
         Remove_Skin(made);
         stand_on_the_two_skins();

@@ -15,20 +15,6 @@ Side Other(Side side)
     return side == Side::Top ? Side::Bottom : Side::Top;
 }
 
-Save_Outcome Outcome_Of(const skins::Save_Refusal &refusal)
-{
-    switch (refusal.reason) {
-    case skins::Save_Refusal::Reason::Not_A_Skin_Name:
-        return Save_Outcome::Not_A_Skin_Name;
-    case skins::Save_Refusal::Reason::Name_In_Use:
-        return Save_Outcome::Name_Taken;
-    case skins::Save_Refusal::Reason::Name_Blocked:
-    case skins::Save_Refusal::Reason::No_Such_Source:
-        break;
-    }
-    return Save_Outcome::Name_Blocked;
-}
-
 } // namespace
 
 const std::string &Mixing_Session::Item(int index) const
@@ -172,15 +158,13 @@ Save_Result Mixing_Session::Save(const std::string &typed_name, const std::funct
     const std::string bottom_name = bottom_.name;
     const std::string new_name = settings::Trim_Spaces(typed_name);
     if (std::optional<skins::Save_Refusal> refusal = skins::Check_Save(directory, new_name))
-        return {Outcome_Of(*refusal), std::move(refusal), {}};
+        return {std::move(refusal), {}};
     listener_->Mix_Starting();
     skins::Mix_Result mix = skins::Mix_Skin(directory, top_name, bottom_name, new_name, yield);
     Init_List();
     Select_Skin(Side::Top, new_name);
     Select_Skin(Side::Bottom, new_name);
-    if (mix.Complete())
-        return {Save_Outcome::Done, std::nullopt, {}};
-    return {Save_Outcome::Written_In_Part, std::nullopt, std::move(mix.unwritten)};
+    return {std::nullopt, std::move(mix.unwritten)};
 }
 
 // The first item that names the skin, spaces around it aside.

@@ -46,18 +46,12 @@ public:
     virtual void Settled() {}
 };
 
-enum class Save_Outcome {
-    Done,
-    Name_Taken,      // a picture file of the new name exists: nothing written
-    Name_Blocked,    // something of a picture's name is there that is no readable picture: nothing written
-    Not_A_Skin_Name, // the name would reach outside the directory: nothing written
-    Written_In_Part, // what could be written stays; `unwritten` says what not
-};
-
+// What a save did: refused, and nothing was written; or wrote the new skin,
+// whole or, when `unwritten` names files, in part (what could be written stays).
 struct Save_Result {
-    Save_Outcome outcome = Save_Outcome::Done;
-    std::optional<skins::Save_Refusal> refusal; // why nothing was written
+    std::optional<skins::Save_Refusal> refusal;
     std::vector<skins::Unwritten_File> unwritten;
+    bool Done() const { return !refusal && unwritten.empty(); }
 };
 
 class Mixing_Session

@@ -102,6 +102,7 @@ private:
     void Connect_Save();
     void Save_Clicked();
     void Show_Unwritten(const session::Save_Result &result);
+    void Show_Refusal(const skins::Save_Refusal &refusal);
     void Show_Blocked(const skins::Save_Refusal &refusal);
     int Show_Message(const QString &prompt, const QString &title, int style);
     QString Message_Text(lang::Message message) const;

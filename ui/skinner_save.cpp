@@ -106,23 +106,30 @@ void Skinner::Save_Clicked()
     }
     const session::Save_Result result =
         session_.Save(controls_.Name_Field->text().toStdString(), [] { QCoreApplication::processEvents(); });
-    switch (result.outcome) {
-    case session::Save_Outcome::Not_A_Skin_Name:
-        Show_Message(Message_Text(lang::Message::Not_A_Skin_Name), QString(), Ok_Only + Exclamation);
-        break;
-    case session::Save_Outcome::Name_Taken:
-        Show_Message(Message_Text(lang::Message::Name_Taken), QString(), Ok_Only + Exclamation);
-        break;
-    case session::Save_Outcome::Name_Blocked:
-        Show_Blocked(*result.refusal);
-        break;
-    case session::Save_Outcome::Done:
-        Normal_Cursor();
-        break;
-    case session::Save_Outcome::Written_In_Part:
-        Normal_Cursor();
+    if (result.refusal) {
+        Show_Refusal(*result.refusal);
+        return;
+    }
+    Normal_Cursor();
+    if (!result.unwritten.empty())
         Show_Unwritten(result);
-        break;
+}
+
+void Skinner::Show_Refusal(const skins::Save_Refusal &refusal)
+{
+    using namespace message_boxes;
+    using Reason = skins::Save_Refusal::Reason;
+    switch (refusal.reason) {
+    case Reason::Not_A_Skin_Name:
+        Show_Message(Message_Text(lang::Message::Not_A_Skin_Name), QString(), Ok_Only + Exclamation);
+        return;
+    case Reason::Name_In_Use:
+        Show_Message(Message_Text(lang::Message::Name_Taken), QString(), Ok_Only + Exclamation);
+        return;
+    case Reason::Name_Blocked:
+    case Reason::No_Such_Source:
+        Show_Blocked(refusal);
+        return;
     }
 }
 

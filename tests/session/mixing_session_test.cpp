@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@
 namespace {
 
 using session::Mixing_Session;
-using session::Save_Outcome;
 using session::Side;
+using Refused = skins::Save_Refusal::Reason;
 using test_support::Skin_Files;
 
 const char *Side_Word(Side side)
@@ -237,10 +238,10 @@ TEST_F(Session, NamesKeepTheirBytesWhetherOrNotTheyAreUtf8)
     EXPECT_EQ(mixing.Name(Side::Top), latin1);
     EXPECT_EQ(recorder.events.back(), "preview " + latin1 + "1.bmp Plain2.bmp");
 
-    ASSERT_EQ(mixing.Save("Mixed", {}).outcome, Save_Outcome::Done);
+    ASSERT_TRUE(mixing.Save("Mixed", {}).Done());
     EXPECT_EQ(Read_File(dir.Path("Mixed1.bmp")), "top picture");
 
-    ASSERT_EQ(mixing.Save(latin1 + "2", {}).outcome, Save_Outcome::Done);
+    ASSERT_TRUE(mixing.Save(latin1 + "2", {}).Done());
     EXPECT_TRUE(std::filesystem::exists(dir.Path(latin1 + "21.bmp")));
     EXPECT_EQ(mixing.Name(Side::Top), latin1 + "2");
 }
@@ -264,7 +265,7 @@ struct Save_Case {
     const char *title;
     std::string typed;
     std::function<void(const Scratch_Dir &)> prepare;
-    Save_Outcome outcome;
+    std::optional<Refused> refused; // nullopt: the skin is written, whole or in part
     std::vector<std::string> unwritten; // file name, failed file name, errno (* for any)
 };
 
@@ -278,23 +279,23 @@ class Saving : public Session, public ::testing::WithParamInterface<Save_Case>
 };
 
 const Save_Case Save_Cases[] = {
-    {"a free name is written whole", "New", [](const Scratch_Dir &) {}, Save_Outcome::Done, {}},
-    {"spaces around the name are dropped", "  New  ", [](const Scratch_Dir &) {}, Save_Outcome::Done, {}},
+    {"a free name is written whole", "New", [](const Scratch_Dir &) {}, std::nullopt, {}},
+    {"spaces around the name are dropped", "  New  ", [](const Scratch_Dir &) {}, std::nullopt, {}},
     {"a taken top picture refuses", "New",
-     [](const Scratch_Dir &d) { Write_File(d.Path("New1.bmp"), "old"); }, Save_Outcome::Name_Taken, {}},
+     [](const Scratch_Dir &d) { Write_File(d.Path("New1.bmp"), "old"); }, Refused::Name_In_Use, {}},
     {"a taken third picture refuses", "New",
-     [](const Scratch_Dir &d) { Write_File(d.Path("New3.bmp"), "old"); }, Save_Outcome::Name_Taken, {}},
+     [](const Scratch_Dir &d) { Write_File(d.Path("New3.bmp"), "old"); }, Refused::Name_In_Use, {}},
     {"a taken .ini alone does not refuse", "New",
-     [](const Scratch_Dir &d) { Write_File(d.Path("New.ini"), "old"); }, Save_Outcome::Done, {}},
+     [](const Scratch_Dir &d) { Write_File(d.Path("New.ini"), "old"); }, std::nullopt, {}},
     {"a name with a separator is refused", "a/b", [](const Scratch_Dir &) {},
-     Save_Outcome::Not_A_Skin_Name, {}},
+     Refused::Not_A_Skin_Name, {}},
     {"a .msk name taken by a directory is written in part", "New",
      [](const Scratch_Dir &d) { std::filesystem::create_directory(d.Path("New.msk")); },
-     Save_Outcome::Written_In_Part,
+     std::nullopt,
      {"New.msk New.msk *"}},
     {"a missing source is named with its reason", "New",
      [](const Scratch_Dir &d) { std::filesystem::remove(d.Path("Bottom3.bmp")); },
-     Save_Outcome::Written_In_Part, {"New3.bmp Bottom3.bmp " + std::to_string(ENOENT)}},
+     std::nullopt, {"New3.bmp Bottom3.bmp " + std::to_string(ENOENT)}},
 };
 
 std::string Name_Of(const std::string &path)
@@ -313,7 +314,10 @@ TEST_P(Saving, SaysWhatHappenedAndSelectsWhatWasWritten)
 
     const session::Save_Result result = mixing.Save(c.typed, {});
 
-    EXPECT_EQ(result.outcome, c.outcome);
+    ASSERT_EQ(result.refusal.has_value(), c.refused.has_value());
+    if (c.refused) {
+        EXPECT_EQ(result.refusal->reason, *c.refused);
+    }
     std::vector<std::string> unwritten;
     for (std::size_t i = 0; i < result.unwritten.size(); ++i) {
         const skins::Unwritten_File &file = result.unwritten[i];
@@ -324,8 +328,7 @@ TEST_P(Saving, SaysWhatHappenedAndSelectsWhatWasWritten)
     }
     EXPECT_EQ(unwritten, c.unwritten);
 
-    const bool written = c.outcome == Save_Outcome::Done || c.outcome == Save_Outcome::Written_In_Part;
-    if (!written) {
+    if (c.refused) {
         EXPECT_TRUE(recorder.events.empty());
         EXPECT_EQ(mixing.Catalogue(), before);
         EXPECT_FALSE(std::filesystem::exists(dir.Path("New2.bmp")));
@@ -350,7 +353,7 @@ TEST_F(Session, ASaveMixesTheNamesChosenWhenItStarts)
     List({});
     mixing.Select(Side::Top, 1);
     // The user picks another top while the mix yields to the window.
-    ASSERT_EQ(mixing.Save("New", [&] { mixing.Select(Side::Top, 0); }).outcome, Save_Outcome::Done);
+    ASSERT_TRUE(mixing.Save("New", [&] { mixing.Select(Side::Top, 0); }).Done());
 
     EXPECT_EQ(Read_File(dir.Path("New1.bmp")), "top B");
     EXPECT_EQ(Read_File(dir.Path("New2.bmp")), "bottom A");
@@ -361,8 +364,8 @@ TEST_F(Session, ASaveMixesTheNamesChosenWhenItStarts)
 TEST_F(Session, ASecondSaveUnderTheSameNameIsRefused)
 {
     List({"A"});
-    ASSERT_EQ(mixing.Save("Twice", {}).outcome, Save_Outcome::Done);
-    EXPECT_EQ(mixing.Save("Twice", {}).outcome, Save_Outcome::Name_Taken);
+    ASSERT_TRUE(mixing.Save("Twice", {}).Done());
+    EXPECT_EQ(mixing.Save("Twice", {}).refusal->reason, Refused::Name_In_Use);
 }
 
 // ------------------------------------------------------------ settings and language

@@ -121,7 +121,7 @@ Told Save_Through_Session(const std::string &directory, const Arm &arm)
     arm();
     const session::Save_Result result = session.Save("New", nullptr);
     Told told;
-    told.done = result.outcome == session::Save_Outcome::Done;
+    told.done = result.Done();
     told.refused = result.refusal.has_value();
     for (const skins::Unwritten_File &file : result.unwritten)
         told.named.push_back(std::filesystem::path(file.path).filename().string());
