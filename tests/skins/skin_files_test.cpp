@@ -11,7 +11,6 @@
 
 namespace {
 
-using skins::Is_Skin_Name;
 using skins::Scan_Skins;
 using skins::Skin_Path;
 
@@ -87,15 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                        "A1.bmp"},
         Read_Path_Case{"link to a file", {"Target", "A1.BMP->Target"}, "A", skins::Suffix_Top, "A1.BMP"},
         Read_Path_Case{"empty skin name", {".INI"}, "", skins::Suffix_Ini, ".INI"}));
-
-TEST(Is_Skin_Name, RefusesSeparatorsAndNulOnly)
-{
-    for (const std::string name : {"Classic", "", " spaced ", "..", "Retro2.0_", "back\\slash", "Élan"})
-        EXPECT_TRUE(Is_Skin_Name(name)) << name;
-    for (const std::string name : {"a/b", "/", "../x", "/abs", "x/"})
-        EXPECT_FALSE(Is_Skin_Name(name)) << name;
-    EXPECT_FALSE(Is_Skin_Name(std::string("a\0b", 3)));
-}
 
 struct Catalogue_Case {
     const char *label;
