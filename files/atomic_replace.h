@@ -46,8 +46,8 @@ public:
 
 private:
     void Fail(int error);
-    int Keep_Permissions();
-    int Name_Temporary();
+    // Each system's own steps: making the new file, and putting it in place.
+    void Start();
     int Install();
 
     std::string target_;
