@@ -3,11 +3,11 @@
 // output taken from files, and the bytes it leaves in the skins directory.
 #include <windows.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -207,11 +207,10 @@ TEST_F(Quarvel_Mix_Exe, RefusesNamesThatAreNoWindowsFileName)
         EXPECT_NE(run.err.find("'" + name + "' is not a skin name"), std::string::npos) << run.err;
     }
     EXPECT_EQ(Files_In(skins_), Fixture);
-    std::vector<fs::path> scratch_entries;
+    std::set<std::string> beside_skins;
     for (const fs::directory_entry &entry : fs::directory_iterator(scratch_))
-        scratch_entries.push_back(entry.path().filename());
-    std::sort(scratch_entries.begin(), scratch_entries.end());
-    EXPECT_EQ(scratch_entries, (std::vector<fs::path>{"err", "out", skins_.filename()}));
+        beside_skins.insert(entry.path().filename().u8string());
+    EXPECT_EQ(beside_skins, (std::set<std::string>{"err", "out", "Skins " + Ete}));
 }
 
 } // namespace
