@@ -110,12 +110,12 @@ HANDLE Inheritable_Output(const fs::path &path)
                        nullptr);
 }
 
-Run_Result Run_Mixer(const std::vector<std::string> &arguments, const fs::path &scratch)
+Run_Result Run_Mixer(const std::vector<std::wstring> &arguments, const fs::path &scratch)
 {
     const fs::path program = Mixer_Program(), out_path = scratch / "out", err_path = scratch / "err";
     std::wstring command_line = Quoted(program.wstring());
-    for (const std::string &argument : arguments)
-        command_line += L" " + Quoted(Wide(argument));
+    for (const std::wstring &argument : arguments)
+        command_line += L" " + Quoted(argument);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -157,10 +157,18 @@ protected:
     }
     void TearDown() override { fs::remove_all(scratch_); }
 
-    Run_Result Run(std::vector<std::string> arguments)
+    // The command, the skins directory, then the other arguments.
+    Run_Result Run_Wide(std::vector<std::wstring> arguments)
     {
-        arguments.insert(arguments.begin() + 1, skins_.u8string());
+        arguments.insert(arguments.begin() + 1, skins_.wstring());
         return Run_Mixer(arguments, scratch_);
+    }
+    Run_Result Run(const std::vector<std::string> &arguments)
+    {
+        std::vector<std::wstring> wide;
+        for (const std::string &argument : arguments)
+            wide.push_back(Wide(argument));
+        return Run_Wide(wide);
     }
 
     fs::path scratch_, skins_;
@@ -211,6 +219,15 @@ TEST_F(Quarvel_Mix_Exe, RefusesNamesThatAreNoWindowsFileName)
     for (const fs::directory_entry &entry : fs::directory_iterator(scratch_))
         beside_skins.insert(entry.path().filename().u8string());
     EXPECT_EQ(beside_skins, (std::set<std::string>{"err", "out", "Skins " + Ete}));
+}
+
+// A lone surrogate half has no UTF-8 form: the name is refused, not changed.
+TEST_F(Quarvel_Mix_Exe, RefusesAnArgumentThatIsNotUnicode)
+{
+    const Run_Result run = Run_Wide({L"mix", Wide(Nandu), L"Alpha", L"New\xd800"});
+    EXPECT_EQ(run.status, 2u);
+    EXPECT_EQ(run.err, "quarvel-mix: argument 5 is not valid Unicode\n");
+    EXPECT_EQ(Files_In(skins_), Fixture);
 }
 
 } // namespace
