@@ -3,7 +3,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "skins/skin_files.h"
 #include "support/scratch_dir.h"
@@ -143,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         Catalogue_Case{"directories left out", {"File2.bmp"}, {"x2.bmp", "Dir"}, {"File"}},
         Catalogue_Case{"empty directory", {}, {}, {}}));
 
+#ifndef _WIN32 // POSIX only: symbolic links and FIFOs
 TEST(Scan_Skins, CountsLinksToFilesButNotBrokenLinksDirectoriesOrFifos)
 {
     Scratch_Dir dir;
@@ -155,6 +158,7 @@ TEST(Scan_Skins, CountsLinksToFilesButNotBrokenLinksDirectoriesOrFifos)
 
     EXPECT_EQ(Scan_Skins(dir.Path()), std::vector<std::string>{"Linked"});
 }
+#endif
 
 TEST(Scan_Skins, TrailingSeparatorListsTheSameDirectory)
 {
@@ -176,6 +180,7 @@ TEST(Scan_Skins, UnlistableDirectoryIsAFailureNotAnEmptyCatalogue)
     EXPECT_EQ(Scan_Skins(dir.Path() + std::string("\0/elsewhere", 11)), std::nullopt);
 }
 
+#ifndef _WIN32 // POSIX only: permission bits
 TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
 {
     if (Running_As_Root())
@@ -188,5 +193,6 @@ TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
 
     EXPECT_EQ(Scan_Skins(locked), std::nullopt);
 }
+#endif
 
 } // namespace
