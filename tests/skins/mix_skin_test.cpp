@@ -210,6 +210,7 @@ TEST_F(Mix_Skin_Sources, VanishedDirectoryWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(gone));
 }
 
+#ifndef _WIN32 // POSIX only: permission bits
 TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
 {
     if (Running_As_Root())
@@ -226,5 +227,6 @@ TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
     EXPECT_EQ(Entries_Below(dir.Path()), before);
     EXPECT_EQ(Made(".ini"), "old ini");
 }
+#endif
 
 } // namespace

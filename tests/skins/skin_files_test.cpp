@@ -3,7 +3,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "skins/skin_files.h"
 #include "support/scratch_dir.h"
@@ -133,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Catalogue_Case{"directories left out", {"File2.bmp"}, {"x2.bmp", "Dir"}, {"File"}},
         Catalogue_Case{"empty directory", {}, {}, {}}));
 
+#ifndef _WIN32 // POSIX only: symbolic links and FIFOs
 TEST(Scan_Skins, CountsLinksToFilesButNotBrokenLinksDirectoriesOrFifos)
 {
     Scratch_Dir dir;
@@ -145,6 +148,7 @@ TEST(Scan_Skins, CountsLinksToFilesButNotBrokenLinksDirectoriesOrFifos)
 
     EXPECT_EQ(Scan_Skins(dir.Path()), std::vector<std::string>{"Linked"});
 }
+#endif
 
 TEST(Scan_Skins, TrailingSeparatorListsTheSameDirectory)
 {
@@ -166,6 +170,7 @@ TEST(Scan_Skins, UnlistableDirectoryIsAFailureNotAnEmptyCatalogue)
     EXPECT_EQ(Scan_Skins(dir.Path() + std::string("\0/elsewhere", 11)), std::nullopt);
 }
 
+#ifndef _WIN32 // POSIX only: permission bits
 TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
 {
     if (Running_As_Root())
@@ -178,5 +183,6 @@ TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
 
     EXPECT_EQ(Scan_Skins(locked), std::nullopt);
 }
+#endif
 
 } // namespace
