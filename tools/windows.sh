@@ -4,6 +4,8 @@
 # Wine (CTest starts each program through Wine). Packages come from
 # tools/install-deps.sh; nothing is installed here.
 #
+#   tools/windows.sh [CTEST OPTIONS...]   e.g. -R skins_ for the skin suites alone
+#
 # Wine keeps its own Windows installation, a prefix, in build-windows/wine-prefix,
 # so the step neither reads nor changes the user's ~/.wine. Its server and
 # services are started here, before anything is built: the first Wine process
@@ -56,4 +58,4 @@ fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
   -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
