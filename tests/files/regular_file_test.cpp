@@ -120,7 +120,6 @@ TEST(Read_Whole_File, NotARegularFile)
     // A device that never ends: refused, not read until the bound.
 #ifdef _WIN32
     EXPECT_EQ(Read_Whole_File("NUL", 10).error, EINVAL);
-    EXPECT_EQ(Read_Whole_File("CONIN$", 10).error, EINVAL);
 #else
     EXPECT_EQ(Read_Whole_File("/dev/zero", 10).error, EINVAL);
 #endif

@@ -112,6 +112,7 @@ TEST_F(Mix_Skin_Sources, TargetThatIsADirectoryFailsAloneAndLeavesNoTemporary)
     EXPECT_EQ(Entries_Below(dir.Path()), expected);
 }
 
+#ifndef _WIN32 // POSIX only: spellings that differ in case alone are one name on Windows
 // Source files spelt in any letter case; each file's content names it. The
 // new skin's files are always written with the suffixes as spelt.
 struct Case_Mix {
@@ -187,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Classic",
                  "classic",
                  {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}}));
+#endif
 
 TEST_F(Mix_Skin_Sources, NameTooLongForTheFileSystemWritesNothing)
 {
