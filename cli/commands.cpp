@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include <cerrno>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,15 @@ namespace cli {
 namespace {
 
 constexpr const char *Program = "quarvel-mix: ";
+
+// What the name rule of this system asks, for the refusal of a new name.
+#ifdef _WIN32
+constexpr const char *Skin_Name_Rule =
+    "a skin name is UTF-8 text without \\ / : * ? \" < > | or control characters, and none of its files "
+    "may be a name Windows keeps for a device (CON, PRN, AUX, NUL, COM1, LPT1...)";
+#else
+constexpr const char *Skin_Name_Rule = "a skin name holds no '/'";
+#endif
 
 std::string Quoted(const std::string &text)
 {
@@ -62,7 +73,7 @@ std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &
     using Reason = skins::Save_Refusal::Reason;
     switch (refusal.reason) {
     case Reason::Not_A_Skin_Name:
-        return Quoted(new_name) + " is not a skin name: a skin name holds no '/'";
+        return Quoted(new_name) + " is not a skin name: " + Skin_Name_Rule;
     case Reason::Name_In_Use:
         return Quoted(new_name) + " is in use: a picture of that skin exists in " + Quoted(directory);
     case Reason::Name_Blocked:
@@ -123,6 +134,20 @@ int Run(const Command &command, std::ostream &out, std::ostream &err)
     }
     err << Program << command.error << "\nTry 'quarvel-mix --help' for more information.\n";
     return Exit_Usage;
+}
+
+int Run_Program(const std::vector<std::string> &arguments)
+{
+    const int status = Run(Parse_Command_Line(arguments), std::cout, std::cerr);
+    errno = 0;
+    if (!std::cout.flush()) {
+        std::cerr << Program << "cannot write the output";
+        if (errno != 0)
+            std::cerr << ": " << files::Error_Text(errno);
+        std::cerr << '\n';
+        return Exit_Usage;
+    }
+    return status;
 }
 
 } // namespace cli

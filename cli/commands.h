@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "cli/command_line.h"
 
@@ -13,5 +15,10 @@ enum Exit_Status : int { Exit_Done = 0, Exit_Refused = 1, Exit_Usage = 2, Exit_P
 
 // Runs the command; its exit status.
 int Run(const Command &command, std::ostream &out, std::ostream &err);
+
+// The program: runs the command of `arguments` (those after the program's
+// name, in UTF-8 on Windows) on the standard output and error. Output that
+// cannot be written whole (a full disk, a closed pipe) is a failure.
+int Run_Program(const std::vector<std::string> &arguments);
 
 } // namespace cli

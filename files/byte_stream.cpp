@@ -8,10 +8,10 @@
 
 namespace files {
 
-int Write_All(int fd, const char *data, std::size_t size)
+int Write_All(Fd fd, const char *data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t written = sys::Write(fd, data, size);
+        const std::ptrdiff_t written = sys::Write(fd, data, size);
         if (written < 0)
             return errno;
         if (written == 0)
@@ -35,20 +35,20 @@ bool Copy_Bytes(Byte_Source &in, Byte_Sink &out)
     }
 }
 
-Fd_Source::Fd_Source(int fd) : fd_(fd), buffer_(new char[Stream_Buffer_Size]) {}
+Fd_Source::Fd_Source(Fd fd) : fd_(fd), buffer_(new char[Stream_Buffer_Size]) {}
 
 std::string_view Fd_Source::Next()
 {
     if (error_ != 0)
         return {};
-    const ssize_t got = sys::Read(fd_, buffer_.get(), Stream_Buffer_Size);
+    const std::ptrdiff_t got = sys::Read(fd_, buffer_.get(), Stream_Buffer_Size);
     if (got >= 0)
         return {buffer_.get(), static_cast<std::size_t>(got)};
     error_ = errno;
     return {};
 }
 
-Fd_Sink::Fd_Sink(int fd) : fd_(fd), buffer_(new char[Stream_Buffer_Size]) {}
+Fd_Sink::Fd_Sink(Fd fd) : fd_(fd), buffer_(new char[Stream_Buffer_Size]) {}
 
 bool Fd_Sink::Write(const char *data, std::size_t size)
 {

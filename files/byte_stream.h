@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/unique_fd.h"
+
 // Byte streams that code can read and write without knowing whether a file
 // or memory is behind them: a file in the program, memory in tests and
 // fuzzing. Each remembers the errno of its first failure.
@@ -50,11 +52,11 @@ protected:
 class Fd_Source : public Byte_Source
 {
 public:
-    explicit Fd_Source(int fd);
+    explicit Fd_Source(Fd fd);
     std::string_view Next() override;
 
 private:
-    int fd_;
+    Fd fd_;
     std::unique_ptr<char[]> buffer_;
 };
 
@@ -64,12 +66,12 @@ private:
 class Fd_Sink : public Byte_Sink
 {
 public:
-    explicit Fd_Sink(int fd);
+    explicit Fd_Sink(Fd fd);
     bool Write(const char *data, std::size_t size) override;
     bool Flush() override;
 
 private:
-    int fd_;
+    Fd fd_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
 };
@@ -97,7 +99,7 @@ private:
 };
 
 // Writes all of `size` bytes to `fd`: 0, or the errno of the failing write.
-int Write_All(int fd, const char *data, std::size_t size);
+int Write_All(Fd fd, const char *data, std::size_t size);
 
 // Passes every byte of `in` to `out`, then flushes `out`. False at the
 // first failure, whose errno the failing stream holds.

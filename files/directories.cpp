@@ -2,10 +2,9 @@
 
 #include <cerrno>
 
-#include <unistd.h>
-
 #include "files/directory_reader.h"
 #include "files/file_status.h"
+#include "files/regular_file.h"
 #include "files/system_calls.h"
 
 namespace files {
@@ -16,12 +15,12 @@ int Make_Directories(const std::string &directory)
         return ENOENT;
     // Each parent in turn, from the root down.
     for (std::size_t from = 0; from <= directory.size();) {
-        std::size_t slash = directory.find('/', from);
+        std::size_t slash = directory.find_first_of(Path_Separators, from);
         if (slash == std::string::npos)
             slash = directory.size();
         const std::string parent = directory.substr(0, slash);
         from = slash + 1;
-        if (parent.empty() || Status_Of(parent).Directory() || sys::Make_Directory(parent.c_str(), 0700) == 0)
+        if (parent.empty() || Status_Of(parent).Directory() || sys::Make_Directory(parent.c_str()) == 0)
             continue;
         const int error = errno;
         if (error != EEXIST)
@@ -30,14 +29,6 @@ int Make_Directories(const std::string &directory)
             return ENOTDIR;
     }
     return 0;
-}
-
-bool Is_Read_Only_Directory(const std::string &directory)
-{
-    if (!Status_Of(directory).Directory())
-        return false;
-    // Creating a file needs both: writing to the directory and passing through it.
-    return sys::Access(directory.c_str(), W_OK | X_OK) != 0;
 }
 
 bool Is_Of_Kind(const std::string &directory, const Directory_Entry &entry, Entry_Kind kind)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
-
-#include <dirent.h>
 
 namespace files {
 
@@ -22,6 +21,9 @@ struct Directory_Entry {
 };
 
 // Reads the names of a directory one at a time, "." and ".." left out.
+// Names are UTF-8 on every system. On Windows, a name that is not whole
+// UTF-16 (a lone surrogate, which no UTF-8 text can carry back to the
+// system) is left out of the listing, since no path could name it.
 class Directory_Reader
 {
 public:
@@ -36,7 +38,8 @@ public:
     int Error() const { return error_; }
 
 private:
-    DIR *directory_ = nullptr;
+    struct Listing; // the system's own state of the listing
+    std::unique_ptr<Listing> listing_;
     int error_ = 0;
 };
 

@@ -2,8 +2,6 @@
 
 #include <cerrno>
 
-#include <fcntl.h>
-
 #include "files/byte_stream.h"
 #include "files/regular_file.h"
 #include "files/system_calls.h"
@@ -13,7 +11,7 @@ namespace files {
 namespace {
 
 // Copies everything `source` gives into `target`, then flushes it: 0 or an errno.
-int Copy_Bytes_To(int source, const Unique_Fd &target)
+int Copy_Bytes_To(Fd source, const Unique_Fd &target)
 {
     Fd_Source input(source);
     Fd_Sink output(target.Get());
@@ -31,9 +29,7 @@ int Copy_To_New_File(const std::string &from, const std::string &to)
         return source.error;
     if (!Can_Name_A_File(to))
         return EINVAL;
-    // O_EXCL refuses any name that is taken, a dangling link included.
-    Unique_Fd target(sys::Open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
-                               source.Permissions() & 0777));
+    Unique_Fd target(sys::Create_New_File(to.c_str(), source.Permissions()));
     if (!target.Valid())
         return errno;
     int error = Copy_Bytes_To(source.fd.Get(), target);

@@ -2,10 +2,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace files {
 
@@ -27,8 +23,9 @@ Fault_Plan &Plan()
     return plan;
 }
 
-// Counts the call; true (errno set) when it is the one to fail.
-bool Fails(Call call)
+} // namespace
+
+bool Fails_Now(Call call)
 {
     Fault_Plan &plan = Plan();
     const int made = ++plan.made[static_cast<std::size_t>(call)];
@@ -38,17 +35,10 @@ bool Fails(Call call)
     return true;
 }
 
-template <typename Make>
-auto Retried(Make make)
+int Planned_Error()
 {
-    for (;;) {
-        const auto result = make();
-        if (result >= 0 || errno != EINTR)
-            return result;
-    }
+    return Plan().error;
 }
-
-} // namespace
 
 const char *Name_Of(Call call)
 {
@@ -86,134 +76,5 @@ int Calls_Made(Call call)
 {
     return Plan().made[static_cast<std::size_t>(call)];
 }
-
-namespace sys {
-
-int Open(const char *path, int flags, mode_t mode)
-{
-    if (Fails(Call::Open))
-        return -1;
-    return Retried([&] { return ::open(path, flags, mode); });
-}
-
-int Clear_Nonblocking(int fd)
-{
-    if (Fails(Call::Open))
-        return -1;
-    const int flags = ::fcntl(fd, F_GETFL);
-    return flags < 0 ? -1 : ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-}
-
-int Stat(const char *path, struct stat *status)
-{
-    return Fails(Call::Stat) ? -1 : ::stat(path, status);
-}
-
-int Lstat(const char *path, struct stat *status)
-{
-    return Fails(Call::Stat) ? -1 : ::lstat(path, status);
-}
-
-int Fstat(int fd, struct stat *status)
-{
-    return Fails(Call::Stat) ? -1 : ::fstat(fd, status);
-}
-
-ssize_t Read(int fd, void *buffer, std::size_t size)
-{
-    if (Fails(Call::Read))
-        return -1;
-    return Retried([&] { return ::read(fd, buffer, size); });
-}
-
-ssize_t Write(int fd, const void *data, std::size_t size)
-{
-    if (Fails(Call::Write))
-        return -1;
-    return Retried([&] { return ::write(fd, data, size); });
-}
-
-int Fsync(int fd)
-{
-    if (Fails(Call::Flush))
-        return -1;
-    return Retried([&] { return ::fsync(fd); });
-}
-
-int Rename(const char *from, const char *to)
-{
-    return Fails(Call::Rename) ? -1 : std::rename(from, to);
-}
-
-int Link_Unnamed(int fd, const char *path)
-{
-    if (Fails(Call::Link))
-        return -1;
-    // Linking the descriptor itself (AT_EMPTY_PATH) needs a privilege; its
-    // entry under /proc does not.
-    char self[64];
-    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
-    if (::linkat(AT_FDCWD, self, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0)
-        return 0;
-    const int error = errno;
-    // Without /proc mounted, the privileged way may still be open to us.
-    if (error == ENOENT && ::linkat(fd, "", AT_FDCWD, path, AT_EMPTY_PATH) == 0)
-        return 0;
-    errno = error;
-    return -1;
-}
-
-int Fchmod(int fd, mode_t mode)
-{
-    return Fails(Call::Chmod) ? -1 : ::fchmod(fd, mode);
-}
-
-int Close(int fd)
-{
-    const bool fails = Fails(Call::Close);
-    const int closed = ::close(fd);
-    if (fails)
-        errno = Plan().error;
-    return fails ? -1 : closed;
-}
-
-DIR *Open_Directory(const char *path)
-{
-    return Fails(Call::List) ? nullptr : ::opendir(path);
-}
-
-struct dirent *Read_Directory(DIR *directory)
-{
-    if (Fails(Call::List))
-        return nullptr;
-    errno = 0;
-    return ::readdir(directory);
-}
-
-int Close_Directory(DIR *directory)
-{
-    const bool fails = Fails(Call::Close);
-    const int closed = ::closedir(directory);
-    if (fails)
-        errno = Plan().error;
-    return fails ? -1 : closed;
-}
-
-int Unlink(const char *path)
-{
-    return Fails(Call::Remove) ? -1 : ::unlink(path);
-}
-
-int Make_Directory(const char *path, mode_t mode)
-{
-    return Fails(Call::Make) ? -1 : ::mkdir(path, mode);
-}
-
-int Access(const char *path, int mode)
-{
-    return Fails(Call::Stat) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
-}
-
-} // namespace sys
 
 } // namespace files

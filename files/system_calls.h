@@ -2,30 +2,31 @@
 
 #include <cstddef>
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <sys/types.h>
+#include "files/unique_fd.h"
 
-// Every system call of the file layer goes through these functions, so that
-// a test can make any one of them fail on purpose (see Fail_Call). Each one
-// behaves as the call it wraps: -1 (or nullptr) with errno set on a failure,
-// EINTR already retried where that is safe.
+// Every system call of the file layer goes through the functions of the
+// namespace sys, so that a test can make any one of them fail on purpose
+// (see Fail_Call). Each one behaves as the call it wraps: -1 (or No_Fd,
+// nullptr) with errno set on a failure, EINTR already retried where that is
+// safe. The calls both systems share are declared here; those of one system
+// alone in system_calls_posix.h and system_calls_win32.h. On Windows errno
+// is the POSIX value nearest to the system's own error.
 namespace files {
 
 // The kinds of system calls, as a fault is aimed at them.
 enum class Call {
-    Open,     // open, and clearing O_NONBLOCK afterwards
-    Stat,     // stat, lstat, fstat, access
-    Read,     // read
-    Write,    // write
-    Flush,    // fsync, of a file or a directory
-    Rename,   // rename
-    Link,     // giving an unnamed file a name
-    Chmod,    // fchmod
-    Close,    // close, closedir
-    List,     // opendir, readdir
-    Remove,   // unlink
-    Make,     // mkdir
+    Open,     // open (and clearing O_NONBLOCK afterwards); CreateFileW
+    Stat,     // stat, lstat, fstat, access; GetFileType, GetFileInformationByHandle
+    Read,     // read; ReadFile
+    Write,    // write; WriteFile
+    Flush,    // fsync, of a file or a directory; FlushFileBuffers
+    Rename,   // rename; ReplaceFileW, MoveFileExW
+    Link,     // giving an unnamed file a name (POSIX only)
+    Chmod,    // fchmod (POSIX only)
+    Close,    // close, closedir; CloseHandle, FindClose
+    List,     // opendir, readdir; FindFirstFileExW, FindNextFileW
+    Remove,   // unlink; DeleteFileW
+    Make,     // mkdir; CreateDirectoryW
 };
 inline constexpr Call All_Calls[] = {Call::Open,  Call::Stat,  Call::Read,  Call::Write, Call::Flush, Call::Rename,
                                      Call::Link,  Call::Chmod, Call::Close, Call::List,  Call::Remove,
@@ -33,28 +34,19 @@ inline constexpr Call All_Calls[] = {Call::Open,  Call::Stat,  Call::Read,  Call
 const char *Name_Of(Call call);
 
 namespace sys {
-int Open(const char *path, int flags, mode_t mode = 0);
-int Clear_Nonblocking(int fd);
-int Stat(const char *path, struct stat *status);
-int Lstat(const char *path, struct stat *status);
-int Fstat(int fd, struct stat *status);
-ssize_t Read(int fd, void *buffer, std::size_t size);
-ssize_t Write(int fd, const void *data, std::size_t size);
-int Fsync(int fd);
-int Rename(const char *from, const char *to);
-// Gives the unnamed file open as `fd` (O_TMPFILE) the name `path`.
-int Link_Unnamed(int fd, const char *path);
-int Fchmod(int fd, mode_t mode);
-// Closes even when it reports a failure: Linux frees the descriptor anyway.
-int Close(int fd);
-DIR *Open_Directory(const char *path);
-// The next entry; nullptr at the end (errno 0) or on a failure (errno set).
-struct dirent *Read_Directory(DIR *directory);
-int Close_Directory(DIR *directory);
+std::ptrdiff_t Read(Fd fd, void *buffer, std::size_t size);
+std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size);
+int Fsync(Fd fd);
+// Closes even when it reports a failure: the system frees the file anyway.
+int Close(Fd fd);
 int Unlink(const char *path);
-int Make_Directory(const char *path, mode_t mode);
-// faccessat with the effective ids, as the system would check a creation.
-int Access(const char *path, int mode);
+// Creates `path` for writing; a name that is taken, even by a dangling
+// link, is refused (EEXIST). The new file has the permission bits less the
+// umask; on Windows it is read-only when they give no one the right to write.
+Fd Create_New_File(const char *path, unsigned permissions);
+// Makes a directory that only its owner may enter (0700 less the umask; on
+// Windows as its parent's rights give).
+int Make_Directory(const char *path);
 } // namespace sys
 
 // For tests: from now on, the `nth` call (counting from 1) of `call` fails
@@ -64,5 +56,11 @@ void Fail_Call(Call call, int nth, int error);
 void Reset_Calls();
 // The calls of a kind made since the last Reset_Calls.
 int Calls_Made(Call call);
+
+// For the wrappers of each system: counts the call and tells whether it is
+// the one to fail (errno then set to the planned error).
+bool Fails_Now(Call call);
+// The error planned for the failing call.
+int Planned_Error();
 
 } // namespace files

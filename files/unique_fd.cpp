@@ -7,13 +7,13 @@
 
 namespace files {
 
-Unique_Fd::Unique_Fd(Unique_Fd &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+Unique_Fd::Unique_Fd(Unique_Fd &&other) noexcept : fd_(std::exchange(other.fd_, No_Fd)) {}
 
 Unique_Fd &Unique_Fd::operator=(Unique_Fd &&other) noexcept
 {
     if (this != &other) {
         Close();
-        fd_ = std::exchange(other.fd_, -1);
+        fd_ = std::exchange(other.fd_, No_Fd);
     }
     return *this;
 }
@@ -25,10 +25,10 @@ Unique_Fd::~Unique_Fd()
 
 int Unique_Fd::Close()
 {
-    if (fd_ < 0)
+    if (fd_ == No_Fd)
         return 0;
-    // Linux frees the descriptor even when close fails: never retry it.
-    return sys::Close(std::exchange(fd_, -1)) == 0 ? 0 : errno;
+    // The system frees the descriptor even when close fails: never retry it.
+    return sys::Close(std::exchange(fd_, No_Fd)) == 0 ? 0 : errno;
 }
 
 } // namespace files

@@ -168,7 +168,9 @@ std::string_view System_Error_In(int error, Language language)
         {EROFS, "Système de fichiers accessible en lecture seulement"},
         {ENAMETOOLONG, "Nom de fichier trop long"},
         {ELOOP, "Trop de niveaux de liens symboliques"},
+#ifdef EDQUOT // Windows has none: a full quota is ENOSPC there
         {EDQUOT, "Quota d'espace disque dépassé"},
+#endif
     };
     if (language != Language::French)
         return {};

@@ -2,7 +2,7 @@
 
 namespace settings {
 
-Line_Reader::Line_Reader(int fd) : source_(fd) {}
+Line_Reader::Line_Reader(files::Fd fd) : source_(fd) {}
 
 bool Line_Reader::Fill()
 {

@@ -20,7 +20,7 @@ struct Text_Line
 class Line_Reader
 {
 public:
-    explicit Line_Reader(int fd);
+    explicit Line_Reader(files::Fd fd);
     // Next line, or false at the end of the file or on a read error.
     bool Next(Text_Line &line);
     bool Failed() const { return failed_; }

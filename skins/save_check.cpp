@@ -6,6 +6,7 @@
 #include "files/file_status.h"
 #include "files/regular_file.h"
 #include "skins/skin_files.h"
+#include "skins/skin_name.h"
 
 namespace skins {
 

@@ -18,7 +18,7 @@ enum class Blocked_By {
 
 struct Save_Refusal {
     enum class Reason {
-        Not_A_Skin_Name, // the new name holds a separator or a NUL byte
+        Not_A_Skin_Name, // the new name fails Is_Skin_Name
         Name_In_Use,     // a picture of the new name opens: `path`
         Name_Blocked,    // something else of a picture's name is there: `path`, `blocked_by`, `error`
         No_Such_Source,  // the top or bottom skin is not in the catalogue: `path` holds its name

@@ -164,9 +164,4 @@ std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory,
     return catalogue;
 }
 
-bool Is_Skin_Name(const std::string &name)
-{
-    return name.find(Separator) == std::string::npos && name.find('\0') == std::string::npos;
-}
-
 } // namespace skins

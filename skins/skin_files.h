@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ inline constexpr char Separator = std::filesystem::path::preferred_separator;
 
 inline constexpr const char *Suffix_Top = "1.bmp", *Suffix_Bottom = "2.bmp", *Suffix_Third = "3.bmp",
                             *Suffix_Ini = ".ini", *Suffix_Msk = ".msk";
+inline constexpr std::array<const char *, 5> Skin_Suffixes = {Suffix_Top, Suffix_Bottom, Suffix_Third, Suffix_Ini,
+                                                              Suffix_Msk};
 
 // directory + Separator + skin_name + suffix, exactly as given: nothing is
 // trimmed and a directory that already ends in a separator ("/") keeps it,
@@ -46,10 +49,5 @@ std::vector<std::string> Suffix_Spellings(const std::string &suffix);
 // no permission), which differs from an empty catalogue; `error`, when
 // given, then says why (the errno), and is 0 otherwise.
 std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory, int *error = nullptr);
-
-// False when the name could reach outside its directory or cannot be a file
-// name at all: it holds a directory separator or a NUL byte. The empty name
-// is a skin name (its files are the bare suffixes).
-bool Is_Skin_Name(const std::string &name);
 
 } // namespace skins

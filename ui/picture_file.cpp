@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include <sys/stat.h>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
@@ -22,11 +20,9 @@ constexpr std::size_t Max_File_Bytes = 64 * 1024 * 1024;
 constexpr int Max_Side_Pixels = 16384;
 constexpr qint64 Max_Pixels = 16LL * 1024 * 1024;
 
-File_Identity Identity(const struct stat &status)
+File_Identity Identity(const files::File_Info &status)
 {
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::int64_t>(status.st_size),
-            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+    return {status.device, status.inode, static_cast<std::int64_t>(status.size), status.modified_ns};
 }
 
 quint32 Little_Endian(const QByteArray &bytes, int at, int size)

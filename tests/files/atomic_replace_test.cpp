@@ -5,14 +5,18 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "files/atomic_replace.h"
 #include "files/system_calls.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
+#ifndef _WIN32
 #include "support/scratch_mount.h"
+#endif
 
 namespace {
 
@@ -25,6 +29,7 @@ int Replace(const std::string &target, const std::string &content)
     return file.Commit();
 }
 
+#ifndef _WIN32 // POSIX only: permission bits
 struct Mode_Case {
     const char *label;
     std::optional<mode_t> old_mode; // nullopt: no file to replace
@@ -63,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, Replace_Permissions,
                                          Mode_Case{"executable", 0755, 0755},
                                          Mode_Case{"read-only file", 0444, 0444}));
 
+#endif
+
 TEST(Atomic_Replace, NothingChangesWithoutCommit)
 {
     Scratch_Dir dir;
@@ -77,15 +84,24 @@ TEST(Atomic_Replace, NothingChangesWithoutCommit)
 }
 
 // Until it is whole, the new content has no name: a program killed while
-// writing it leaves nothing behind. Where unnamed files are refused, a
-// hidden temporary name holds it instead, and is gone once committed.
+// writing it leaves nothing behind. Where unnamed files are refused (and on
+// Windows, which has none), a hidden temporary name holds it instead, and
+// is gone once committed.
+#ifdef _WIN32
+constexpr bool Unnamed_Refused[] = {true};
+#else
+constexpr bool Unnamed_Refused[] = {false, true};
+#endif
+
 TEST(Atomic_Replace, TheNewContentHasNoNameUntilCommitted)
 {
-    for (const bool unnamed_refused : {false, true}) {
+    for (const bool unnamed_refused : Unnamed_Refused) {
         Scratch_Dir dir;
         Write_File(dir.Path("Target"), "old");
+#ifndef _WIN32
         if (unnamed_refused)
             files::Fail_Call(files::Call::Open, 1, EOPNOTSUPP);
+#endif
         Atomic_Replace file(dir.Path("Target"));
         files::Reset_Calls();
         ASSERT_TRUE(file.Started());
@@ -99,6 +115,7 @@ TEST(Atomic_Replace, TheNewContentHasNoNameUntilCommitted)
     }
 }
 
+#ifndef _WIN32 // POSIX only: Windows flushes no directory
 // A directory that cannot be flushed after the rename: the new file is in
 // place, and the caller learns that it may not survive a power cut.
 TEST(Atomic_Replace, ADirectoryNotFlushedIsToldWithTheFileInPlace)
@@ -114,20 +131,39 @@ TEST(Atomic_Replace, ADirectoryNotFlushedIsToldWithTheFileInPlace)
     EXPECT_TRUE(file.Installed());
     EXPECT_EQ(Read_File(dir.Path("Target")), "new");
 }
+#endif
 
 TEST(Atomic_Replace, TargetsThatCannotBeReplaced)
 {
     Scratch_Dir dir;
     std::filesystem::create_directory(dir.Path("Folder"));
-    ASSERT_EQ(::mkfifo(dir.Path("Pipe").c_str(), 0600), 0);
 
     EXPECT_EQ(Replace(dir.Path("Folder"), "new"), EISDIR);
-    EXPECT_EQ(Replace(dir.Path("Pipe"), "new"), EINVAL);
     EXPECT_EQ(Replace(dir.Path("Gone/Target"), "new"), ENOENT);
     EXPECT_EQ(Replace(dir.Path("Cut") + std::string("\0x", 2), "new"), EINVAL);
+#ifndef _WIN32 // POSIX only: FIFOs
+    ASSERT_EQ(::mkfifo(dir.Path("Pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Replace(dir.Path("Pipe"), "new"), EINVAL);
     EXPECT_EQ(Entries_Below(dir.Path()), (std::set<std::string>{"Folder", "Pipe"}));
+#else
+    EXPECT_EQ(Entries_Below(dir.Path()), (std::set<std::string>{"Folder"}));
+#endif
 }
 
+// A replaced file is the new one whole under the old name, whichever way the
+// system put it there: over an old file or under a free name.
+TEST(Atomic_Replace, ReplacesAnOldFileOrTakesAFreeName)
+{
+    Scratch_Dir dir;
+    const std::string name = dir.Path("\xc3\x89t\xc3\xa9.msk");
+    for (const char *content : {"first", "second, longer than the first", "third"}) {
+        EXPECT_EQ(Replace(name, content), 0);
+        EXPECT_EQ(Read_File(name), content);
+    }
+    EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"\xc3\x89t\xc3\xa9.msk"});
+}
+
+#ifndef _WIN32 // POSIX only: mounts
 // A file system that is full or read-only: the old file stays whole.
 class Atomic_Replace_On_Mount : public testing::Test {
 protected:
@@ -157,5 +193,7 @@ TEST_F(Atomic_Replace_On_Mount, ReadOnlyFileSystem)
     EXPECT_EQ(Replace(dir.Path("Target"), "new"), EROFS);
     EXPECT_EQ(Read_File(dir.Path("Target")), "old");
 }
+
+#endif
 
 } // namespace

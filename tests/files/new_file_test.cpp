@@ -5,7 +5,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "files/new_file.h"
 #include "support/scratch_dir.h"
@@ -23,6 +25,10 @@ TEST(Copy_To_New_File, CopiesTheBytesAndThePermissionBits)
     for (int i = 0; i < 600 * 1024; ++i)
         bytes += static_cast<char>(i * 7 % 256);
     Write_File(dir.Path("from"), bytes);
+#ifdef _WIN32
+    ASSERT_EQ(Copy_To_New_File(dir.Path("from"), dir.Path("to")), 0);
+    EXPECT_EQ(Read_File(dir.Path("to")), bytes);
+#else
     ASSERT_EQ(::chmod(dir.Path("from").c_str(), 0640), 0);
 
     const mode_t umask_before = ::umask(022);
@@ -31,6 +37,7 @@ TEST(Copy_To_New_File, CopiesTheBytesAndThePermissionBits)
     ASSERT_EQ(copied, 0);
     EXPECT_EQ(Read_File(dir.Path("to")), bytes);
     EXPECT_EQ(Mode_Of(dir.Path("to")), 0640u);
+#endif
 }
 
 TEST(Copy_To_New_File, NeverReplacesWhatStandsUnderTheName)
@@ -39,9 +46,12 @@ TEST(Copy_To_New_File, NeverReplacesWhatStandsUnderTheName)
     Write_File(dir.Path("from"), "new");
     Write_File(dir.Path("file"), "old");
     std::filesystem::create_directory(dir.Path("directory"));
-    std::filesystem::create_symlink(dir.Path("nowhere"), dir.Path("dangling"));
-    for (const char *name : {"file", "directory", "dangling"})
+    for (const char *name : {"file", "directory"})
         EXPECT_EQ(Copy_To_New_File(dir.Path("from"), dir.Path(name)), EEXIST) << name;
+#ifndef _WIN32 // POSIX only: symbolic links
+    std::filesystem::create_symlink(dir.Path("nowhere"), dir.Path("dangling"));
+    EXPECT_EQ(Copy_To_New_File(dir.Path("from"), dir.Path("dangling")), EEXIST);
+#endif
     EXPECT_EQ(Read_File(dir.Path("file")), "old");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("nowhere")));
 }

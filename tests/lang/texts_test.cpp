@@ -72,7 +72,11 @@ TEST(Texts, EveryTextIsWholeUtf8InBothLanguages)
         for (const lang::Message_Row &row : lang::Messages())
             texts.push_back(lang::Message_In(row.message, language));
     }
-    for (int error : {EPERM, ENOENT, EIO, EACCES, EEXIST, EISDIR, ENOSPC, EROFS, ENAMETOOLONG, EDQUOT})
+    std::vector<int> errors = {EPERM, ENOENT, EIO, EACCES, EEXIST, EISDIR, ENOSPC, EROFS, ENAMETOOLONG};
+#ifdef EDQUOT // not on Windows
+    errors.push_back(EDQUOT);
+#endif
+    for (int error : errors)
         texts.push_back(lang::System_Error_In(error, lang::Language::French));
     ASSERT_FALSE(texts.empty());
     for (std::string_view text : texts) {

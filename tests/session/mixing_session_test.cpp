@@ -228,6 +228,7 @@ TEST_F(Session, AnActionSettlesOnceAfterItsLastReport)
 
 // ------------------------------------------------------------ the catalogue
 
+#ifndef _WIN32 // POSIX only: names that are not UTF-8, which no Windows file has
 TEST_F(Session, NamesKeepTheirBytesWhetherOrNotTheyAreUtf8)
 {
     const std::string latin1 = "Caf\xE9";
@@ -245,6 +246,7 @@ TEST_F(Session, NamesKeepTheirBytesWhetherOrNotTheyAreUtf8)
     EXPECT_TRUE(std::filesystem::exists(dir.Path(latin1 + "21.bmp")));
     EXPECT_EQ(mixing.Name(Side::Top), latin1 + "2");
 }
+#endif
 
 TEST_F(Session, ADirectoryThatCannotBeListedFallsBackToTheLastOneListed)
 {

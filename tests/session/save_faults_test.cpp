@@ -14,7 +14,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
@@ -39,10 +38,9 @@ Directory_State State_Of(const std::string &directory)
 {
     Directory_State state;
     for (const auto &entry : std::filesystem::directory_iterator(directory)) {
-        struct stat status {};
-        ::lstat(entry.path().c_str(), &status);
-        state[entry.path().filename().string()] = {Read_File(entry.path().string()).value_or("<not a file>"),
-                                                   static_cast<unsigned>(status.st_mode & 07777)};
+        const std::filesystem::perms mode = std::filesystem::symlink_status(entry.path()).permissions();
+        state[entry.path().filename().u8string()] = {Read_File(entry.path().u8string()).value_or("<not a file>"),
+                                                     static_cast<unsigned>(mode & std::filesystem::perms::mask)};
     }
     return state;
 }

@@ -1,7 +1,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "settings/profile.h"
 #include "support/scratch_dir.h"
@@ -108,6 +110,7 @@ TEST(Read_Profile_Unreadable, GivesTheDefault)
     EXPECT_EQ(Read_Profile_String("", "Skins", "A", "d"), "d");
 }
 
+#ifndef _WIN32 // POSIX only: FIFOs
 TEST(Read_Profile_Unreadable, FifoGivesTheDefaultWithoutWaiting)
 {
     Scratch_Dir dir;
@@ -115,7 +118,9 @@ TEST(Read_Profile_Unreadable, FifoGivesTheDefaultWithoutWaiting)
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     EXPECT_EQ(Read_Profile_String(path, "Skins", "A", "d"), "d");
 }
+#endif
 
+#ifndef _WIN32 // POSIX only: permission bits
 TEST(Read_Profile_Unreadable, NoReadPermissionGivesTheDefault)
 {
     if (Running_As_Root())
@@ -125,5 +130,6 @@ TEST(Read_Profile_Unreadable, NoReadPermissionGivesTheDefault)
     ::chmod(path.c_str(), 0);
     EXPECT_EQ(Read_Profile_String(path, "Skins", "A", "d"), "d");
 }
+#endif
 
 } // namespace

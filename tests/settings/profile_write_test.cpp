@@ -3,8 +3,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include "settings/profile.h"
 #include "support/scratch_dir.h"
@@ -92,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Write_Case{"empty_value", "[Skins]\nLangue=FR\n", "Langue", "", "[Skins]\nLangue=\n"}),
     [](const testing::TestParamInfo<Write_Case> &info) { return std::string(info.param.name); });
 
+#ifndef _WIN32 // POSIX only: permission bits
 TEST(Write_Profile_File, CreatedWhenMissingWithTheUsualMode)
 {
     Scratch_Dir dir;
@@ -103,6 +106,7 @@ TEST(Write_Profile_File, CreatedWhenMissingWithTheUsualMode)
     EXPECT_EQ(Mode_Of(path), 0644u);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"});
 }
+#endif
 
 TEST(Write_Profile_File, SecondWriteKeepsTheFirst)
 {
@@ -114,6 +118,7 @@ TEST(Write_Profile_File, SecondWriteKeepsTheFirst)
     EXPECT_EQ(Read_File(path), "[Skins]\nRepertoire=/b\nLangue=EN\n");
 }
 
+#ifndef _WIN32 // POSIX only: permission bits
 TEST(Write_Profile_File, KeepsPermissionBits)
 {
     Scratch_Dir dir;
@@ -122,6 +127,7 @@ TEST(Write_Profile_File, KeepsPermissionBits)
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Langue", "EN"));
     EXPECT_EQ(Mode_Of(path), 0640u);
 }
+#endif
 
 // The file's own line end is the first one in it, even when it lies across the
 // reader's 64 KiB buffer edge.
@@ -195,17 +201,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Write_Profile_Failure, PathThatCannotHoldAFile)
 {
     Scratch_Dir dir;
-    ::mkdir(dir.Path("sub").c_str(), 0700);
-    ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.Path("sub"));
     EXPECT_FALSE(Write_Profile_String(dir.Path("sub"), "Skins", "Langue", "EN"));
-    EXPECT_FALSE(Write_Profile_String(dir.Path("fifo"), "Skins", "Langue", "EN"));
     EXPECT_FALSE(Write_Profile_String(dir.Path("missing/t.ini"), "Skins", "Langue", "EN"));
     EXPECT_FALSE(Write_Profile_String("", "Skins", "Langue", "EN"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("sub")));
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path("sub")));
+#ifndef _WIN32 // POSIX only: FIFOs
+    ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(Write_Profile_String(dir.Path("fifo"), "Skins", "Langue", "EN"));
     EXPECT_EQ(dir.Names(), (std::set<std::string>{"fifo", "sub"}));
+#endif
 }
 
+#ifndef _WIN32 // POSIX only: permission bits
 TEST(Write_Profile_Failure, ReadOnlyDirectoryKeepsTheOldFile)
 {
     if (Running_As_Root())
@@ -219,7 +228,9 @@ TEST(Write_Profile_Failure, ReadOnlyDirectoryKeepsTheOldFile)
     EXPECT_EQ(Read_File(path), before);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"});
 }
+#endif
 
+#ifndef _WIN32 // POSIX only: permission bits
 TEST(Write_Profile_Failure, UnreadableFileIsNotReplaced)
 {
     if (Running_As_Root())
@@ -232,7 +243,9 @@ TEST(Write_Profile_Failure, UnreadableFileIsNotReplaced)
     ::chmod(path.c_str(), 0600);
     EXPECT_EQ(Read_File(path), before);
 }
+#endif
 
+#ifndef _WIN32 // POSIX only: a file size limit
 // A file size limit makes the temporary file's writes fail the way a full disk
 // does: the old file must stay as it was and the temporary file must go.
 TEST(Write_Profile_Failure, WriteErrorKeepsTheOldFile)
@@ -255,5 +268,6 @@ TEST(Write_Profile_Failure, WriteErrorKeepsTheOldFile)
     EXPECT_EQ(Read_File(path), before);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"});
 }
+#endif
 
 } // namespace

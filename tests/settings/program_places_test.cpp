@@ -8,9 +8,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "files/directories.h"
 #include "settings/program_places.h"
@@ -94,8 +96,10 @@ TEST_F(First_Start, MakesThePrivateSkinsDirectoryWithCopiesOfTheSamples)
     EXPECT_TRUE(Prepare_Skins_Directory(places).empty());
     for (const std::string &name : Sample_Files)
         EXPECT_EQ(Read_File(Skins() + "/" + name), "sample " + name);
+#ifndef _WIN32 // POSIX only: permission bits
     EXPECT_EQ(Mode_Of(dir.Path("home")), 0700u);
     EXPECT_EQ(Mode_Of(Skins()), 0700u);
+#endif
 }
 
 TEST_F(First_Start, AnExistingSkinsDirectoryIsLeftAsItIs)
@@ -129,6 +133,7 @@ TEST_F(First_Start, FailuresAreGivenBack)
     EXPECT_TRUE(std::filesystem::is_directory(Skins())) << "the directory itself is still made";
 }
 
+#ifndef _WIN32 // POSIX only: user ids
 // A normal user, with the samples installed by root: the first start makes
 // the user's skins, and a new skin can be written into them at once.
 TEST_F(First_Start, ANormalUsersFirstStartGivesSkinsItCanSaveInto)
@@ -157,6 +162,7 @@ TEST_F(First_Start, ANormalUsersFirstStartGivesSkinsItCanSaveInto)
     for (const std::string &name : Sample_Files)
         EXPECT_EQ(Read_File(Skins() + "/" + name), "sample " + name);
 }
+#endif
 
 TEST(Make_Directories, MakesEachMissingParentOrSaysWhyNot)
 {
@@ -168,10 +174,12 @@ TEST(Make_Directories, MakesEachMissingParentOrSaysWhyNot)
     EXPECT_EQ(Make_Directories(dir.Path("file")), ENOTDIR);
     EXPECT_EQ(Make_Directories(dir.Path("file/below")), ENOTDIR);
     EXPECT_EQ(Make_Directories(""), ENOENT);
+#ifndef _WIN32 // POSIX only: permission bits
     if (!Running_As_Root()) {
         ASSERT_EQ(::chmod(dir.Path("a").c_str(), 0500), 0);
         EXPECT_EQ(Make_Directories(dir.Path("a/new")), EACCES);
     }
+#endif
 }
 
 } // namespace

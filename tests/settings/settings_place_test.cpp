@@ -1,10 +1,13 @@
 // Where the settings file is read and written: beside the program, or in the
 // user's configuration directory when the program directory cannot be written.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "files/directories.h"
 #include "support/scratch_dir.h"
@@ -21,8 +24,8 @@ class Settings_Place_Rule : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(::mkdir(Program().c_str(), 0755), 0);
-        ASSERT_EQ(::mkdir(Config().c_str(), 0700), 0);
+        ASSERT_TRUE(std::filesystem::create_directory(Program()));
+        ASSERT_TRUE(std::filesystem::create_directory(Config()));
     }
 
     std::string Program() const { return dir.Path("program"); }
@@ -63,7 +66,7 @@ TEST_F(Settings_Place_Rule, ReadOnlyProgramDirectoryWritesToTheConfigurationDire
 TEST_F(Settings_Place_Rule, AnUnreadableCopyInTheConfigurationDirectoryIsNotRead)
 {
     // A directory of that name stands for any copy that cannot be opened.
-    ASSERT_EQ(::mkdir(In_Config().c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(In_Config()));
     const settings::Settings_Place place = Place_Settings(Program(), Config(), true);
     EXPECT_EQ(place.read_path, Beside_Program());
     EXPECT_EQ(place.write_path, In_Config());
@@ -87,6 +90,7 @@ TEST(Read_Only_Directory, MissingOrNotADirectoryOrWritableIsNot)
     EXPECT_FALSE(Is_Read_Only_Directory(dir.Path()));
 }
 
+#ifndef _WIN32 // POSIX only: permission bits and user ids
 // A directory owned by someone else without write permission for others, as
 // an install owned by root is for a normal user.
 TEST(Read_Only_Directory, DirectoryWithoutWritePermissionIs)
@@ -119,5 +123,6 @@ TEST(Read_Only_Directory, DirectoryWithoutWritePermissionIs)
     EXPECT_TRUE(answers & Locked_Read_Only);
     EXPECT_FALSE(answers & Open_Read_Only);
 }
+#endif
 
 } // namespace

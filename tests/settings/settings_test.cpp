@@ -1,8 +1,11 @@
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "settings/profile.h"
 #include "support/scratch_dir.h"
@@ -29,8 +32,10 @@ TEST(Settings_Path, AlwaysInsertsTheSeparator)
 TEST(Read_Settings, UnopenableFileGivesNothing)
 {
     Scratch_Dir dir;
-    ::mkdir(dir.Path("quarvel.ini").c_str(), 0700);
+    std::filesystem::create_directory(dir.Path("quarvel.ini"));
+#ifndef _WIN32 // POSIX only: FIFOs
     ::mkfifo(dir.Path("fifo.ini").c_str(), 0600);
+#endif
     for (const std::string &path : {dir.Path("none.ini"), dir.Path("quarvel.ini"), dir.Path("fifo.ini")})
         EXPECT_EQ(Read_Settings(path), std::nullopt) << path;
 }
@@ -153,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Write_Settings, FailsWhereNoFileCanBeWritten)
 {
     Scratch_Dir dir;
-    ::mkdir(dir.Path("quarvel.ini").c_str(), 0700);
+    std::filesystem::create_directory(dir.Path("quarvel.ini"));
     EXPECT_FALSE(Write_Settings(dir.Path("quarvel.ini"), {"/s", English}));
     EXPECT_FALSE(Write_Settings(dir.Path("gone/quarvel.ini"), {"/s", English}));
     EXPECT_EQ(dir.Names(), std::set<std::string>{"quarvel.ini"});

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#endif
 
 #include "files/byte_stream.h"
 #include "files/system_calls.h"
@@ -202,6 +204,7 @@ TEST(Merge_Msk, AFailureLeavesTheOldFileWhole)
     EXPECT_EQ(Entries_Below(dir.Path()), (std::set<std::string>{"Top.msk", "Bottom.msk", "New.msk"}));
 }
 
+#ifndef _WIN32 // POSIX only: FIFOs
 TEST(Merge_Msk, SourcesThatAreNotFilesCountAsMissing)
 {
     Scratch_Dir dir;
@@ -214,7 +217,9 @@ TEST(Merge_Msk, SourcesThatAreNotFilesCountAsMissing)
 
     EXPECT_EQ(Read_File(made), "old\r\n");
 }
+#endif
 
+#ifndef _WIN32 // POSIX only: FIFOs and symbolic links
 TEST(Merge_Msk, NewNameThatIsNotAFileIsLeftAlone)
 {
     Scratch_Dir dir;
@@ -233,6 +238,7 @@ TEST(Merge_Msk, NewNameThatIsNotAFileIsLeftAlone)
     EXPECT_EQ(Read_File(top), "T1\r\n");
     EXPECT_EQ(Read_File(bottom), "B1\r\n");
 }
+#endif
 
 TEST(Merge_Msk, PathsHoldingNulNeverOpen)
 {
@@ -252,6 +258,7 @@ TEST(Merge_Msk, PathsHoldingNulNeverOpen)
     EXPECT_EQ(Read_File(dir.Path("Cut")), "B1\r\n");
 }
 
+#ifndef _WIN32 // POSIX only: descriptors of a directory and of /dev/full
 TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePassWithTheirErrno)
 {
     Scratch_Dir dir;
@@ -270,5 +277,6 @@ TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePassWithTheirErrno)
     EXPECT_FALSE(skins::Copy_Tagged_Lines(top, full_disk, 'T'));
     EXPECT_EQ(full_disk.Error(), ENOSPC);
 }
+#endif
 
 } // namespace

@@ -7,15 +7,19 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "files/error_text.h"
 #include "files/system_calls.h"
 #include "skins/mix.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
+#ifndef _WIN32
 #include "support/scratch_mount.h"
+#endif
 
 namespace skins {
 
@@ -62,15 +66,6 @@ void Write_Sources(const std::string &directory)
     Write_File(directory + "/Bot.msk", "B1\r\n");
 }
 
-// Fills what is left of the file system holding `directory`.
-void Fill_Up(const std::string &directory)
-{
-    std::ofstream filler(directory + "/filler", std::ios::binary);
-    const std::string block(4096, 'f');
-    while (filler.write(block.data(), block.size()))
-        ;
-}
-
 const Result_Case Cases[] = {
     {"whole skin", [](const std::string &) { return true; }, {}},
     {"missing source",
@@ -82,6 +77,7 @@ const Result_Case Cases[] = {
     {"target taken by a directory",
      [](const std::string &directory) { return std::filesystem::create_directory(directory + "/New2.bmp"); },
      {{"New2.bmp", "New2.bmp", EISDIR}}},
+#ifndef _WIN32 // POSIX only: Windows flushes no directory
     // The first picture is flushed, renamed, then its directory flushed.
     {"directory not flushed after a picture",
      [](const std::string &) {
@@ -96,6 +92,7 @@ const Result_Case Cases[] = {
          return true;
      },
      {{"New.msk", "New.msk", EIO, true}}},
+#endif
 };
 
 class Mix_Result_Of : public testing::TestWithParam<Result_Case> {};
@@ -118,12 +115,23 @@ TEST_P(Mix_Result_Of, NamesEveryNewFileNotWrittenWithTheRealError)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Mix_Result_Of, testing::ValuesIn(Cases));
 
+// POSIX only from here: users, permission bits and mounts.
+#ifndef _WIN32
 std::vector<Unwritten_File> Every_File_Failing_With(const Scratch_Dir &dir, int error)
 {
     std::vector<Unwritten_File> all;
     for (const char *name : {"New1.bmp", "New2.bmp", "New3.bmp", "New.ini", "New.msk"})
         all.push_back({dir.Path(name), dir.Path(name), error});
     return all;
+}
+
+// Fills what is left of the file system holding `directory`.
+void Fill_Up(const std::string &directory)
+{
+    std::ofstream filler(directory + "/filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size()))
+        ;
 }
 
 // Root may write anywhere, so under root the mix runs in a child process
@@ -191,5 +199,6 @@ TEST_F(Mix_Result_On_Mount, ReadOnlyFileSystem)
     EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten,
               Every_File_Failing_With(dir, EROFS));
 }
+#endif
 
 } // namespace

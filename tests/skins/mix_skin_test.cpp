@@ -112,6 +112,7 @@ TEST_F(Mix_Skin_Sources, TargetThatIsADirectoryFailsAloneAndLeavesNoTemporary)
     EXPECT_EQ(Entries_Below(dir.Path()), expected);
 }
 
+#ifndef _WIN32 // POSIX only: spellings that differ in case alone are one name on Windows
 // Source files spelt in any letter case; each file's content names it. The
 // new skin's files are always written with the suffixes as spelt.
 struct Case_Mix {
@@ -187,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Classic",
                  "classic",
                  {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}}));
+#endif
 
 TEST_F(Mix_Skin_Sources, NameTooLongForTheFileSystemWritesNothing)
 {
@@ -210,6 +212,7 @@ TEST_F(Mix_Skin_Sources, VanishedDirectoryWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(gone));
 }
 
+#ifndef _WIN32 // POSIX only: permission bits
 TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
 {
     if (Running_As_Root())
@@ -226,5 +229,6 @@ TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
     EXPECT_EQ(Entries_Below(dir.Path()), before);
     EXPECT_EQ(Made(".ini"), "old ini");
 }
+#endif
 
 } // namespace

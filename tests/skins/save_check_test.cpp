@@ -5,7 +5,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "files/system_calls.h"
 #include "skins/save_check.h"
@@ -38,7 +40,11 @@ void Make(const Scratch_Dir &dir, const Entry &entry)
         std::filesystem::create_symlink(dir.Path("Nowhere"), path);
         break;
     case Entry::Kind::Fifo:
+#ifdef _WIN32
+        FAIL() << "Windows has no FIFOs";
+#else
         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+#endif
         break;
     }
 }
@@ -74,10 +80,12 @@ const Check_Case Cases[] = {
      Blocked_By::Directory},
     {"a directory under another spelling", {{Folder, "New1.BMP"}}, "New", Reason::Name_Blocked, "New1.BMP",
      Blocked_By::Directory},
+#ifndef _WIN32 // POSIX only: symbolic links and FIFOs
     {"a link to nothing", {{Entry::Kind::Dangling_Link, "New3.bmp"}}, "New", Reason::Name_Blocked, "New3.bmp",
      Blocked_By::Dangling_Link},
     {"a FIFO", {{Entry::Kind::Fifo, "New1.bmp"}}, "New", Reason::Name_Blocked, "New1.bmp",
      Blocked_By::Special_File},
+#endif
     {"a name with a separator is no skin name", {{File, "sub/New1.bmp"}}, "sub/New", Reason::Not_A_Skin_Name},
     {"a name reaching up is no skin name", {}, "../Escaped", Reason::Not_A_Skin_Name},
     {"an absolute name is no skin name", {}, "/tmp/quarvel-absolute", Reason::Not_A_Skin_Name},

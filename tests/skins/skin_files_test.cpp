@@ -3,7 +3,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "skins/skin_files.h"
 #include "support/scratch_dir.h"
@@ -11,7 +13,6 @@
 
 namespace {
 
-using skins::Is_Skin_Name;
 using skins::Scan_Skins;
 using skins::Skin_Path;
 
@@ -88,15 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
         Read_Path_Case{"link to a file", {"Target", "A1.BMP->Target"}, "A", skins::Suffix_Top, "A1.BMP"},
         Read_Path_Case{"empty skin name", {".INI"}, "", skins::Suffix_Ini, ".INI"}));
 
-TEST(Is_Skin_Name, RefusesSeparatorsAndNulOnly)
-{
-    for (const std::string name : {"Classic", "", " spaced ", "..", "Retro2.0_", "back\\slash", "Élan"})
-        EXPECT_TRUE(Is_Skin_Name(name)) << name;
-    for (const std::string name : {"a/b", "/", "../x", "/abs", "x/"})
-        EXPECT_FALSE(Is_Skin_Name(name)) << name;
-    EXPECT_FALSE(Is_Skin_Name(std::string("a\0b", 3)));
-}
-
 struct Catalogue_Case {
     const char *label;
     std::vector<std::string> files;
@@ -143,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Catalogue_Case{"directories left out", {"File2.bmp"}, {"x2.bmp", "Dir"}, {"File"}},
         Catalogue_Case{"empty directory", {}, {}, {}}));
 
+#ifndef _WIN32 // POSIX only: symbolic links and FIFOs
 TEST(Scan_Skins, CountsLinksToFilesButNotBrokenLinksDirectoriesOrFifos)
 {
     Scratch_Dir dir;
@@ -155,6 +148,7 @@ TEST(Scan_Skins, CountsLinksToFilesButNotBrokenLinksDirectoriesOrFifos)
 
     EXPECT_EQ(Scan_Skins(dir.Path()), std::vector<std::string>{"Linked"});
 }
+#endif
 
 TEST(Scan_Skins, TrailingSeparatorListsTheSameDirectory)
 {
@@ -176,6 +170,7 @@ TEST(Scan_Skins, UnlistableDirectoryIsAFailureNotAnEmptyCatalogue)
     EXPECT_EQ(Scan_Skins(dir.Path() + std::string("\0/elsewhere", 11)), std::nullopt);
 }
 
+#ifndef _WIN32 // POSIX only: permission bits
 TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
 {
     if (Running_As_Root())
@@ -188,5 +183,6 @@ TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
 
     EXPECT_EQ(Scan_Skins(locked), std::nullopt);
 }
+#endif
 
 } // namespace

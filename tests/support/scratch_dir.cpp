@@ -5,12 +5,31 @@
 #include <stdexcept>
 #include <system_error>
 
+#ifdef _WIN32
+#include <random>
+#else
 #include <unistd.h>
+#endif
 
 #include "support/test_files.h"
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+// Windows has no mkdtemp: a random name under %TEMP%, which no one else takes.
+Scratch_Dir::Scratch_Dir()
+{
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const fs::path path = fs::temp_directory_path() / ("quarvel-test-" + std::to_string(random()));
+        if (fs::create_directory(path)) {
+            root_ = path.u8string();
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a scratch directory");
+}
+#else
 Scratch_Dir::Scratch_Dir()
 {
     const char *base = std::getenv("TMPDIR");
@@ -19,6 +38,7 @@ Scratch_Dir::Scratch_Dir()
         throw std::runtime_error("cannot create a scratch directory");
     root_ = pattern;
 }
+#endif
 
 Scratch_Dir::~Scratch_Dir()
 {
@@ -43,6 +63,6 @@ std::set<std::string> Scratch_Dir::Names() const
 {
     std::set<std::string> names;
     for (const auto &entry : fs::directory_iterator(root_))
-        names.insert(entry.path().filename().string());
+        names.insert(entry.path().filename().u8string());
     return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary directory for one test. Plain C++: the suites without a
 // window use it too.
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -16,7 +17,8 @@ public:
     Scratch_Dir &operator=(const Scratch_Dir &) = delete;
 
     const std::string &Path() const { return root_; }
-    std::string Path(const std::string &name) const { return root_ + "/" + name; }
+    // Joined with the system's own separator, as the program joins its paths.
+    std::string Path(const std::string &name) const { return root_ + Separator + name; }
 
     // Writes `bytes` as the file `name` in it; returns its path.
     std::string Write(const std::string &name, const std::string &bytes) const;
@@ -25,5 +27,6 @@ public:
     std::set<std::string> Names() const;
 
 private:
+    static constexpr char Separator = static_cast<char>(std::filesystem::path::preferred_separator);
     std::string root_;
 };

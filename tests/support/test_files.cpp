@@ -5,15 +5,17 @@
 #include <iterator>
 #include <system_error>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
 bool Write_File(const std::string &path, const std::string &bytes)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::ofstream file(fs::u8path(path), std::ios::binary | std::ios::trunc);
     file << bytes;
     return static_cast<bool>(file.flush());
 }
@@ -21,9 +23,9 @@ bool Write_File(const std::string &path, const std::string &bytes)
 std::optional<std::string> Read_File(const std::string &path)
 {
     std::error_code error;
-    if (fs::is_directory(path, error))
+    if (fs::is_directory(fs::u8path(path), error))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(fs::u8path(path), std::ios::binary);
     if (!in)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -33,11 +35,13 @@ std::set<std::string> Entries_Below(const std::string &directory)
 {
     std::set<std::string> entries;
     std::error_code error;
-    for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
-        entries.insert(it->path().lexically_relative(directory).string());
+    const fs::path root = fs::u8path(directory);
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+        entries.insert(it->path().lexically_relative(root).generic_u8string());
     return entries;
 }
 
+#ifndef _WIN32
 unsigned Mode_Of(const std::string &path)
 {
     struct stat status {};
@@ -65,3 +69,4 @@ int Exit_Code_As_Nobody(const std::function<int()> &probe)
         return 255;
     return WEXITSTATUS(status);
 }
+#endif

@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
+#ifndef _WIN32
 #include <sys/types.h>
+#endif
 
 // Writes the whole file, replacing what was there; true when it was written.
 bool Write_File(const std::string &path, const std::string &bytes);
@@ -18,6 +20,7 @@ std::optional<std::string> Read_File(const std::string &path);
 // cannot be listed.
 std::set<std::string> Entries_Below(const std::string &directory);
 
+#ifndef _WIN32 // Windows has neither permission bits nor user ids
 // The permission bits of `path`.
 unsigned Mode_Of(const std::string &path);
 
@@ -31,3 +34,4 @@ constexpr uid_t Nobody = 65534;
 // The child's exit code: the probe's answer, or 255 when the child could not
 // change its user.
 int Exit_Code_As_Nobody(const std::function<int()> &probe);
+#endif

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "files/regular_file.h"
-#include "files/system_calls.h"
+#include "files/system_calls_posix.h"
 
 namespace files {
 
@@ -27,6 +27,10 @@ bool Is_Dot_Or_Dot_Dot(std::string_view name)
 
 } // namespace
 
+struct Directory_Reader::Listing {
+    DIR *directory = nullptr;
+};
+
 Directory_Reader::Directory_Reader(const std::string &path)
 {
     // The system call would stop at a NUL and list some other directory.
@@ -34,23 +38,26 @@ Directory_Reader::Directory_Reader(const std::string &path)
         error_ = path.empty() ? ENOENT : EINVAL;
         return;
     }
-    directory_ = sys::Open_Directory(path.c_str());
-    if (!directory_)
+    DIR *directory = sys::Open_Directory(path.c_str());
+    if (!directory) {
         error_ = errno != 0 ? errno : EIO;
+        return;
+    }
+    listing_.reset(new Listing{directory});
 }
 
 Directory_Reader::~Directory_Reader()
 {
-    if (directory_)
-        sys::Close_Directory(directory_);
+    if (listing_)
+        sys::Close_Directory(listing_->directory);
 }
 
 bool Directory_Reader::Next(Directory_Entry &entry)
 {
-    if (!directory_ || error_ != 0)
+    if (!listing_ || error_ != 0)
         return false;
     for (;;) {
-        const struct dirent *found = sys::Read_Directory(directory_);
+        const struct dirent *found = sys::Read_Directory(listing_->directory);
         if (!found) {
             error_ = errno;
             return false;

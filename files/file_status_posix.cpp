@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "files/regular_file.h"
-#include "files/system_calls.h"
+#include "files/system_calls_posix.h"
 
 namespace files {
 
@@ -15,7 +15,7 @@ File_Status Looked_Up(const std::string &path, Look look)
     File_Status found;
     if (!Can_Name_A_File(path))
         found.error = path.empty() ? ENOENT : EINVAL;
-    else if (look(path.c_str(), &found.status) != 0)
+    else if (look(path.c_str(), found.status) != 0)
         found.error = errno;
     return found;
 }

@@ -1,0 +1,65 @@
+#include "files/atomic_replace.h"
+
+#include <cerrno>
+
+#include "files/file_status.h"
+#include "files/regular_file.h"
+#include "files/system_calls_win32.h"
+#include "files/temporary_name.h"
+
+namespace files {
+
+namespace {
+
+// What stands under the target's name: 0 when nothing does, EEXIST for a
+// regular file, which is replaced; an error for anything else. A target
+// that cannot be looked at is not replaced.
+int What_Is_Replaced(const std::string &target)
+{
+    const File_Status status = Status_Of(target);
+    if (status.error == ENOENT)
+        return 0;
+    if (!status.Found())
+        return status.error;
+    if (status.Regular())
+        return EEXIST;
+    return status.Directory() ? EISDIR : EINVAL;
+}
+
+} // namespace
+
+// Windows cannot make a file without a name: the new content goes under a
+// temporary name from the start. No one else may open it meanwhile.
+void Atomic_Replace::Start()
+{
+    error_ = With_Temporary_Name(target_, temporary_, [this](const std::string &name) {
+        file_ = Unique_Fd(sys::Create_File(name.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL));
+        return file_.Valid() ? 0 : errno;
+    });
+}
+
+// An existing target is replaced with ReplaceFileW, which gives the new file
+// the old one's attributes and access rights; a free name takes the new file
+// by a move. Either is one step: the target is the old file or the new one.
+int Atomic_Replace::Install()
+{
+    if (!content_->Flush())
+        return content_->Error();
+    const int replaced = What_Is_Replaced(target_);
+    if (replaced != 0 && replaced != EEXIST)
+        return replaced;
+    if (const int error = Sync(file_))
+        return error;
+    if (const int error = file_.Close())
+        return error;
+    int moved = replaced == EEXIST ? sys::Replace_File(target_.c_str(), temporary_.c_str()) : -1;
+    // A target removed meanwhile leaves the name free.
+    if (moved != 0 && (replaced != EEXIST || errno == ENOENT))
+        moved = sys::Move_File(temporary_.c_str(), target_.c_str());
+    if (moved != 0)
+        return errno;
+    installed_ = true;
+    return 0;
+}
+
+} // namespace files

@@ -1,0 +1,65 @@
+#include "files/regular_file.h"
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+
+#include "files/system_calls_posix.h"
+
+namespace files {
+
+namespace {
+
+Opened_File Failure(int error)
+{
+    Opened_File file;
+    file.error = error;
+    return file;
+}
+
+// Checks what the descriptor really is, then lets it block like any file:
+// O_NONBLOCK was only there so that opening a FIFO could not hang.
+Opened_File Checked(Unique_Fd fd)
+{
+    Opened_File file;
+    if (sys::Fstat(fd.Get(), file.status) != 0)
+        return Failure(errno);
+    if (file.status.kind != File_Kind::Regular)
+        return Failure(file.status.kind == File_Kind::Directory ? EISDIR : EINVAL);
+    if (sys::Clear_Nonblocking(fd.Get()) != 0)
+        return Failure(errno);
+    file.fd = std::move(fd);
+    return file;
+}
+
+std::string Directory_Of(const std::string &path)
+{
+    const std::size_t separator = path.rfind('/');
+    if (separator == std::string::npos)
+        return ".";
+    return separator == 0 ? "/" : path.substr(0, separator);
+}
+
+} // namespace
+
+Opened_File Open_Regular_File(const std::string &path)
+{
+    if (!Can_Name_A_File(path))
+        return Failure(path.empty() ? ENOENT : EINVAL);
+    Unique_Fd fd(sys::Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.Valid())
+        return Failure(errno);
+    return Checked(std::move(fd));
+}
+
+int Sync_Directory_Of(const std::string &path)
+{
+    const Unique_Fd directory(sys::Open(Directory_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.Valid())
+        return errno;
+    const int error = Sync(directory);
+    return error == EINVAL || error == EROFS ? 0 : error;
+}
+
+} // namespace files

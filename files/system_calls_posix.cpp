@@ -1,0 +1,188 @@
+#include "files/system_calls_posix.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+
+namespace {
+
+template <typename Make>
+auto Retried(Make make)
+{
+    for (;;) {
+        const auto result = make();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
+
+File_Kind Kind_Of(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return File_Kind::Regular;
+    if (S_ISDIR(mode))
+        return File_Kind::Directory;
+    if (S_ISLNK(mode))
+        return File_Kind::Link;
+    return File_Kind::Other;
+}
+
+// Fills `info` from what a stat call gave (0), or passes its failure on.
+int Told(int result, const struct stat &status, File_Info &info)
+{
+    if (result != 0)
+        return result;
+    info.kind = Kind_Of(status.st_mode);
+    info.device = static_cast<std::uint64_t>(status.st_dev);
+    info.inode = static_cast<std::uint64_t>(status.st_ino);
+    info.size = static_cast<std::uint64_t>(status.st_size);
+    info.modified_ns = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    info.permissions = status.st_mode & 07777;
+    return 0;
+}
+
+} // namespace
+
+namespace sys {
+
+std::ptrdiff_t Read(Fd fd, void *buffer, std::size_t size)
+{
+    if (Fails_Now(Call::Read))
+        return -1;
+    return Retried([&] { return ::read(fd, buffer, size); });
+}
+
+std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size)
+{
+    if (Fails_Now(Call::Write))
+        return -1;
+    return Retried([&] { return ::write(fd, data, size); });
+}
+
+int Fsync(Fd fd)
+{
+    if (Fails_Now(Call::Flush))
+        return -1;
+    return Retried([&] { return ::fsync(fd); });
+}
+
+int Close(Fd fd)
+{
+    const bool fails = Fails_Now(Call::Close);
+    const int closed = ::close(fd);
+    if (fails)
+        errno = Planned_Error();
+    return fails ? -1 : closed;
+}
+
+int Unlink(const char *path)
+{
+    return Fails_Now(Call::Remove) ? -1 : ::unlink(path);
+}
+
+Fd Create_New_File(const char *path, unsigned permissions)
+{
+    return Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, permissions & 0777);
+}
+
+int Make_Directory(const char *path)
+{
+    return Fails_Now(Call::Make) ? -1 : ::mkdir(path, 0700);
+}
+
+int Open(const char *path, int flags, mode_t mode)
+{
+    if (Fails_Now(Call::Open))
+        return -1;
+    return Retried([&] { return ::open(path, flags, mode); });
+}
+
+int Clear_Nonblocking(int fd)
+{
+    if (Fails_Now(Call::Open))
+        return -1;
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags < 0 ? -1 : ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+int Stat(const char *path, File_Info &info)
+{
+    struct stat status {};
+    return Fails_Now(Call::Stat) ? -1 : Told(::stat(path, &status), status, info);
+}
+
+int Lstat(const char *path, File_Info &info)
+{
+    struct stat status {};
+    return Fails_Now(Call::Stat) ? -1 : Told(::lstat(path, &status), status, info);
+}
+
+int Fstat(int fd, File_Info &info)
+{
+    struct stat status {};
+    return Fails_Now(Call::Stat) ? -1 : Told(::fstat(fd, &status), status, info);
+}
+
+int Rename(const char *from, const char *to)
+{
+    return Fails_Now(Call::Rename) ? -1 : std::rename(from, to);
+}
+
+int Link_Unnamed(int fd, const char *path)
+{
+    if (Fails_Now(Call::Link))
+        return -1;
+    // Linking the descriptor itself (AT_EMPTY_PATH) needs a privilege; its
+    // entry under /proc does not.
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    if (::linkat(AT_FDCWD, self, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    const int error = errno;
+    // Without /proc mounted, the privileged way may still be open to us.
+    if (error == ENOENT && ::linkat(fd, "", AT_FDCWD, path, AT_EMPTY_PATH) == 0)
+        return 0;
+    errno = error;
+    return -1;
+}
+
+int Fchmod(int fd, mode_t mode)
+{
+    return Fails_Now(Call::Chmod) ? -1 : ::fchmod(fd, mode);
+}
+
+DIR *Open_Directory(const char *path)
+{
+    return Fails_Now(Call::List) ? nullptr : ::opendir(path);
+}
+
+struct dirent *Read_Directory(DIR *directory)
+{
+    if (Fails_Now(Call::List))
+        return nullptr;
+    errno = 0;
+    return ::readdir(directory);
+}
+
+int Close_Directory(DIR *directory)
+{
+    const bool fails = Fails_Now(Call::Close);
+    const int closed = ::closedir(directory);
+    if (fails)
+        errno = Planned_Error();
+    return fails ? -1 : closed;
+}
+
+int Access(const char *path, int mode)
+{
+    return Fails_Now(Call::Stat) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
+} // namespace sys
+
+} // namespace files

@@ -1,0 +1,114 @@
+#include "skins/skin_name.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "skins/skin_files.h"
+
+namespace skins {
+
+namespace {
+
+// Every code point written in its one shortest form, no surrogate halves,
+// nothing past U+10FFFF.
+bool Is_Utf8(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;  // shorter forms
+            high = lead == 0xED ? 0x9F : 0xBF; // surrogate halves
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;  // shorter forms
+            high = lead == 0xF4 ? 0x8F : 0xBF; // past U+10FFFF
+        } else {
+            return false;
+        }
+        if (text.size() - at < length)
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[at + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+bool Is_Refused_Character(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+}
+
+bool Same_Ignoring_Ascii_Case(std::string_view a, std::string_view b)
+{
+    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+}
+
+template <std::size_t N>
+bool Is_One_Of(std::string_view word, const std::array<std::string_view, N> &words)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [word](std::string_view candidate) { return Same_Ignoring_Ascii_Case(word, candidate); });
+}
+
+constexpr std::array<std::string_view, 4> Plain_Devices = {"CON", "PRN", "AUX", "NUL"};
+constexpr std::array<std::string_view, 2> Port_Devices = {"COM", "LPT"};
+// A port's number: a digit, or a superscript 1, 2 or 3 in UTF-8.
+constexpr std::array<std::string_view, 13> Port_Numbers = {
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
+constexpr std::size_t Port_Prefix_Length = 3;
+
+// Windows opens the device, not a file in the directory, when the part of a
+// file name before its first dot, less trailing spaces, names a device.
+bool Is_Device_File_Name(std::string_view file_name)
+{
+    std::string_view stem = file_name.substr(0, file_name.find('.'));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.remove_suffix(1);
+    if (Is_One_Of(stem, Plain_Devices))
+        return true;
+    return stem.size() > Port_Prefix_Length && Is_One_Of(stem.substr(0, Port_Prefix_Length), Port_Devices)
+           && Is_One_Of(stem.substr(Port_Prefix_Length), Port_Numbers);
+}
+
+} // namespace
+
+bool Is_Posix_Skin_Name(const std::string &name)
+{
+    return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+bool Is_Windows_Skin_Name(const std::string &name)
+{
+    if (!Is_Utf8(name) || std::any_of(name.begin(), name.end(), Is_Refused_Character))
+        return false;
+    return std::none_of(Skin_Suffixes.begin(), Skin_Suffixes.end(),
+                        [&name](const char *suffix) { return Is_Device_File_Name(name + suffix); });
+}
+
+bool Is_Skin_Name(const std::string &name)
+{
+#ifdef _WIN32
+    return Is_Windows_Skin_Name(name);
+#else
+    return Is_Posix_Skin_Name(name);
+#endif
+}
+
+} // namespace skins

@@ -1,0 +1,109 @@
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "skins/skin_name.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// A candidate new name and whether each system's rule takes it.
+struct Name_Case {
+    std::string name;
+    bool posix;
+    bool windows;
+};
+
+void PrintTo(const Name_Case &c, std::ostream *out)
+{
+    *out << '"';
+    for (const char ch : c.name) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte >= 0x7F)
+            *out << "\\x" << std::hex << static_cast<int>(byte) << std::dec;
+        else
+            *out << ch;
+    }
+    *out << '"';
+}
+
+class Skin_Name_Rules : public testing::TestWithParam<Name_Case> {};
+
+TEST_P(Skin_Name_Rules, TakeOnlyNamesThatStayInTheirDirectory)
+{
+    EXPECT_EQ(skins::Is_Posix_Skin_Name(GetParam().name), GetParam().posix);
+    EXPECT_EQ(skins::Is_Windows_Skin_Name(GetParam().name), GetParam().windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plain, Skin_Name_Rules,
+    testing::Values(Name_Case{"Classic", true, true}, Name_Case{"", true, true},
+                    Name_Case{" spaced ", true, true}, Name_Case{"..", true, true}, Name_Case{".", true, true},
+                    Name_Case{"Retro2.0_", true, true}, Name_Case{"trailing.", true, true},
+                    Name_Case{"\xc3\x89t\xc3\xa9", true, true},                 // "Été"
+                    Name_Case{"\xf0\x9f\x8e\xa8", true, true},                  // a four-byte character
+                    Name_Case{"del\x7f", true, true}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, Skin_Name_Rules,
+    testing::Values(Name_Case{"a/b", false, false}, Name_Case{"/", false, false}, Name_Case{"../x", false, false},
+                    Name_Case{"/abs", false, false}, Name_Case{"x/", false, false},
+                    Name_Case{"a\0b"s, false, false}, Name_Case{"back\\slash", true, false},
+                    Name_Case{"..\\up", true, false}, Name_Case{"C:", true, false},
+                    Name_Case{"C:x", true, false}, Name_Case{"a:stream", true, false}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CharactersWindowsRefuses, Skin_Name_Rules,
+    testing::Values(Name_Case{"wild*", true, false}, Name_Case{"what?", true, false}, Name_Case{"<", true, false},
+                    Name_Case{">", true, false}, Name_Case{"pipe|", true, false}, Name_Case{"\"q\"", true, false},
+                    Name_Case{"tab\t", true, false}, Name_Case{"\x01", true, false},
+                    Name_Case{"line\nfeed", true, false}, Name_Case{"\x1f", true, false}));
+
+// Names that Windows cannot carry: it names files in UTF-16.
+INSTANTIATE_TEST_SUITE_P(
+    NotUtf8, Skin_Name_Rules,
+    testing::Values(Name_Case{"Zo\xe9", true, false},           // Latin-1
+                    Name_Case{"\xc0\xaf", true, false},         // "/" in two bytes
+                    Name_Case{"\xe0\x80\xaf", true, false},     // "/" in three bytes
+                    Name_Case{"\xed\xa0\x80", true, false},     // a surrogate half
+                    Name_Case{"\xf4\x90\x80\x80", true, false}, // past U+10FFFF
+                    Name_Case{"\xe2\x82", true, false},         // cut short
+                    Name_Case{"\x80", true, false}, Name_Case{"\xf8\x88\x80\x80\x80", true, false},
+                    Name_Case{"\xef\xbf\xbf", true, true}, Name_Case{"\xf4\x8f\xbf\xbf", true, true}));
+
+// The five files are <name>1.bmp, <name>2.bmp, <name>3.bmp, <name>.ini and
+// <name>.msk: a name is refused when one of them is a device name.
+INSTANTIATE_TEST_SUITE_P(
+    DeviceNames, Skin_Name_Rules,
+    testing::Values(Name_Case{"CON", true, false}, Name_Case{"con", true, false}, Name_Case{"Nul", true, false},
+                    Name_Case{"PRN", true, false}, Name_Case{"aux", true, false},
+                    Name_Case{"COM", true, false},  // COM1.bmp
+                    Name_Case{"lpt", true, false},  // lpt1.bmp
+                    Name_Case{"COM0", true, false}, Name_Case{"COM1", true, false}, Name_Case{"Lpt9", true, false},
+                    Name_Case{"COM\xc2\xb9", true, false}, Name_Case{"LPT\xc2\xb3", true, false},
+                    Name_Case{"CON.x", true, false}, Name_Case{"nul.tar", true, false},
+                    Name_Case{"CON ", true, false}, Name_Case{"Con  .x", true, false}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NearDeviceNames, Skin_Name_Rules,
+    testing::Values(Name_Case{"CON1", true, true}, Name_Case{"CONSOLE", true, true}, Name_Case{"NULL", true, true},
+                    Name_Case{"COM10", true, true}, Name_Case{"COMa", true, true}, Name_Case{"COM.x", true, true},
+                    Name_Case{"LPT 1", true, true}, Name_Case{"x.CON", true, true}, Name_Case{" CON", true, true},
+                    Name_Case{"COM\xc2\xb4", true, true}));
+
+TEST(Is_Skin_Name, FollowsThisSystemsRule)
+{
+#ifdef _WIN32
+    EXPECT_FALSE(skins::Is_Skin_Name("back\\slash"));
+    EXPECT_FALSE(skins::Is_Skin_Name("CON"));
+#else
+    EXPECT_TRUE(skins::Is_Skin_Name("back\\slash"));
+    EXPECT_TRUE(skins::Is_Skin_Name("CON"));
+#endif
+    EXPECT_FALSE(skins::Is_Skin_Name("a/b"));
+    EXPECT_TRUE(skins::Is_Skin_Name("\xc3\x89t\xc3\xa9"));
+}
+
+} // namespace
