@@ -161,7 +161,7 @@ void Skinner::Language_Changed(lang::Language language)
         auto *box = qobject_cast<Picture_Button *>(controls_.Widget(row.target));
         const auto *store = qobject_cast<Picture_Box *>(controls_.Widget(lang::Picture_In(row, language)));
         if (box && store)
-            box->Set_Picture(store->picture());
+            box->Set_Picture(store->Picture());
     }
     standard_texts::Use(language);
 }

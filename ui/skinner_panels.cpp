@@ -42,7 +42,7 @@ void Skinner::Connect_Panels()
     for (Frame *surface : {controls_.Top_Group, controls_.Bottom_Group, controls_.Height_Group})
         connect(surface, &Frame::Mouse_Moved, controls_.Hint_Label, &QWidget::hide);
     connect(controls_.Title_Label, &Label::Mouse_Moved, controls_.Hint_Label, &QWidget::hide);
-    connect(controls_.Save_Group, &Frame::dropped, controls_.Hint_Label, &QWidget::hide);
+    connect(controls_.Save_Group, &Frame::Dropped, controls_.Hint_Label, &QWidget::hide);
 }
 
 // The window's own background.
@@ -81,7 +81,7 @@ void Skinner::About_Button_Clicked()
 // always relists it, also when it is the current one.
 void Skinner::Directory_Ok_Clicked()
 {
-    session_.Set_Directory(controls_.Directory_List->path().toStdString());
+    session_.Set_Directory(controls_.Directory_List->Path().toStdString());
     session_.Init_List();
     Close_Panel(controls_.Directory_Panel);
 }
@@ -100,10 +100,10 @@ void Skinner::Close_Panel(QWidget *panel)
 // directory still open, quietly, so this handling does not run again.
 void Skinner::Drive_Changed()
 {
-    if (controls_.Directory_List->Set_Path(controls_.Drive_Box->drive()))
+    if (controls_.Directory_List->Set_Path(controls_.Drive_Box->Drive()))
         return;
     const QSignalBlocker quiet(controls_.Drive_Box);
-    controls_.Drive_Box->Set_Drive(controls_.Directory_List->path());
+    controls_.Drive_Box->Set_Drive(controls_.Directory_List->Path());
 }
 
 } // namespace ui

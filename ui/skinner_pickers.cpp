@@ -105,7 +105,7 @@ void Skinner::Settled()
 void Skinner::Link_Changed(bool linked)
 {
     controls_.Link_Button->setChecked(linked);
-    controls_.Link_Button->Set_Picture((linked ? controls_.Closed_Padlock_Picture : controls_.Open_Padlock_Picture)->picture());
+    controls_.Link_Button->Set_Picture((linked ? controls_.Closed_Padlock_Picture : controls_.Open_Padlock_Picture)->Picture());
 }
 
 void Skinner::Height_Changed(bool short_height)

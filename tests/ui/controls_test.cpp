@@ -97,7 +97,7 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
         const auto *box = qobject_cast<const ui::Picture_Button *>(controls.Widget(row.target));
         const auto *store = qobject_cast<const ui::Picture_Box *>(controls.Widget(lang::Picture_In(row, language)));
         ASSERT_TRUE(box && store) << ui::layout::Spec_Of(row.target).name;
-        EXPECT_EQ(box->picture().toImage(), store->picture().toImage()) << ui::layout::Spec_Of(row.target).name;
+        EXPECT_EQ(box->Picture().toImage(), store->Picture().toImage()) << ui::layout::Spec_Of(row.target).name;
     }
 }
 

@@ -119,7 +119,7 @@ TEST(DrivePickerItems, ShowCaptionsAndHoldPaths)
         EXPECT_EQ(picker.itemData(row, Qt::ToolTipRole), picker.itemData(row));
     }
     ASSERT_TRUE(picker.Set_Drive(QDir::homePath() + QStringLiteral("/skins")));
-    EXPECT_EQ(picker.drive(), QDir::cleanPath(QDir::homePath()));
+    EXPECT_EQ(picker.Drive(), QDir::cleanPath(QDir::homePath()));
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(PanelsTest, OkOnTheSameDirectoryPutsBothListsBackOnTheirFirstSkin)
                       Controls_Of(window).Top_List->visualRect(Controls_Of(window).Top_List->model()->index(1, 0)).center());
     Select_Row(Controls_Of(window).Bottom_List, 1);
     Click("Picture1");
-    ASSERT_EQ(Controls_Of(window).Directory_List->path().toStdString(), directory);
+    ASSERT_EQ(Controls_Of(window).Directory_List->Path().toStdString(), directory);
     Click("Picture4");
 
     EXPECT_EQ(window.Session().Directory(), directory);
@@ -169,7 +169,7 @@ TEST_F(PanelsTest, ClosingWithoutOkChangesNothingButThePickersKeepTheirPlace)
         EXPECT_EQ(window.Session().Directory(), directory);
         EXPECT_EQ(Row(Controls_Of(window).Top_List), 1);
         Click("Picture1");
-        EXPECT_EQ(Controls_Of(window).Directory_List->path(), QStringLiteral("/"));
+        EXPECT_EQ(Controls_Of(window).Directory_List->Path(), QStringLiteral("/"));
         Click("Picture6");
         Controls_Of(window).Directory_List->Set_Path(QString::fromStdString(directory));
     }
@@ -180,15 +180,15 @@ TEST_F(PanelsTest, DriveChangeOpensThatDrive)
     const Scratch_Dir mount;
     Controls_Of(window).Drive_Box->addItem(QStringLiteral("test"), QString::fromStdString(mount.Path()));
     Controls_Of(window).Drive_Box->setCurrentIndex(Controls_Of(window).Drive_Box->count() - 1);
-    EXPECT_EQ(Controls_Of(window).Directory_List->path(), QString::fromStdString(mount.Path()));
+    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), QString::fromStdString(mount.Path()));
 }
 
 // A drive that cannot be opened (here a mount point that is gone) leaves both
 // pickers on the previous drive and directory.
 TEST_F(PanelsTest, DriveThatCannotBeOpenedPutsThePickersBack)
 {
-    const QString directory = Controls_Of(window).Directory_List->path();
-    const QString drive = Controls_Of(window).Drive_Box->drive();
+    const QString directory = Controls_Of(window).Directory_List->Path();
+    const QString drive = Controls_Of(window).Drive_Box->Drive();
     QString gone;
     {
         const Scratch_Dir mount;
@@ -196,8 +196,8 @@ TEST_F(PanelsTest, DriveThatCannotBeOpenedPutsThePickersBack)
     }
     Controls_Of(window).Drive_Box->addItem(QStringLiteral("gone"), gone);
     Controls_Of(window).Drive_Box->setCurrentIndex(Controls_Of(window).Drive_Box->count() - 1);
-    EXPECT_EQ(Controls_Of(window).Directory_List->path(), directory);
-    EXPECT_EQ(Controls_Of(window).Drive_Box->drive(), drive);
+    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), directory);
+    EXPECT_EQ(Controls_Of(window).Drive_Box->Drive(), drive);
 }
 
 // ------------------------------------------------------------ the hint

@@ -108,8 +108,8 @@ TEST_F(Pickers, InitListPutsBothListsBackOnTheirFirstSkinAndShowsNewSkins)
 
 TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
 {
-    const QImage top = Controls_Of(window).Top_Preview->picture().toImage();
-    const QImage bottom = Controls_Of(window).Bottom_Preview->picture().toImage();
+    const QImage top = Controls_Of(window).Top_Preview->Picture().toImage();
+    const QImage bottom = Controls_Of(window).Bottom_Preview->Picture().toImage();
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Init_List();
 
@@ -117,8 +117,8 @@ TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
     EXPECT_EQ(Count(Controls_Of(window).Bottom_List), 0);
     EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
     EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QString());
-    EXPECT_EQ(Controls_Of(window).Top_Preview->picture().toImage(), top);
-    EXPECT_EQ(Controls_Of(window).Bottom_Preview->picture().toImage(), bottom);
+    EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().toImage(), top);
+    EXPECT_EQ(Controls_Of(window).Bottom_Preview->Picture().toImage(), bottom);
 
     for (ui::Command_Button *button :
          {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button, Controls_Of(window).Bottom_Next_Button})
@@ -236,7 +236,7 @@ TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
 
     Click(Controls_Of(window).Link_Button);
     EXPECT_TRUE(window->Session().Linked());
-    EXPECT_EQ(Controls_Of(window).Link_Button->picture().toImage(), Controls_Of(window).Closed_Padlock_Picture->picture().toImage());
+    EXPECT_EQ(Controls_Of(window).Link_Button->Picture().toImage(), Controls_Of(window).Closed_Padlock_Picture->Picture().toImage());
     Expect_Choices(1, 3);
 
     Click_Item(Controls_Of(window).Bottom_List, 2);
@@ -244,7 +244,7 @@ TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
 
     Click(Controls_Of(window).Link_Button);
     EXPECT_FALSE(window->Session().Linked());
-    EXPECT_EQ(Controls_Of(window).Link_Button->picture().toImage(), Controls_Of(window).Open_Padlock_Picture->picture().toImage());
+    EXPECT_EQ(Controls_Of(window).Link_Button->Picture().toImage(), Controls_Of(window).Open_Padlock_Picture->Picture().toImage());
     Click_Item(Controls_Of(window).Top_List, 0);
     Expect_Choices(0, 2);
 }
@@ -344,14 +344,14 @@ TEST_P(DecodingOnce, OnlyAFileChangedOnDiskIsDecodedAgain)
 {
     Load({"Only"});
     const QString path = Skins() + "/Only1.bmp";
-    const qint64 decoded = Controls_Of(window).Top_Preview->picture().cacheKey();
+    const qint64 decoded = Controls_Of(window).Top_Preview->Picture().cacheKey();
     const bool changed = GetParam().change(path);
 
     window->Session().Change_Pic();
     Click(Controls_Of(window).Link_Button);
     Click(Controls_Of(window).Top_Next_Button); // three reloads
 
-    EXPECT_EQ(Controls_Of(window).Top_Preview->picture().cacheKey() != decoded, changed);
+    EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().cacheKey() != decoded, changed);
     EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), changed ? Top_Colour(5) : Top_Colour(0));
 }
 

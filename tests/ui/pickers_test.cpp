@@ -96,7 +96,7 @@ protected:
 
 TEST_F(DrivePickerTest, StartsOnTheRoot)
 {
-    EXPECT_EQ(picker.drive(), QString("/"));
+    EXPECT_EQ(picker.Drive(), QString("/"));
 }
 
 TEST_F(DrivePickerTest, SetDriveAnnouncesOnlyRealChanges)
@@ -104,7 +104,7 @@ TEST_F(DrivePickerTest, SetDriveAnnouncesOnlyRealChanges)
     QSignalSpy spy(&picker, &ui::Drive_Picker::Drive_Changed);
 
     EXPECT_TRUE(picker.Set_Drive(mount_point + "/skins/not/there"));
-    EXPECT_EQ(picker.drive(), mount_point);
+    EXPECT_EQ(picker.Drive(), mount_point);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), mount_point);
 
@@ -112,7 +112,7 @@ TEST_F(DrivePickerTest, SetDriveAnnouncesOnlyRealChanges)
     EXPECT_EQ(spy.count(), 1);
 
     EXPECT_TRUE(picker.Set_Drive("/"));
-    EXPECT_EQ(picker.drive(), QString("/"));
+    EXPECT_EQ(picker.Drive(), QString("/"));
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(0).toString(), QString("/"));
 }
@@ -124,7 +124,7 @@ TEST_F(DrivePickerTest, RefusesEmptyAndRelativePaths)
     for (const char *bad : {"", "relative", "relative/path", "."}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(picker.Set_Drive(bad));
-        EXPECT_EQ(picker.drive(), mount_point);
+        EXPECT_EQ(picker.Drive(), mount_point);
     }
     EXPECT_EQ(spy.count(), 0);
 }
@@ -135,7 +135,7 @@ TEST_F(DrivePickerTest, UserChoiceAnnouncesTheDrive)
     QTest::keyClick(&picker, Qt::Key_End);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), mount_point);
-    EXPECT_EQ(picker.drive(), mount_point);
+    EXPECT_EQ(picker.Drive(), mount_point);
 }
 
 // ------------------------------------------------------------ directories
@@ -209,7 +209,7 @@ protected:
 TEST_F(DirPickerTest, ListsAncestorsThenSortedVisibleSubdirectories)
 {
     ASSERT_TRUE(picker.Set_Path(root));
-    EXPECT_EQ(picker.path(), root);
+    EXPECT_EQ(picker.Path(), root);
 
     const int depth = components(root).size();
     const QStringList expected =
@@ -249,7 +249,7 @@ TEST_F(DirPickerTest, OddNamesOpen)
         ASSERT_NE(Item_For(root + "/" + name), nullptr);
         picker.setCurrentItem(Item_For(root + "/" + name));
         QTest::keyClick(&picker, Qt::Key_Return);
-        EXPECT_EQ(picker.path(), root + "/" + name);
+        EXPECT_EQ(picker.Path(), root + "/" + name);
     }
 }
 
@@ -270,7 +270,7 @@ TEST_F(DirPickerTest, UndecodableNameIsListedAndOpeningItChangesNothing)
     picker.setCurrentItem(shown.first());
     QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
     QTest::keyClick(&picker, Qt::Key_Return);
-    EXPECT_EQ(picker.path(), root);
+    EXPECT_EQ(picker.Path(), root);
     EXPECT_EQ(picker.currentItem(), shown.first());
     EXPECT_EQ(spy.count(), 0);
 }
@@ -278,7 +278,7 @@ TEST_F(DirPickerTest, UndecodableNameIsListedAndOpeningItChangesNothing)
 TEST_F(DirPickerTest, RootIsOneItemAndItsPathIsTheSeparator)
 {
     ASSERT_TRUE(picker.Set_Path("/"));
-    EXPECT_EQ(picker.path(), QString("/"));
+    EXPECT_EQ(picker.Path(), QString("/"));
     EXPECT_EQ(picker.currentRow(), 0);
     ASSERT_GE(picker.count(), 1);
     EXPECT_EQ(picker.item(0)->text(), QString("/"));
@@ -319,11 +319,11 @@ TEST_F(DirPickerTest, OpensTheTidyFormOfAPath)
         SCOPED_TRACE(given.toStdString());
         ASSERT_TRUE(picker.Set_Path("/"));
         EXPECT_TRUE(picker.Set_Path(given));
-        EXPECT_EQ(picker.path(), beta);
+        EXPECT_EQ(picker.Path(), beta);
         EXPECT_EQ(picker.currentItem()->data(ui::Directory_Picker::Path_Role).toString(), beta);
     }
     EXPECT_TRUE(picker.Set_Path("/.."));
-    EXPECT_EQ(picker.path(), QString("/"));
+    EXPECT_EQ(picker.Path(), QString("/"));
 }
 
 TEST_F(DirPickerTest, RefusesWhatCannotBeOpenedAndKeepsItsState)
@@ -337,7 +337,7 @@ TEST_F(DirPickerTest, RefusesWhatCannotBeOpenedAndKeepsItsState)
                                root + "/missing", root + "/notes.txt", root + "/notes.txt/x"}) {
         SCOPED_TRACE(bad.toStdString());
         EXPECT_FALSE(picker.Set_Path(bad));
-        EXPECT_EQ(picker.path(), root);
+        EXPECT_EQ(picker.Path(), root);
         EXPECT_EQ(texts(picker), before);
         EXPECT_EQ(picker.currentRow(), picker.count() - 1);
     }
@@ -360,7 +360,7 @@ TEST_F(DirPickerTest, SingleClickOnlyHighlights)
     QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
     click(root + "/gamma");
     EXPECT_EQ(picker.currentItem(), Item_For(root + "/gamma"));
-    EXPECT_EQ(picker.path(), root);
+    EXPECT_EQ(picker.Path(), root);
     EXPECT_EQ(spy.count(), 0);
 }
 
@@ -372,7 +372,7 @@ TEST_F(DirPickerTest, DoubleClickOpensTheDirectory)
     const QString beta = root + "/beta";
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), beta);
-    EXPECT_EQ(picker.path(), beta);
+    EXPECT_EQ(picker.Path(), beta);
     EXPECT_EQ(picker.currentItem(), Item_For(beta));
     EXPECT_NE(Item_For(beta + "/inner"), nullptr);
     EXPECT_EQ(Item_For(root + "/gamma"), nullptr);
@@ -383,7 +383,7 @@ TEST_F(DirPickerTest, DoubleClickOnAnAncestorGoesUp)
     Show_On(root + "/beta/inner");
     const QString parent = QFileInfo(root).path();
     Double_Click(parent);
-    EXPECT_EQ(picker.path(), parent);
+    EXPECT_EQ(picker.Path(), parent);
     EXPECT_EQ(picker.currentItem(), Item_For(parent));
     EXPECT_NE(Item_For(root), nullptr);
 }
@@ -398,7 +398,7 @@ TEST_F(DirPickerTest, EnterOpensTheHighlightedDirectory)
         QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
         QTest::keyClick(&picker, key);
         EXPECT_EQ(spy.count(), 1);
-        EXPECT_EQ(picker.path(), root + "/gamma");
+        EXPECT_EQ(picker.Path(), root + "/gamma");
     }
 }
 
@@ -408,7 +408,7 @@ TEST_F(DirPickerTest, ArrowKeysOnlyHighlight)
     picker.setFocus();
     QTest::keyClick(&picker, Qt::Key_Down);
     EXPECT_EQ(picker.currentItem(), Item_For(root + "/Alpha"));
-    EXPECT_EQ(picker.path(), root);
+    EXPECT_EQ(picker.Path(), root);
 }
 
 TEST_F(DirPickerTest, OpeningAVanishedDirectoryChangesNothing)
@@ -424,7 +424,7 @@ TEST_F(DirPickerTest, OpeningAVanishedDirectoryChangesNothing)
     Double_Click(beta);
 
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_EQ(picker.path(), root);
+    EXPECT_EQ(picker.Path(), root);
     EXPECT_EQ(texts(picker), before);
     EXPECT_EQ(picker.currentItem(), Item_For(beta));
 }
@@ -439,7 +439,7 @@ TEST_F(DirPickerTest, UnreadableSubdirectoryIsListedButDoesNotOpen)
     EXPECT_NE(Item_For(locked), nullptr);
     QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
     EXPECT_FALSE(picker.Set_Path(locked));
-    EXPECT_EQ(picker.path(), root);
+    EXPECT_EQ(picker.Path(), root);
     EXPECT_EQ(spy.count(), 0);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                       QFileDevice::ExeOwner);

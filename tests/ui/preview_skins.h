@@ -56,9 +56,9 @@ inline void Make_Skin(const QString &directory, const QString &name, int n)
 // when it shows no picture.
 inline QColor Shown_Colour(const ui::Picture_Box *box)
 {
-    if (box->picture().isNull())
+    if (box->Picture().isNull())
         return {};
-    return box->picture().toImage().pixelColor(0, 0);
+    return box->Picture().toImage().pixelColor(0, 0);
 }
 
 inline std::string Std(const QString &text)

@@ -99,8 +99,8 @@ TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
     }
     EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Gamma"));
     EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Gamma"));
-    EXPECT_EQ(Controls_Of(window).Top_Preview->picture().toImage().pixelColor(0, 0), Alpha.top);
-    EXPECT_EQ(Controls_Of(window).Bottom_Preview->picture().toImage().pixelColor(0, 0), Beta.bottom);
+    EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().toImage().pixelColor(0, 0), Alpha.top);
+    EXPECT_EQ(Controls_Of(window).Bottom_Preview->Picture().toImage().pixelColor(0, 0), Beta.bottom);
     EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("  Gamma ")); // a save keeps the field
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -409,7 +409,7 @@ TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)
     window.Session().Init_List();
     Click_Item(Controls_Of(window).Top_List, 2);
     EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString::fromUtf8("Caf\xEF\xBF\xBD"));
-    EXPECT_EQ(Controls_Of(window).Top_Preview->picture().toImage().pixelColor(0, 0), QColor(9, 9, 9));
+    EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().toImage().pixelColor(0, 0), QColor(9, 9, 9));
 
     Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};

@@ -122,9 +122,9 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
     EXPECT_EQ(window->Session().Directory(), Std(Default_Skins()));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
     EXPECT_EQ(Controls_Of(window).Height_Heading->text(), Height_Caption(lang::Language::French));
-    EXPECT_EQ(Controls_Of(window).Drive_Box->drive(),
+    EXPECT_EQ(Controls_Of(window).Drive_Box->Drive(),
               ui::Drive_Picker::Drive_Of(Default_Skins(), ui::Drive_Picker::Mounted_Drives()));
-    EXPECT_EQ(Controls_Of(window).Directory_List->path(), Default_Skins());
+    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), Default_Skins());
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Classic", "Forest"}));
     EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
     EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
@@ -148,7 +148,7 @@ TEST_F(Startup, StoredDirectoryIsListed)
     Start();
 
     EXPECT_EQ(window->Session().Directory(), other.Path());
-    EXPECT_EQ(Controls_Of(window).Directory_List->path(), Path_Of(other));
+    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), Path_Of(other));
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Elsewhere"}));
     EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(3));
 }

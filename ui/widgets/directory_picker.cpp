@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QIconEngine>
 #include <QKeyEvent>
 #include <QPointer>
@@ -15,6 +14,7 @@
 #include <QStyledItemDelegate>
 
 #include "files/directories.h"
+#include "ui/display_name.h"
 #include "ui/widgets/absolute_path.h"
 
 namespace ui {
@@ -96,7 +96,7 @@ private:
     QIcon icon_;
 };
 
-bool isHidden(const QString &name)
+bool Is_Hidden_Name(const QString &name)
 {
     return name.startsWith(QLatin1Char('.'));
 }
@@ -112,12 +112,12 @@ bool Case_Insensitive_Less(const QString &a, const QString &b)
 std::optional<QStringList> List_Subdirectories(const QString &directory)
 {
     std::vector<std::string> found;
-    if (files::List_Subdirectories(QFile::encodeName(directory).toStdString(), found) != 0)
+    if (files::List_Subdirectories(directory.toStdString(), found) != 0)
         return std::nullopt;
     QStringList names;
     for (const std::string &name : found) {
-        const QString shown = QFile::decodeName(QByteArray::fromStdString(name));
-        if (!isHidden(shown))
+        const QString shown = Display_Name(name);
+        if (!Is_Hidden_Name(shown))
             names << shown;
     }
     std::sort(names.begin(), names.end(), Case_Insensitive_Less);
@@ -127,16 +127,17 @@ std::optional<QStringList> List_Subdirectories(const QString &directory)
 // "/a/b" -> {"/", "/a", "/a/b"}
 QStringList Path_And_Ancestors(const QString &directory)
 {
-    QStringList paths{QStringLiteral("/")};
-    const QStringList parts = directory.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QString root = Root_Of(directory);
+    QStringList paths{root};
+    const QStringList parts = directory.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts)
-        paths << (paths.size() == 1 ? QString() : paths.last()) + QLatin1Char('/') + part;
+        paths << Joined(paths.last(), part);
     return paths;
 }
 
 QString Last_Component(const QString &path)
 {
-    return path == QLatin1String("/") ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return path == Root_Of(path) ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace
@@ -151,10 +152,10 @@ Directory_Picker::Directory_Picker(QWidget *parent)
     setItemDelegate(new Indent_Delegate(this));
     connect(this, &QListWidget::itemDoubleClicked, this, &Directory_Picker::Open_Item);
     if (!Set_Path(QDir::currentPath()))
-        Set_Path(QStringLiteral("/"));
+        Set_Path(QDir::rootPath());
 }
 
-QString Directory_Picker::path() const
+QString Directory_Picker::Path() const
 {
     return path_;
 }
@@ -207,10 +208,9 @@ void Directory_Picker::Show_Listing(const QString &directory, const QStringList 
     for (int level = 0; level < ancestors.size(); ++level)
         Add_Entry(open_icon_, Last_Component(ancestors[level]), ancestors[level], level);
     QListWidgetItem *opened = item(count() - 1);
-    const QString prefix = directory == QLatin1String("/") ? QString() : directory;
     const int sub_level = int(ancestors.size());
     for (const QString &name : subdirectories)
-        Add_Entry(closed_icon_, name, prefix + QLatin1Char('/') + name, sub_level);
+        Add_Entry(closed_icon_, name, Joined(directory, name), sub_level);
     setCurrentItem(opened);
     // Scrolling lays the items out, which measures their icons: a hidden
     // picker scrolls when it is shown.

@@ -18,7 +18,7 @@ public:
     explicit Directory_Picker(QWidget *parent = nullptr);
 
     // The opened directory: "/" for the root, otherwise no trailing separator.
-    QString path() const;
+    QString Path() const;
     // Opens an absolute, existing, listable directory, in its tidy form.
     // Returns false and changes nothing otherwise.
     bool Set_Path(const QString &path);

@@ -16,7 +16,6 @@ namespace ui {
 
 namespace {
 
-const QString rootPath = QStringLiteral("/");
 
 // Kernel, service and layered file systems: nothing a user keeps skins in.
 bool Is_Pseudo_File_System(const QByteArray &type)
@@ -47,7 +46,7 @@ bool Is_System_Place(const QString &mount_point)
                        [&](const QString &place) { return Is_Same_Or_Below(mount_point, place); });
 }
 
-bool isHidden(const QString &path)
+bool Is_Hidden_Path(const QString &path)
 {
     const QStringList components = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     return std::any_of(components.begin(), components.end(),
@@ -64,9 +63,9 @@ QString Name_Of(const QString &path)
 bool Is_User_Volume(const Drive_Picker::Volume &volume, const QString &mount_point,
                   const QString &home)
 {
-    return volume.usable && !mount_point.isEmpty() && mount_point != rootPath
-        && !Is_Pseudo_File_System(volume.fileSystemType) && !Is_System_Place(mount_point)
-        && !isHidden(mount_point) && !(!home.isEmpty() && Is_Same_Or_Below(home, mount_point));
+    return volume.usable && !mount_point.isEmpty() && mount_point != QDir::rootPath()
+        && !Is_Pseudo_File_System(volume.file_system_type) && !Is_System_Place(mount_point)
+        && !Is_Hidden_Path(mount_point) && !(!home.isEmpty() && Is_Same_Or_Below(home, mount_point));
 }
 
 // Two places with one caption show their paths as well.
@@ -99,7 +98,7 @@ Drive_Picker::Drive_Picker(QWidget *parent) : QComboBox(parent)
     connect(this, &QComboBox::currentIndexChanged, this, &Drive_Picker::Announce_Drive);
 }
 
-QString Drive_Picker::drive() const
+QString Drive_Picker::Drive() const
 {
     return currentData().toString();
 }
@@ -126,17 +125,18 @@ QStringList Drive_Picker::Mounted_Drives()
 
 QList<Drive_Picker::Place> Drive_Picker::Places_Of(const QString &home, const QList<Volume> &volumes)
 {
-    QList<Place> places{{rootPath, rootPath}};
-    const QString homePath = Clean_Absolute_Path(home);
-    if (!homePath.isEmpty() && homePath != rootPath)
-        places.append({homePath, Name_Of(homePath)});
+    const QString root = QDir::rootPath();
+    QList<Place> places{{root, root}};
+    const QString home_path = Clean_Absolute_Path(home);
+    if (!home_path.isEmpty() && home_path != root)
+        places.append({home_path, Name_Of(home_path)});
 
     QList<Place> others;
     for (const Volume &volume : volumes) {
         const QString mount_point = Clean_Absolute_Path(volume.mount_point);
         const bool listed = std::any_of(others.begin(), others.end(),
                                         [&](const Place &place) { return place.path == mount_point; });
-        if (!listed && Is_User_Volume(volume, mount_point, homePath))
+        if (!listed && Is_User_Volume(volume, mount_point, home_path))
             others.append({mount_point, volume.label.isEmpty() ? Name_Of(mount_point) : volume.label});
     }
     // As file managers order names: "disk 2" before "Disk 10". The C locale
@@ -182,7 +182,7 @@ void Drive_Picker::Fill_Items()
 
 void Drive_Picker::Announce_Drive()
 {
-    emit Drive_Changed(drive());
+    emit Drive_Changed(Drive());
 }
 
 } // namespace ui

@@ -19,7 +19,7 @@ public:
     // A mounted file system as the system reports it.
     struct Volume {
         QString mount_point;
-        QByteArray fileSystemType;
+        QByteArray file_system_type;
         QString label;
         // Valid, ready and a directory (containers also mount single files).
         bool usable = true;
@@ -37,7 +37,7 @@ public:
     explicit Drive_Picker(QWidget *parent = nullptr);
 
     // Path of the current drive, e.g. "/" or "/home/alice".
-    QString drive() const;
+    QString Drive() const;
     // Selects the drive that holds `path` (absolute; it need not exist).
     // Returns false and changes nothing for an empty or relative path.
     bool Set_Drive(const QString &path);

@@ -40,7 +40,7 @@ void Frame::dragEnterEvent(QDragEnterEvent *event)
 void Frame::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    emit dropped();
+    emit Dropped();
 }
 
 } // namespace ui

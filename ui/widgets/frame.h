@@ -20,7 +20,7 @@ signals:
     // The pointer moved over the frame's own surface.
     void Mouse_Moved();
     // Something was dropped on the frame (only when it accepts drops).
-    void dropped();
+    void Dropped();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

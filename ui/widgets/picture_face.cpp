@@ -7,7 +7,7 @@
 
 namespace ui {
 
-void Picture_Face::set(const QPixmap &picture)
+void Picture_Face::Set(const QPixmap &picture)
 {
     pending_load_ = nullptr;
     picture_ = picture;
@@ -19,7 +19,7 @@ void Picture_Face::Set_Source(std::function<QPixmap()> load)
     picture_ = QPixmap();
 }
 
-const QPixmap &Picture_Face::picture() const
+const QPixmap &Picture_Face::Picture() const
 {
     Load_Pending();
     return picture_;
@@ -31,9 +31,9 @@ void Picture_Face::Load_Pending() const
         picture_ = std::exchange(pending_load_, nullptr)();
 }
 
-void Picture_Face::draw(QPainter &painter, const QRect &inside, qreal screen_ratio) const
+void Picture_Face::Draw(QPainter &painter, const QRect &inside, qreal screen_ratio) const
 {
-    const QPixmap &shown = picture();
+    const QPixmap &shown = Picture();
     if (shown.isNull())
         return;
     painter.save();

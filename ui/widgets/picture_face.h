@@ -14,14 +14,14 @@ namespace ui {
 class Picture_Face
 {
 public:
-    void set(const QPixmap &picture);
+    void Set(const QPixmap &picture);
     void Set_Source(std::function<QPixmap()> load);
-    const QPixmap &picture() const;
+    const QPixmap &Picture() const;
 
     // Drawn at its logical size: a picture of another density than the
     // screen's is resampled smoothly; one of a single density (a skin's)
     // keeps its pixels sharp.
-    void draw(QPainter &painter, const QRect &inside, qreal screen_ratio) const;
+    void Draw(QPainter &painter, const QRect &inside, qreal screen_ratio) const;
 
 private:
     void Load_Pending() const;

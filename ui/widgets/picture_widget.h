@@ -36,7 +36,7 @@ public:
 
     void Set_Picture(const QPixmap &picture)
     {
-        face_.set(picture);
+        face_.Set(picture);
         Fit_To_Picture();
         this->update();
     }
@@ -47,7 +47,7 @@ public:
         Fit_To_Picture();
         this->update();
     }
-    const QPixmap &picture() const { return face_.picture(); }
+    const QPixmap &Picture() const { return face_.Picture(); }
 
 protected:
     virtual int Border_Width() const = 0;
@@ -56,8 +56,8 @@ protected:
     // picture drawn for a denser screen takes the room of its logical size.
     void Fit_To_Picture()
     {
-        if (sizes_to_picture_ && !picture().isNull())
-            this->resize(picture().deviceIndependentSize().toSize()
+        if (sizes_to_picture_ && !Picture().isNull())
+            this->resize(Picture().deviceIndependentSize().toSize()
                          + QSize(2 * Border_Width(), 2 * Border_Width()));
     }
 
@@ -66,7 +66,7 @@ protected:
     {
         painter.fillRect(this->rect(), background_);
         const int border = Border_Width();
-        face_.draw(painter, this->rect().adjusted(border, border, -border, -border), this->devicePixelRatioF());
+        face_.Draw(painter, this->rect().adjusted(border, border, -border, -border), this->devicePixelRatioF());
     }
 
     // The one-pixel black line of a flat border.
