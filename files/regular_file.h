@@ -29,6 +29,12 @@ struct Opened_File {
     File_Info status;  // of the open file
     bool Opened() const { return fd.Valid(); }
     unsigned Permissions() const { return status.permissions; }
+    static Opened_File Failure(int error)
+    {
+        Opened_File file;
+        file.error = error;
+        return file;
+    }
 };
 
 // False for the empty path and for a path holding a NUL byte, which the

@@ -11,24 +11,17 @@ namespace files {
 
 namespace {
 
-Opened_File Failure(int error)
-{
-    Opened_File file;
-    file.error = error;
-    return file;
-}
-
 // Checks what the descriptor really is, then lets it block like any file:
 // O_NONBLOCK was only there so that opening a FIFO could not hang.
 Opened_File Checked(Unique_Fd fd)
 {
     Opened_File file;
     if (sys::Fstat(fd.Get(), file.status) != 0)
-        return Failure(errno);
+        return Opened_File::Failure(errno);
     if (file.status.kind != File_Kind::Regular)
-        return Failure(file.status.kind == File_Kind::Directory ? EISDIR : EINVAL);
+        return Opened_File::Failure(file.status.kind == File_Kind::Directory ? EISDIR : EINVAL);
     if (sys::Clear_Nonblocking(fd.Get()) != 0)
-        return Failure(errno);
+        return Opened_File::Failure(errno);
     file.fd = std::move(fd);
     return file;
 }
@@ -46,10 +39,10 @@ std::string Directory_Of(const std::string &path)
 Opened_File Open_Regular_File(const std::string &path)
 {
     if (!Can_Name_A_File(path))
-        return Failure(path.empty() ? ENOENT : EINVAL);
+        return Opened_File::Failure(path.empty() ? ENOENT : EINVAL);
     Unique_Fd fd(sys::Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.Valid())
-        return Failure(errno);
+        return Opened_File::Failure(errno);
     return Checked(std::move(fd));
 }
 

@@ -9,13 +9,6 @@ namespace files {
 
 namespace {
 
-Opened_File Failure(int error)
-{
-    Opened_File file;
-    file.error = error;
-    return file;
-}
-
 // A directory cannot be opened as a file: Windows says only "access
 // denied", which the name's attributes turn into what it is.
 int Why_Not_Opened(const std::string &path, int error)
@@ -31,18 +24,18 @@ int Why_Not_Opened(const std::string &path, int error)
 Opened_File Open_Regular_File(const std::string &path)
 {
     if (!Can_Name_A_File(path))
-        return Failure(path.empty() ? ENOENT : EINVAL);
+        return Opened_File::Failure(path.empty() ? ENOENT : EINVAL);
     // Others may read the file meanwhile, rename it or remove it (as a save
     // replaces it), but not change it under the reader.
     Unique_Fd fd(sys::Create_File(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL));
     if (!fd.Valid())
-        return Failure(Why_Not_Opened(path, errno));
+        return Opened_File::Failure(Why_Not_Opened(path, errno));
     Opened_File file;
     if (sys::Handle_Info(fd.Get(), file.status) != 0)
-        return Failure(errno);
+        return Opened_File::Failure(errno);
     if (file.status.kind != File_Kind::Regular)
-        return Failure(file.status.kind == File_Kind::Directory ? EISDIR : EINVAL);
+        return Opened_File::Failure(file.status.kind == File_Kind::Directory ? EISDIR : EINVAL);
     file.fd = std::move(fd);
     return file;
 }
