@@ -77,6 +77,7 @@ const Result_Case Cases[] = {
     {"target taken by a directory",
      [](const std::string &directory) { return std::filesystem::create_directory(directory + "/New2.bmp"); },
      {{"New2.bmp", "New2.bmp", EISDIR}}},
+#ifndef _WIN32 // POSIX only: Windows flushes no directory, its renames write through
     // The first picture is flushed, renamed, then its directory flushed.
     {"directory not flushed after a picture",
      [](const std::string &) {
@@ -91,6 +92,7 @@ const Result_Case Cases[] = {
          return true;
      },
      {{"New.msk", "New.msk", EIO, true}}},
+#endif
 };
 
 class Mix_Result_Of : public testing::TestWithParam<Result_Case> {};

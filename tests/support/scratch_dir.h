@@ -1,6 +1,7 @@
 #pragma once
 // A temporary directory for one test. Plain C++: the suites without a
 // window use it too.
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -16,7 +17,12 @@ public:
     Scratch_Dir &operator=(const Scratch_Dir &) = delete;
 
     const std::string &Path() const { return root_; }
-    std::string Path(const std::string &name) const { return root_ + "/" + name; }
+    // The path of `name` in it, joined with the system's own separator, as
+    // the program joins its paths.
+    std::string Path(const std::string &name) const
+    {
+        return root_ + char(std::filesystem::path::preferred_separator) + name;
+    }
 
     // Writes `bytes` as the file `name` in it; returns its path.
     std::string Write(const std::string &name, const std::string &bytes) const;
