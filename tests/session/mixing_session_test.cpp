@@ -238,9 +238,9 @@ TEST_F(Session, NamesBeyondAsciiRoundTrip)
 {
     const std::string accented = "\xC3\x89t\xC3\xA9"; // "Été" in UTF-8
     List({accented, "Plain"});
-    mixing.Select(Side::Top, 0);
-    mixing.Select(Side::Bottom, 1);
-    ASSERT_EQ(mixing.Catalogue(), (std::vector<std::string>{accented, "Plain"}));
+    mixing.Select(Side::Top, 1);
+    mixing.Select(Side::Bottom, 0);
+    ASSERT_EQ(mixing.Catalogue(), (std::vector<std::string>{"Plain", accented}));
     EXPECT_EQ(recorder.events.back(), "preview " + accented + "1.bmp Plain2.bmp");
 
     ASSERT_EQ(mixing.Save(accented + "2", {}).outcome, Save_Outcome::Done);
