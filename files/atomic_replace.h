@@ -22,6 +22,12 @@ namespace files {
 // from the start. A temporary name is removed whenever the replacement does
 // not go through.
 //
+// Windows makes no unnamed files and flushes no directory: the temporary
+// name holds the new content from the start, so a program killed while
+// writing may leave it behind; an existing target is replaced with
+// ReplaceFileW, which keeps its attributes and access rights, a free name
+// is taken with a move written through to the disk.
+//
 // Small writes are gathered into large ones.
 class Atomic_Replace : public Byte_Sink
 {

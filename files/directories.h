@@ -8,13 +8,15 @@
 namespace files {
 
 // Makes `directory` and each missing parent (mode 0700 less the umask, as
-// the user's own directories are): 0, or the errno of the first one that
+// the user's own directories are; on Windows with the rights they inherit): 0, or the errno of the first one that
 // could not be made (ENOTDIR when a file stands in the way). One that
 // exists, or that someone else makes meanwhile, counts as made.
 int Make_Directories(const std::string &directory);
 
 // True when `directory` exists as a directory in which this process cannot
-// create files; false for a writable directory and for a missing one.
+// create files; false for a writable directory and for a missing one. On
+// Windows, whose access lists only an attempt reads truly, a file is made
+// in it and removed.
 bool Is_Read_Only_Directory(const std::string &directory);
 
 // Whether an entry listed from `directory` is of `kind` (Regular or

@@ -24,7 +24,9 @@ bool Is_Posix_Skin_Name(const std::string &name);
 //   LPT with a superscript 1, 2 or 3, in any letter case, alone or before an
 //   extension, spaces before the extension ignored ("COM" gives COM1.bmp,
 //   "nul.x" gives nul.x.ini, "Con " gives "Con .ini").
-// The empty name is a skin name here too.
+// A name may end in a dot or a space, which Windows strips from the end of a
+// file name: its files end in their suffixes, never in those. The empty name
+// is a skin name here too.
 bool Is_Windows_Skin_Name(const std::string &name);
 
 } // namespace skins

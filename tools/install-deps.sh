@@ -13,6 +13,9 @@ packages=(
   desktop-file-utils appstream appstream-compose lintian
   dpkg-dev
   clang libclang-rt-14-dev
+  # The Windows cross-build, GoogleTest's sources for it, and 64-bit Wine to run
+  # it (wine64 alone: no i386 architecture is needed).
+  g++-mingw-w64-x86-64 wine64 googletest
 )
 
 missing=()

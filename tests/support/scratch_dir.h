@@ -17,12 +17,8 @@ public:
     Scratch_Dir &operator=(const Scratch_Dir &) = delete;
 
     const std::string &Path() const { return root_; }
-    // The path of `name` in it, joined with the system's own separator, as
-    // the program joins its paths.
-    std::string Path(const std::string &name) const
-    {
-        return root_ + char(std::filesystem::path::preferred_separator) + name;
-    }
+    // Joined with the system's own separator, as the program joins its paths.
+    std::string Path(const std::string &name) const { return root_ + Separator + name; }
 
     // Writes `bytes` as the file `name` in it; returns its path.
     std::string Write(const std::string &name, const std::string &bytes) const;
@@ -31,5 +27,6 @@ public:
     std::set<std::string> Names() const;
 
 private:
+    static constexpr char Separator = static_cast<char>(std::filesystem::path::preferred_separator);
     std::string root_;
 };
