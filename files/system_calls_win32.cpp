@@ -57,6 +57,21 @@ std::uint64_t Joined(DWORD high, DWORD low)
     return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 
+// Windows file systems keep at most 255 UTF-16 units in a name. Asked for a
+// longer one, Windows says "invalid name" and Wine "not found", which would
+// let a save take a name no file can have for a free one.
+bool Has_Too_Long_Name(const std::wstring &path)
+{
+    constexpr std::size_t Longest_Name = 255;
+    std::size_t length = 0;
+    for (const wchar_t c : path) {
+        length = c == L'\\' || c == L'/' ? 0 : length + 1;
+        if (length > Longest_Name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace sys {
@@ -71,6 +86,10 @@ bool Wide_Path(const char *path, std::wstring &wide)
     wide.resize(static_cast<std::size_t>(length));
     ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length);
     wide.pop_back(); // the terminating NUL, which std::wstring keeps itself
+    if (Has_Too_Long_Name(wide)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
     return true;
 }
 

@@ -13,7 +13,8 @@
 namespace files::sys {
 
 // The UTF-16 form of a UTF-8 path; false, errno EINVAL, when it is not
-// UTF-8 (no Windows file can have such a name).
+// UTF-8, or ENAMETOOLONG when a name in it is longer than 255 UTF-16 units
+// (no Windows file can have such a name).
 bool Wide_Path(const char *path, std::wstring &wide);
 // The UTF-8 form of a name the system gave; false when it is not whole
 // UTF-16 (a lone surrogate).

@@ -4,7 +4,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #endif
@@ -120,6 +122,14 @@ TEST(Read_Whole_File, NotARegularFile)
     // A device that never ends: refused, not read until the bound.
 #ifdef _WIN32
     EXPECT_EQ(Read_Whole_File("NUL", 10).error, EINVAL);
+    // The console, when the suite has one (under CTest it has none, and the
+    // name then opens nothing).
+    const int console_error = Read_Whole_File("CONIN$", 10).error;
+    if (::GetConsoleCP() != 0) {
+        EXPECT_EQ(console_error, EINVAL);
+    } else {
+        EXPECT_NE(console_error, 0);
+    }
 #else
     EXPECT_EQ(Read_Whole_File("/dev/zero", 10).error, EINVAL);
 #endif

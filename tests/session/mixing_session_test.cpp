@@ -1,5 +1,6 @@
 // The mixing session without a window: what each operation reports, in
 // which order, and what a save writes and says.
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -28,11 +29,15 @@ const char *Side_Word(Side side)
     return side == Side::Top ? "top" : "bottom";
 }
 
-// Every report as one line, preview paths relative to the directory.
+// Every report as one line, preview paths relative to the directory and
+// spelt with "/" whatever the system's separator.
 class Recorder : public session::Listener
 {
 public:
-    explicit Recorder(std::string directory) : prefix_(std::move(directory) + "/") {}
+    explicit Recorder(std::string directory)
+        : prefix_(std::move(directory) + char(std::filesystem::path::preferred_separator))
+    {
+    }
 
     std::vector<std::string> events;
 
@@ -68,7 +73,9 @@ public:
 private:
     std::string Relative(const std::string &path) const
     {
-        return path.rfind(prefix_, 0) == 0 ? path.substr(prefix_.size()) : path;
+        std::string relative = path.rfind(prefix_, 0) == 0 ? path.substr(prefix_.size()) : path;
+        std::replace(relative.begin(), relative.end(), char(std::filesystem::path::preferred_separator), '/');
+        return relative;
     }
     std::string prefix_;
 };
@@ -228,7 +235,21 @@ TEST_F(Session, AnActionSettlesOnceAfterItsLastReport)
 
 // ------------------------------------------------------------ the catalogue
 
-#ifndef _WIN32 // POSIX only: names that are not UTF-8, which no Windows file has
+TEST_F(Session, NamesBeyondAsciiRoundTrip)
+{
+    const std::string accented = "\xC3\x89t\xC3\xA9"; // "Été" in UTF-8
+    List({accented, "Plain"});
+    mixing.Select(Side::Top, 1);
+    mixing.Select(Side::Bottom, 0);
+    ASSERT_EQ(mixing.Catalogue(), (std::vector<std::string>{"Plain", accented}));
+    EXPECT_EQ(recorder.events.back(), "preview " + accented + "1.bmp Plain2.bmp");
+
+    ASSERT_TRUE(mixing.Save(accented + "2", {}).Done());
+    EXPECT_EQ(Read_File(dir.Path(accented + "21.bmp")), "top picture");
+    EXPECT_EQ(mixing.Name(Side::Top), accented + "2");
+}
+
+#ifndef _WIN32 // POSIX only: names there are bytes; Windows names are UTF-16, never other bytes
 TEST_F(Session, NamesKeepTheirBytesWhetherOrNotTheyAreUtf8)
 {
     const std::string latin1 = "Caf\xE9";

@@ -139,7 +139,7 @@ Told Save_Through_Quarvel_Mix(const std::string &directory, const Arm &arm)
     // A directory that cannot be listed is refused too, before anything is written.
     told.refused = status == cli::Exit_Refused || status == cli::Exit_Usage;
     std::istringstream lines(err.str());
-    const std::string prefix = "quarvel-mix: '" + directory + "/";
+    const std::string prefix = "quarvel-mix: '" + directory + char(std::filesystem::path::preferred_separator);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind(prefix, 0) == 0 && !told.refused)
             told.named.push_back(line.substr(prefix.size(), line.find('\'', prefix.size()) - prefix.size()));
@@ -155,8 +155,12 @@ void Check_Save(const std::string &directory, Scenario scenario, const Directory
                 const std::string &what)
 {
     const Directory_State after = State_Of(directory);
-    for (const auto &[name, state] : Sources)
-        EXPECT_EQ(after.at(name), state) << what << ": the source " << name << " changed";
+    // Permissions as the system kept them when they were set: Windows has
+    // only read-only or not.
+    for (const auto &[name, state] : Sources) {
+        const File_State as_prepared{state.bytes, before.at(name).mode};
+        EXPECT_EQ(after.at(name), as_prepared) << what << ": the source " << name << " changed";
+    }
     for (const auto &[name, state] : after) {
         const bool known = Sources.count(name) || Made.count(name);
         EXPECT_TRUE(known) << what << ": " << name << " was left behind";

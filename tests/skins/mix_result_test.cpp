@@ -77,7 +77,7 @@ const Result_Case Cases[] = {
     {"target taken by a directory",
      [](const std::string &directory) { return std::filesystem::create_directory(directory + "/New2.bmp"); },
      {{"New2.bmp", "New2.bmp", EISDIR}}},
-#ifndef _WIN32 // POSIX only: Windows flushes no directory
+#ifndef _WIN32 // POSIX only: Windows flushes no directory, its renames write through
     // The first picture is flushed, renamed, then its directory flushed.
     {"directory not flushed after a picture",
      [](const std::string &) {

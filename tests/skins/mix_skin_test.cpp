@@ -112,7 +112,6 @@ TEST_F(Mix_Skin_Sources, TargetThatIsADirectoryFailsAloneAndLeavesNoTemporary)
     EXPECT_EQ(Entries_Below(dir.Path()), expected);
 }
 
-#ifndef _WIN32 // POSIX only: spellings that differ in case alone are one name on Windows
 // Source files spelt in any letter case; each file's content names it. The
 // new skin's files are always written with the suffixes as spelt.
 struct Case_Mix {
@@ -149,46 +148,54 @@ TEST_P(Mix_Skin_Suffix_Case, ReadsSourcesWhateverTheCaseOfTheirSuffix)
     EXPECT_EQ(Entries_Below(dir.Path()), expected_entries) << "sources untouched, nothing else written";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Mix_Skin_Suffix_Case,
-    testing::Values(
-        Case_Mix{"capitals, whole skin mixed with itself",
-                 {{"CLASSIC1.BMP", "c1"},
-                  {"CLASSIC2.BMP", "c2"},
-                  {"CLASSIC3.BMP", "c3"},
-                  {"CLASSIC.INI", "ci"},
-                  {"CLASSIC.MSK", "B1\r\nT1\r\nx\r\n"}},
-                 "CLASSIC",
-                 "CLASSIC",
-                 {"c1", "c2", "c3", "ci", "T1\r\nB1\r\n"}},
-        Case_Mix{"mixed case",
-                 {{"Retro1.Bmp", "r1"},
-                  {"Retro.Msk", "Tr\r\nBr\r\n"},
-                  {"Bot2.bMP", "b2"},
-                  {"Bot3.bmp", "b3"},
-                  {"Bot.Ini", "bi"},
-                  {"Bot.mSK", "Tb\r\nBb\r\n"}},
-                 "Retro",
-                 "Bot",
-                 {"r1", "b2", "b3", "bi", "Tr\r\nBb\r\n"}},
-        Case_Mix{"exact suffix preferred",
-                 {{"Top1.BMP", "upper"},
-                  {"Top1.bmp", "exact"},
-                  {"Top.MSK", "Tupper\r\n"},
-                  {"Top.msk", "Texact\r\n"},
-                  {"Bot2.bmp", "b2"},
-                  {"Bot2.BMP", "upper"},
-                  {"Bot.msk", "Bexact\r\n"},
-                  {"Bot.Msk", "Bupper\r\n"}},
-                 "Top",
-                 "Bot",
-                 {"exact", "b2", std::nullopt, std::nullopt, "Texact\r\nBexact\r\n"}},
-        Case_Mix{"skin names compare exactly",
-                 {{"CLASSIC1.BMP", "c1"}, {"CLASSIC2.BMP", "c2"}, {"CLASSIC.MSK", "T1\r\nB1\r\n"}},
-                 "Classic",
-                 "classic",
-                 {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}}));
+const Case_Mix Case_Mixes[] = {
+    Case_Mix{"capitals, whole skin mixed with itself",
+             {{"CLASSIC1.BMP", "c1"},
+              {"CLASSIC2.BMP", "c2"},
+              {"CLASSIC3.BMP", "c3"},
+              {"CLASSIC.INI", "ci"},
+              {"CLASSIC.MSK", "B1\r\nT1\r\nx\r\n"}},
+             "CLASSIC",
+             "CLASSIC",
+             {"c1", "c2", "c3", "ci", "T1\r\nB1\r\n"}},
+    Case_Mix{"mixed case",
+             {{"Retro1.Bmp", "r1"},
+              {"Retro.Msk", "Tr\r\nBr\r\n"},
+              {"Bot2.bMP", "b2"},
+              {"Bot3.bmp", "b3"},
+              {"Bot.Ini", "bi"},
+              {"Bot.mSK", "Tb\r\nBb\r\n"}},
+             "Retro",
+             "Bot",
+             {"r1", "b2", "b3", "bi", "Tr\r\nBb\r\n"}},
+#ifdef _WIN32 // Windows names ignore letter case: Classic1.bmp opens CLASSIC1.BMP there
+    Case_Mix{"skin names compare as the system's do",
+             {{"CLASSIC1.BMP", "c1"}, {"CLASSIC2.BMP", "c2"}, {"CLASSIC.MSK", "T1\r\nB1\r\n"}},
+             "Classic",
+             "classic",
+             {"c1", "c2", std::nullopt, std::nullopt, "T1\r\nB1\r\n"}},
+#else // POSIX only: names that differ in letter case alone
+    Case_Mix{"exact suffix preferred",
+             {{"Top1.BMP", "upper"},
+              {"Top1.bmp", "exact"},
+              {"Top.MSK", "Tupper\r\n"},
+              {"Top.msk", "Texact\r\n"},
+              {"Bot2.bmp", "b2"},
+              {"Bot2.BMP", "upper"},
+              {"Bot.msk", "Bexact\r\n"},
+              {"Bot.Msk", "Bupper\r\n"}},
+             "Top",
+             "Bot",
+             {"exact", "b2", std::nullopt, std::nullopt, "Texact\r\nBexact\r\n"}},
+    Case_Mix{"skin names compare exactly",
+             {{"CLASSIC1.BMP", "c1"}, {"CLASSIC2.BMP", "c2"}, {"CLASSIC.MSK", "T1\r\nB1\r\n"}},
+             "Classic",
+             "classic",
+             {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
 #endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Mix_Skin_Suffix_Case, testing::ValuesIn(Case_Mixes));
 
 TEST_F(Mix_Skin_Sources, NameTooLongForTheFileSystemWritesNothing)
 {

@@ -11,6 +11,7 @@
 
 #include "files/system_calls.h"
 #include "skins/save_check.h"
+#include "support/file_names.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
@@ -72,7 +73,12 @@ const Check_Case Cases[] = {
     {"bottom picture", {{File, "New2.bmp"}}, "New", Reason::Name_In_Use, "New2.bmp"},
     {"third picture", {{File, "New3.bmp"}}, "New", Reason::Name_In_Use, "New3.bmp"},
     {"ini and msk do not count", {{File, "New.ini"}, {File, "New.msk"}, {File, "New.INI"}}, "New", std::nullopt},
+#ifdef _WIN32 // Windows names ignore letter case: new1.bmp is New1.bmp there
+    {"names compare as the system's do", {{File, "new1.bmp"}, {File, "New 2.bmp"}}, "New", Reason::Name_In_Use,
+     "New1.bmp"},
+#else
     {"names compare exactly", {{File, "new1.bmp"}, {File, "New 2.bmp"}, {File, "NEW3.BMP"}}, "New", std::nullopt},
+#endif
     {"top picture in capitals", {{File, "CLASSIC1.BMP"}}, "CLASSIC", Reason::Name_In_Use, "CLASSIC1.BMP"},
     {"third picture in mixed case", {{File, "Retro3.Bmp"}}, "Retro", Reason::Name_In_Use, "Retro3.Bmp"},
     {"empty name tests the bare suffixes", {{File, "3.bmp"}}, "", Reason::Name_In_Use, "3.bmp"},
@@ -109,7 +115,7 @@ TEST_P(Save_Check, RefusesEveryPictureNameThatIsThere)
         return;
     EXPECT_EQ(refusal->reason, *GetParam().refused);
     if (!GetParam().path.empty()) {
-        EXPECT_EQ(refusal->path, dir.Path(GetParam().path));
+        EXPECT_EQ(As_Names_Compare(refusal->path), As_Names_Compare(dir.Path(GetParam().path)));
     }
     if (refusal->reason == Reason::Name_Blocked) {
         EXPECT_EQ(refusal->blocked_by, GetParam().blocked_by);
@@ -124,10 +130,22 @@ TEST(Save_Check, AFailureToLookRefusesWithItsReason)
 {
     Scratch_Dir dir;
     Write_File(dir.Path("Mine2.bmp"), "bmp");
+    // Opening the picture to read it is the last open of a check that finds
+    // it (on Windows looking at each name opens it too).
+    files::Reset_Calls();
+    Check_Save(dir.Path(), "Mine");
+    const int opens = files::Calls_Made(files::Call::Open);
+    // The first call that looks at a name: a status call on POSIX, an open
+    // on Windows.
+#ifdef _WIN32
+    const files::Call looking = files::Call::Open;
+#else
+    const files::Call looking = files::Call::Stat;
+#endif
 
-    files::Fail_Call(files::Call::Open, 1, EACCES);
+    files::Fail_Call(files::Call::Open, opens, EACCES);
     const auto unreadable = Check_Save(dir.Path(), "Mine");
-    files::Fail_Call(files::Call::Stat, 1, EIO);
+    files::Fail_Call(looking, 1, EIO);
     const auto unlooked = Check_Save(dir.Path(), "Free");
     files::Reset_Calls();
 
