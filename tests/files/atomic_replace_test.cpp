@@ -18,6 +18,11 @@
 #include "support/scratch_mount.h"
 #endif
 
+using test_support::Entries_Below;
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace {
 
 using files::Atomic_Replace;
@@ -57,7 +62,7 @@ TEST_P(Replace_Permissions, KeepTheReplacedFilesOrTheUsualDefault)
 
     EXPECT_EQ(error, 0);
     EXPECT_EQ(Read_File(target), "new");
-    EXPECT_EQ(Mode_Of(target), GetParam().expected);
+    EXPECT_EQ(test_support::Mode_Of(target), GetParam().expected);
     EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"}) << "a temporary was left";
 }
 

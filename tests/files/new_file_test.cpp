@@ -13,6 +13,10 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace {
 
 using files::Copy_To_New_File;
@@ -36,7 +40,7 @@ TEST(Copy_To_New_File, CopiesTheBytesAndThePermissionBits)
     ::umask(umask_before);
     ASSERT_EQ(copied, 0);
     EXPECT_EQ(Read_File(dir.Path("to")), bytes);
-    EXPECT_EQ(Mode_Of(dir.Path("to")), 0640u);
+    EXPECT_EQ(test_support::Mode_Of(dir.Path("to")), 0640u);
 #endif
 }
 

@@ -15,6 +15,10 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace {
 
 using files::Open_Regular_File;

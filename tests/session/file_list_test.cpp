@@ -11,6 +11,8 @@
 #include "support/test_files.h"
 #include "support/skin_writer.h"
 
+using test_support::Scratch_Dir;
+
 namespace {
 
 using test_support::Skin_Files;

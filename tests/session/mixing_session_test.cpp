@@ -17,6 +17,10 @@
 #include "support/test_files.h"
 #include "support/skin_writer.h"
 
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace {
 
 using session::Mixing_Session;

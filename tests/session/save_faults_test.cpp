@@ -23,6 +23,11 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+using test_support::Entries_Below;
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace {
 
 using files::Call;

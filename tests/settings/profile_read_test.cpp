@@ -9,6 +9,8 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+using test_support::Scratch_Dir;
+
 using settings::Read_Profile_String;
 
 namespace {
@@ -123,7 +125,7 @@ TEST(Read_Profile_Unreadable, FifoGivesTheDefaultWithoutWaiting)
 #ifndef _WIN32 // POSIX only: permission bits
 TEST(Read_Profile_Unreadable, NoReadPermissionGivesTheDefault)
 {
-    if (Running_As_Root())
+    if (test_support::Running_As_Root())
         GTEST_SKIP() << "root reads any file";
     Scratch_Dir dir;
     const std::string path = dir.Write("t.ini", "[Skins]\nA=1\n");

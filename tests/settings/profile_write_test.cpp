@@ -12,6 +12,9 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+
 using settings::Read_Profile_String;
 using settings::Write_Profile_String;
 
@@ -103,7 +106,7 @@ TEST(Write_Profile_File, CreatedWhenMissingWithTheUsualMode)
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Repertoire", "/a"));
     ::umask(mask);
     EXPECT_EQ(Read_File(path), "[Skins]\nRepertoire=/a\n");
-    EXPECT_EQ(Mode_Of(path), 0644u);
+    EXPECT_EQ(test_support::Mode_Of(path), 0644u);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"});
 }
 #endif
@@ -125,7 +128,7 @@ TEST(Write_Profile_File, KeepsPermissionBits)
     const std::string path = dir.Write("t.ini", "[Skins]\nLangue=FR\n");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Langue", "EN"));
-    EXPECT_EQ(Mode_Of(path), 0640u);
+    EXPECT_EQ(test_support::Mode_Of(path), 0640u);
 }
 #endif
 
@@ -217,7 +220,7 @@ TEST(Write_Profile_Failure, PathThatCannotHoldAFile)
 #ifndef _WIN32 // POSIX only: permission bits
 TEST(Write_Profile_Failure, ReadOnlyDirectoryKeepsTheOldFile)
 {
-    if (Running_As_Root())
+    if (test_support::Running_As_Root())
         GTEST_SKIP() << "root writes into read-only directories";
     Scratch_Dir dir;
     const std::string before = "[Skins]\nLangue=FR\n";
@@ -233,7 +236,7 @@ TEST(Write_Profile_Failure, ReadOnlyDirectoryKeepsTheOldFile)
 #ifndef _WIN32 // POSIX only: permission bits
 TEST(Write_Profile_Failure, UnreadableFileIsNotReplaced)
 {
-    if (Running_As_Root())
+    if (test_support::Running_As_Root())
         GTEST_SKIP() << "root reads any file";
     Scratch_Dir dir;
     const std::string before = "[Other]\nKeep=me\n";

@@ -19,6 +19,9 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+
 namespace {
 
 using files::Make_Directories;
@@ -97,8 +100,8 @@ TEST_F(First_Start, MakesThePrivateSkinsDirectoryWithCopiesOfTheSamples)
     for (const std::string &name : Sample_Files)
         EXPECT_EQ(Read_File(Skins() + "/" + name), "sample " + name);
 #ifndef _WIN32 // POSIX only: permission bits
-    EXPECT_EQ(Mode_Of(dir.Path("home")), 0700u);
-    EXPECT_EQ(Mode_Of(Skins()), 0700u);
+    EXPECT_EQ(test_support::Mode_Of(dir.Path("home")), 0700u);
+    EXPECT_EQ(test_support::Mode_Of(Skins()), 0700u);
 #endif
 }
 
@@ -138,15 +141,15 @@ TEST_F(First_Start, FailuresAreGivenBack)
 // the user's skins, and a new skin can be written into them at once.
 TEST_F(First_Start, ANormalUsersFirstStartGivesSkinsItCanSaveInto)
 {
-    if (!Running_As_Root())
+    if (!test_support::Running_As_Root())
         GTEST_SKIP() << "needs root to act as another user";
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     std::filesystem::create_directory(dir.Path("home"));
-    ASSERT_EQ(::chown(dir.Path("home").c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(dir.Path("home").c_str(), test_support::Nobody, test_support::Nobody), 0);
     const Program_Places places = Places();
 
     enum : int { Prepared = 1, Saved = 2, Unreachable = 4 };
-    const int answers = Exit_Code_As_Nobody([&] {
+    const int answers = test_support::Exit_Code_As_Nobody([&] {
         if (::access(dir.Path("home").c_str(), W_OK | X_OK) != 0)
             return int(Unreachable);
         const bool prepared = Prepare_Skins_Directory(places).empty();
@@ -175,7 +178,7 @@ TEST(Make_Directories, MakesEachMissingParentOrSaysWhyNot)
     EXPECT_EQ(Make_Directories(dir.Path("file/below")), ENOTDIR);
     EXPECT_EQ(Make_Directories(""), ENOENT);
 #ifndef _WIN32 // POSIX only: permission bits
-    if (!Running_As_Root()) {
+    if (!test_support::Running_As_Root()) {
         ASSERT_EQ(::chmod(dir.Path("a").c_str(), 0500), 0);
         EXPECT_EQ(Make_Directories(dir.Path("a/new")), EACCES);
     }

@@ -14,6 +14,8 @@
 #include "support/test_files.h"
 #include "settings/settings_place.h"
 
+using test_support::Scratch_Dir;
+
 using files::Is_Read_Only_Directory;
 using settings::Place_Settings;
 
@@ -103,7 +105,7 @@ TEST(Read_Only_Directory, DirectoryWithoutWritePermissionIs)
     ASSERT_EQ(::chmod(open.c_str(), 0777), 0); // past the umask
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
 
-    if (!Running_As_Root()) {
+    if (!test_support::Running_As_Root()) {
         ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
         EXPECT_TRUE(Is_Read_Only_Directory(locked));
         EXPECT_FALSE(Is_Read_Only_Directory(open));
@@ -111,7 +113,7 @@ TEST(Read_Only_Directory, DirectoryWithoutWritePermissionIs)
     }
     EXPECT_FALSE(Is_Read_Only_Directory(locked)) << "root may write anywhere";
     enum : int { Locked_Read_Only = 1, Open_Read_Only = 2, Unreachable = 4 };
-    const int answers = Exit_Code_As_Nobody([&] {
+    const int answers = test_support::Exit_Code_As_Nobody([&] {
         if (::access(open.c_str(), X_OK) != 0)
             return int(Unreachable);
         return (Is_Read_Only_Directory(locked) ? Locked_Read_Only : 0)

@@ -12,6 +12,9 @@
 #include "support/test_files.h"
 #include "settings/settings.h"
 
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+
 using settings::Read_Settings;
 using settings::Settings;
 using settings::Settings_Path;

@@ -23,6 +23,12 @@
 #include "support/tagged_lines.h"
 #include "support/test_files.h"
 
+using test_support::Entries_Below;
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+using test_support::Tagged_Lines;
+using test_support::Write_File;
+
 namespace {
 
 using skins::Merge_Msk;

@@ -21,6 +21,9 @@
 #include "support/scratch_mount.h"
 #endif
 
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace skins {
 
 bool operator==(const Unwritten_File &a, const Unwritten_File &b)
@@ -140,14 +143,13 @@ void Fill_Up(const std::string &directory)
 // it could not change its user.
 TEST(Mix_Result_Read_Only_Directory, EveryNewFileFailsWithEacces)
 {
-    constexpr uid_t Nobody = 65534;
     Scratch_Dir dir;
     Write_Sources(dir.Path());
     const auto mix_fails_as_expected = [&] {
         return skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten
             == Every_File_Failing_With(dir, EACCES);
     };
-    if (!Running_As_Root()) {
+    if (!test_support::Running_As_Root()) {
         std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
         EXPECT_TRUE(mix_fails_as_expected());
@@ -157,7 +159,7 @@ TEST(Mix_Result_Read_Only_Directory, EveryNewFileFailsWithEacces)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (::setresgid(Nobody, Nobody, Nobody) != 0 || ::setresuid(Nobody, Nobody, Nobody) != 0)
+        if (::setresgid(test_support::Nobody, test_support::Nobody, test_support::Nobody) != 0 || ::setresuid(test_support::Nobody, test_support::Nobody, test_support::Nobody) != 0)
             ::_exit(255);
         ::_exit(mix_fails_as_expected() ? 0 : 1);
     }

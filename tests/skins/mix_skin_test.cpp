@@ -13,6 +13,11 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+using test_support::Entries_Below;
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace {
 
 using skins::Mix_Skin;
@@ -222,7 +227,7 @@ TEST_F(Mix_Skin_Sources, VanishedDirectoryWritesNothing)
 #ifndef _WIN32 // POSIX only: permission bits
 TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
 {
-    if (Running_As_Root())
+    if (test_support::Running_As_Root())
         GTEST_SKIP() << "root writes into read-only directories";
     Write_File(dir.Path("New.ini"), "old ini");
     Write_File(dir.Path("New.msk"), "old\r\n");

@@ -15,6 +15,9 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace {
 
 using skins::Blocked_By;

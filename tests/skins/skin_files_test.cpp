@@ -12,6 +12,10 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace {
 
 using skins::Scan_Skins;
@@ -183,7 +187,7 @@ TEST(Scan_Skins, UnlistableDirectoryIsAFailureNotAnEmptyCatalogue)
 #ifndef _WIN32 // POSIX only: permission bits
 TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
 {
-    if (Running_As_Root())
+    if (test_support::Running_As_Root())
         GTEST_SKIP() << "root reads any directory";
     Scratch_Dir dir;
     const std::string locked = dir.Path("Locked");

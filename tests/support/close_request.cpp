@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+namespace test_support {
+
 bool Send_Close_Request(const std::string &display_name, unsigned long window)
 {
     Display *display = XOpenDisplay(display_name.c_str());
@@ -19,3 +21,5 @@ bool Send_Close_Request(const std::string &display_name, unsigned long window)
     XCloseDisplay(display);
     return sent;
 }
+
+} // namespace test_support

@@ -13,6 +13,8 @@
 
 #include "support/test_files.h"
 
+namespace test_support {
+
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
@@ -66,3 +68,5 @@ std::set<std::string> Scratch_Dir::Names() const
         names.insert(entry.path().filename().u8string());
     return names;
 }
+
+} // namespace test_support

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+namespace test_support {
+
 class Scratch_Dir
 {
 public:
@@ -30,3 +32,5 @@ private:
     static constexpr char Separator = static_cast<char>(std::filesystem::path::preferred_separator);
     std::string root_;
 };
+
+} // namespace test_support

@@ -10,6 +10,8 @@
 
 #include "support/first_line.h"
 
+namespace test_support {
+
 namespace {
 
 // Whether any process of the group is left.
@@ -62,3 +64,5 @@ Session_Bus::~Session_Bus()
     if (Group_Alive(pid_))
         kill(-pid_, SIGKILL);
 }
+
+} // namespace test_support

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace test_support {
+
 // A private D-Bus session bus for the suites that talk to the real program
 // through the desktop's services (the accessibility bus that screen readers
 // use is started on it on demand). Every process the bus starts stays in
@@ -23,3 +25,5 @@ private:
     int pid_ = -1;
     std::string address_;
 };
+
+} // namespace test_support

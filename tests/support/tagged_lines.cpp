@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace test_support {
+
 std::string Tagged_Lines(const std::string &bytes, char tag)
 {
     std::string carried;
@@ -18,3 +20,5 @@ std::string Tagged_Lines(const std::string &bytes, char tag)
     }
     return carried;
 }
+
+} // namespace test_support

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #endif
 
+namespace test_support {
+
 namespace fs = std::filesystem;
 
 bool Write_File(const std::string &path, const std::string &bytes)
@@ -70,3 +72,5 @@ int Exit_Code_As_Nobody(const std::function<int()> &probe)
     return WEXITSTATUS(status);
 }
 #endif
+
+} // namespace test_support

@@ -10,6 +10,8 @@
 #include <sys/types.h>
 #endif
 
+namespace test_support {
+
 // Writes the whole file, replacing what was there; true when it was written.
 bool Write_File(const std::string &path, const std::string &bytes);
 
@@ -35,3 +37,5 @@ constexpr uid_t Nobody = 65534;
 // change its user.
 int Exit_Code_As_Nobody(const std::function<int()> &probe);
 #endif
+
+} // namespace test_support

@@ -8,6 +8,8 @@
 
 #include "support/xvfb.h"
 
+using test_support::Xvfb;
+
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);

@@ -10,6 +10,8 @@
 
 #include "support/first_line.h"
 
+namespace test_support {
+
 namespace {
 
 // The display number that Xvfb writes to -displayfd once it accepts
@@ -56,3 +58,5 @@ Xvfb::~Xvfb()
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
 }
+
+} // namespace test_support

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace test_support {
+
 // A private X server for the suites that start the real program: Xvfb on a free
 // display number, chosen by the server itself, stopped when this object goes.
 class Xvfb
@@ -19,3 +21,5 @@ private:
     int pid_ = -1;
     std::string display_;
 };
+
+} // namespace test_support

@@ -17,6 +17,10 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 
+using test_support::Read_File;
+using test_support::Tagged_Lines;
+using test_support::Write_File;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -23,6 +23,9 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 
+using test_support::Read_File;
+using test_support::Write_File;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,7 +68,7 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
     c.name = "Picture" + kind.name;
     c.huge = kind.huge;
     c.prepare = [kind](Case_Run &run) {
-        if (kind.needs_non_root && Running_As_Root()) {
+        if (kind.needs_non_root && test_support::Running_As_Root()) {
             run.Skip("root reads every file");
             return;
         }

@@ -19,6 +19,9 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 
+using test_support::Read_File;
+using test_support::Write_File;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -101,7 +104,7 @@ Hostile_Case Settings_Not_A_File_Case(const std::string &name, std::function<voi
     Hostile_Case c;
     c.name = "Settings" + name;
     c.prepare = [make, needs_non_root](Case_Run &run) {
-        if (needs_non_root && Running_As_Root()) {
+        if (needs_non_root && test_support::Running_As_Root()) {
             run.Skip("root reads every file");
             return;
         }

@@ -23,6 +23,8 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 
+using test_support::Read_File;
+
 namespace {
 
 namespace fs = std::filesystem;

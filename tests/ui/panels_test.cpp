@@ -21,6 +21,8 @@
 #include "ui/widgets/picture_button.h"
 #include "support/window_controls.h"
 
+using test_support::Scratch_Dir;
+
 namespace {
 
 using namespace test_support;

@@ -34,6 +34,8 @@
 #include "ui/widgets/picture_button.h"
 #include "ui/preview_skins.h"
 
+using test_support::Scratch_Dir;
+
 namespace {
 
 using namespace preview_skins;

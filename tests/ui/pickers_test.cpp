@@ -14,6 +14,8 @@
 #include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 
+using test_support::Scratch_Dir;
+
 namespace {
 
 // ---------------------------------------------------------------- drives

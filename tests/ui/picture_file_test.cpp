@@ -18,6 +18,9 @@
 #include "support/watchdog.h"
 #include "ui/picture_file.h"
 
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace {
 
 using test_support::Bmp_Encoding;

@@ -18,6 +18,9 @@
 #include "support/window_controls.h"
 #include "ui/widgets/picture_box.h"
 
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
 namespace preview_skins {
 
 using namespace test_support;

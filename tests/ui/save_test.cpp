@@ -29,6 +29,9 @@
 #include "ui/widgets/picture_button.h"
 #include "support/window_controls.h"
 
+using test_support::Entries_Below;
+using test_support::Read_File;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -22,6 +22,9 @@
 #include "support/skin_window.h"
 #include "ui/skinner.h"
 
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+
 namespace {
 
 using preview_skins::Make_Skin;

@@ -40,6 +40,8 @@
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
 
+using test_support::Entries_Below;
+
 namespace {
 
 using namespace test_support;

@@ -15,6 +15,8 @@
 #include "ui/skinner.h"
 #include "ui/standard_texts.h"
 
+using test_support::Scratch_Dir;
+
 namespace {
 
 using lang::Language;

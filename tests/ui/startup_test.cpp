@@ -30,6 +30,9 @@
 #include "ui/preview_skins.h"
 #include "support/test_files.h"
 
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+
 namespace {
 
 using namespace preview_skins;

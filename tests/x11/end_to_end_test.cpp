@@ -22,6 +22,10 @@
 #include "support/window_input.h"
 #include "support/xdotool.h"
 
+using test_support::Read_File;
+using test_support::Send_Close_Request;
+using test_support::Tagged_Lines;
+
 namespace {
 
 namespace fs = std::filesystem;

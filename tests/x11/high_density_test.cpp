@@ -20,6 +20,8 @@
 #include "ui/pictures/pictures.h"
 #include "ui/twips.h"
 
+using test_support::Xvfb;
+
 namespace {
 
 constexpr int Scale = 2;

@@ -26,6 +26,9 @@
 #include "support/xdotool.h"
 #include "ui/pictures/pictures.h"
 
+using test_support::Scratch_Dir;
+using test_support::Send_Close_Request;
+
 namespace {
 
 using test_support::Command_Result;

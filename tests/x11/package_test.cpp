@@ -22,6 +22,9 @@
 #include "support/scratch_dir.h"
 #include "support/xdotool.h"
 
+using test_support::Scratch_Dir;
+using test_support::Send_Close_Request;
+
 namespace {
 
 using test_support::Command_Result;

@@ -15,6 +15,8 @@
 #include "support/program_run.h"
 #include "support/session_bus.h"
 
+using test_support::Session_Bus;
+
 namespace {
 
 namespace fs = std::filesystem;
