@@ -9,28 +9,13 @@
 
 #include <cstdio>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "files/system_calls_win32.h"
 
 namespace {
-
-// nullopt when the text is not valid UTF-16 (a lone surrogate half), which
-// no UTF-8 text can stand for.
-std::optional<std::string> Utf8_Of(const wchar_t *text)
-{
-    if (*text == L'\0')
-        return std::string();
-    const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0)
-        return std::nullopt;
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, utf8.data(), size, nullptr, nullptr);
-    utf8.pop_back(); // the terminating NUL
-    return utf8;
-}
 
 // A console shows the bytes it is given in its output code page: UTF-8 while
 // the program runs, the user's own again afterwards. Files and pipes take
@@ -65,12 +50,14 @@ int wmain(int argc, wchar_t **argv)
 
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
-        std::optional<std::string> argument = Utf8_Of(argv[i]);
-        if (!argument) {
+        // No UTF-8 text stands for one that is not valid UTF-16 (a lone
+        // surrogate half).
+        std::string argument;
+        if (!files::sys::Utf8_Name(argv[i], argument)) {
             std::cerr << "quarvel-mix: argument " << i << " is not valid Unicode\n";
             return cli::Exit_Usage;
         }
-        arguments.push_back(std::move(*argument));
+        arguments.push_back(std::move(argument));
     }
     return cli::Run_Program(arguments);
 }

@@ -16,7 +16,7 @@ namespace files::sys {
 // UTF-8, or ENAMETOOLONG when a name in it is longer than 255 UTF-16 units
 // (no Windows file can have such a name).
 bool Wide_Path(const char *path, std::wstring &wide);
-// The UTF-8 form of a name the system gave; false when it is not whole
+// The UTF-8 form of a name or an argument the system gave; false when it is not whole
 // UTF-16 (a lone surrogate).
 bool Utf8_Name(const wchar_t *name, std::string &utf8);
 // The errno nearest to a Win32 error (EIO for one without a near match).
