@@ -110,7 +110,11 @@ private:
     const std::string &Line_End() const { return line_end_.empty() ? New_Line_End : line_end_; }
     std::string_view Added_Line_End() const;
 
+#ifdef _WIN32
+    static inline const std::string New_Line_End = "\r\n";
+#else
     static inline const std::string New_Line_End = "\n";
+#endif
 
     files::Atomic_Replace &output_;
     std::string_view section_;

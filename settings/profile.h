@@ -14,6 +14,9 @@ namespace settings {
 // reading, as the system's own profile functions do: a value written by hand
 // as "/home/me/My Skins" reads as /home/me/My Skins.
 // Blanks around the section and key names asked for are ignored as well.
+// Lines keep the file's own line end (the first one met); a file or line
+// made anew ends its lines as the system's text files do: CR LF on Windows,
+// LF elsewhere.
 
 // The key's value, read whole, or default_value when the file, the section or
 // the key is missing, or the file cannot be read. Never fails on odd bytes.

@@ -1,5 +1,6 @@
 #include "settings/settings.h"
 
+#include "files/path_spelling.h"
 #include "settings/profile.h"
 
 namespace settings {
@@ -34,13 +35,13 @@ std::optional<Settings> Read_Settings(const std::string &path)
     const auto values = Read_Profile_Strings(path, Section, {Key_Repertoire, Key_Langue});
     if (!values)
         return std::nullopt;
-    return Settings{Setting_Value((*values)[0]), lang::Language_Of(Setting_Value((*values)[1]))};
+    return Settings{files::Program_Spelling(Setting_Value((*values)[0])), lang::Language_Of(Setting_Value((*values)[1]))};
 }
 
 bool Write_Settings(const std::string &path, const Settings &settings)
 {
     return Write_Profile_Strings(path, Section,
-                                 {{Key_Repertoire, Trim_Spaces(settings.directory)},
+                                 {{Key_Repertoire, files::Native_Spelling(Trim_Spaces(settings.directory))},
                                   {Key_Langue, std::string(lang::Code_Of(settings.language))}});
 }
 

@@ -31,14 +31,16 @@ struct Settings {
 // keeps its defaults. Otherwise each value without one pair of enclosing
 // double quotes (see Read_Profile_String), cut at a NUL byte and without
 // leading and trailing spaces; a missing "Repertoire" gives "", a missing
-// "Langue" French.
+// "Langue" French. On Windows the directory comes with "/" between its
+// directories, however the file spells it.
 std::optional<Settings> Read_Settings(const std::string &path);
 
 // Close-time writing of both keys, "Repertoire" then "Langue" ("EN" or
 // "FR"), the directory without leading and trailing spaces, in one atomic
 // replacement of the file. True when both were stored. A directory that
 // holds a line end cannot be stored and leaves its key as it was, while the
-// language is still written.
+// language is still written. On Windows the directory is written with "\\",
+// as Windows programs write paths.
 bool Write_Settings(const std::string &path, const Settings &settings);
 
 } // namespace settings

@@ -31,6 +31,15 @@ struct Write_Case
     std::string after;
 };
 
+// Lines as the layer ends them in a file that has no line end of its own.
+std::string Made_Anew(std::initializer_list<const char *> lines)
+{
+    std::string text;
+    for (const char *line : lines)
+        text += line + std::string(test_support::New_Line);
+    return text;
+}
+
 void PrintTo(const Write_Case &c, std::ostream *out)
 {
     *out << c.name;
@@ -84,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         Write_Case{"add_section_without_final_line_end", "[Other]\nB=2", "Langue", "EN",
                    "[Other]\nB=2\n[Skins]\nLangue=EN\n"},
         Write_Case{"add_section_to_file_without_line_ends", "; note", "Langue", "EN",
-                   "; note\n[Skins]\nLangue=EN\n"},
-        Write_Case{"add_section_to_empty_file", "", "Langue", "EN", "[Skins]\nLangue=EN\n"},
+                   Made_Anew({"; note", "[Skins]", "Langue=EN"})},
+        Write_Case{"add_section_to_empty_file", "", "Langue", "EN", Made_Anew({"[Skins]", "Langue=EN"})},
         Write_Case{"add_section_after_lone_byte_order_mark", "\xEF\xBB\xBF", "Langue", "EN",
-                   "\xEF\xBB\xBF[Skins]\nLangue=EN\n"},
+                   "\xEF\xBB\xBF" + Made_Anew({"[Skins]", "Langue=EN"})},
         Write_Case{"replace_after_byte_order_mark", "\xEF\xBB\xBF[Skins]\nLangue=FR\n", "Langue", "EN",
                    "\xEF\xBB\xBF[Skins]\nLangue=EN\n"},
         Write_Case{"binary_bytes_kept", "\0\xff\x80\n[Skins]\nLangue=FR\n\xfe\0"s, "Langue", "EN",

@@ -7,17 +7,21 @@
 #include <sys/stat.h>
 #endif
 
+#include "files/path_spelling.h"
 #include "settings/profile.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 #include "settings/settings.h"
 
+using test_support::New_Line;
 using test_support::Read_File;
 using test_support::Scratch_Dir;
 
+using settings::Read_Profile_String;
 using settings::Read_Settings;
 using settings::Settings;
 using settings::Settings_Path;
+using settings::Write_Profile_String;
 using settings::Write_Settings;
 
 namespace {
@@ -98,7 +102,9 @@ TEST(Write_Settings, RoundTripTrimmed)
     const std::string path = Settings_Path(dir.Path());
     const std::string directory = "/home/zo\xc3\xa9/my skins/" + std::string(300, 's');
     ASSERT_TRUE(Write_Settings(path, {"  " + directory + " ", English}));
-    EXPECT_EQ(Read_File(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
+    const std::string file = "[Skins]"s + New_Line + "Repertoire=" + files::Native_Spelling(directory) + New_Line
+                             + "Langue=EN" + New_Line;
+    EXPECT_EQ(Read_File(path), file);
 
     const std::optional<Settings> read = Read_Settings(path);
     ASSERT_TRUE(read);
@@ -107,7 +113,29 @@ TEST(Write_Settings, RoundTripTrimmed)
 
     // Closing again without a change rewrites the same file.
     ASSERT_TRUE(Write_Settings(path, *read));
-    EXPECT_EQ(Read_File(path), "[Skins]\nRepertoire=" + directory + "\nLangue=EN\n");
+    EXPECT_EQ(Read_File(path), file);
+}
+
+// Windows programs write paths with "\\" and users may type either
+// separator; inside the program a path has "/". Elsewhere "\\" is a byte of
+// a name like any other and is kept.
+TEST(Write_Settings, DirectoryIsSpelledAsTheSystemSpellsIt)
+{
+    Scratch_Dir dir;
+    const std::string path = Settings_Path(dir.Path());
+#ifdef _WIN32
+    const std::string internal = "C:/My Skins/b\xc3\xa9", stored = "C:\\My Skins\\b\xc3\xa9";
+#else
+    const std::string internal = "/home/me/a\\b", stored = internal;
+#endif
+    ASSERT_TRUE(Write_Settings(path, {internal, English}));
+    EXPECT_EQ(Read_Profile_String(path, "Skins", "Repertoire", ""), stored);
+    for (const std::string &spelling : {stored, internal}) {
+        ASSERT_TRUE(Write_Profile_String(path, "Skins", "Repertoire", spelling));
+        const std::optional<Settings> read = Read_Settings(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->directory, internal) << spelling;
+    }
 }
 
 TEST(Write_Settings, OtherSectionsAndKeysSurvive)
@@ -143,8 +171,8 @@ TEST_P(Write_Settings_In_One_Pass, EqualsTwoSingleKeyWrites)
     const std::string two_writes = dir.Write("two.ini", GetParam());
 
     ASSERT_TRUE(Write_Settings(one_pass, {"/new skins", English}));
-    ASSERT_TRUE(settings::Write_Profile_String(two_writes, "Skins", "Repertoire", "/new skins"));
-    ASSERT_TRUE(settings::Write_Profile_String(two_writes, "Skins", "Langue", "EN"));
+    ASSERT_TRUE(Write_Profile_String(two_writes, "Skins", "Repertoire", files::Native_Spelling("/new skins")));
+    ASSERT_TRUE(Write_Profile_String(two_writes, "Skins", "Langue", "EN"));
 
     EXPECT_EQ(Read_File(one_pass), Read_File(two_writes));
 }

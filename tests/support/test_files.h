@@ -15,6 +15,14 @@ namespace test_support {
 // Writes the whole file, replacing what was there; true when it was written.
 bool Write_File(const std::string &path, const std::string &bytes);
 
+// How the settings layer ends the lines of a file or section it makes anew:
+// as the system's text files do.
+#ifdef _WIN32
+inline constexpr const char *New_Line = "\r\n";
+#else
+inline constexpr const char *New_Line = "\n";
+#endif
+
 // The whole file; nullopt when it cannot be read or is a directory.
 std::optional<std::string> Read_File(const std::string &path);
 
