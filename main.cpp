@@ -2,6 +2,7 @@
 
 #include "project/facts.h"
 #include "settings/program_places.h"
+#include "ui/faces.h"
 #include "ui/skinner.h"
 
 namespace {
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     // Message boxes without a title of their own show the program's name; the
     // user's directories of an installed program are named after it too.
     QApplication::setApplicationName(QStringLiteral("Quarvel"));
+    ui::faces::Set_Interface_Font();
     // Ties the window to its menu entry (and so its icon) on desktops that ask.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(project::Application_Id));
     ui::Skinner window(QCoreApplication::applicationDirPath(), ui::Desktop_Surroundings::Instance(), Built_Layout());

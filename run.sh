@@ -4,6 +4,7 @@
 # virtual X server.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+"$here/tools/install-deps.sh" run
 "$here/tools/build.sh" -- quarvel quarvel-mix
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting Quarvel under Xvfb."

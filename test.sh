@@ -5,6 +5,7 @@
 # says), and the Windows build's suites under Wine.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+"$here/tools/install-deps.sh" test
 "$here/tools/build.sh" -DBUILD_TESTING=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
 "$here/tools/sanitize.sh"

@@ -4,7 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quarvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Quarvel")
+set(CPACK_PACKAGE_VENDOR "${QUARVEL_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "Quarvel maintainers <quarvel@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "make new skins for the Korvex calculator emulator")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -2,8 +2,9 @@
 # g++-mingw-w64-x86-64) and runs what it builds under Wine (package wine64):
 #   cmake -S . -B build-windows -G Ninja \
 #         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DBUILD_TESTING=ON
-# Such a build holds the plain libraries, quarvel-mix and their suites; the
-# window is left out (see the top-level CMakeLists.txt).
+# Such a build holds the plain libraries, quarvel-mix and their suites. With
+# Qt for Windows (tools/qt-for-windows.sh prints its folder) named as
+# -DQUARVEL_QT_KIT=<folder>, it holds the window and its suites too.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,7 +17,16 @@ set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
 
 # Headers and libraries come from the Windows side only; programs (the
 # build's own tools) from the machine that builds.
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet})
+# The Qt kit is a root of its own: its packages are found under it.
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet} ${QUARVEL_QT_KIT})
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUARVEL_QT_KIT)
+if(QUARVEL_QT_KIT)
+  list(APPEND CMAKE_PREFIX_PATH ${QUARVEL_QT_KIT})
+  # The cross-built Qt runs its code generators from the host's Qt, of the
+  # same version (Debian's multiarch layout).
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Quarvel into build/ (installing missing packages first).
+# Configures and builds Quarvel into build/; the packages come from
+# tools/install-deps.sh, which run.sh and test.sh call first.
 #   tools/build.sh [cmake configure options...] [-- build targets...]
 # Without targets it builds everything the configuration holds.
 set -euo pipefail
@@ -15,7 +16,6 @@ while [ $# -gt 0 ]; do
   options+=("$1")
   shift
 done
-"$here/tools/install-deps.sh"
 cmake -S "$here" -B "$here/build" -G Ninja "${options[@]}"
 if [ ${#targets[@]} -eq 0 ]; then
   cmake --build "$here/build"

@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Quarvel need,
-# but only those that are missing, so a set-up machine starts at once.
+# Installs the Debian packages Quarvel needs, but only those that are missing,
+# so a set-up machine starts at once.
+#   tools/install-deps.sh run    what building and running the program need
+#   tools/install-deps.sh test   all that, and what the tests need (the default)
 set -euo pipefail
+need=${1:-test}
 
-packages=(
+# Building and running: the compiler and build tools, Qt with its French
+# texts, the layout's face, and Xvfb for a machine without a display.
+run_packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-  libgtest-dev libbenchmark-dev
   fonts-liberation2
-  xvfb x11-utils xdotool libx11-dev libxfixes-dev
+  xvfb xauth
+)
+# Testing: GoogleTest and Google Benchmark; the real program driven under
+# Xvfb (xdotool, X11 headers) and through the accessibility bus; the checks a
+# Linux package faces; clang for the fuzzers; the Windows cross-build,
+# GoogleTest's sources for it, and 64-bit Wine to run it (wine64 alone: no
+# i386 architecture is needed); the installer tools.
+test_packages=(
+  libgtest-dev libbenchmark-dev
+  x11-utils xdotool libx11-dev libxfixes-dev
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream appstream-compose lintian
   dpkg-dev
   clang libclang-rt-14-dev
-  # The Windows cross-build, GoogleTest's sources for it, and 64-bit Wine to run
-  # it (wine64 alone: no i386 architecture is needed).
   g++-mingw-w64-x86-64 wine64 googletest
 )
+case $need in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: tools/install-deps.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Cross-builds the plain libraries, quarvel-mix.exe and their suites for
-# 64-bit Windows with mingw-w64 into build-windows/, and runs the suites under
-# Wine (CTest starts each program through Wine). Packages come from
-# tools/install-deps.sh; nothing is installed here.
+# Cross-builds Quarvel.exe, quarvel-mix.exe and their suites for 64-bit
+# Windows with mingw-w64 into build-windows/, with Qt for Windows from
+# tools/qt-for-windows.sh (built once per machine into the user's cache), and
+# runs the suites under Wine (CTest starts each program through Wine). Then
+# it starts the real Quarvel.exe under Wine on a private X server, driven
+# from outside by tests/x11/windows_program_test.cpp of the Linux build in
+# build/ (built here when missing). Packages come from tools/install-deps.sh;
+# nothing is installed here.
 #
 #   tools/windows.sh [CTEST OPTIONS...]   e.g. -R skins_ for the skin suites alone
 #
@@ -34,7 +38,8 @@ export LC_ALL=C.UTF-8
 # No Mono or Gecko to offer, and no menu entries or file associations written
 # into the user's home.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# The suites are console programs: no display is needed, nor used.
+# The suites are console programs or run on Qt's offscreen platform: no
+# display is needed, nor used.
 unset DISPLAY WAYLAND_DISPLAY
 
 finish() {
@@ -55,7 +60,18 @@ if ! "$wine" wineboot --init </dev/null >"$build/wineboot.log" 2>&1; then
   exit 1
 fi
 
+qt_kit=$("$here/tools/qt-for-windows.sh")
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-  -DBUILD_TESTING=ON >/dev/null
+  -DQUARVEL_QT_KIT="$qt_kit" -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+
+# The real program: its windows go to the suite's own X server, so the Wine
+# server and its desktop are started anew by the program, on that server.
+"$wineserver" -k 2>/dev/null || true
+if [ ! -f "$here/build/CMakeCache.txt" ]; then
+  cmake -S "$here" -B "$here/build" -G Ninja -DBUILD_TESTING=ON >/dev/null
+fi
+cmake --build "$here/build" --target x11_windows_program_test
+QUARVEL_WINDOWS_EXE=$build/Quarvel.exe QUARVEL_WINDOWS_SKINS=$build/Skins QUARVEL_WINE=$wine \
+  ctest --test-dir "$here/build" --output-on-failure -R '^x11_windows_program_test$'

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 
 #include "ui/control_geometry.h"
+#include "ui/faces.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
 #include "ui/twips.h"
@@ -36,14 +37,6 @@ namespace {
 constexpr Colour System_Colour_Flag = 0x80000000u;
 constexpr int System_Window_Background = 5;
 constexpr int System_Window_Text = 8;
-
-QString Font_Family(const char *face)
-{
-    const std::string name = face;
-    if (name == "MS Sans Serif" || name == "Arial")
-        return QStringLiteral("Liberation Sans");
-    return QString::fromUtf8(face);
-}
 
 // The hand at the screen's density. QCursor takes the hotspot in logical
 // pixels, but the X11 backend hands picture and hotspot to the server as they
@@ -306,7 +299,8 @@ QColor Colour_Of(Colour colour)
 QFont Font_Of(const Font_Spec &font)
 {
     const Font_Spec &face = font.face ? font : Standard_Font;
-    QFont result(Font_Family(face.face));
+    QFont result;
+    result.setFamilies(faces::Families_For(face.face));
     result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(Font_Pixels(face.points));
     result.setBold(font.bold);

@@ -1,6 +1,7 @@
 #include "ui/standard_texts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -33,6 +34,11 @@ void Remove_Installed()
 
 bool Use(lang::Language language)
 {
+    // A program built with a Qt of its own, linked in, has no system
+    // translations beside that Qt: it carries them.
+    const QString carried = QStringLiteral(":/translations");
+    if (QDir(carried).exists())
+        return Use(language, carried);
     return Use(language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

@@ -7,8 +7,9 @@ namespace ui {
 
 // Qt's own texts in the window's language, such as the buttons of the message
 // boxes and the context menu of the text field. They come from Qt's
-// translations (Debian: qt6-translations-l10n); where those are missing, Qt's
-// own English texts show.
+// translations (Debian: qt6-translations-l10n): on Linux those the system
+// installs with Qt, on Windows a copy the program carries as a resource
+// under ":/translations". Where they are missing, Qt's own English texts show.
 namespace standard_texts {
 
 // Puts Qt's texts of `language` in place of those of the language before.

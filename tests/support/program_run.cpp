@@ -57,12 +57,19 @@ Program_Run::~Program_Run()
     Stop();
 }
 
-std::string Program_Run::Prepare()
+Program_Run::Source Program_Run::Linux_Build()
 {
-    const QString program = Environment("QUARVEL_EXE");
-    const QString skins = Environment("QUARVEL_SKINS");
+    return {Environment("QUARVEL_EXE"), Environment("QUARVEL_SKINS"), {}};
+}
+
+std::string Program_Run::Prepare(const Source &source)
+{
+    const QString &program = source.program;
+    const QString &skins = source.skins;
     if (program.isEmpty() || skins.isEmpty())
-        return "QUARVEL_EXE and QUARVEL_SKINS must be set";
+        return "the program and its sample skins must be given (QUARVEL_EXE and QUARVEL_SKINS)";
+    program_name_ = QFileInfo(program).fileName();
+    emulator_ = source.emulator;
     if (!directory_.isValid())
         return "no temporary program directory";
     if (!QFile::copy(program, Program())
@@ -77,7 +84,10 @@ bool Program_Run::Start(const QProcessEnvironment &environment)
 {
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(directory_.path());
-    process_.start(Program(), {});
+    if (emulator_.isEmpty())
+        process_.start(Program(), {});
+    else
+        process_.start(emulator_, {Program()});
     return process_.waitForStarted(10000);
 }
 

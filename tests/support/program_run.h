@@ -30,11 +30,22 @@ public:
     Program_Run(const Program_Run &) = delete;
     Program_Run &operator=(const Program_Run &) = delete;
 
-    // Copies the program (QUARVEL_EXE) and its sample skins (QUARVEL_SKINS)
-    // into the program directory; empty on success, else what went wrong.
-    std::string Prepare();
+    // Where the program to run comes from: the built program, its sample
+    // skins, and for a Windows build the emulator that runs it (Wine).
+    struct Source {
+        QString program, skins, emulator;
+    };
+    // The Linux build's program, from the test's environment: QUARVEL_EXE
+    // and QUARVEL_SKINS.
+    static Source Linux_Build();
 
-    // Starts the copy from its program directory; false when it did not start.
+    // Copies the program and its sample skins into the program directory,
+    // the program under its own file name; empty on success, else what went
+    // wrong.
+    std::string Prepare(const Source &source = Linux_Build());
+
+    // Starts the copy from its program directory (through the emulator, if
+    // any); false when it did not start.
     bool Start(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
     // Asks the program to end, and ends it when it does not.
@@ -48,7 +59,7 @@ public:
     // grabbed screen there, telling where.
     void Keep_Screen();
 
-    QString Program() const { return Path(QStringLiteral("quarvel")); }
+    QString Program() const { return Path(program_name_); }
     QString Skins_Directory() const { return Path(QStringLiteral("Skins")); }
     QString Path(const QString &name) const { return directory_.filePath(name); }
     QProcess &process() { return process_; }
@@ -56,6 +67,8 @@ public:
 
 private:
     QTemporaryDir directory_;
+    QString program_name_ = QStringLiteral("quarvel");
+    QString emulator_;
     QProcess process_;
     QImage screen_;
 };

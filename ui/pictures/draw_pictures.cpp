@@ -3,7 +3,9 @@
 // names them all under the prefix /pictures. The build runs it and embeds that
 // list. The program icon for the desktop goes, at every size, into the icon
 // theme directory given second, under the icon name given third; the install
-// takes it from there.
+// takes it from there. The same sizes also go into one Windows icon file,
+// quarvel.ico in the output directory, which a Windows build puts into the
+// program.
 #include <cstdio>
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QSaveFile>
 
 #include "ui/pictures/drawing.h"
+#include "ui/pictures/icon_file.h"
 
 int main(int argc, char **argv)
 {
@@ -26,12 +29,21 @@ int main(int argc, char **argv)
         return 1;
     }
     const QDir theme(QString::fromLocal8Bit(argv[2]));
+    std::vector<QImage> icon_sizes;
     for (const auto &icon : picture_drawing::Theme_Icons(QString::fromLocal8Bit(argv[3]))) {
+        icon_sizes.push_back(icon.image);
         const QString path = theme.filePath(icon.file_name);
         if (!theme.mkpath(QFileInfo(path).path()) || !icon.image.save(path, "PNG")) {
             std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
             return 1;
         }
+    }
+    QSaveFile icon_file(output.filePath(QStringLiteral("quarvel.ico")));
+    const QByteArray icon_bytes = picture_drawing::Windows_Icon_File(icon_sizes);
+    if (icon_bytes.isEmpty() || !icon_file.open(QIODevice::WriteOnly)
+        || icon_file.write(icon_bytes) != icon_bytes.size() || !icon_file.commit()) {
+        std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(icon_file.fileName()));
+        return 1;
     }
     QByteArray resource_list = "<RCC>\n<qresource prefix=\"/pictures\">\n";
     for (const auto &picture : picture_drawing::Window_Pictures()) {
