@@ -62,7 +62,7 @@ fi
 
 qt_kit=$("$here/tools/qt-for-windows.sh")
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-  -DQUARVEL_QT_KIT="$qt_kit" -DBUILD_TESTING=ON >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DQUARVEL_QT_KIT="$qt_kit" -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 

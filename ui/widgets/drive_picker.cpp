@@ -16,7 +16,6 @@ namespace ui {
 
 namespace {
 
-
 // Kernel, service and layered file systems: nothing a user keeps skins in.
 bool Is_Pseudo_File_System(const QByteArray &type)
 {
@@ -56,6 +55,21 @@ bool Is_Hidden_Path(const QString &path)
 QString Name_Of(const QString &path)
 {
     return path.section(QLatin1Char('/'), -1);
+}
+
+// A place's caption: its label, else its folder's name; "/" is itself. A
+// drive's root is shown as Windows shows it, by its letter: "C:", or
+// "Data (D:)".
+QString Caption_Of(const QString &path, const QString &label)
+{
+    const bool drive_root = path.size() == 3 && path == Root_Of(path);
+    if (drive_root) {
+        const QString letter = path.left(2);
+        return label.isEmpty() ? letter : label + QStringLiteral(" (") + letter + QLatin1Char(')');
+    }
+    if (!label.isEmpty())
+        return label;
+    return path == QStringLiteral("/") ? path : Name_Of(path);
 }
 
 // A place the user keeps files on that "/" and the home folder do not stand for
@@ -126,7 +140,7 @@ QStringList Drive_Picker::Mounted_Drives()
 QList<Drive_Picker::Place> Drive_Picker::Places_Of(const QString &home, const QList<Volume> &volumes)
 {
     const QString root = QDir::rootPath();
-    QList<Place> places{{root, root}};
+    QList<Place> places{{root, Caption_Of(root, QString())}};
     const QString home_path = Clean_Absolute_Path(home);
     if (!home_path.isEmpty() && home_path != root)
         places.append({home_path, Name_Of(home_path)});
@@ -137,7 +151,7 @@ QList<Drive_Picker::Place> Drive_Picker::Places_Of(const QString &home, const QL
         const bool listed = std::any_of(others.begin(), others.end(),
                                         [&](const Place &place) { return place.path == mount_point; });
         if (!listed && Is_User_Volume(volume, mount_point, home_path))
-            others.append({mount_point, volume.label.isEmpty() ? Name_Of(mount_point) : volume.label});
+            others.append({mount_point, Caption_Of(mount_point, volume.label)});
     }
     // As file managers order names: "disk 2" before "Disk 10". The C locale
     // would compare code points, so it sorts as English does.
