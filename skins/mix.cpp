@@ -76,7 +76,7 @@ public:
             not_placed_.push_back(suffix);
             return true;
         }
-        files::Atomic_Replace &target = placed_.emplace_back(target_path, files::If_Taken::Refuse);
+        files::Atomic_Replace &target = copies_.emplace_back(target_path, files::If_Taken::Refuse);
         std::optional<Unwritten_File> failed = Copy_Into(source, source_path, target, target_path);
         if (!target.Installed())
             not_placed_.push_back(suffix);
@@ -93,13 +93,13 @@ public:
     // Takes back the pictures put in place, and gives the refusal.
     Mix_Result Refused(Save_Refusal refusal)
     {
-        for (files::Atomic_Replace &picture : placed_)
+        for (files::Atomic_Replace &picture : copies_)
             picture.Withdraw();
         return {std::move(refusal), {}};
     }
 
 private:
-    std::deque<files::Atomic_Replace> placed_;
+    std::deque<files::Atomic_Replace> copies_; // every copy started, in place or not
     std::vector<const char *> not_placed_;
 };
 
