@@ -182,7 +182,7 @@ TEST(Atomic_Replace, AFreeNameTakenMeanwhileIsNeverReplaced)
         [](const std::string &name) { std::filesystem::create_symlink("nowhere", name); },
 #endif
     };
-    for (const bool unnamed_refused : Unnamed_Refused) {
+    for ([[maybe_unused]] const bool unnamed_refused : Unnamed_Refused) {
         for (const auto &take : takers) {
             Scratch_Dir dir;
 #ifndef _WIN32
