@@ -109,6 +109,10 @@ int Mix(const std::vector<std::string> &operands, std::ostream &err)
     }
 
     const skins::Mix_Result result = skins::Mix_Skin(directory, top, bottom, new_name, nullptr);
+    if (result.refusal) {
+        err << Program << Refusal_Text(*result.refusal, directory, new_name) << '\n';
+        return Exit_Refused;
+    }
     for (const skins::Unwritten_File &file : result.unwritten)
         Tell_Unwritten(file, err);
     return result.Complete() ? Exit_Done : Exit_Partly_Written;

@@ -12,27 +12,25 @@ namespace files {
 
 namespace {
 
-// Mode 0666 lets the kernel apply the umask, as for any new file.
-constexpr mode_t New_File_Mode = 0666;
-
 // The errors of a file system (or a kernel) that cannot make unnamed files.
 bool Unnamed_Files_Refused(int error)
 {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-// The permission bits of the file replaced. Only a free name lets the new
-// file keep its own: a target that cannot be looked at is not replaced by
-// a file that would open it up, or lock its owner out. Nothing but a
-// regular file is replaced: not a directory, nor a FIFO or a device.
-int Keep_Permissions(const std::string &target, const Unique_Fd &file)
+// What stands under the target's name: 0 when nothing does, EEXIST for a
+// regular file, whose permission bits `file` then takes. Only a free name
+// lets the new file keep its own: a target that cannot be looked at is not
+// replaced by a file that would open it up, or lock its owner out. Nothing
+// but a regular file is replaced: not a directory, nor a FIFO or a device.
+int Take_Permissions_Of(const std::string &target, const Unique_Fd &file)
 {
     File_Info status;
     if (sys::Stat(target.c_str(), status) != 0)
         return errno == ENOENT ? 0 : errno;
     if (status.kind != File_Kind::Regular)
         return status.kind == File_Kind::Directory ? EISDIR : EINVAL;
-    return sys::Fchmod(file.Get(), status.permissions) == 0 ? 0 : errno;
+    return sys::Fchmod(file.Get(), status.permissions) == 0 ? EEXIST : errno;
 }
 
 } // namespace
@@ -43,7 +41,7 @@ void Atomic_Replace::Start()
 {
     const std::string directory = Directory_Part(target_);
     file_ = Unique_Fd(sys::Open(directory.empty() ? "." : directory.c_str(),
-                                O_TMPFILE | O_WRONLY | O_NOCTTY | O_CLOEXEC, New_File_Mode));
+                                O_TMPFILE | O_WRONLY | O_NOCTTY | O_CLOEXEC, permissions_ & 0777));
     if (file_.Valid())
         return;
     if (!Unnamed_Files_Refused(errno)) {
@@ -51,20 +49,35 @@ void Atomic_Replace::Start()
         return;
     }
     error_ = With_Temporary_Name(target_, temporary_, [this](const std::string &name) {
-        file_ = Unique_Fd(sys::Create_New_File(name.c_str(), New_File_Mode));
+        file_ = Unique_Fd(sys::Create_New_File(name.c_str(), permissions_));
         return file_.Valid() ? 0 : errno;
     });
 }
 
+// Everything slow (the flush of the content) is done before the new file
+// gets any name; from then on it is named and put in place with nothing
+// between.
 int Atomic_Replace::Install()
 {
     if (!content_->Flush())
         return content_->Error();
-    if (const int error = Keep_Permissions(target_, file_))
-        return error;
+    int taken = 0;
+    if (if_taken_ == If_Taken::Replace) {
+        taken = Take_Permissions_Of(target_, file_);
+        if (taken != 0 && taken != EEXIST)
+            return taken;
+    }
     if (const int error = Sync(file_))
         return error;
-    // An unnamed file gets its temporary name only now that it is whole.
+    if (sys::Fstat(file_.Get(), placed_) != 0)
+        return errno;
+    if (temporary_.empty() && taken == 0) {
+        if (sys::Link_Unnamed(file_.Get(), target_.c_str()) == 0)
+            return Installed_Now();
+        // A file put under the name meanwhile is replaced as any other.
+        if (errno != EEXIST || if_taken_ == If_Taken::Refuse)
+            return errno;
+    }
     if (temporary_.empty()) {
         const int error = With_Temporary_Name(target_, temporary_, [this](const std::string &name) {
             return sys::Link_Unnamed(file_.Get(), name.c_str()) == 0 ? 0 : errno;
@@ -72,12 +85,11 @@ int Atomic_Replace::Install()
         if (error != 0)
             return error;
     }
-    if (const int error = file_.Close())
-        return error;
-    if (sys::Rename(temporary_.c_str(), target_.c_str()) != 0)
+    const int renamed = if_taken_ == If_Taken::Refuse ? sys::Rename_No_Replace(temporary_.c_str(), target_.c_str())
+                                                      : sys::Rename(temporary_.c_str(), target_.c_str());
+    if (renamed != 0)
         return errno;
-    installed_ = true;
-    return Sync_Directory_Of(target_);
+    return Installed_Now();
 }
 
 } // namespace files

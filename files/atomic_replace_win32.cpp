@@ -33,33 +33,37 @@ int What_Is_Replaced(const std::string &target)
 void Atomic_Replace::Start()
 {
     error_ = With_Temporary_Name(target_, temporary_, [this](const std::string &name) {
-        file_ = Unique_Fd(sys::Create_File(name.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL));
+        file_ = Unique_Fd(sys::Create_New_File(name.c_str(), permissions_));
         return file_.Valid() ? 0 : errno;
     });
 }
 
-// An existing target is replaced with ReplaceFileW, which gives the new file
-// the old one's attributes and access rights; a free name takes the new file
-// by a move. Either is one step: the target is the old file or the new one.
+// A free name takes the new file by a move that never replaces. An existing
+// target, when it may be replaced, is replaced with ReplaceFileW, which gives
+// the new file the old one's attributes and access rights. Either is one
+// step: the target is the old file (or none) or the new one.
 int Atomic_Replace::Install()
 {
     if (!content_->Flush())
         return content_->Error();
-    const int replaced = What_Is_Replaced(target_);
+    const int replaced = if_taken_ == If_Taken::Replace ? What_Is_Replaced(target_) : 0;
     if (replaced != 0 && replaced != EEXIST)
         return replaced;
     if (const int error = Sync(file_))
         return error;
+    if (sys::Handle_Info(file_.Get(), placed_) != 0)
+        return errno;
     if (const int error = file_.Close())
         return error;
+    if (if_taken_ == If_Taken::Refuse)
+        return sys::Rename_No_Replace(temporary_.c_str(), target_.c_str()) == 0 ? Installed_Now() : errno;
     int moved = replaced == EEXIST ? sys::Replace_File(target_.c_str(), temporary_.c_str()) : -1;
     // A target removed meanwhile leaves the name free.
     if (moved != 0 && (replaced != EEXIST || errno == ENOENT))
         moved = sys::Move_File(temporary_.c_str(), target_.c_str());
     if (moved != 0)
         return errno;
-    installed_ = true;
-    return 0;
+    return Installed_Now();
 }
 
 } // namespace files

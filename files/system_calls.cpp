@@ -49,6 +49,7 @@ const char *Name_Of(Call call)
     case Call::Write: return "write";
     case Call::Flush: return "flush";
     case Call::Rename: return "rename";
+    case Call::Rename_No_Replace: return "rename-noreplace";
     case Call::Link: return "link";
     case Call::Chmod: return "chmod";
     case Call::Close: return "close";

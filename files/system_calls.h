@@ -21,6 +21,7 @@ enum class Call {
     Write,    // write; WriteFile
     Flush,    // fsync, of a file or a directory; FlushFileBuffers
     Rename,   // rename; ReplaceFileW, MoveFileExW
+    Rename_No_Replace, // a rename that never replaces: renameat2 (or link); MoveFileExW
     Link,     // giving an unnamed file a name (POSIX only)
     Chmod,    // fchmod (POSIX only)
     Close,    // close, closedir; CloseHandle, FindClose
@@ -28,9 +29,10 @@ enum class Call {
     Remove,   // unlink; DeleteFileW
     Make,     // mkdir; CreateDirectoryW
 };
-inline constexpr Call All_Calls[] = {Call::Open,  Call::Stat,  Call::Read,  Call::Write, Call::Flush, Call::Rename,
-                                     Call::Link,  Call::Chmod, Call::Close, Call::List,  Call::Remove,
-                                     Call::Make};
+inline constexpr Call All_Calls[] = {Call::Open,   Call::Stat,   Call::Read,  Call::Write,
+                                     Call::Flush,  Call::Rename, Call::Rename_No_Replace,
+                                     Call::Link,   Call::Chmod,  Call::Close, Call::List,
+                                     Call::Remove, Call::Make};
 const char *Name_Of(Call call);
 
 namespace sys {
@@ -44,6 +46,10 @@ int Unlink(const char *path);
 // link, is refused (EEXIST). The new file has the permission bits less the
 // umask; on Windows it is read-only when they give no one the right to write.
 Fd Create_New_File(const char *path, unsigned permissions);
+// Renames `from` to `to` only when nothing stands under `to`, not even a
+// dangling link (EEXIST): checking and renaming are one step, so of two
+// programs renaming to one name, one gets it and the other is refused.
+int Rename_No_Replace(const char *from, const char *to);
 // Makes a directory that only its owner may enter (0700 less the umask; on
 // Windows as its parent's rights give).
 int Make_Directory(const char *path);

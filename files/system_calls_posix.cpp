@@ -133,6 +133,22 @@ int Rename(const char *from, const char *to)
     return Fails_Now(Call::Rename) ? -1 : std::rename(from, to);
 }
 
+int Rename_No_Replace(const char *from, const char *to)
+{
+    if (Fails_Now(Call::Rename_No_Replace))
+        return -1;
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    // A file system that cannot rename without replacing (NFS, some FUSE
+    // file systems) can still make a hard link, which never replaces either.
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    if (::link(from, to) != 0)
+        return -1;
+    ::unlink(from);
+    return 0;
+}
+
 int Link_Unnamed(int fd, const char *path)
 {
     if (Fails_Now(Call::Link))

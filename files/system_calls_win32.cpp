@@ -338,6 +338,16 @@ int Replace_File(const char *replaced, const char *replacement)
     return Failed(-1);
 }
 
+int Rename_No_Replace(const char *from, const char *to)
+{
+    if (Fails_Now(Call::Rename_No_Replace))
+        return -1;
+    std::wstring wide_from, wide_to;
+    if (!Wide_Path(from, wide_from) || !Wide_Path(to, wide_to))
+        return -1;
+    return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : Failed(-1);
+}
+
 int Move_File(const char *from, const char *to)
 {
     if (Fails_Now(Call::Rename))

@@ -161,6 +161,9 @@ Save_Result Mixing_Session::Save(const std::string &typed_name, const std::funct
         return {std::move(refusal), {}};
     listener_->Mix_Starting();
     skins::Mix_Result mix = skins::Mix_Skin(directory, top_name, bottom_name, new_name, yield);
+    // Another save took the name first: this one left nothing behind.
+    if (mix.refusal)
+        return {std::move(mix.refusal), {}};
     Init_List();
     Select_Skin(Side::Top, new_name);
     Select_Skin(Side::Bottom, new_name);

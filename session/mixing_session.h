@@ -38,7 +38,8 @@ public:
     virtual void Link_Changed(bool /*linked*/) {}
     virtual void Height_Changed(bool /*short_height*/) {}
     virtual void Language_Changed(lang::Language) {}
-    // A save passed its checks and starts writing files.
+    // A save passed its checks and starts writing files. It may still be
+    // refused, when another save takes the name first.
     virtual void Mix_Starting() {}
     // The outermost operation is over: what it reported stands until the
     // next one. One action may ask for the preview several times; only the
@@ -117,8 +118,9 @@ public:
 
     // Writes the chosen top and bottom as a new skin named `typed_name`
     // (spaces at both ends removed), relists the directory and selects the new
-    // skin in both lists. A refused save (see skins::Check_Save) changes nothing. `yield` runs once
-    // between the copies and the merge.
+    // skin in both lists. A refused save (see skins::Check_Save, and
+    // skins::Mix_Skin for a name another save took meanwhile) changes
+    // nothing. `yield` runs once between the copies and the merge.
     Save_Result Save(const std::string &typed_name, const std::function<void()> &yield);
 
 private:

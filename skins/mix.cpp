@@ -1,6 +1,7 @@
 #include "skins/mix.h"
 
 #include <cerrno>
+#include <deque>
 #include <string_view>
 #include <utility>
 
@@ -34,14 +35,11 @@ int Copy_All(const files::Opened_File &source, files::Atomic_Replace &target)
     return in.Error();
 }
 
-// Replaces `target` by a whole copy of `source`, atomically: a copy that
-// fails half-way leaves an existing target as it was.
-std::optional<Unwritten_File> Replace_By_Copy(const std::string &source_path, const std::string &target_path)
+// Puts a whole copy of the open `source` in place as `target`: a copy that
+// fails half-way leaves the target's name as it was.
+std::optional<Unwritten_File> Copy_Into(const files::Opened_File &source, const std::string &source_path,
+                                        files::Atomic_Replace &target, const std::string &target_path)
 {
-    const files::Opened_File source = files::Open_Regular_File(source_path);
-    if (!source.Opened())
-        return Unwritten_File{target_path, source_path, source.error};
-    files::Atomic_Replace target(target_path);
     if (!target.Started())
         return Unwritten_File{target_path, target_path, target.Error()};
     if (const int error = Copy_All(source, target))
@@ -49,11 +47,61 @@ std::optional<Unwritten_File> Replace_By_Copy(const std::string &source_path, co
     return Committed(target, target_path);
 }
 
-void Add_Copy(Mix_Result &result, const std::string &source, const std::string &target)
+// Replaces `target` by a whole copy of `source`.
+void Add_Copy(Mix_Result &result, const std::string &source_path, const std::string &target_path)
 {
-    if (auto failed = Replace_By_Copy(source, target))
+    const files::Opened_File source = files::Open_Regular_File(source_path);
+    if (!source.Opened()) {
+        result.unwritten.push_back({target_path, source_path, source.error});
+        return;
+    }
+    files::Atomic_Replace target(target_path);
+    if (auto failed = Copy_Into(source, source_path, target, target_path))
         result.unwritten.push_back(std::move(*failed));
 }
+
+// The new skin's pictures, each copied to a name that must be free: the
+// step that puts a picture in place is also the one that claims its name.
+class New_Pictures
+{
+public:
+    // Copies a picture; a failure is noted in `result` and the mix goes on.
+    // False when the name was taken by the time the copy went in place.
+    bool Add(const std::string &source_path, const std::string &target_path, const char *suffix,
+             Mix_Result &result)
+    {
+        const files::Opened_File source = files::Open_Regular_File(source_path);
+        if (!source.Opened()) {
+            result.unwritten.push_back({target_path, source_path, source.error});
+            not_placed_.push_back(suffix);
+            return true;
+        }
+        files::Atomic_Replace &target = copies_.emplace_back(target_path, files::If_Taken::Refuse);
+        std::optional<Unwritten_File> failed = Copy_Into(source, source_path, target, target_path);
+        if (!target.Installed())
+            not_placed_.push_back(suffix);
+        if (failed && failed->error == EEXIST && failed->failed_path == target_path && !target.Installed())
+            return false;
+        if (failed)
+            result.unwritten.push_back(std::move(*failed));
+        return true;
+    }
+
+    // The pictures not written by this mix.
+    const std::vector<const char *> &Not_Placed() const { return not_placed_; }
+
+    // Takes back the pictures put in place, and gives the refusal.
+    Mix_Result Refused(Save_Refusal refusal)
+    {
+        for (files::Atomic_Replace &picture : copies_)
+            picture.Withdraw();
+        return {std::move(refusal), {}};
+    }
+
+private:
+    std::deque<files::Atomic_Replace> copies_; // every copy started, in place or not
+    std::vector<const char *> not_placed_;
+};
 
 // Pass 1 makes the new .msk afresh; pass 2 appends to it.
 enum class Pass_Start { Empty_First, At_End };
@@ -150,9 +198,21 @@ Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, c
     const auto bottom = [&](const char *suffix) { return Skin_Path_To_Read(directory, bottom_name, suffix); };
     const auto made = [&](const char *suffix) { return Skin_Path(directory, new_name, suffix); };
 
-    Add_Copy(result, top(Suffix_Top), made(Suffix_Top));
-    Add_Copy(result, bottom(Suffix_Bottom), made(Suffix_Bottom));
-    Add_Copy(result, bottom(Suffix_Third), made(Suffix_Third));
+    New_Pictures pictures;
+    for (const auto &[source, suffix] : {std::pair{top(Suffix_Top), Suffix_Top},
+                                         std::pair{bottom(Suffix_Bottom), Suffix_Bottom},
+                                         std::pair{bottom(Suffix_Third), Suffix_Third}}) {
+        if (!pictures.Add(source, made(suffix), suffix, result)) {
+            // Told as Check_Save would tell what now stands there.
+            std::optional<Save_Refusal> refusal = Pictures_In_The_Way(directory, new_name, {suffix});
+            return pictures.Refused(refusal ? std::move(*refusal)
+                                            : Save_Refusal{Save_Refusal::Reason::Name_In_Use, made(suffix)});
+        }
+    }
+    // A picture this mix did not write may since be another save's: the
+    // name is then theirs.
+    if (auto refusal = Pictures_In_The_Way(directory, new_name, pictures.Not_Placed()))
+        return pictures.Refused(std::move(*refusal));
     Add_Copy(result, bottom(Suffix_Ini), made(Suffix_Ini));
     if (yield)
         yield();

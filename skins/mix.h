@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "skins/save_check.h"
+
 // Making a new skin from two existing ones in the same skins directory: the
 // top skin gives the top picture and the "T" lines of its .msk; the bottom
 // skin gives the bottom and third pictures, the .ini and the "B" lines.
@@ -22,20 +24,29 @@ struct Unwritten_File {
     bool in_place = false;
 };
 
-// What a mix did: each new file not (wholly) written, once, in the order of
-// the mix's steps; empty when the whole skin was written.
+// What a mix did: refused, with nothing of its own left; or each new file
+// not (wholly) written, once, in the order of the mix's steps; neither when
+// the whole skin was written.
 struct Mix_Result {
+    std::optional<Save_Refusal> refusal;
     std::vector<Unwritten_File> unwritten;
-    bool Complete() const { return unwritten.empty(); }
+    bool Complete() const { return !refusal && unwritten.empty(); }
 };
 
-// Writes the new skin: four whole-file copies, each replacing its target and
-// each tried on its own (a missing source is a skipped copy), then `yield`
-// exactly once, then Merge_Msk. The source files are found through
-// Skin_Path_To_Read, the new files are named by Skin_Path. Every new file is
-// replaced as one step: it is the old file or the whole new one, never a
-// part. Nothing is undone: what was written stays, and every new file that
-// could not be written is in the result.
+// Writes the new skin: the three pictures, each copied to its free name,
+// never replacing anything; then the .ini, replacing an older one; `yield`
+// exactly once; then Merge_Msk. Each copy is tried on its own (a missing
+// source is a skipped copy). The source files are found through
+// Skin_Path_To_Read, the new files are named by Skin_Path. Every new file
+// goes in place as one step: it is the old file (or none) or the whole new
+// one, never a part.
+// Saves running at once under one new name make one skin, never a mix of
+// two: a picture name taken by the time the copy goes in place, or a
+// picture this mix did not write that another has since, refuses the mix
+// as Name_In_Use (as Check_Save would) before the .ini and the .msk; the
+// pictures it had put in place are then removed. Otherwise nothing is
+// undone: what was written stays, and every new file that could not be
+// written is in the result.
 // The caller has checked the save first (Check_Save): a new name that is
 // not a skin name would write outside the directory.
 Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, const std::string &bottom_name,

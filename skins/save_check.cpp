@@ -39,12 +39,15 @@ Save_Refusal What_Is_At(const std::string &path, const files::File_Status &name)
     return {Save_Refusal::Reason::Name_In_Use, path};
 }
 
+} // namespace
+
 // Only "no such file" leaves a spelling free; any other answer, and any
 // failure to look, holds the name.
-std::optional<Save_Refusal> Picture_In_The_Way(const std::string &directory, const std::string &new_name)
+std::optional<Save_Refusal> Pictures_In_The_Way(const std::string &directory, const std::string &new_name,
+                                                const std::vector<const char *> &suffixes)
 {
     const std::string stem = Skin_Path(directory, new_name, "");
-    for (const char *suffix : {Suffix_Top, Suffix_Bottom, Suffix_Third}) {
+    for (const char *suffix : suffixes) {
         for (const std::string &spelling : Suffix_Spellings(suffix)) {
             const std::string path = stem + spelling;
             const files::File_Status name = files::Link_Status_Of(path);
@@ -58,13 +61,11 @@ std::optional<Save_Refusal> Picture_In_The_Way(const std::string &directory, con
     return std::nullopt;
 }
 
-} // namespace
-
 std::optional<Save_Refusal> Check_Save(const std::string &directory, const std::string &new_name)
 {
     if (!Is_Skin_Name(new_name))
         return Save_Refusal{Save_Refusal::Reason::Not_A_Skin_Name, {}};
-    return Picture_In_The_Way(directory, new_name);
+    return Pictures_In_The_Way(directory, new_name, {Suffix_Top, Suffix_Bottom, Suffix_Third});
 }
 
 std::optional<Save_Refusal> Check_Save(const std::string &directory, const std::string &new_name,

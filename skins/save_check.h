@@ -19,7 +19,7 @@ enum class Blocked_By {
 struct Save_Refusal {
     enum class Reason {
         Not_A_Skin_Name, // the new name fails Is_Skin_Name
-        Name_In_Use,     // a picture of the new name opens: `path`
+        Name_In_Use,     // a picture of the new name opens, or was put there by another save: `path`
         Name_Blocked,    // something else of a picture's name is there: `path`, `blocked_by`, `error`
         No_Such_Source,  // the top or bottom skin is not in the catalogue: `path` holds its name
     };
@@ -35,6 +35,11 @@ struct Save_Refusal {
 // Skin_Path_To_Read), and every look-up says "no such file". The first
 // refusal, or nullopt when the save may go on.
 std::optional<Save_Refusal> Check_Save(const std::string &directory, const std::string &new_name);
+
+// The same look-up for some of the pictures alone: the first that is not
+// free, as Check_Save would refuse it.
+std::optional<Save_Refusal> Pictures_In_The_Way(const std::string &directory, const std::string &new_name,
+                                                const std::vector<const char *> &suffixes);
 
 // The same, and the top and bottom skins must be in `catalogue` (a mistyped
 // name would otherwise make a partial skin).

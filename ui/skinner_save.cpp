@@ -92,8 +92,8 @@ void Skinner::Connect_Save()
 }
 
 // Asks, then lets the session refuse a name that is not one file name or
-// that an existing skin uses, or write the new skin, relist the directory and
-// select the new skin in both pickers. A skin written only in part is said
+// that an existing skin uses (or another save took meanwhile), or write the
+// new skin, relist the directory and select the new skin in both pickers. A skin written only in part is said
 // so once the lists show it.
 void Skinner::Save_Clicked()
 {
@@ -104,13 +104,15 @@ void Skinner::Save_Clicked()
         controls_.Name_Field->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The save yields only to paint: a click or a key waits until it is over,
+    // so no second save, picker change or directory change starts inside it.
     const session::Save_Result result =
-        session_.Save(controls_.Name_Field->text().toStdString(), [] { QCoreApplication::processEvents(); });
+        session_.Save(controls_.Name_Field->text().toStdString(), [this] { repaint(); });
+    Normal_Cursor();
     if (result.refusal) {
         Show_Refusal(*result.refusal);
         return;
     }
-    Normal_Cursor();
     if (!result.unwritten.empty())
         Show_Unwritten(result);
 }

@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -166,6 +167,63 @@ TEST(Atomic_Replace, ReplacesAnOldFileOrTakesAFreeName)
         EXPECT_EQ(Read_File(name), content);
     }
     EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"\xc3\x89t\xc3\xa9.msk"});
+}
+
+// A file that must take a free name: whatever stands under the name by the
+// time the new file goes in place (a file, a directory, a dangling link put
+// there while it was written) stays as it was, and the new file is gone
+// without a trace, written unnamed or under a temporary name.
+TEST(Atomic_Replace, AFreeNameTakenMeanwhileIsNeverReplaced)
+{
+    const std::function<void(const std::string &)> takers[] = {
+        [](const std::string &name) { Write_File(name, "another's"); },
+        [](const std::string &name) { std::filesystem::create_directory(name); },
+#ifndef _WIN32 // links need a privilege on Windows
+        [](const std::string &name) { std::filesystem::create_symlink("nowhere", name); },
+#endif
+    };
+    for ([[maybe_unused]] const bool unnamed_refused : Unnamed_Refused) {
+        for (const auto &take : takers) {
+            Scratch_Dir dir;
+#ifndef _WIN32
+            if (unnamed_refused)
+                files::Fail_Call(files::Call::Open, 1, EOPNOTSUPP);
+#endif
+            std::filesystem::file_type before;
+            {
+                Atomic_Replace file(dir.Path("Target"), files::If_Taken::Refuse);
+                files::Reset_Calls();
+                ASSERT_TRUE(file.Started());
+                file.Write("mine");
+                take(dir.Path("Target"));
+                before = std::filesystem::symlink_status(dir.Path("Target")).type();
+                EXPECT_EQ(file.Commit(), EEXIST);
+                EXPECT_FALSE(file.Installed());
+            }
+            EXPECT_EQ(std::filesystem::symlink_status(dir.Path("Target")).type(), before);
+            EXPECT_NE(Read_File(dir.Path("Target")), "mine");
+            EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
+        }
+    }
+}
+
+// Taking back a file put under a free name removes it, but not a file that
+// another program has put under that name since.
+TEST(Atomic_Replace, WithdrawRemovesOnlyTheFilePutInPlace)
+{
+    Scratch_Dir dir;
+    for (const bool replaced_since : {false, true}) {
+        Atomic_Replace file(dir.Path("Target"), files::If_Taken::Refuse);
+        file.Write("mine");
+        ASSERT_EQ(file.Commit(), 0);
+        if (replaced_since) {
+            Write_File(dir.Path("Other"), "another's");
+            std::filesystem::rename(dir.Path("Other"), dir.Path("Target"));
+        }
+        EXPECT_EQ(file.Withdraw(), 0);
+        EXPECT_EQ(Read_File(dir.Path("Target")), replaced_since ? std::optional<std::string>("another's") : std::nullopt);
+        std::filesystem::remove(dir.Path("Target"));
+    }
 }
 
 #ifndef _WIN32 // POSIX only: mounts

@@ -77,9 +77,11 @@ const Result_Case Cases[] = {
     {"missing top .msk",
      [](const std::string &directory) { return std::filesystem::remove(directory + "/Top.msk"); },
      {{"New.msk", "Top.msk", ENOENT}}},
+    // A picture's name taken after the checks refuses the whole mix
+    // instead (mix_skin_test.cpp).
     {"target taken by a directory",
-     [](const std::string &directory) { return std::filesystem::create_directory(directory + "/New2.bmp"); },
-     {{"New2.bmp", "New2.bmp", EISDIR}}},
+     [](const std::string &directory) { return std::filesystem::create_directory(directory + "/New.ini"); },
+     {{"New.ini", "New.ini", EISDIR}}},
 #ifndef _WIN32 // POSIX only: Windows flushes no directory, its renames write through
     // The first picture is flushed, renamed, then its directory flushed.
     {"directory not flushed after a picture",

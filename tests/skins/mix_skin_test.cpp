@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -78,19 +79,66 @@ TEST_F(Mix_Skin_Sources, MissingOrUnusableSourcesAreSkippedAndOldTargetsKept)
     std::filesystem::remove(dir.Path("Bot.ini"));
     std::filesystem::remove(dir.Path("Top1.bmp"));
     std::filesystem::create_directory(dir.Path("Top1.bmp"));
-    Write_File(dir.Path("New1.bmp"), "old top");
     Write_File(dir.Path("New.ini"), "old ini");
 
     int yields = 0;
-    Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] { ++yields; });
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] { ++yields; });
 
+    EXPECT_FALSE(result.refusal);
     EXPECT_EQ(yields, 1);
-    EXPECT_EQ(Made("1.bmp"), "old top");
+    EXPECT_EQ(Made("1.bmp"), std::nullopt);
     EXPECT_EQ(Made("2.bmp"), "bottom2.bmp");
     EXPECT_EQ(Made("3.bmp"), std::nullopt);
     EXPECT_EQ(Made(".ini"), "old ini");
     EXPECT_EQ(Made(".msk"), "T1\r\nB2\r\n");
 }
+
+// Another save under the same name got a picture name first, after this
+// save's checks: whether this mix meets it as it puts that picture in
+// place, or finds it under a picture name it did not write itself (its
+// source missing), the name is the other save's. The mix is refused before
+// the .ini and the .msk, takes back the pictures it put in place and leaves
+// the other's files as they were.
+struct Taken_Case {
+    const char *label;
+    const char *taken;          // the picture another save put in place
+    const char *missing_source; // a source this mix lacks; nullptr: none
+};
+
+void PrintTo(const Taken_Case &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class Mix_Skin_Name_Taken : public Mix_Skin_Sources, public testing::WithParamInterface<Taken_Case> {};
+
+TEST_P(Mix_Skin_Name_Taken, RefusesAndTakesBackItsOwnPictures)
+{
+    if (GetParam().missing_source)
+        std::filesystem::remove(dir.Path(GetParam().missing_source));
+    Write_File(dir.Path(std::string("New") + GetParam().taken), "another save's picture");
+    const std::set<std::string> before = Entries_Below(dir.Path());
+
+    int yields = 0;
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] { ++yields; });
+
+    ASSERT_TRUE(result.refusal);
+    EXPECT_EQ(result.refusal->reason, skins::Save_Refusal::Reason::Name_In_Use);
+    EXPECT_EQ(result.refusal->path, dir.Path(std::string("New") + GetParam().taken));
+    EXPECT_TRUE(result.unwritten.empty());
+    EXPECT_FALSE(result.Complete());
+    EXPECT_EQ(yields, 0);
+    EXPECT_EQ(Entries_Below(dir.Path()), before);
+    EXPECT_EQ(Made(GetParam().taken), "another save's picture");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Mix_Skin_Name_Taken,
+                         testing::Values(Taken_Case{"TopPicture", "1.bmp", nullptr},
+                                         Taken_Case{"BottomPicture", "2.bmp", nullptr},
+                                         Taken_Case{"ThirdPicture", "3.bmp", nullptr},
+                                         Taken_Case{"TopPictureWithoutSource", "1.bmp", "Top1.bmp"},
+                                         Taken_Case{"ThirdPictureWithoutSource", "3.bmp", "Bot3.bmp"}),
+                         [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(Mix_Skin_Sources, ExistingTargetsAreReplaced)
 {
@@ -103,18 +151,21 @@ TEST_F(Mix_Skin_Sources, ExistingTargetsAreReplaced)
     EXPECT_EQ(Made(".msk"), "T1\r\nB2\r\n");
 }
 
-TEST_F(Mix_Skin_Sources, TargetThatIsADirectoryFailsAloneAndLeavesNoTemporary)
+// Something that is no picture under a picture's name, put there after the
+// checks: the mix is refused as the checks would refuse it, and leaves nothing.
+TEST_F(Mix_Skin_Sources, TargetThatIsADirectoryRefusesTheMixAndLeavesNothing)
 {
     std::filesystem::create_directory(dir.Path("New2.bmp"));
     const std::set<std::string> before = Entries_Below(dir.Path());
 
-    Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
 
+    ASSERT_TRUE(result.refusal);
+    EXPECT_EQ(result.refusal->reason, skins::Save_Refusal::Reason::Name_Blocked);
+    EXPECT_EQ(result.refusal->blocked_by, skins::Blocked_By::Directory);
+    EXPECT_EQ(result.refusal->path, dir.Path("New2.bmp"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("New2.bmp")));
-    EXPECT_EQ(Made("3.bmp"), "bottom3.bmp");
-    std::set<std::string> expected = before;
-    expected.insert({"New1.bmp", "New3.bmp", "New.ini", "New.msk"});
-    EXPECT_EQ(Entries_Below(dir.Path()), expected);
+    EXPECT_EQ(Entries_Below(dir.Path()), before);
 }
 
 // Source files spelt in any letter case; each file's content names it. The
@@ -208,9 +259,14 @@ TEST_F(Mix_Skin_Sources, NameTooLongForTheFileSystemWritesNothing)
     const std::string too_long(300, 'n');
 
     int yields = 0;
-    Mix_Skin(dir.Path(), "Top", "Bot", too_long, [&] { ++yields; });
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", too_long, [&] { ++yields; });
 
-    EXPECT_EQ(yields, 1);
+    // No picture went in place, and their names cannot be looked at: the
+    // name is refused as the checks refuse it, before the .ini and the .msk.
+    ASSERT_TRUE(result.refusal);
+    EXPECT_EQ(result.refusal->reason, skins::Save_Refusal::Reason::Name_Blocked);
+    EXPECT_EQ(result.refusal->error, ENAMETOOLONG);
+    EXPECT_EQ(yields, 0);
     EXPECT_EQ(Entries_Below(dir.Path()), before) << "no temporary left behind";
 }
 

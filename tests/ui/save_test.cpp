@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -258,6 +260,103 @@ TEST_F(SaveTest, FirstItemMatchingTheTrimmedNameIsSelected)
     }
     EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Gamma "));
 }
+
+// A click or a key that arrives while a save runs waits until the save is
+// over: no second save, picker change or directory change starts inside it.
+struct Input_Case {
+    const char *label;
+    QWidget *(*target)(ui::Skinner &window);
+    bool key; // a Space key pressed on the target; else a click in its middle
+};
+
+void PrintTo(const Input_Case &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+// Notes, when the first input event posted to a target arrives, whether the
+// save is over by then: its last file written and the hourglass gone.
+class Arrival_Watch : public QObject
+{
+public:
+    Arrival_Watch(QWidget *target, std::string last_file) : last_file_(std::move(last_file))
+    {
+        target->installEventFilter(this);
+    }
+    bool posted = false;
+    bool arrived = false;
+    bool save_over_then = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const bool input = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+        if (input && posted && !arrived) {
+            arrived = true;
+            save_over_then = Read_File(last_file_).has_value() && QApplication::overrideCursor() == nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::string last_file_;
+};
+
+void Post_Input(QWidget *target, bool key)
+{
+    if (key) {
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+        return;
+    }
+    const QPointF middle = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(middle);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, middle, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+class InputDuringSaveTest : public SaveTest, public ::testing::WithParamInterface<Input_Case>
+{
+};
+
+TEST_P(InputDuringSaveTest, WaitsUntilTheSaveIsOver)
+{
+    QWidget *target = GetParam().target(window);
+    Arrival_Watch watch(target, Skins_Path("Gamma.msk"));
+    Type_Name(QStringLiteral("Gamma"));
+    // The input comes as the question is answered: it waits in the queue
+    // while the save runs. A second save is answered No.
+    fixture.answers = {Answer_Yes, Answer_No};
+    const auto answer = fixture.surroundings().show_message;
+    fixture.surroundings().show_message = [&](QWidget *parent, const QString &prompt, const QString &title,
+                                              int style) {
+        if (!watch.posted) {
+            Post_Input(target, GetParam().key);
+            watch.posted = true;
+        }
+        return answer(parent, prompt, title, style);
+    };
+    Click_Save();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(watch.arrived);
+    EXPECT_TRUE(watch.save_over_then) << "the input was handled inside the save";
+    EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "T1 alpha\r\nB1 alpha\r\n");
+    EXPECT_EQ(fixture.unexpected_messages, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InputDuringSaveTest,
+    ::testing::Values(
+        Input_Case{"SecondSaveClick", [](ui::Skinner &w) -> QWidget * { return Controls_Of(w).Save_Button; }, false},
+        Input_Case{"PickerClick", [](ui::Skinner &w) -> QWidget * { return Controls_Of(w).Top_List->viewport(); },
+                   false},
+        Input_Case{"DirectoryButtonKey",
+                   [](ui::Skinner &w) -> QWidget * { return Controls_Of(w).Directory_Button; }, true},
+        Input_Case{"LanguageKey", [](ui::Skinner &w) -> QWidget * { return Controls_Of(w).Language_Button; }, true}),
+    [](const auto &info) { return std::string(info.param.label); });
 
 enum class Failing_Writes { Read_Only_Directory, Directory_Removed };
 
