@@ -17,13 +17,13 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-#include "settings/profile.h"
 #include "skins/skin_files.h"
 #include "support/close_request.h"
 #include "support/program_run.h"
 #include "support/tagged_lines.h"
 #include "support/test_files.h"
 #include "support/window_input.h"
+#include "support/x_display.h"
 #include "support/xdotool.h"
 #include "ui/twips.h"
 
@@ -62,6 +62,15 @@ protected:
             << "xdotool is missing (tools/install-deps.sh installs it)";
         const std::string problem = run.Prepare(windows_build);
         ASSERT_TRUE(problem.empty()) << problem;
+        // Wine takes the keyboard's map as it is when the program starts: the
+        // name's "é" needs a key of its own by then.
+        ASSERT_TRUE(x_display::Map_Letter_To_Free_Key(Display(), "eacute"));
+    }
+
+    static std::string Display()
+    {
+        const char *display = std::getenv("DISPLAY");
+        return display ? display : "";
     }
 
     void TearDown() override
@@ -91,8 +100,7 @@ TEST_F(WindowsProgram, ShowsTheSamplesSavesUnderAFrenchConfirmationAndStoresWind
     ASSERT_TRUE(run.Start()) << process.errorString().toStdString();
     const unsigned long window = Wait_For_Window(process.processId(), Window_Title);
     ASSERT_NE(window, 0u) << "the window did not show";
-    const char *display = std::getenv("DISPLAY");
-    const QRect inner = run.Wait_For_Window(display ? display : "");
+    const QRect inner = run.Wait_For_Window(Display());
     ASSERT_TRUE(inner.isValid()) << "the window's background did not settle";
     EXPECT_EQ(inner.size(), QSize(ui::Pixels(10905) - 8, ui::Pixels(10100) - 31))
         << "the same working size as on Linux";
@@ -112,10 +120,10 @@ TEST_F(WindowsProgram, ShowsTheSamplesSavesUnderAFrenchConfirmationAndStoresWind
     Xdotool({"key", "o"});
 
     const std::string new_name = New_Skin.toStdString();
-    ASSERT_TRUE(Wait_Until([&] { return fs::exists(fs::u8path(Skin_File(new_name, ".msk"))); }, 20000))
+    ASSERT_TRUE(Wait_Until([&] { return fs::exists(Skin_File(new_name, ".msk")); }, 20000))
         << "no new skin was written: the confirmation did not take \"o\" for \"Oui\"";
 
-    ASSERT_TRUE(test_support::Send_Close_Request(display ? display : "", window));
+    ASSERT_TRUE(test_support::Send_Close_Request(Display(), window));
     ASSERT_TRUE(process.waitForFinished(20000)) << "the program did not close";
     EXPECT_EQ(process.exitCode(), 0);
 
