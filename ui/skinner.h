@@ -4,12 +4,14 @@
 #include <string>
 #include <utility>
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
 #include "session/mixing_session.h"
 #include "settings/program_places.h"
 #include "ui/controls.h"
+#include "ui/message_boxes.h"
 #include "ui/preview_picture.h"
 #include "ui/surroundings.h"
 
@@ -104,7 +106,7 @@ private:
     void Show_Unwritten(const session::Save_Result &result);
     void Show_Refusal(const skins::Save_Refusal &refusal);
     void Show_Blocked(const skins::Save_Refusal &refusal);
-    int Show_Message(const QString &prompt, const QString &title, int style);
+    QMessageBox::StandardButton Show_Message(const message_boxes::Box &box);
     QString Message_Text(lang::Message message) const;
     // The system's text of an errno, in the window's language where there is one.
     QString Error_Text(int error) const;

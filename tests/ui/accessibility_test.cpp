@@ -347,7 +347,7 @@ protected:
 TEST_P(Press, EveryWayDoesWhatAClickDoes)
 {
     const auto &[press, way] = GetParam();
-    skins.answers = {ui::message_boxes::Answer_No};
+    skins.answers = {QMessageBox::No};
     Open(press.panel);
     auto *button = qobject_cast<ui::Picture_Button *>(controls().Widget(press.button));
     ASSERT_NE(button, nullptr);
