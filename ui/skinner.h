@@ -16,7 +16,6 @@
 #include "ui/surroundings.h"
 
 class QCloseEvent;
-class QMouseEvent;
 class QPaintEvent;
 
 namespace ui {
@@ -74,7 +73,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // The Unload event: stores the settings; the close always goes ahead.
     void closeEvent(QCloseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     // Tab and Shift+Tab pass the controls the user cannot see.
     bool focusNextPrevChild(bool next) override;
 
