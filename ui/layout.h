@@ -7,6 +7,7 @@
 #include "controls/control_id.h"
 #include "ui/layout_spec.h"
 #include "ui/pictures/pictures.h"
+#include "ui/twips.h"
 
 namespace ui {
 
@@ -215,15 +216,29 @@ static_assert(Every_Row_In_Place(),
 
 } // namespace checks
 
-// The window itself: its caption, its background and the inner area as laid
-// out, in twips, which it has until start-up gives it its working size.
+// The window itself: its caption, its background, the inner area as laid
+// out, in twips, which it has until start-up gives it its working outer
+// width, and the left at which start-up places both panels, over the
+// right-hand side. The working width leaves the controls parked beyond the
+// right edge outside the window.
 struct Window_Spec {
     const char *caption;
     Colour background;
     int inner_width;
     int inner_height;
+    int working_width;
+    int panel_left;
 };
-inline constexpr Window_Spec Window{"Korvex Skins Mixer", 0x00FFC0C0u, 15240, 8655};
+inline constexpr Window_Spec Window{"Korvex Skins Mixer", colours::Lavender, 15240, 8655, 10905, 5550};
+
+// The window frame assumed when the outer twips become the inner area: the
+// platform's real frame varies, so one nominal frame (borders of 4 pixels, a
+// title bar of 23) keeps the layout fixed.
+struct Frame_Size {
+    int width;
+    int height;
+};
+inline constexpr Frame_Size Window_Frame{Twips(2 * 4), Twips(23 + 2 * 4)};
 
 // Geometry of the two heights, in twips: the bottom picture's top inside the
 // preview, the preview's height and the window's outer height. The short

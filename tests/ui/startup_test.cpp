@@ -94,10 +94,10 @@ protected:
     {
         EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Bottom_Preview).top, ui::layout::Full_Height.bottom_picture_top);
         EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Preview).height, ui::layout::Full_Height.preview_height);
-        EXPECT_EQ(window->Outer_Height(), ui::layout::Full_Height.window_height);
+        EXPECT_EQ(window->Outer_Geometry().height, ui::layout::Full_Height.window_height);
         EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).About_Panel).left, 5550);
         EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Directory_Panel).left, 5550);
-        EXPECT_EQ(window->Outer_Width(), 10905);
+        EXPECT_EQ(window->Outer_Geometry().width, 10905);
         EXPECT_TRUE(Controls_Of(window).Full_Height_Option->isChecked());
         EXPECT_FALSE(Controls_Of(window).Short_Height_Option->isChecked());
         EXPECT_FALSE(window->Session().Linked());
@@ -306,11 +306,11 @@ TEST_F(Startup, CentresTheWindowOnTheScreenWithoutClamping)
     const double screen_width = ui::Twips(screen.width());
     const double screen_height = ui::Twips(screen.height());
 
-    EXPECT_EQ(window->Outer_Left(), std::lround(std::nearbyint(screen_width / 2 - 10905 / 2.0)));
-    EXPECT_EQ(window->Outer_Top(), std::lround(std::nearbyint(screen_height / 2 - 10100 / 2.0)));
+    EXPECT_EQ(window->Outer_Geometry().left, std::lround(std::nearbyint(screen_width / 2 - 10905 / 2.0)));
+    EXPECT_EQ(window->Outer_Geometry().top, std::lround(std::nearbyint(screen_height / 2 - 10100 / 2.0)));
     if (screen == QSize(800, 600)) {
-        EXPECT_EQ(window->Outer_Left(), 548); // 6000 - 5452.5, the half to even
-        EXPECT_EQ(window->Outer_Top(), -550);
+        EXPECT_EQ(window->Outer_Geometry().left, 548); // 6000 - 5452.5, the half to even
+        EXPECT_EQ(window->Outer_Geometry().top, -550);
     }
 }
 
@@ -327,7 +327,7 @@ TEST_F(Startup, FocusOpensOnTheFirstTabStopAndAltYSwitchesTheHeight)
     QTest::keyClick(Controls_Of(window).Top_Next_Button, Qt::Key_Y, Qt::AltModifier);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return Controls_Of(window).Short_Height_Option->isChecked(); }, 2000));
-    EXPECT_EQ(window->Outer_Height(), 9000);
+    EXPECT_EQ(window->Outer_Geometry().height, 9000);
 }
 
 } // namespace
