@@ -56,14 +56,14 @@ public:
     void Normal_Cursor();
     void Busy_Cursor();
 
-    // The Load event: the version line, the settings, the language, the
-    // pickers, the full height, the centring and the skin lists. Run once,
-    // before the window is first shown.
+    // The start: the version line, the settings, the language, the pickers,
+    // the full height, the centring and the skin lists. Run once, before the
+    // window is first shown.
     void Load();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // The Unload event: stores the settings; the close always goes ahead.
+    // The close: stores the settings; the close always goes ahead.
     void closeEvent(QCloseEvent *event) override;
     // Tab and Shift+Tab pass the controls the user cannot see.
     bool focusNextPrevChild(bool next) override;

@@ -1,4 +1,5 @@
-// Start-up and shutdown of the window: the Load and Unload events.
+// Start-up and shutdown of the window: what it does before it is first
+// shown, and what it stores as it closes.
 #include "ui/skinner.h"
 
 #include <cmath>

@@ -85,6 +85,14 @@ void Click_Item(QListView *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
 }
 
+QStringList Drives(const ui::Drive_Picker &picker)
+{
+    QStringList paths;
+    for (int row = 0; row < picker.count(); ++row)
+        paths << picker.itemData(row).toString();
+    return paths;
+}
+
 QString Message_Text(const ui::Skinner &window, lang::Message message)
 {
     const std::string_view text = lang::Message_In(message, window.Session().Language());

@@ -1,4 +1,4 @@
-// The window's start (the Load event) and its close (the Unload event):
+// The window's start (Load) and its close:
 // settings, language, pickers, geometry, centring and the skin lists.
 #include <cmath>
 #include <string>
@@ -126,7 +126,7 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
     EXPECT_EQ(Controls_Of(window).Height_Heading->text(), Height_Caption(lang::Language::French));
     EXPECT_EQ(Controls_Of(window).Drive_Box->Drive(),
-              ui::Drive_Picker::Drive_Of(Default_Skins(), ui::Drive_Picker::Mounted_Drives()));
+              ui::Drive_Picker::Drive_Of(Default_Skins(), test_support::Drives(*Controls_Of(window).Drive_Box)));
     EXPECT_EQ(Controls_Of(window).Directory_List->Path(), Default_Skins());
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Classic", "Forest"}));
     EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
