@@ -257,7 +257,10 @@ double Fastest(const std::vector<double> &times)
 class Answering_Yes : public ui::Desktop_Surroundings
 {
 public:
-    int Show_Message(QWidget *, const QString &, const QString &, int) override { return ui::message_boxes::Answer_Yes; }
+    QMessageBox::StandardButton Show_Message(QWidget *, const ui::message_boxes::Box &) override
+    {
+        return QMessageBox::Yes;
+    }
 };
 
 void BM_Save_Through_Window(benchmark::State &state)

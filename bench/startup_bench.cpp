@@ -1,5 +1,5 @@
 // Starting the window: constructing Skinner from its layout table and running
-// its Load event (settings, language, pickers, geometry, skin lists and
+// Load, its start (settings, language, pickers, geometry, skin lists and
 // preview) on a program directory with a small skins directory, beside a
 // bare window of plain Qt widgets of the same count and kinds, placed alike,
 // with no table, no pictures and no listing.

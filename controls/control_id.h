@@ -3,11 +3,11 @@
 namespace controls {
 
 // Every control of the window, in the layout's stored order, each named by
-// what it does. One list gives the controls their identities: the layout
-// table builds each one under its identity (and gives it its control name),
-// the language table changes it through that identity, and the window
-// holds it in a typed member of that name (ui/control_classes.h gives each
-// its class). Plain C++, below both the language table and the window.
+// what it does. This list only names them: the layout table (ui/layout.h)
+// gives each identity its one row (control name, kind and so class,
+// container, place and look), the language table changes a control through
+// its identity, and the window holds it in a member of that name. Plain C++,
+// below both the language table and the window.
 #define QUARVEL_CONTROL_IDS(X) \
     X(Language_Button) \
     X(French_Save_Picture) \

@@ -23,7 +23,7 @@ namespace {
 bool Is_Unread(const QWidget *control)
 {
     const layout::Control_Spec *spec = layout::Find_Control(control->objectName().toStdString());
-    return spec && spec->has(layout::Unread);
+    return spec && spec->Has(layout::Unread);
 }
 
 QList<QWidget *> Read_Children(const QWidget *container)

@@ -17,27 +17,13 @@ namespace ui {
 QWidget *Window_Controls::Widget(controls::Control_Id id) const
 {
     switch (id) {
-#define QUARVEL_CONTROL_WIDGET(name, widget_class)                                                           \
+#define QUARVEL_CONTROL_WIDGET(name)                                                                                   \
     case controls::Control_Id::name:                                                                                   \
         return name;
-        QUARVEL_WINDOW_CONTROLS(QUARVEL_CONTROL_WIDGET)
+        QUARVEL_CONTROL_IDS(QUARVEL_CONTROL_WIDGET)
 #undef QUARVEL_CONTROL_WIDGET
     }
     return nullptr;
-}
-
-void Window_Controls::Set(controls::Control_Id id, QWidget *widget)
-{
-    switch (id) {
-#define QUARVEL_CONTROL_SET(name, widget_class)                                                              \
-    case controls::Control_Id::name:                                                                                   \
-        name = qobject_cast<widget_class *>(widget);                                                         \
-        if (!name)                                                                                           \
-            qFatal("The layout builds control " #name " of another class than " #widget_class);             \
-        return;
-        QUARVEL_WINDOW_CONTROLS(QUARVEL_CONTROL_SET)
-#undef QUARVEL_CONTROL_SET
-    }
 }
 
 } // namespace ui

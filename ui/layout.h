@@ -1,118 +1,244 @@
 #pragma once
 
-#include <cstdint>
+#include <array>
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "controls/control_id.h"
+#include "ui/layout_spec.h"
+#include "ui/pictures/pictures.h"
+#include "ui/twips.h"
 
 namespace ui {
 
-// The window's layout as data: one row per control, in the stored order,
-// each container followed by the controls it holds. That order is also the
-// stacking order (first in front, labels behind the other controls of their
-// container). Places and sizes are in twips from the container's inner
-// top-left corner.
+// The window's layout as data: one row per control, in the identities'
+// order, which is the stored order, each container before the controls it
+// holds. That order is also the stacking order (first in front, labels
+// behind the other controls of their container). A row gives the control's
+// identity, its name, its kind (and so its class), its container, its place
+// in twips and its look; ui/layout_builder.h builds the window from it.
 namespace layout {
 
 inline constexpr const char *Window_Name = "Skinner";
 
-enum class Kind {
-    Picture_Box,    // shows a picture, or holds controls; never a tab stop
-    Picture_Button, // a picture that acts as a button
-    Label,
-    Frame,
-    List_Box,
-    Command_Button,
-    Option_Button,
-    Text_Field,
-    Drive_Picker,
-    Dir_Picker,
-};
+namespace colours {
 
-enum class Border {
-    Own,        // the kind's ordinary look
-    None,
-    Line,       // flat, one pixel
-    Sunken,     // the platform's sunken 3D border
-    Frame_Line, // a frame's etched line
-};
+inline constexpr Colour Lavender = 0x00FFC0C0u;
+inline constexpr Colour System_Window = 0x80000005u;
+inline constexpr Colour System_Text = 0x80000008u;
+inline constexpr Colour Dark_Grey = 0x00404040u;
+inline constexpr Colour White = 0x00FFFFFFu;
+inline constexpr Colour Red = 0x000000FFu;
+inline constexpr Colour Grey = 0x00808080u;
+inline constexpr Colour Pale_Yellow = 0x0080FFFFu;
 
-enum class Pointer { Default, Hand };
+} // namespace colours
 
-// Colours as 32-bit values: &H00BBGGRR& is a fixed colour, &H800000nn& the
-// platform's system colour nn. Two values outside that range mark the kind's
-// standard colour and a transparent label.
-using Colour = std::uint32_t;
-inline constexpr Colour Default_Colour = 0xFFFFFFFFu;
-inline constexpr Colour Transparent = 0xFFFFFFFEu;
+namespace table {
 
-// A face of nullptr means the standard font of the window's controls.
-struct Font_Spec {
-    const char *face = nullptr;
-    double points = 0;
-    bool bold = false;
-};
+using Id = controls::Control_Id;
+using K = Kind;
+using B = Border;
+using P = Pointer;
+using namespace colours;
 
-// The standard font: the layout's own face at its standard size, so that
-// captions laid out for it ("[ALT Y]", the hover hint) fit their boxes
-// whatever the platform's default font.
-inline constexpr Font_Spec Standard_Font{"MS Sans Serif", 8.25, false};
+inline constexpr Font_Spec Default_Font{};
+inline constexpr const char *Sans = "MS Sans Serif";
 
-enum Flag : unsigned {
-    No_Flags = 0,
-    Sizes_To_Caption = 1u << 0,
-    Sizes_To_Picture = 1u << 1,
-    Centred = 1u << 2,
-    Selected = 1u << 3,
-    Accepts_Drops = 1u << 4,
-    // A picture button that stays pressed or not: the padlock.
-    Checkable = 1u << 5,
-    // Reached by its access key alone: it lies out of sight, so Tab passes it.
-    Key_Only = 1u << 6,
-    // Never seen by the user (a store out of sight, a label's drop shadow):
-    // assistive tools do not find it.
-    Unread = 1u << 7,
-};
+// Two lines, each short enough for the narrow box beside the About picture,
+// of names only, so that it reads the same in both languages.
+inline constexpr const char *Credit_Line = "Quarvel\nQt 6 Widgets";
 
-struct Control_Spec {
-    controls::Control_Id id;
-    const char *name; // the control's name, e.g. "Lang(1)", "Option1(0)"
-    Kind kind;
-    const char *container;
-    int left, top, width, height; // twips, as stored
-    bool visible;
-    int tab_index;
-    const char *caption; // caption, text or (file list) pattern; nullptr: none
-    Colour background;
-    Colour fore;
-    Font_Spec font;
-    Border border;
-    unsigned flags;
-    Pointer pointer;
-    const char *picture; // picture resource, nullptr: none
+} // namespace table
 
-    bool has(Flag flag) const { return (flags & flag) != 0; }
-};
+// Every control, in stored order: the row of an identity is at its index.
+// clang-format off
+inline constexpr std::array<Control_Spec, controls::Control_Count> Controls = [] {
+    using namespace table;
+    return std::array<Control_Spec, controls::Control_Count>{{
+        // identity, name  kind               container           left   top    width height visible tab caption
+        //   background      fore          font                      border         flags                                pointer     picture
+        {Id::Language_Button, "ChxLang",    K::Picture_Button, On_Window,          10200, 600,   510,  345,  true,  51, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::Line,       No_Flags,                            P::Default, pictures::Flag},
+        {Id::French_Save_Picture, "btnFR",      K::Picture_Box,    On_Window,          6200,  10680, 1800, 360,  false, 50, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       Unread,                              P::Default, pictures::Save_Button_Fr},
+        {Id::English_Save_Picture, "btnEN",      K::Picture_Box,    On_Window,          4200,  10680, 1800, 360,  false, 49, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       Unread,                              P::Default, pictures::Save_Button_En},
+        {Id::Directory_Panel, "ChoixDir",   K::Picture_Box,    On_Window,          0,     1160,  5115, 7255, false, 42, nullptr,
+            Lavender,       Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {Id::Directory_Cancel_Button, "Picture6",   K::Picture_Button, Id::Directory_Panel, 2800,  5200,  630,  360,  true,  47, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::CancelButton},
+        {Id::Directory_Ok_Button, "Picture4",   K::Picture_Button, Id::Directory_Panel, 1600,  5200,  630,  360,  true,  46, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Ok_Button},
+        {Id::Directory_List, "Dir1",       K::Dir_Picker,     Id::Directory_Panel, 1100,  1560,  2865, 2955, true,  45, nullptr,
+            Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {Id::Drive_Box, "Drive1",     K::Drive_Picker,   Id::Directory_Panel, 1100,  1020,  2865, 315,  true,  44, nullptr,
+            Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {Id::Directory_Heading, "Lang(1)",    K::Label,          Id::Directory_Panel, 90,    150,   2220, 240,  true,  43, "Korvex Skins Directory",
+            Transparent,    White,        {Sans, 9.75, true},       B::None,       Sizes_To_Caption,                    P::Default, nullptr},
+        {Id::Preview, "Vorn",       K::Picture_Box,    On_Window,          120,   120,   5310, 8320, true,  39, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, nullptr},
+        {Id::Bottom_Preview, "Bas",        K::Picture_Box,    Id::Preview,        0,     1450,  5310, 6870, true,  41, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, pictures::Bottom_Face},
+        {Id::Top_Preview, "Haut",       K::Picture_Box,    Id::Preview,        0,     0,     5310, 2550, true,  40, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, pictures::Top_Face},
+        {Id::Link_Button, "cadenas",    K::Picture_Button, On_Window,          5550,  3990,  750,  750,  true,  38, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::Line,       Sizes_To_Picture | Checkable,        P::Hand,    pictures::Padlock_Open},
+        {Id::Closed_Padlock_Picture, "cadf",       K::Picture_Box,    On_Window,          12300, 270,   750,  750,  true,  37, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::Line,       Unread,                              P::Default, pictures::Padlock_Closed},
+        {Id::Open_Padlock_Picture, "cado",       K::Picture_Box,    On_Window,          11400, 270,   750,  750,  true,  36, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::Line,       Sizes_To_Picture | Unread,           P::Default, pictures::Padlock_Open},
+        {Id::Directory_Button, "Picture1",   K::Picture_Button, On_Window,          5700,  150,   960,  960,  true,  12, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Logo},
+        {Id::Height_Group, "Frame4",     K::Frame,          On_Window,          5700,  1060,  4845, 450,  true,  31, nullptr,
+            Lavender,       Default_Colour, Default_Font,           B::Frame_Line, No_Flags,                            P::Default, nullptr},
+        {Id::Full_Height_Option, "Option1(1)", K::Option_Button,  Id::Height_Group,   3000,  180,   1000, 195,  true,  33, "Full Vorn",
+            Lavender,       Default_Colour, {Sans, 8.25, true},     B::Own,        Selected,                            P::Hand,    nullptr},
+        {Id::Short_Height_Option, "Option1(0)", K::Option_Button,  Id::Height_Group,   1650,  180,   1200, 195,  true,  32, "Short Vorn",
+            Lavender,       Default_Colour, {Sans, 8.25, true},     B::Own,        No_Flags,                            P::Hand,    nullptr},
+        {Id::Height_Key_Label, "Label10",    K::Label,          Id::Height_Group,   4170,  170,   540,  195,  true,  35, "[ALT Y]",
+            Transparent,    Default_Colour, Default_Font,           B::None,       No_Flags,                            P::Default, nullptr},
+        {Id::Height_Heading, "Label9",     K::Label,          Id::Height_Group,   300,   180,   1000, 195,  true,  34, "Height :",
+            Transparent,    Default_Colour, {Sans, 8.25, true},     B::None,       No_Flags,                            P::Default, nullptr},
+        {Id::Top_Group, "Frame1",     K::Frame,          On_Window,          5700,  1500,  4845, 2900, true,  2,  nullptr,
+            Lavender,       Default_Colour, Default_Font,           B::Frame_Line, No_Flags,                            P::Default, nullptr},
+        {Id::Top_List, "List1",      K::List_Box,       Id::Top_Group,      2475,  300,   1995, 2400, true,  6,  nullptr,
+            Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Hand,    nullptr},
+        {Id::Top_Prior_Button, "Command1",   K::Command_Button, Id::Top_Group,      300,   1200,  765,  345,  true,  5,  "< Prior",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
+        {Id::Top_Next_Button, "Command2",   K::Command_Button, Id::Top_Group,      1460,  1200,  765,  345,  true,  4,  "Next >",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
+        {Id::Top_Heading, "Label3",     K::Label,          Id::Top_Group,      300,   400,   1600, 300,  true,  13, "Skin Top",
+            Transparent,    System_Text,  {Sans, 12, true},         B::None,       No_Flags,                            P::Default, nullptr},
+        {Id::Top_Name_Label, "Label1",     K::Label,          Id::Top_Group,      300,   800,   1900, 285,  true,  7,  "Classic",
+            Default_Colour, Default_Colour, {Sans, 9.75, true},     B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {Id::About_Button, "Picture3",   K::Picture_Button, On_Window,          10260, 40,    480,  420,  true,  30, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Hand,    pictures::About_Button},
+        {Id::About_Panel, "Fenetre",    K::Picture_Box,    On_Window,          10300, 1160,  5115, 7255, false, 21, nullptr,
+            Dark_Grey,      System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, nullptr},
+        {Id::About_Calculator_Picture, "Picture22",  K::Picture_Box,    Id::About_Panel,    1155,  5295,  720,  720,  true,  23, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Default, pictures::About_Picture},
+        {Id::About_Close_Button, "Picture5",   K::Picture_Button, Id::About_Panel,    4890,  30,    195,  195,  true,  22, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Hand,    pictures::Close_Button},
+        {Id::Version_Label, "Label18",    K::Label,          Id::About_Panel,    180,   4695,  4800, 525,  true,  29, "Version 1",
+            Transparent,    White,        {Sans, 12, false},        B::None,       Centred,                             P::Default, nullptr},
+        {Id::About_Credit_Label, "Label17",    K::Label,          Id::About_Panel,    2205,  5445,  1605, 555,  true,  28, Credit_Line,
+            Transparent,    White,        {Sans, 8.25, true},       B::None,       Centred,                             P::Default, nullptr},
+        {Id::About_Emulator_Line, "Lang(14)",   K::Label,          Id::About_Panel,    450,   3915,  4365, 240,  true,  27, "Brimlet / Korvex / Solvane Emulator",
+            Transparent,    White,        {Sans, 9.75, false},      B::None,       Centred,                             P::Default, nullptr},
+        {Id::About_Korvex_Label, "Label15",    K::Label,          Id::About_Panel,    975,   2415,  3255, 705,  true,  26, "Korvex",
+            Transparent,    Red,          {"Arial", 36, true},      B::None,       Centred,                             P::Default, nullptr},
+        {Id::About_Heading, "Lang(12)",   K::Label,          Id::About_Panel,    90,    150,   2490, 240,  true,  25, "About Korvex Skins Mixer",
+            Transparent,    White,        {Sans, 9.75, true},       B::None,       Sizes_To_Caption,                    P::Default, nullptr},
+        {Id::About_Mixer_Line, "Label8",     K::Label,          Id::About_Panel,    825,   1515,  3525, 555,  true,  24, "Skins Mixer for",
+            Transparent,    Red,          {"Arial", 24, true},      B::None,       Centred | Sizes_To_Caption,          P::Default, nullptr},
+        {Id::Save_Group, "Frame3",     K::Frame,          On_Window,          5700,  7280,  4875, 1120, true,  17, nullptr,
+            Lavender,       Default_Colour, Default_Font,           B::Frame_Line, Accepts_Drops,                       P::Default, nullptr},
+        {Id::Save_Button, "Picture2",   K::Picture_Button, Id::Save_Group,     1500,  620,   1800, 360,  true,  20, nullptr,
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Save_Button_En},
+        {Id::Name_Field, "FicNom",     K::Text_Field,     Id::Save_Group,     2475,  190,   1935, 285,  true,  18, "Mixed_001",
+            Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {Id::Name_Heading, "Label7",     K::Label,          Id::Save_Group,     330,   200,   1995, 285,  true,  19, "Skin name :",
+            Transparent,    Default_Colour, {Sans, 9.75, true},     B::None,       No_Flags,                            P::Default, nullptr},
+        {Id::Bottom_Group, "Frame2",     K::Frame,          On_Window,          5700,  4380,  4845, 2900, true,  3,  nullptr,
+            Lavender,       Default_Colour, Default_Font,           B::Frame_Line, No_Flags,                            P::Default, nullptr},
+        {Id::Bottom_List, "List2",      K::List_Box,       Id::Bottom_Group,   2475,  300,   1995, 2400, true,  10, nullptr,
+            Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Hand,    nullptr},
+        {Id::Bottom_Prior_Button, "Command3",   K::Command_Button, Id::Bottom_Group,   300,   1200,  765,  345,  true,  9,  "< Prior",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
+        {Id::Bottom_Next_Button, "Command4",   K::Command_Button, Id::Bottom_Group,   1460,  1200,  765,  345,  true,  8,  "Next >",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
+        {Id::Bottom_Heading, "Label4",     K::Label,          Id::Bottom_Group,   300,   400,   1600, 300,  true,  14, "Skin Bottom",
+            Transparent,    System_Text,  {Sans, 12, true},         B::None,       No_Flags,                            P::Default, nullptr},
+        {Id::Bottom_Name_Label, "Label2",     K::Label,          Id::Bottom_Group,   300,   800,   1900, 285,  true,  11, "Classic",
+            Default_Colour, Default_Colour, {Sans, 9.75, true},     B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {Id::Height_Key_Button, "Alt_Y",      K::Command_Button, On_Window,          300,   780,   945,  885,  true,  1,  "&Y",
+            Default_Colour, Default_Colour, Default_Font,           B::Own,        Key_Only,                            P::Default, nullptr},
+        {Id::Hint_Label, "Label11",    K::Label,          On_Window,          6710,  830,   1800, 255,  false, 48, "Change skins directory...",
+            Pale_Yellow,    Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
+        {Id::Title_Label, "Label5",     K::Label,          On_Window,          6800,  400,   3400, 400,  true,  15, "Korvex Skins Mixer",
+            Transparent,    Default_Colour, {Sans, 18, true},       B::None,       No_Flags,                            P::Default, nullptr},
+        {Id::Title_Shadow_Label, "Label6",     K::Label,          On_Window,          6840,  440,   3400, 400,  true,  16, "Korvex Skins Mixer",
+            Transparent,    Grey,         {Sans, 18, true},         B::None,       Unread,                              P::Default, nullptr},
 
-// Every control, in stored order.
-const std::vector<Control_Spec> &Controls();
+    }};
+}();
+// clang-format on
 
-// The row of a control; every identity has one.
-const Control_Spec &Spec_Of(controls::Control_Id id);
+constexpr std::size_t Index_Of(controls::Control_Id id)
+{
+    return static_cast<std::size_t>(id);
+}
+
+// The row of a control.
+constexpr const Control_Spec &Row_Of(controls::Control_Id id)
+{
+    return Controls[Index_Of(id)];
+}
 
 // The row of the control of that name; nullptr when there is none.
-const Control_Spec *Find_Control(std::string_view name);
+constexpr const Control_Spec *Find_Control(std::string_view name)
+{
+    for (const Control_Spec &control : Controls) {
+        if (name == control.name)
+            return &control;
+    }
+    return nullptr;
+}
 
-// The window itself: its caption, its background and the inner area as laid
-// out, in twips, which it has until start-up gives it its working size.
+namespace checks {
+
+// Each row sits at the index of its identity, under a name no other row has,
+// and its container is a control that holds others, stored before it.
+constexpr bool Row_In_Place(std::size_t index)
+{
+    const Control_Spec &row = Controls[index];
+    if (Index_Of(row.id) != index || Find_Control(row.name) != &row)
+        return false;
+    if (!row.container)
+        return true;
+    const Control_Spec &container = Row_Of(*row.container);
+    return Index_Of(container.id) < index && Holds_Controls(container.kind);
+}
+
+constexpr bool Every_Row_In_Place()
+{
+    for (std::size_t index = 0; index < Controls.size(); ++index) {
+        if (!Row_In_Place(index))
+            return false;
+    }
+    return true;
+}
+
+static_assert(Every_Row_In_Place(),
+              "each identity needs its one row, in the identities' order, under its own name, "
+              "in a container that holds controls and stands before it");
+
+} // namespace checks
+
+// The window itself: its caption, its background, the inner area as laid
+// out, in twips, which it has until start-up gives it its working outer
+// width, and the left at which start-up places both panels, over the
+// right-hand side. The working width leaves the controls parked beyond the
+// right edge outside the window.
 struct Window_Spec {
     const char *caption;
     Colour background;
     int inner_width;
     int inner_height;
+    int working_width;
+    int panel_left;
 };
-inline constexpr Window_Spec Window{"Korvex Skins Mixer", 0x00FFC0C0u, 15240, 8655};
+inline constexpr Window_Spec Window{"Korvex Skins Mixer", colours::Lavender, 15240, 8655, 10905, 5550};
+
+// The window frame assumed when the outer twips become the inner area: the
+// platform's real frame varies, so one nominal frame (borders of 4 pixels, a
+// title bar of 23) keeps the layout fixed.
+struct Frame_Size {
+    int width;
+    int height;
+};
+inline constexpr Frame_Size Window_Frame{Twips(2 * 4), Twips(23 + 2 * 4)};
 
 // Geometry of the two heights, in twips: the bottom picture's top inside the
 // preview, the preview's height and the window's outer height. The short

@@ -1,10 +1,11 @@
 #include "ui/layout_builder.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
-#include <map>
-#include <string>
 #include <utility>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,7 +66,12 @@ void Set_Palette_Colour(QWidget *widget, QPalette::ColorRole role, Colour colour
     widget->setPalette(palette);
 }
 
-QWidget *Make_Picture_Box(const Control_Spec &spec, QWidget *container)
+template <Kind kind> using Class_Of_Kind = typename Class_Of<kind>::type;
+
+// Each kind's widget, made in its container with the look its row gives.
+template <Kind kind> Class_Of_Kind<kind> *Make(const Control_Spec &spec, QWidget *container);
+
+template <> Picture_Box *Make<Kind::Picture_Box>(const Control_Spec &spec, QWidget *container)
 {
     auto *box = new Picture_Box(container);
     box->Set_Border(spec.border == Border::Line     ? Picture_Box::Border::Line
@@ -75,16 +81,16 @@ QWidget *Make_Picture_Box(const Control_Spec &spec, QWidget *container)
     return box;
 }
 
-QWidget *Make_Picture_Button(const Control_Spec &spec, QWidget *container)
+template <> Picture_Button *Make<Kind::Picture_Button>(const Control_Spec &spec, QWidget *container)
 {
     auto *button = new Picture_Button(container);
     button->Set_Border(spec.border == Border::Line ? Picture_Button::Border::Line : Picture_Button::Border::None);
     button->Set_Background(Colour_Of(spec.background));
-    button->setCheckable(spec.has(Checkable));
+    button->setCheckable(spec.Has(Checkable));
     return button;
 }
 
-QWidget *Make_Label(const Control_Spec &spec, QWidget *container)
+template <> Label *Make<Kind::Label>(const Control_Spec &spec, QWidget *container)
 {
     auto *label = new Label(container);
     if (spec.border == Border::Sunken)
@@ -96,29 +102,34 @@ QWidget *Make_Label(const Control_Spec &spec, QWidget *container)
     }
     if (spec.fore != Default_Colour)
         Set_Palette_Colour(label, QPalette::WindowText, spec.fore);
-    if (spec.has(Centred))
+    if (spec.Has(Centred))
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->Set_Sizes_To_Caption(spec.has(Sizes_To_Caption));
+    label->Set_Sizes_To_Caption(spec.Has(Sizes_To_Caption));
     return label;
 }
 
-QWidget *Make_Frame(const Control_Spec &spec, QWidget *container)
+template <> Frame *Make<Kind::Frame>(const Control_Spec &spec, QWidget *container)
 {
     auto *frame = new Frame(container);
     frame->Set_Background(Colour_Of(spec.background));
-    frame->setAcceptDrops(spec.has(Accepts_Drops));
+    frame->setAcceptDrops(spec.Has(Accepts_Drops));
     return frame;
 }
 
 // Catalogues may hold many thousands of skins: one row height for all items
 // spares the list from measuring each one.
-QWidget *Make_List_Box(QWidget *container)
+template <> QListView *Make<Kind::List_Box>(const Control_Spec &, QWidget *container)
 {
     auto *list = new QListView(container);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return list;
+}
+
+template <> Command_Button *Make<Kind::Command_Button>(const Control_Spec &, QWidget *container)
+{
+    return new Command_Button(container);
 }
 
 // Two option buttons of a group are one tab stop, at the selected one; the
@@ -132,48 +143,31 @@ void Make_Group_One_Stop(QRadioButton *option)
     QObject::connect(option, &QAbstractButton::toggled, option, follow);
 }
 
-QWidget *Make_Option_Button(const Control_Spec &spec, QWidget *container)
+template <> QRadioButton *Make<Kind::Option_Button>(const Control_Spec &spec, QWidget *container)
 {
     auto *option = new QRadioButton(container);
     option->setAutoFillBackground(true);
     Set_Palette_Colour(option, option->backgroundRole(), spec.background);
-    option->setChecked(spec.has(Selected));
+    option->setChecked(spec.Has(Selected));
     Make_Group_One_Stop(option);
     return option;
 }
 
-QWidget *Make_Text_Field(QWidget *container)
+template <> QLineEdit *Make<Kind::Text_Field>(const Control_Spec &, QWidget *container)
 {
     auto *field = new QLineEdit(container);
     field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }
 
-QWidget *Make_Widget(const Control_Spec &spec, QWidget *container)
+template <> Drive_Picker *Make<Kind::Drive_Picker>(const Control_Spec &, QWidget *container)
 {
-    switch (spec.kind) {
-    case Kind::Picture_Box:
-        return Make_Picture_Box(spec, container);
-    case Kind::Picture_Button:
-        return Make_Picture_Button(spec, container);
-    case Kind::Label:
-        return Make_Label(spec, container);
-    case Kind::Frame:
-        return Make_Frame(spec, container);
-    case Kind::List_Box:
-        return Make_List_Box(container);
-    case Kind::Command_Button:
-        return new Command_Button(container);
-    case Kind::Option_Button:
-        return Make_Option_Button(spec, container);
-    case Kind::Text_Field:
-        return Make_Text_Field(container);
-    case Kind::Drive_Picker:
-        return new Drive_Picker(container);
-    case Kind::Dir_Picker:
-        return new Directory_Picker(container);
-    }
-    return nullptr;
+    return new Drive_Picker(container);
+}
+
+template <> Directory_Picker *Make<Kind::Dir_Picker>(const Control_Spec &, QWidget *container)
+{
+    return new Directory_Picker(container);
 }
 
 void Set_Pointer(QWidget *control, Pointer pointer)
@@ -189,18 +183,16 @@ void Set_Pointer(QWidget *control, Pointer pointer)
 // The stored picture, loaded when it first shows.
 template <typename Box> void Set_Picture(Box *box, const Control_Spec &spec)
 {
-    box->Set_Sizes_To_Picture(spec.has(Sizes_To_Picture));
+    box->Set_Sizes_To_Picture(spec.Has(Sizes_To_Picture));
     if (spec.picture) {
         const char *picture = spec.picture;
         box->Set_Picture_Source([picture] { return Window_Pixmap(picture); });
     }
 }
 
-QWidget *Build_Control(const Control_Spec &spec, QWidget *container)
+// What every control takes from its row, whatever its kind.
+void Finish(QWidget *control, const Control_Spec &spec)
 {
-    QWidget *control = Make_Widget(spec, container);
-    if (!control)
-        return nullptr;
     control->setObjectName(QString::fromUtf8(spec.name));
     // Every control gets its own mouse events; none pass on to its container.
     control->setAttribute(Qt::WA_NoMousePropagation);
@@ -212,60 +204,68 @@ QWidget *Build_Control(const Control_Spec &spec, QWidget *container)
         Set_Picture(box, spec);
     else if (auto *button = qobject_cast<Picture_Button *>(control))
         Set_Picture(button, spec);
-    if (spec.has(Key_Only))
+    if (spec.Has(Key_Only))
         control->setFocusPolicy(Qt::NoFocus);
     Set_Pointer(control, spec.pointer);
     if (!spec.visible)
         control->hide();
-    return control;
 }
+
+// The controls as built, at the index of their identities.
+using Built = std::array<QWidget *, controls::Control_Count>;
 
 // Labels are drawn on their container's surface, behind its other controls;
 // otherwise the first control stored lies in front. Raising back to front
 // gives that order among the controls of every container.
-void Stack(const std::vector<std::pair<const Control_Spec *, QWidget *>> &built)
+void Stack(const Built &built)
 {
     for (bool labels : {true, false}) {
-        for (auto it = built.rbegin(); it != built.rend(); ++it) {
-            if ((it->first->kind == Kind::Label) == labels)
-                it->second->raise();
+        for (std::size_t index = built.size(); index-- > 0;) {
+            if ((Controls[index].kind == Kind::Label) == labels)
+                built[index]->raise();
         }
     }
 }
 
 // The focus follows the tab index through the whole window; the first stop
 // that shows holds the focus when the window opens.
-void Order_Focus(std::vector<std::pair<const Control_Spec *, QWidget *>> built)
+void Order_Focus(const Built &built)
 {
-    built.erase(std::remove_if(built.begin(), built.end(),
-                               [](const auto &control) {
-                                   return control.second->focusPolicy() == Qt::NoFocus;
-                               }),
-                built.end());
-    std::sort(built.begin(), built.end(), [](const auto &a, const auto &b) {
-        return a.first->tab_index < b.first->tab_index;
+    std::vector<std::pair<int, QWidget *>> stops; // tab index, control
+    for (std::size_t index = 0; index < built.size(); ++index) {
+        if (built[index]->focusPolicy() != Qt::NoFocus)
+            stops.emplace_back(Controls[index].tab_index, built[index]);
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+    const auto first_shown = std::find_if(stops.begin(), stops.end(), [](const auto &stop) {
+        return !stop.second->isHidden();
     });
-    for (std::size_t i = 1; i < built.size(); ++i)
-        QWidget::setTabOrder(built[i - 1].second, built[i].second);
-    const auto first_shown = std::find_if(built.begin(), built.end(), [](const auto &control) {
-        return !control.second->isHidden();
-    });
-    if (first_shown != built.end())
+    if (first_shown != stops.end())
         first_shown->second->setFocus();
 }
 
 } // namespace
 
+// Each control is made as the class of its kind and filed in its member; its
+// container, stored before it (ui/layout.h checks that), is already built.
 void Build(QWidget *window, Window_Controls &controls)
 {
-    std::map<std::string, QWidget *> containers{{Window_Name, window}};
-    std::vector<std::pair<const Control_Spec *, QWidget *>> built;
-    for (const Control_Spec &spec : Controls()) {
-        QWidget *control = Build_Control(spec, containers.at(spec.container));
-        controls.Set(spec.id, control);
-        containers[spec.name] = control;
-        built.emplace_back(&spec, control);
+    Built built{};
+    const auto container_of = [&](const Control_Spec &spec) {
+        return spec.container ? built[Index_Of(*spec.container)] : window;
+    };
+#define QUARVEL_BUILD_CONTROL(name)                                                                                    \
+    {                                                                                                                  \
+        constexpr const Control_Spec &spec = Row_Of(::controls::Control_Id::name);                                    \
+        controls.name = Make<spec.kind>(spec, container_of(spec));                                                     \
+        Finish(controls.name, spec);                                                                                   \
+        built[Index_Of(spec.id)] = controls.name;                                                                      \
     }
+    QUARVEL_CONTROL_IDS(QUARVEL_BUILD_CONTROL)
+#undef QUARVEL_BUILD_CONTROL
     Stack(built);
     Order_Focus(built);
 }

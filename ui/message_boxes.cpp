@@ -1,49 +1,36 @@
 #include "ui/message_boxes.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace ui {
 
 namespace message_boxes {
-namespace {
 
-constexpr int Buttons_Mask = 0x7;
-constexpr int Icon_Mask = 0x70;
-constexpr int Default_Mask = 0x300;
-
-QMessageBox::Icon Icon_Of(int style)
+Box Question(const QString &title, const QString &text)
 {
-    switch (style & Icon_Mask) {
-    case Question:
-        return QMessageBox::Question;
-    case Exclamation:
-        return QMessageBox::Warning;
-    default:
-        return QMessageBox::NoIcon;
-    }
+    return {QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
 }
 
-bool Asks_Yes_No(int style)
+Box Warning(const QString &text)
 {
-    return (style & Buttons_Mask) == Yes_No;
+    return {QMessageBox::Warning, QString(), text, QMessageBox::Ok, QMessageBox::NoButton};
 }
 
-} // namespace
-
-int Show(QWidget *parent, const QString &prompt, const QString &title, int style)
+QMessageBox::StandardButton Show(QWidget *parent, const Box &box)
 {
-    const bool yes_no = Asks_Yes_No(style);
-    QMessageBox box(Icon_Of(style), title.isEmpty() ? QApplication::applicationName() : title,
-                    prompt, yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    if (yes_no)
-        box.setDefaultButton((style & Default_Mask) == Second_Default ? QMessageBox::No
-                                                                        : QMessageBox::Yes);
-    box.exec();
-    if (!yes_no)
-        return Answer_Ok;
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer_Yes : Answer_No;
+    QMessageBox shown(box.icon, box.title.isEmpty() ? QApplication::applicationName() : box.title, box.text,
+                      box.buttons, parent);
+    shown.setTextFormat(Qt::PlainText);
+    if (box.default_button != QMessageBox::NoButton)
+        shown.setDefaultButton(box.default_button);
+    shown.exec();
+    // Escape and the close button press the escape button Qt picks among the
+    // buttons: No beside Yes, OK when it stands alone. A box that went away
+    // otherwise answers the same.
+    const QMessageBox::StandardButton pressed = shown.standardButton(shown.clickedButton());
+    if (pressed != QMessageBox::NoButton)
+        return pressed;
+    return box.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
 }
 
 } // namespace message_boxes

@@ -1,32 +1,34 @@
 #pragma once
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
 
 namespace ui {
 
-// The window's modal message boxes, each described by a style code that adds
-// up its buttons, its icon and its default button, and answered by a code.
+// The window's modal message boxes, as Qt's QMessageBox shows them.
 namespace message_boxes {
 
-// Buttons.
-inline constexpr int Ok_Only = 0;
-inline constexpr int Yes_No = 4;
-// Icons.
-inline constexpr int Question = 32;
-inline constexpr int Exclamation = 48;
-// The second button is the default one (Enter presses it).
-inline constexpr int Second_Default = 256;
+// What a box shows. An empty title shows the application's name.
+struct Box {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // The button Enter presses; NoButton lets Qt choose.
+    QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+};
 
-// Answers.
-inline constexpr int Answer_Ok = 1;
-inline constexpr int Answer_Yes = 6;
-inline constexpr int Answer_No = 7;
+// A question with Yes and No, No the default, so that Enter does nothing.
+Box Question(const QString &title, const QString &text);
 
-// Shows a box modal over `parent` and waits for the answer. A box with an
-// empty title shows the application's name. Closing a Yes/No box without a
-// button (Escape, the close button) answers No.
-int Show(QWidget *parent, const QString &prompt, const QString &title, int style);
+// A refusal or a report, with a single OK button, under the program's name.
+Box Warning(const QString &text);
+
+// Shows `box` modal over `parent` and waits for the button pressed. A box
+// closed without a button (Escape, the close button) answers No when it
+// asks Yes or No, and OK when OK is its one button.
+QMessageBox::StandardButton Show(QWidget *parent, const Box &box);
 
 } // namespace message_boxes
 

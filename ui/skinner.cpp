@@ -28,13 +28,6 @@ namespace ui {
 
 namespace {
 
-// The window frame assumed when outer twips become the inner area: the
-// platform's real frame varies, so one nominal frame keeps the layout fixed.
-constexpr int Frame_Border_Pixels = 4;
-constexpr int Title_Bar_Pixels = 23;
-constexpr int Frame_Width_Twips = Twips(2 * Frame_Border_Pixels);
-constexpr int Frame_Height_Twips = Twips(Title_Bar_Pixels + 2 * Frame_Border_Pixels);
-
 QIcon Program_Icon()
 {
     return Window_Icon({pictures::Icon48, pictures::Icon32, pictures::Icon24, pictures::Icon16});
@@ -61,8 +54,8 @@ Skinner::Skinner(const QString &program_directory, Surroundings &surroundings, c
     setWindowTitle(QString::fromUtf8(layout::Window.caption));
     setWindowIcon(Program_Icon());
     layout::Build(this, controls_);
-    Set_Outer_Geometry(0, 0, layout::Window.inner_width + Frame_Width_Twips,
-                       layout::Window.inner_height + Frame_Height_Twips);
+    Set_Outer_Geometry({0, 0, layout::Window.inner_width + layout::Window_Frame.width,
+                        layout::Window.inner_height + layout::Window_Frame.height});
     connect(controls_.Language_Button, &QAbstractButton::clicked, this, &Skinner::Switch_Language);
     Connect_Pickers();
     Connect_Save();
@@ -75,46 +68,15 @@ Skinner::~Skinner()
     session_.Set_Listener(nullptr);
 }
 
-void Skinner::Move_To(int left, int top)
-{
-    Set_Outer_Geometry(left, top, outer_width_, outer_height_);
-}
-
-void Skinner::Set_Width(int width)
-{
-    Set_Outer_Geometry(outer_left_, outer_top_, width, outer_height_);
-}
-
-void Skinner::Set_Height(int height)
-{
-    Set_Outer_Geometry(outer_left_, outer_top_, outer_width_, height);
-}
-
-void Skinner::Set_Outer_Geometry(int left, int top, int width, int height)
-{
-    outer_left_ = left;
-    outer_top_ = top;
-    outer_width_ = width;
-    outer_height_ = height;
-    Apply_Outer_Geometry();
-}
-
-int Skinner::Inner_Width() const
-{
-    return outer_width_ - Frame_Width_Twips;
-}
-
-int Skinner::Inner_Height() const
-{
-    return outer_height_ - Frame_Height_Twips;
-}
-
 // The one place where the outer twips become the window's Qt geometry: the
-// outer corner is the frame's corner, the fixed size is the inner area.
-void Skinner::Apply_Outer_Geometry()
+// outer corner is the frame's corner, the fixed size is the inner area, the
+// outer size less the layout's nominal frame.
+void Skinner::Set_Outer_Geometry(const layout::Twips_Rect &outer)
 {
-    setFixedSize(std::max(1, Pixels(Inner_Width())), std::max(1, Pixels(Inner_Height())));
-    move(Pixels(outer_left_), Pixels(outer_top_));
+    outer_ = outer;
+    setFixedSize(std::max(1, Pixels(outer.width - layout::Window_Frame.width)),
+                 std::max(1, Pixels(outer.height - layout::Window_Frame.height)));
+    move(Pixels(outer.left), Pixels(outer.top));
 }
 
 bool Skinner::focusNextPrevChild(bool next)

@@ -4,17 +4,19 @@
 #include <string>
 #include <utility>
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
 #include "session/mixing_session.h"
 #include "settings/program_places.h"
+#include "ui/control_geometry.h"
 #include "ui/controls.h"
+#include "ui/message_boxes.h"
 #include "ui/preview_picture.h"
 #include "ui/surroundings.h"
 
 class QCloseEvent;
-class QMouseEvent;
 class QPaintEvent;
 
 namespace ui {
@@ -43,19 +45,10 @@ public:
     session::Mixing_Session &Session() { return session_; }
     const session::Mixing_Session &Session() const { return session_; }
 
-    // Outer geometry in twips. Changing it re-fixes the window's size.
-    int Outer_Left() const { return outer_left_; }
-    int Outer_Top() const { return outer_top_; }
-    int Outer_Width() const { return outer_width_; }
-    int Outer_Height() const { return outer_height_; }
-    void Move_To(int left, int top);
-    void Set_Width(int width);
-    void Set_Height(int height);
-    void Set_Outer_Geometry(int left, int top, int width, int height);
-
-    // The inner area in twips: the outer size less the borders and title bar.
-    int Inner_Width() const;
-    int Inner_Height() const;
+    // The outer place and size in twips, title bar and borders included.
+    // Setting it places the window and fixes its inner size.
+    const layout::Twips_Rect &Outer_Geometry() const { return outer_; }
+    void Set_Outer_Geometry(const layout::Twips_Rect &outer);
 
     // Public procedures of the window.
     void Switch_Language();
@@ -63,16 +56,15 @@ public:
     void Normal_Cursor();
     void Busy_Cursor();
 
-    // The Load event: the version line, the settings, the language, the
-    // pickers, the full height, the centring and the skin lists. Run once,
-    // before the window is first shown.
+    // The start: the version line, the settings, the language, the pickers,
+    // the full height, the centring and the skin lists. Run once, before the
+    // window is first shown.
     void Load();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // The Unload event: stores the settings; the close always goes ahead.
+    // The close: stores the settings; the close always goes ahead.
     void closeEvent(QCloseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     // Tab and Shift+Tab pass the controls the user cannot see.
     bool focusNextPrevChild(bool next) override;
 
@@ -104,7 +96,7 @@ private:
     void Show_Unwritten(const session::Save_Result &result);
     void Show_Refusal(const skins::Save_Refusal &refusal);
     void Show_Blocked(const skins::Save_Refusal &refusal);
-    int Show_Message(const QString &prompt, const QString &title, int style);
+    QMessageBox::StandardButton Show_Message(const message_boxes::Box &box);
     QString Message_Text(lang::Message message) const;
     // The system's text of an errno, in the window's language where there is one.
     QString Error_Text(int error) const;
@@ -117,8 +109,6 @@ private:
     void Drive_Changed();
     void Close_Panel(QWidget *panel);
 
-    void Apply_Outer_Geometry();
-
     Surroundings &surroundings_;
     std::string program_directory_; // UTF-8 path
     settings::Program_Layout layout_;
@@ -128,11 +118,7 @@ private:
     std::unique_ptr<Preview_Picture> top_preview_;
     std::unique_ptr<Preview_Picture> bottom_preview_;
     std::optional<std::pair<std::string, std::string>> pending_preview_; // top, bottom
-
-    int outer_left_ = 0;
-    int outer_top_ = 0;
-    int outer_width_ = 0;
-    int outer_height_ = 0;
+    layout::Twips_Rect outer_;
 };
 
 } // namespace ui

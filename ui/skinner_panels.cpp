@@ -3,10 +3,10 @@
 
 #include <QApplication>
 #include <QKeySequence>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
 
+#include "ui/hover_hint.h"
 #include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/frame.h"
@@ -34,22 +34,11 @@ void Skinner::Connect_Panels()
 
     // The hint shows over the logo and hides over these surfaces only; every
     // other control keeps the pointer's movements to itself.
-    connect(controls_.Directory_Button, &Picture_Button::Mouse_Moved, controls_.Hint_Label, &QWidget::show);
-    setMouseTracking(true);
-    for (Picture_Box *surface : {controls_.Top_Preview, controls_.Bottom_Preview, controls_.Directory_Panel, controls_.About_Panel})
-        connect(surface, &Picture_Box::Mouse_Moved, controls_.Hint_Label, &QWidget::hide);
-    connect(controls_.Link_Button, &Picture_Button::Mouse_Moved, controls_.Hint_Label, &QWidget::hide);
-    for (Frame *surface : {controls_.Top_Group, controls_.Bottom_Group, controls_.Height_Group})
-        connect(surface, &Frame::Mouse_Moved, controls_.Hint_Label, &QWidget::hide);
-    connect(controls_.Title_Label, &Label::Mouse_Moved, controls_.Hint_Label, &QWidget::hide);
-    connect(controls_.Save_Group, &Frame::Dropped, controls_.Hint_Label, &QWidget::hide);
-}
-
-// The window's own background.
-void Skinner::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-    controls_.Hint_Label->hide();
+    new Hover_Hint(controls_.Hint_Label, controls_.Directory_Button,
+                   {this, controls_.Title_Label, controls_.Top_Group, controls_.Bottom_Group, controls_.Height_Group,
+                    controls_.Top_Preview, controls_.Bottom_Preview, controls_.Link_Button, controls_.Directory_Panel,
+                    controls_.About_Panel},
+                   controls_.Save_Group);
 }
 
 // The logo opens the directory chooser in front of everything, or closes it.

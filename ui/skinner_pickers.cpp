@@ -122,12 +122,13 @@ void Skinner::Apply_Height(bool short_height)
     const layout::Height_Geometry &height = short_height ? layout::Short_Height : layout::Full_Height;
     layout::Set_Top(controls_.Bottom_Preview, height.bottom_picture_top);
     layout::Set_Height(controls_.Preview, height.preview_height);
-    const bool moved_by_user =
-        isVisible() && pos() != QPoint(Pixels(Outer_Left()), Pixels(Outer_Top()));
-    if (moved_by_user)
-        Set_Outer_Geometry(Twips(x()), Twips(y()), Outer_Width(), height.window_height);
-    else
-        Set_Height(height.window_height);
+    layout::Twips_Rect outer = outer_;
+    if (isVisible() && pos() != QPoint(Pixels(outer.left), Pixels(outer.top))) {
+        outer.left = Twips(x());
+        outer.top = Twips(y());
+    }
+    outer.height = height.window_height;
+    Set_Outer_Geometry(outer);
 }
 
 } // namespace ui

@@ -97,10 +97,9 @@ void Skinner::Connect_Save()
 // so once the lists show it.
 void Skinner::Save_Clicked()
 {
-    using namespace message_boxes;
     const QString prompt =
         Message_Text(lang::Message::Save_Question) + Trim_Spaces(controls_.Name_Field->text()) + QStringLiteral(" ?");
-    if (Show_Message(prompt, Confirmation_Title, Yes_No + Question + Second_Default) != Answer_Yes) {
+    if (Show_Message(message_boxes::Question(Confirmation_Title, prompt)) != QMessageBox::Yes) {
         controls_.Name_Field->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -119,18 +118,20 @@ void Skinner::Save_Clicked()
 
 void Skinner::Show_Refusal(const skins::Save_Refusal &refusal)
 {
-    using namespace message_boxes;
     using Reason = skins::Save_Refusal::Reason;
     switch (refusal.reason) {
     case Reason::Not_A_Skin_Name:
-        Show_Message(Message_Text(lang::Message::Not_A_Skin_Name), QString(), Ok_Only + Exclamation);
+        Show_Message(message_boxes::Warning(Message_Text(lang::Message::Not_A_Skin_Name)));
         return;
     case Reason::Name_In_Use:
-        Show_Message(Message_Text(lang::Message::Name_Taken), QString(), Ok_Only + Exclamation);
+        Show_Message(message_boxes::Warning(Message_Text(lang::Message::Name_Taken)));
         return;
     case Reason::Name_Blocked:
-    case Reason::No_Such_Source:
         Show_Blocked(refusal);
+        return;
+    case Reason::No_Such_Source:
+        // The session does not check the sources (only quarvel-mix does):
+        // the window takes them from the catalogue it shows.
         return;
     }
 }
@@ -159,8 +160,7 @@ void Skinner::Show_Blocked(const skins::Save_Refusal &refusal)
         break;
     }
     const QString line = File_Name_Of(refusal.path) + QStringLiteral(" : ") + why;
-    Show_Message(Message_Text(lang::Message::Name_Blocked) + QLatin1Char('\n') + line, QString(),
-                 message_boxes::Ok_Only + message_boxes::Exclamation);
+    Show_Message(message_boxes::Warning(Message_Text(lang::Message::Name_Blocked) + QLatin1Char('\n') + line));
 }
 
 // One line for each file of the new skin not written, with the file that
@@ -179,12 +179,12 @@ void Skinner::Show_Unwritten(const session::Save_Result &result)
         line += Error_Text(file.error);
         lines.append(line);
     }
-    Show_Message(lines.join(QLatin1Char('\n')), QString(), message_boxes::Ok_Only + message_boxes::Exclamation);
+    Show_Message(message_boxes::Warning(lines.join(QLatin1Char('\n'))));
 }
 
-int Skinner::Show_Message(const QString &prompt, const QString &title, int style)
+QMessageBox::StandardButton Skinner::Show_Message(const message_boxes::Box &box)
 {
-    return surroundings_.Show_Message(this, prompt, title, style);
+    return surroundings_.Show_Message(this, box);
 }
 
 // Trims the focused control's text and selects all of it, ready to be typed

@@ -1,4 +1,5 @@
-// Start-up and shutdown of the window: the Load and Unload events.
+// Start-up and shutdown of the window: what it does before it is first
+// shown, and what it stores as it closes.
 #include "ui/skinner.h"
 
 #include <cmath>
@@ -23,13 +24,6 @@
 namespace ui {
 
 namespace {
-
-
-
-// Both panels open over the right-hand side of the window; the width leaves
-// the controls parked beyond the right edge outside it.
-constexpr int Panel_Left = 5550;
-constexpr int Working_Width = 10905;
 
 // Where a window of `window` twips stands centred on a screen of `screen`
 // twips: worked out in floating point and rounded (halves to even), never
@@ -72,9 +66,9 @@ void Skinner::Load()
     controls_.Directory_List->Set_Path(skins_directory);
 
     Apply_Height(session_.Short_Height());
-    layout::Set_Left(controls_.About_Panel, Panel_Left);
-    layout::Set_Left(controls_.Directory_Panel, Panel_Left);
-    Set_Width(Working_Width);
+    layout::Set_Left(controls_.About_Panel, layout::Window.panel_left);
+    layout::Set_Left(controls_.Directory_Panel, layout::Window.panel_left);
+    Set_Outer_Geometry({outer_.left, outer_.top, layout::Window.working_width, outer_.height});
     Centre_On_Screen();
 
     session_.Init_List();
@@ -83,7 +77,8 @@ void Skinner::Load()
 void Skinner::Centre_On_Screen()
 {
     const QSize screen = Screen_Twips();
-    Move_To(Centred(screen.width(), Outer_Width()), Centred(screen.height(), Outer_Height()));
+    Set_Outer_Geometry({Centred(screen.width(), outer_.width), Centred(screen.height(), outer_.height), outer_.width,
+                        outer_.height});
 }
 
 // Both keys are written at every close, changed or not; a write that fails

@@ -1,13 +1,12 @@
 #include "ui/surroundings.h"
 
 #include "files/directories.h"
-#include "ui/message_boxes.h"
 
 namespace ui {
 
-int Desktop_Surroundings::Show_Message(QWidget *window, const QString &prompt, const QString &title, int style)
+QMessageBox::StandardButton Desktop_Surroundings::Show_Message(QWidget *window, const message_boxes::Box &box)
 {
-    return message_boxes::Show(window, prompt, title, style);
+    return message_boxes::Show(window, box);
 }
 
 bool Desktop_Surroundings::Is_Read_Only_Directory(const std::string &directory)

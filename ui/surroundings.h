@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
-#include <QString>
+#include <QMessageBox>
+
+#include "ui/message_boxes.h"
 
 class QWidget;
 
@@ -13,9 +15,9 @@ class Surroundings
 {
 public:
     virtual ~Surroundings() = default;
-    // Shows a message box modal over `window` (see ui/message_boxes.h for
-    // the style and answer codes) and gives the answer.
-    virtual int Show_Message(QWidget *window, const QString &prompt, const QString &title, int style) = 0;
+    // Shows a message box modal over `window` and gives the button pressed
+    // (see ui/message_boxes.h).
+    virtual QMessageBox::StandardButton Show_Message(QWidget *window, const message_boxes::Box &box) = 0;
     // Whether `directory` exists but cannot be written: the settings file of
     // a program kept beside itself then goes to the user's own directory.
     virtual bool Is_Read_Only_Directory(const std::string &directory) = 0;
@@ -25,7 +27,7 @@ public:
 class Desktop_Surroundings : public Surroundings
 {
 public:
-    int Show_Message(QWidget *window, const QString &prompt, const QString &title, int style) override;
+    QMessageBox::StandardButton Show_Message(QWidget *window, const message_boxes::Box &box) override;
     bool Is_Read_Only_Directory(const std::string &directory) override;
 
     // The one the program uses.

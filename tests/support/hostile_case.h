@@ -187,7 +187,7 @@ public:
     // Types the name into the name field as a user does (a click, Ctrl+A and
     // typing over the whole text) and clicks the save button; the question is
     // answered `answer`.
-    void Save_As(const QString &name, int answer = ui::message_boxes::Answer_Yes)
+    void Save_As(const QString &name, QMessageBox::StandardButton answer = QMessageBox::Yes)
     {
         Click(Controls_Of(window).Name_Field);
         QTest::keyClick(Controls_Of(window).Name_Field, Qt::Key_A, Qt::ControlModifier);

@@ -61,15 +61,15 @@ Skin_Window::~Skin_Window()
 
 void Skin_Window::Make_Window()
 {
-    surroundings_.show_message = [this](QWidget *, const QString &prompt, const QString &title, int style) {
-        messages.push_back({prompt, title, style});
-        if ((style & 0x7) != ui::message_boxes::Yes_No)
-            return ui::message_boxes::Answer_Ok;
+    surroundings_.show_message = [this](QWidget *, const ui::message_boxes::Box &box) {
+        messages.push_back({box.text, box.title, {box.icon, box.buttons, box.default_button}});
+        if (!box.buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Ok;
         if (answers.empty()) {
             ++unexpected_messages;
-            return ui::message_boxes::Answer_No;
+            return QMessageBox::No;
         }
-        const int answer = answers.front();
+        const QMessageBox::StandardButton answer = answers.front();
         answers.pop_front();
         return answer;
     };

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QMessageBox>
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
@@ -25,10 +26,23 @@ class QWidget;
 // one.
 namespace test_support {
 
+// What a box shows besides its texts: its icon, its buttons and the button
+// Enter presses.
+struct Box_Style {
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton default_button;
+
+    bool operator==(const Box_Style &other) const
+    {
+        return icon == other.icon && buttons == other.buttons && default_button == other.default_button;
+    }
+};
+
 struct Message {
     QString prompt;
     QString title;
-    int style;
+    Box_Style style;
 };
 
 // Later: the window is made but not loaded, so that a test can first lay
@@ -41,13 +55,12 @@ enum class Load_Event { Now, Later };
 class Test_Surroundings : public ui::Surroundings
 {
 public:
-    std::function<int(QWidget *window, const QString &prompt, const QString &title, int style)> show_message;
+    std::function<QMessageBox::StandardButton(QWidget *window, const ui::message_boxes::Box &box)> show_message;
     std::function<bool(const std::string &directory)> is_read_only;
 
-    int Show_Message(QWidget *window, const QString &prompt, const QString &title, int style) override
+    QMessageBox::StandardButton Show_Message(QWidget *window, const ui::message_boxes::Box &box) override
     {
-        return show_message ? show_message(window, prompt, title, style)
-                            : ui::Desktop_Surroundings::Instance().Show_Message(window, prompt, title, style);
+        return show_message ? show_message(window, box) : ui::Desktop_Surroundings::Instance().Show_Message(window, box);
     }
     bool Is_Read_Only_Directory(const std::string &directory) override
     {
@@ -79,7 +92,7 @@ public:
     // Answers for the next questions (Yes/No boxes), in order. A question
     // asked with no answer left is answered No and counted as unexpected.
     // Boxes with an OK button alone are answered OK.
-    std::deque<int> answers;
+    std::deque<QMessageBox::StandardButton> answers;
     std::vector<Message> messages;
     int unexpected_messages = 0;
 

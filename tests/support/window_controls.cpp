@@ -3,12 +3,37 @@
 #include <map>
 #include <utility>
 
+#include <QLineEdit>
+#include <QListView>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 
 #include "ui/layout.h"
+#include "ui/widgets/command_button.h"
+#include "ui/widgets/directory_picker.h"
+#include "ui/widgets/drive_picker.h"
+#include "ui/widgets/frame.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/picture_button.h"
 
 namespace test_support {
+
+namespace {
+
+// The control of an identity, found under its layout name as the class of
+// its kind; a control that is missing or of another class stops the suite.
+template <controls::Control_Id id> ui::Control_Class<id> *Find(QWidget &window)
+{
+    const char *name = ui::layout::Row_Of(id).name;
+    auto *control = window.findChild<ui::Control_Class<id> *>(QString::fromUtf8(name));
+    if (!control)
+        qFatal("The window has no control %s of its kind's class", name);
+    return control;
+}
+
+} // namespace
 
 const ui::Window_Controls &Controls_Of(QWidget &window)
 {
@@ -18,12 +43,9 @@ const ui::Window_Controls &Controls_Of(QWidget &window)
     if (alive.isNull()) {
         alive = &window;
         controls = {};
-        for (const ui::layout::Control_Spec &spec : ui::layout::Controls()) {
-            QWidget *control = window.findChild<QWidget *>(QString::fromUtf8(spec.name));
-            if (!control)
-                qFatal("The window has no control %s", spec.name);
-            controls.Set(spec.id, control);
-        }
+#define QUARVEL_FIND_CONTROL(name) controls.name = Find<::controls::Control_Id::name>(window);
+        QUARVEL_CONTROL_IDS(QUARVEL_FIND_CONTROL)
+#undef QUARVEL_FIND_CONTROL
     }
     return controls;
 }
@@ -61,6 +83,14 @@ void Click_Item(QListView *list, int row)
     const QModelIndex index = list->model()->index(row, 0);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+}
+
+QStringList Drives(const ui::Drive_Picker &picker)
+{
+    QStringList paths;
+    for (int row = 0; row < picker.count(); ++row)
+        paths << picker.itemData(row).toString();
+    return paths;
 }
 
 QString Message_Text(const ui::Skinner &window, lang::Message message)

@@ -11,6 +11,7 @@
 #include "lang/texts.h"
 #include "ui/controls.h"
 #include "ui/skinner.h"
+#include "ui/widgets/drive_picker.h"
 
 namespace test_support {
 
@@ -35,6 +36,9 @@ QStringList Items(const QListView *list);
 void Select_Row(QListView *list, int row);
 // A real click on an item, as the user makes it.
 void Click_Item(QListView *list, int row);
+
+// The paths of a drive picker's places, in its order.
+QStringList Drives(const ui::Drive_Picker &picker);
 
 // A message of the window in the language it shows now.
 QString Message_Text(const ui::Skinner &window, lang::Message message);

@@ -200,7 +200,7 @@ TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
             const bool name = row.kind == lang::Target_Kind::Accessible_Name;
             if (!name && row.kind != lang::Target_Kind::Accessible_Description)
                 continue;
-            const char *target = ui::layout::Spec_Of(row.target).name;
+            const char *target = ui::layout::Row_Of(row.target).name;
             const auto found = tree.find(controls().Widget(row.target));
             ASSERT_NE(found, tree.end()) << target;
             EXPECT_EQ(found->second->text(name ? QAccessible::Name : QAccessible::Description),
@@ -216,12 +216,12 @@ TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
 // says what it does.
 TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
 {
-    for (const ui::layout::Control_Spec &spec : ui::layout::Controls()) {
+    for (const ui::layout::Control_Spec &spec : ui::layout::Controls) {
         if (spec.kind != ui::layout::Kind::Picture_Button)
             continue;
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(controls().Widget(spec.id));
         ASSERT_NE(node, nullptr) << spec.name;
-        const bool checkable = spec.has(ui::layout::Checkable);
+        const bool checkable = spec.Has(ui::layout::Checkable);
         EXPECT_EQ(node->role(), checkable ? QAccessible::CheckBox : QAccessible::Button) << spec.name;
         ASSERT_NE(node->actionInterface(), nullptr) << spec.name;
         EXPECT_TRUE(node->actionInterface()->actionNames().contains(
@@ -287,8 +287,8 @@ TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
 {
     const auto tree = Accessible_Tree(&window());
     EXPECT_NE(tree.find(controls().Title_Label), tree.end());
-    for (const ui::layout::Control_Spec &spec : ui::layout::Controls()) {
-        if (spec.has(ui::layout::Unread)) {
+    for (const ui::layout::Control_Spec &spec : ui::layout::Controls) {
+        if (spec.Has(ui::layout::Unread)) {
             EXPECT_EQ(tree.count(controls().Widget(spec.id)), 0u) << spec.name;
         }
     }
@@ -347,7 +347,7 @@ protected:
 TEST_P(Press, EveryWayDoesWhatAClickDoes)
 {
     const auto &[press, way] = GetParam();
-    skins.answers = {ui::message_boxes::Answer_No};
+    skins.answers = {QMessageBox::No};
     Open(press.panel);
     auto *button = qobject_cast<ui::Picture_Button *>(controls().Widget(press.button));
     ASSERT_NE(button, nullptr);

@@ -50,14 +50,15 @@ TEST_F(Controls, EveryRowOfTheLayoutIsOneControlInItsContainer)
 {
     std::set<int> identities;
     std::set<const QWidget *> built;
-    for (const ui::layout::Control_Spec &spec : ui::layout::Controls()) {
+    for (const ui::layout::Control_Spec &spec : ui::layout::Controls) {
         EXPECT_TRUE(identities.insert(static_cast<int>(spec.id)).second) << spec.name << " twice";
         const QWidget *control = Controls_Of(window).Widget(spec.id);
         ASSERT_NE(control, nullptr) << spec.name;
         EXPECT_TRUE(built.insert(control).second) << spec.name << " shares a control";
         EXPECT_EQ(control->objectName(), QString::fromUtf8(spec.name));
-        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(spec.container)) << spec.name;
-        EXPECT_EQ(&ui::layout::Spec_Of(spec.id), &spec);
+        const char *container = spec.container ? ui::layout::Row_Of(*spec.container).name : ui::layout::Window_Name;
+        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(container)) << spec.name;
+        EXPECT_EQ(&ui::layout::Row_Of(spec.id), &spec);
     }
     EXPECT_EQ(identities.size(), static_cast<std::size_t>(controls::Control_Count));
 }
@@ -80,7 +81,7 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
     for (const lang::Text_Row &row : lang::Texts()) {
         const QWidget *control = controls.Widget(row.target);
         const QString text = Qt_Text(lang::Text_In(row, language));
-        const char *name = ui::layout::Spec_Of(row.target).name;
+        const char *name = ui::layout::Row_Of(row.target).name;
         switch (row.kind) {
         case lang::Target_Kind::Caption:
             EXPECT_EQ(Caption_Of(control).toStdString(), text.toStdString()) << name;
@@ -96,8 +97,8 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
     for (const lang::Picture_Row &row : lang::Pictures()) {
         const auto *box = qobject_cast<const ui::Picture_Button *>(controls.Widget(row.target));
         const auto *store = qobject_cast<const ui::Picture_Box *>(controls.Widget(lang::Picture_In(row, language)));
-        ASSERT_TRUE(box && store) << ui::layout::Spec_Of(row.target).name;
-        EXPECT_EQ(box->Picture().toImage(), store->Picture().toImage()) << ui::layout::Spec_Of(row.target).name;
+        ASSERT_TRUE(box && store) << ui::layout::Row_Of(row.target).name;
+        EXPECT_EQ(box->Picture().toImage(), store->Picture().toImage()) << ui::layout::Row_Of(row.target).name;
     }
 }
 

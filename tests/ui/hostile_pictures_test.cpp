@@ -33,7 +33,7 @@ using namespace test_support;
 using preview_skins::Items;
 using preview_skins::Shown_Colour;
 
-using ui::message_boxes::Answer_Yes;
+constexpr QMessageBox::StandardButton Answer_Yes = QMessageBox::Yes;
 
 const QColor Loadable_Colour(40, 160, 220);
 

@@ -556,7 +556,7 @@ class Height : public Pickers, public ::testing::WithParamInterface<Height_Case>
 
 TEST_P(Height, SetsTheModesGeometryAndKeepsTopLeftAndWidth)
 {
-    window->Set_Outer_Geometry(1230, 450, 10905, 10100);
+    window->Set_Outer_Geometry({1230, 450, 10905, 10100});
     GetParam().act(*window);
 
     const bool short_height = GetParam().short_height;
@@ -565,26 +565,26 @@ TEST_P(Height, SetsTheModesGeometryAndKeepsTopLeftAndWidth)
     const ui::layout::Height_Geometry &height = short_height ? ui::layout::Short_Height : ui::layout::Full_Height;
     EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Bottom_Preview).top, height.bottom_picture_top);
     EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Preview).height, height.preview_height);
-    EXPECT_EQ(window->Outer_Height(), height.window_height);
-    EXPECT_EQ(window->Outer_Left(), 1230);
-    EXPECT_EQ(window->Outer_Top(), 450);
-    EXPECT_EQ(window->Outer_Width(), 10905);
+    EXPECT_EQ(window->Outer_Geometry().height, height.window_height);
+    EXPECT_EQ(window->Outer_Geometry().left, 1230);
+    EXPECT_EQ(window->Outer_Geometry().top, 450);
+    EXPECT_EQ(window->Outer_Geometry().width, 10905);
 }
 
 TEST_F(Pickers, HeightChangeKeepsTheWindowWhereTheUserMovedIt)
 {
-    window->Set_Outer_Geometry(1230, 450, 10905, 10100);
+    window->Set_Outer_Geometry({1230, 450, 10905, 10100});
     // As a drag of the title bar does, behind the program's back.
     window->windowHandle()->setFramePosition(QPoint(200, 100));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(200, 100); }));
 
     Height_Key_Button(*window);
 
-    EXPECT_EQ(window->Outer_Height(), 9000);
+    EXPECT_EQ(window->Outer_Geometry().height, 9000);
     EXPECT_EQ(window->pos(), QPoint(200, 100));
-    EXPECT_EQ(window->Outer_Left(), ui::Twips(200));
-    EXPECT_EQ(window->Outer_Top(), ui::Twips(100));
-    EXPECT_EQ(window->Outer_Width(), 10905);
+    EXPECT_EQ(window->Outer_Geometry().left, ui::Twips(200));
+    EXPECT_EQ(window->Outer_Geometry().top, ui::Twips(100));
+    EXPECT_EQ(window->Outer_Geometry().width, 10905);
 }
 
 INSTANTIATE_TEST_SUITE_P(

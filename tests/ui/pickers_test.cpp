@@ -11,6 +11,7 @@
 
 #include "support/qt_printers.h"
 #include "support/scratch_dir.h"
+#include "support/window_controls.h"
 #include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 
@@ -62,7 +63,8 @@ TEST(DriveOf, ReturnsTheDriveAsListed)
 
 TEST(MountedDrives, RootFirstThenHomeThenUserFileSystemsOnce)
 {
-    const QStringList drives = ui::Drive_Picker::Mounted_Drives();
+    const ui::Drive_Picker picker;
+    const QStringList drives = test_support::Drives(picker);
     ASSERT_GE(drives.size(), 2);
     EXPECT_EQ(drives.first(), QString("/"));
     EXPECT_EQ(drives.at(1), QDir::cleanPath(QDir::homePath()));

@@ -38,11 +38,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace test_support;
-using ui::message_boxes::Answer_No;
-using ui::message_boxes::Answer_Yes;
+constexpr QMessageBox::StandardButton Answer_No = QMessageBox::No;
+constexpr QMessageBox::StandardButton Answer_Yes = QMessageBox::Yes;
 
-constexpr int Confirmation_Style = 292; // Yes and No, question mark, No the default
-constexpr int Refusal_Style = 48;       // OK, exclamation mark
+// Yes and No, question mark, No the default.
+const Box_Style Confirmation_Style{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+// OK, exclamation mark.
+const Box_Style Refusal_Style{QMessageBox::Warning, QMessageBox::Ok, QMessageBox::NoButton};
 
 const Tiny_Skin Alpha{"Alpha", QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200),
                       "[alpha]\r\n", "T1 alpha\r\nB1 alpha\r\nt1\r\n\r\n T2\r\n"};
@@ -426,11 +428,10 @@ TEST_P(PartialSaveTest, NamesTheFileNotWrittenOnceTheListsShowTheNewSkin)
     QString selected_when_said;
     bool hourglass_when_said = true;
     const auto record = fixture.surroundings().show_message;
-    fixture.surroundings().show_message = [&](QWidget *box_window, const QString &prompt, const QString &title,
-                                              int style) {
+    fixture.surroundings().show_message = [&](QWidget *box_window, const ui::message_boxes::Box &box) {
         selected_when_said = Controls_Of(window).Top_Name_Label->text() + "/" + Controls_Of(window).Bottom_Name_Label->text();
         hourglass_when_said = QApplication::overrideCursor() != nullptr;
-        return record(box_window, prompt, title, style);
+        return record(box_window, box);
     };
     Click_Save();
 
@@ -647,14 +648,14 @@ TEST(MessageBoxes, ConfirmationAsksYesOrNoWithNoAsTheDefault)
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         box->defaultButton()->click();
     });
-    EXPECT_EQ(ui::message_boxes::Show(&parent, QStringLiteral("Save <b>x</b> ?"),
-                                  QStringLiteral("Confirmation"), Confirmation_Style),
+    EXPECT_EQ(ui::message_boxes::Show(&parent, ui::message_boxes::Question(QStringLiteral("Confirmation"),
+                                                                         QStringLiteral("Save <b>x</b> ?"))),
               Answer_No);
 }
 
 struct Answer_Case {
     const char *how;
-    int expected;
+    QMessageBox::StandardButton expected;
 };
 
 void PrintTo(const Answer_Case &c, std::ostream *out)
@@ -681,8 +682,7 @@ TEST_P(ConfirmationAnswerTest, AnswersAsTheUserDid)
         else
             box->close();
     });
-    EXPECT_EQ(ui::message_boxes::Show(nullptr, QStringLiteral("?"), QStringLiteral("Confirmation"),
-                                  Confirmation_Style),
+    EXPECT_EQ(ui::message_boxes::Show(nullptr, ui::message_boxes::Question(QStringLiteral("Confirmation"), QStringLiteral("?"))),
               GetParam().expected);
 }
 
@@ -703,8 +703,7 @@ TEST(MessageBoxes, RefusalWithoutTitleShowsTheProgramName)
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(ui::message_boxes::Show(nullptr, QStringLiteral("Sorry"), QString(), Refusal_Style),
-              ui::message_boxes::Answer_Ok);
+    EXPECT_EQ(ui::message_boxes::Show(nullptr, ui::message_boxes::Warning(QStringLiteral("Sorry"))), QMessageBox::Ok);
     QApplication::setApplicationName(name);
 }
 

@@ -108,12 +108,12 @@ class Monkey
 public:
     explicit Monkey(std::uint64_t seed) : fixture_(Skins()), window_(fixture_.window()), random_(seed)
     {
-        fixture_.surroundings().show_message = [this](QWidget *, const QString &, const QString &, int style) {
-            if ((style & 0x7) != ui::message_boxes::Yes_No)
-                return ui::message_boxes::Answer_Ok;
+        fixture_.surroundings().show_message = [this](QWidget *, const ui::message_boxes::Box &box) {
+            if (!box.buttons.testFlag(QMessageBox::Yes))
+                return QMessageBox::Ok;
             const bool yes = Chance(2);
             answers_ += yes ? " Yes" : " No";
-            return yes ? ui::message_boxes::Answer_Yes : ui::message_boxes::Answer_No;
+            return yes ? QMessageBox::Yes : QMessageBox::No;
         };
         for (QListView *list : {Controls_Of(window_).Top_List, Controls_Of(window_).Bottom_List})
             QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged,

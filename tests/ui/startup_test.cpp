@@ -1,4 +1,4 @@
-// The window's start (the Load event) and its close (the Unload event):
+// The window's start (Load) and its close:
 // settings, language, pickers, geometry, centring and the skin lists.
 #include <cmath>
 #include <string>
@@ -94,10 +94,10 @@ protected:
     {
         EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Bottom_Preview).top, ui::layout::Full_Height.bottom_picture_top);
         EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Preview).height, ui::layout::Full_Height.preview_height);
-        EXPECT_EQ(window->Outer_Height(), ui::layout::Full_Height.window_height);
+        EXPECT_EQ(window->Outer_Geometry().height, ui::layout::Full_Height.window_height);
         EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).About_Panel).left, 5550);
         EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Directory_Panel).left, 5550);
-        EXPECT_EQ(window->Outer_Width(), 10905);
+        EXPECT_EQ(window->Outer_Geometry().width, 10905);
         EXPECT_TRUE(Controls_Of(window).Full_Height_Option->isChecked());
         EXPECT_FALSE(Controls_Of(window).Short_Height_Option->isChecked());
         EXPECT_FALSE(window->Session().Linked());
@@ -126,7 +126,7 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
     EXPECT_EQ(Controls_Of(window).Height_Heading->text(), Height_Caption(lang::Language::French));
     EXPECT_EQ(Controls_Of(window).Drive_Box->Drive(),
-              ui::Drive_Picker::Drive_Of(Default_Skins(), ui::Drive_Picker::Mounted_Drives()));
+              ui::Drive_Picker::Drive_Of(Default_Skins(), test_support::Drives(*Controls_Of(window).Drive_Box)));
     EXPECT_EQ(Controls_Of(window).Directory_List->Path(), Default_Skins());
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Classic", "Forest"}));
     EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
@@ -306,11 +306,11 @@ TEST_F(Startup, CentresTheWindowOnTheScreenWithoutClamping)
     const double screen_width = ui::Twips(screen.width());
     const double screen_height = ui::Twips(screen.height());
 
-    EXPECT_EQ(window->Outer_Left(), std::lround(std::nearbyint(screen_width / 2 - 10905 / 2.0)));
-    EXPECT_EQ(window->Outer_Top(), std::lround(std::nearbyint(screen_height / 2 - 10100 / 2.0)));
+    EXPECT_EQ(window->Outer_Geometry().left, std::lround(std::nearbyint(screen_width / 2 - 10905 / 2.0)));
+    EXPECT_EQ(window->Outer_Geometry().top, std::lround(std::nearbyint(screen_height / 2 - 10100 / 2.0)));
     if (screen == QSize(800, 600)) {
-        EXPECT_EQ(window->Outer_Left(), 548); // 6000 - 5452.5, the half to even
-        EXPECT_EQ(window->Outer_Top(), -550);
+        EXPECT_EQ(window->Outer_Geometry().left, 548); // 6000 - 5452.5, the half to even
+        EXPECT_EQ(window->Outer_Geometry().top, -550);
     }
 }
 
@@ -327,7 +327,7 @@ TEST_F(Startup, FocusOpensOnTheFirstTabStopAndAltYSwitchesTheHeight)
     QTest::keyClick(Controls_Of(window).Top_Next_Button, Qt::Key_Y, Qt::AltModifier);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return Controls_Of(window).Short_Height_Option->isChecked(); }, 2000));
-    EXPECT_EQ(window->Outer_Height(), 9000);
+    EXPECT_EQ(window->Outer_Geometry().height, 9000);
 }
 
 } // namespace

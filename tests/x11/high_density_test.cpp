@@ -32,7 +32,7 @@ QPoint Logical_Place(const char *name)
 {
     QPoint place;
     for (const ui::layout::Control_Spec *control = ui::layout::Find_Control(name); control;
-         control = ui::layout::Find_Control(control->container))
+         control = control->container ? &ui::layout::Row_Of(*control->container) : nullptr)
         place += QPoint(ui::Pixels(control->left), ui::Pixels(control->top));
     return place;
 }

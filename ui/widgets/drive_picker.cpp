@@ -129,14 +129,6 @@ bool Drive_Picker::Set_Drive(const QString &path)
     return true;
 }
 
-QStringList Drive_Picker::Mounted_Drives()
-{
-    QStringList paths;
-    for (const Place &place : Places_Of(QDir::homePath(), System_Volumes()))
-        paths << place.path;
-    return paths;
-}
-
 QList<Drive_Picker::Place> Drive_Picker::Places_Of(const QString &home, const QList<Volume> &volumes)
 {
     const QString root = QDir::rootPath();

@@ -42,8 +42,6 @@ public:
     // Returns false and changes nothing for an empty or relative path.
     bool Set_Drive(const QString &path);
 
-    // The paths of the places of this machine, in the picker's order.
-    static QStringList Mounted_Drives();
     // The places for a home folder and the mounted volumes: "/" first, the
     // home folder next, then the volumes a user keeps files on, by caption.
     // Kernel, service and system mounts are left out, and so is every

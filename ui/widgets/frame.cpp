@@ -2,7 +2,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
@@ -10,7 +9,6 @@ namespace ui {
 Frame::Frame(QWidget *parent) : QFrame(parent), background_(palette().color(QPalette::Window))
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setMouseTracking(true);
 }
 
 void Frame::Set_Background(const QColor &colour)
@@ -26,12 +24,6 @@ void Frame::paintEvent(QPaintEvent *)
     drawFrame(&painter);
 }
 
-void Frame::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-    emit Mouse_Moved();
-}
-
 void Frame::dragEnterEvent(QDragEnterEvent *event)
 {
     event->acceptProposedAction();
@@ -40,7 +32,6 @@ void Frame::dragEnterEvent(QDragEnterEvent *event)
 void Frame::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    emit Dropped();
 }
 
 } // namespace ui

@@ -1,7 +1,6 @@
 #include "ui/widgets/label.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 
 namespace ui {
 
@@ -14,7 +13,6 @@ Label::Label(QWidget *parent) : QLabel(parent)
     // its alignment names, the top one included, which pushes a caption's
     // descenders out of a box sized for one line. The text starts at the border.
     setIndent(0);
-    setMouseTracking(true);
 }
 
 void Label::Set_Caption(const QString &caption)
@@ -44,12 +42,6 @@ void Label::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         Fit_To_Caption();
-}
-
-void Label::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-    emit Mouse_Moved();
 }
 
 } // namespace ui

@@ -18,13 +18,8 @@ public:
 
     void Set_Sizes_To_Caption(bool sizes);
 
-signals:
-    // The pointer moved over the label.
-    void Mouse_Moved();
-
 protected:
     void changeEvent(QEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void Fit_To_Caption();

@@ -1,6 +1,5 @@
 #include "ui/widgets/picture_box.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
@@ -8,7 +7,6 @@ namespace ui {
 Picture_Box::Picture_Box(QWidget *parent) : Picture_Widget<QFrame>(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
 }
 
 void Picture_Box::Set_Border(Border border)
@@ -40,12 +38,6 @@ void Picture_Box::paintEvent(QPaintEvent *)
     } else {
         drawFrame(&painter);
     }
-}
-
-void Picture_Box::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-    emit Mouse_Moved();
 }
 
 } // namespace ui

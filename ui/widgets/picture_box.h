@@ -24,13 +24,8 @@ public:
 
     void Set_Border(Border border);
 
-signals:
-    // The pointer moved over the box (with or without a button held).
-    void Mouse_Moved();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     int Border_Width() const override { return frameWidth(); }

@@ -17,7 +17,6 @@ constexpr int Focus_Mark_Width = 2;
 Picture_Button::Picture_Button(QWidget *parent) : Picture_Widget<QAbstractButton>(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
 }
 
 void Picture_Button::Set_Border(Border border)
@@ -56,13 +55,6 @@ void Picture_Button::keyPressEvent(QKeyEvent *event)
         return;
     }
     QAbstractButton::keyPressEvent(event);
-}
-
-void Picture_Button::mouseMoveEvent(QMouseEvent *event)
-{
-    QAbstractButton::mouseMoveEvent(event);
-    event->accept();
-    emit Mouse_Moved();
 }
 
 } // namespace ui

@@ -25,14 +25,9 @@ public:
 
     void Set_Border(Border border);
 
-signals:
-    // The pointer moved over the button (with or without a button held).
-    void Mouse_Moved();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     int Border_Width() const override { return border_ == Border::Line ? 1 : 0; }

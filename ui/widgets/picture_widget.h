@@ -24,7 +24,6 @@ public:
         background_ = colour;
         this->update();
     }
-    QColor background() const { return background_; }
 
     // A widget that sizes itself to its picture takes the picture's logical
     // size plus its border, now and at every later change of picture.
