@@ -20,6 +20,7 @@
 
 #include "project/facts.h"
 #include "support/command_run.h"
+#include "support/qt_printers.h"
 #include "support/scratch_dir.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "settings/settings.h"
 #include "support/close_request.h"
 #include "support/file_snapshot.h"
+#include "support/qt_printers.h"
 #include "support/scratch_dir.h"
 #include "support/window_input.h"
 #include "support/wine_run.h"
