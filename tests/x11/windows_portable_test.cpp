@@ -1,12 +1,15 @@
 // The portable download as a Windows user uses it: the zip unpacked into a
 // folder of the user's, quarvel-mix.exe run there on the skins beside it, and
 // Quarvel.exe started there under Wine on this suite's private X server,
-// keeping its settings beside itself and nothing in the user's folders of
-// Windows. tools/windows.sh runs it after cpack, naming what to run:
+// keeping its settings beside itself and changing nothing in the Windows
+// user's folders. tools/windows.sh runs it after cpack, naming what to run:
 //   QUARVEL_WINDOWS_ZIP                Quarvel-<version>-windows-x64.zip
 //   QUARVEL_WINE, QUARVEL_WINESERVER   Wine's loader and server
 //   WINEPREFIX                         the Windows installation they run in
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +21,7 @@
 #include "settings/settings.h"
 #include "support/close_request.h"
 #include "support/command_run.h"
+#include "support/file_snapshot.h"
 #include "support/scratch_dir.h"
 #include "support/wine_run.h"
 #include "support/xdotool.h"
@@ -73,6 +77,14 @@ TEST_F(Windows_Portable, MixerListsTheSkinsBesideIt)
 
 TEST_F(Windows_Portable, ProgramKeepsItsSettingsBesideItself)
 {
+    // The Windows user's folders are the installed program's: this one
+    // leaves them as they were.
+    const QString user = wine.User_Folder();
+    ASSERT_FALSE(user.isEmpty());
+    std::map<std::string, test_support::Tree_State> users_folders;
+    for (const char *folder : {"AppData/Roaming/Quarvel", "AppData/Local/Quarvel", "Documents/Quarvel"})
+        users_folders[folder] = test_support::Snapshot((user + '/' + folder).toStdString());
+
     QProcess program;
     ASSERT_TRUE(wine.Start_Program(program, Folder() + "/Quarvel.exe", Folder()));
     const unsigned long window = test_support::Wait_For_Window(program, Window_Title, 60000);
@@ -84,11 +96,11 @@ TEST_F(Windows_Portable, ProgramKeepsItsSettingsBesideItself)
     ASSERT_TRUE(stored) << "no quarvel.ini beside the program";
     // Wine shows the Linux root as drive Z:.
     EXPECT_EQ(QString::fromStdString(stored->directory), QString("Z:" + Folder() + "/Skins").replace('/', '\\'));
-    // Nothing in the Windows user's folders: those are the installed program's.
-    const QString user = wine.User_Folder();
-    ASSERT_FALSE(user.isEmpty());
-    for (const char *folder : {"AppData/Roaming/Quarvel", "AppData/Local/Quarvel", "Documents/Quarvel"})
-        EXPECT_FALSE(QFileInfo::exists(user + '/' + folder)) << folder;
+    for (const auto &[folder, before] : users_folders) {
+        const std::vector<std::string> changes
+            = test_support::Changes_Between(before, test_support::Snapshot((user + '/' + folder.c_str()).toStdString()));
+        EXPECT_TRUE(changes.empty()) << folder << ": " << changes.front();
+    }
 }
 
 } // namespace
