@@ -35,14 +35,23 @@ QString Environment(const char *name)
     return value ? QString::fromLocal8Bit(value) : QString();
 }
 
-// The libraries every Windows has in its system folder. A program that
-// imports only these needs no DLL beside it: no Qt, no mingw runtime.
+// The libraries every Windows (10 and later, as Qt 6 asks) has in its system
+// folder, in lower case: Windows' names of files are the same in any case. A
+// program that imports only these, and Windows' API sets of its core
+// (api-ms-win-core-*, which the system's loader maps onto its own
+// libraries), needs no DLL beside it: no Qt, no mingw runtime.
 const std::set<QString> Windows_Libraries = {
-    "ADVAPI32.dll", "AUTHZ.dll",    "COMCTL32.dll", "COMDLG32.dll", "d3d9.dll",     "d3d11.dll",
-    "d3d12.dll",    "dwmapi.dll",   "dxgi.dll",     "GDI32.dll",    "IMM32.dll",    "KERNEL32.dll",
-    "msvcrt.dll",   "NETAPI32.dll", "ole32.dll",    "OLEAUT32.dll", "SETUPAPI.dll", "SHELL32.dll",
-    "SHLWAPI.dll",  "USER32.dll",   "USERENV.dll",  "UxTheme.dll",  "VERSION.dll",  "WINMM.dll",
-    "WS2_32.dll",   "WTSAPI32.dll", "MPR.dll",      "dwrite.dll",   "d2d1.dll",     "SHCORE.dll"};
+    "advapi32.dll", "authz.dll",   "comctl32.dll", "comdlg32.dll", "d3d9.dll",    "d3d11.dll",
+    "dwmapi.dll",   "dwrite.dll",  "dxgi.dll",     "gdi32.dll",    "imm32.dll",   "kernel32.dll",
+    "mpr.dll",      "msvcrt.dll",  "netapi32.dll", "ole32.dll",    "oleaut32.dll", "shcore.dll",
+    "shell32.dll",  "shlwapi.dll", "user32.dll",   "userenv.dll",  "uxtheme.dll", "version.dll",
+    "winmm.dll",    "ws2_32.dll",  "wtsapi32.dll"};
+
+bool Is_Windows_Own(const QString &library)
+{
+    const QString name = library.toLower();
+    return Windows_Libraries.count(name) == 1 || name.startsWith(QLatin1String("api-ms-win-core-"));
+}
 
 class Windows_Downloads : public ::testing::Test
 {
@@ -154,7 +163,7 @@ TEST_F(Windows_Downloads, ProgramsAre64BitAndImportOnlyWindowsOwnLibraries)
             imported << match.next().captured(1);
         EXPECT_TRUE(imported.contains("KERNEL32.dll")) << imported.join(' ').toStdString();
         for (const QString &library : imported)
-            EXPECT_EQ(Windows_Libraries.count(library), 1u) << library.toStdString() << " is not Windows' own";
+            EXPECT_TRUE(Is_Windows_Own(library)) << library.toStdString() << " is not Windows' own";
     }
 }
 
