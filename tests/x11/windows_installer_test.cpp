@@ -81,6 +81,8 @@ protected:
         const QString prefix = Environment("QUARVEL_WINDOWS_FRESH_PREFIX");
         if (setup.isEmpty() || prefix.isEmpty())
             return;
+        // Wine is started elsewhere: in the user's home.
+        setup = QFileInfo(setup).absoluteFilePath();
         work = std::make_unique<Scratch_Dir>();
         if (QDir(prefix).exists()) {
             failure = "the prefix must be new: " + prefix + " exists";
