@@ -15,16 +15,20 @@ namespace settings {
 struct Program_Layout {
     // False: a program directory of the user's own (a build tree, a copy of
     // one), holding the settings file and the default skins directory.
-    // True: installed under a prefix such as /usr, which is never written.
+    // True: installed under a prefix such as /usr, or into a folder such as
+    // C:\Program Files\Quarvel, which is never written.
     bool installed = false;
     // Installed only: the sample skins, relative to the program's directory
-    // ("../share/quarvel/Skins" for <prefix>/bin/quarvel).
+    // ("../share/quarvel/Skins" for <prefix>/bin/quarvel, "Skins" beside an
+    // installed Quarvel.exe).
     std::string sample_skins_from_program;
 };
 
-// The program's own directories in the user's home: $XDG_CONFIG_HOME/Quarvel
-// and $XDG_DATA_HOME/Quarvel (by default ~/.config/Quarvel and
-// ~/.local/share/Quarvel). Empty when there is no home to find them in.
+// The program's own directories in the user's part of the system. On Linux
+// $XDG_CONFIG_HOME/Quarvel and $XDG_DATA_HOME/Quarvel (by default
+// ~/.config/Quarvel and ~/.local/share/Quarvel); on Windows the roaming
+// application data's Quarvel (%APPDATA%\Quarvel) and the user's
+// Documents\Quarvel. Empty when the system names none.
 struct User_Directories {
     std::string config;
     std::string data;

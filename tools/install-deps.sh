@@ -18,7 +18,8 @@ run_packages=(
 # Xvfb (xdotool, X11 headers) and through the accessibility bus; the checks a
 # Linux package faces; clang for the fuzzers; the Windows cross-build,
 # GoogleTest's sources for it, and 64-bit Wine to run it (wine64 alone: no
-# i386 architecture is needed); the installer tools.
+# i386 architecture is needed); the installer tools, and NSIS with unzip for
+# the Windows downloads (cpack's installer, the zip unpacked by the tests).
 test_packages=(
   libgtest-dev libbenchmark-dev
   x11-utils xdotool libx11-dev libxfixes-dev
@@ -27,6 +28,7 @@ test_packages=(
   dpkg-dev
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine64 googletest
+  nsis unzip
 )
 case $need in
   run) packages=("${run_packages[@]}") ;;

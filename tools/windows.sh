@@ -5,8 +5,11 @@
 # runs the suites under Wine (CTest starts each program through Wine). Then
 # it starts the real Quarvel.exe under Wine on a private X server, driven
 # from outside by tests/x11/windows_program_test.cpp of the Linux build in
-# build/ (built here when missing). Packages come from tools/install-deps.sh;
-# nothing is installed here.
+# build/ (built here when missing). Last, cpack makes the two downloads, the
+# portable zip and the installer, and the Linux suites tests/x11/windows_*
+# check them, install the setup into a new Wine prefix
+# (build-windows/install-prefix) and uninstall it, and run the zip's programs.
+# Packages come from tools/install-deps.sh; nothing is installed here.
 #
 #   tools/windows.sh [CTEST OPTIONS...]   e.g. -R skins_ for the skin suites alone
 #
@@ -72,6 +75,21 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 if [ ! -f "$here/build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$here/build" -G Ninja -DBUILD_TESTING=ON >/dev/null
 fi
-cmake --build "$here/build" --target x11_windows_program_test
+cmake --build "$here/build" --target x11_windows_program_test x11_windows_downloads_test \
+  x11_windows_portable_test x11_windows_installer_test
 QUARVEL_WINDOWS_EXE=$build/Quarvel.exe QUARVEL_WINDOWS_SKINS=$build/Skins QUARVEL_WINE=$wine \
   ctest --test-dir "$here/build" --output-on-failure -R '^x11_windows_program_test$'
+
+# The downloads, and the suites that try them as a Windows user gets them.
+packaged=$SECONDS
+(cd "$build" && cpack >"$build/cpack.log" 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
+version=$(sed -nE 's/^set\(CPACK_PACKAGE_VERSION "([^"]*)"\)$/\1/p' "$build/CPackConfig.cmake")
+zip=$build/Quarvel-$version-windows-x64.zip
+setup=$build/Quarvel-$version-windows-x64-setup.exe
+echo "windows.sh: cpack made $(basename "$zip") ($(du -k "$zip" | cut -f1) KB) and $(basename "$setup")" \
+  "($(du -k "$setup" | cut -f1) KB) in $((SECONDS - packaged)) s" >&2
+rm -rf "$build/install-prefix"
+QUARVEL_WINDOWS_ZIP=$zip QUARVEL_WINDOWS_SETUP=$setup QUARVEL_WINDOWS_INSTALLED_EXE=$build/installed/Quarvel.exe \
+QUARVEL_WINDOWS_FRESH_PREFIX=$build/install-prefix QUARVEL_WINE=$wine QUARVEL_WINESERVER=$wineserver \
+  ctest --test-dir "$here/build" --output-on-failure \
+    -R '^x11_windows_(downloads|portable|installer)_test$'

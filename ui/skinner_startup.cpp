@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QtGlobal>
 
 #include "project/facts.h"
@@ -16,6 +15,7 @@
 #include "ui/control_geometry.h"
 #include "ui/layout_builder.h"
 #include "ui/twips.h"
+#include "ui/user_directories.h"
 #include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/label.h"
@@ -93,9 +93,7 @@ void Skinner::closeEvent(QCloseEvent *event)
 // where the directories stand at that moment.
 settings::Program_Places Skinner::Program_Places_Now() const
 {
-    const settings::User_Directories user{
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
+    const settings::User_Directories user = Find_User_Directories();
     // Only a program kept beside itself asks whether its directory can be written.
     const bool read_only = !layout_.installed && surroundings_.Is_Read_Only_Directory(program_directory_);
     return settings::Place_Program(layout_, program_directory_, user, read_only);
