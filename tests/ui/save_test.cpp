@@ -330,15 +330,14 @@ TEST_P(InputDuringSaveTest, WaitsUntilTheSaveIsOver)
     Type_Name(QStringLiteral("Gamma"));
     // The input comes as the question is answered: it waits in the queue
     // while the save runs. A second save is answered No.
-    fixture.answers = {Answer_Yes, Answer_No};
+    fixture.answers = {QMessageBox::Yes, QMessageBox::No};
     const auto answer = fixture.surroundings().show_message;
-    fixture.surroundings().show_message = [&](QWidget *parent, const QString &prompt, const QString &title,
-                                              int style) {
+    fixture.surroundings().show_message = [&](QWidget *parent, const ui::message_boxes::Box &box) {
         if (!watch.posted) {
             Post_Input(target, GetParam().key);
             watch.posted = true;
         }
-        return answer(parent, prompt, title, style);
+        return answer(parent, box);
     };
     Click_Save();
     QCoreApplication::processEvents();
@@ -378,8 +377,12 @@ TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
     QString name = QStringLiteral("Gamma");
     switch (GetParam()) {
     case Failing_Writes::Read_Only_Directory:
+#ifdef _WIN32
+        GTEST_SKIP() << "a directory's mode bits do not stop writes on Windows";
+#else
         if (geteuid() == 0)
             GTEST_SKIP() << "root writes into read-only directories";
+#endif
         fs::permissions(fixture.skins_directory(), fs::perms::owner_read | fs::perms::owner_exec);
         break;
     case Failing_Writes::Directory_Removed:

@@ -25,7 +25,7 @@
 namespace {
 
 using namespace test_support;
-using ui::message_boxes::Answer_Yes;
+constexpr QMessageBox::StandardButton Answer_Yes = QMessageBox::Yes;
 
 const Tiny_Skin Alpha{"Alpha", QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200), "[alpha]\r\n",
                       "T1 alpha\r\nB1 alpha\r\n"};
