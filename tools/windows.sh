@@ -62,6 +62,10 @@ if ! "$wine" wineboot --init </dev/null >"$build/wineboot.log" 2>&1; then
   cat "$build/wineboot.log" >&2
   exit 1
 fi
+# The desktop process, which the first program that asks for a window starts
+# otherwise, and which would then hold that suite's pipes until CTest's time
+# limit.
+"$wine" explorer.exe /desktop </dev/null >"$build/desktop.log" 2>&1 &
 
 qt_kit=$("$here/tools/qt-for-windows.sh")
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/path_spelling.h"
 #include "session/mixing_session.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
@@ -456,7 +457,7 @@ TEST_F(Session, SettingsWrittenAtCloseAreReadAtTheNextStart)
     Mixing_Session next;
     next.Read_Settings(place.read_path);
     next.Apply_Stored_Language();
-    EXPECT_EQ(next.Directory(), dir.Path());
+    EXPECT_EQ(next.Directory(), files::Program_Spelling(dir.Path())) << "as the program spells paths";
     EXPECT_EQ(next.Language(), lang::Language::English);
 }
 

@@ -127,7 +127,7 @@ TEST(Write_Profile_File, SecondWriteKeepsTheFirst)
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Repertoire", "/a"));
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Langue", "EN"));
     ASSERT_TRUE(Write_Profile_String(path, "Skins", "Repertoire", "/b"));
-    EXPECT_EQ(Read_File(path), "[Skins]\nRepertoire=/b\nLangue=EN\n");
+    EXPECT_EQ(Read_File(path), Made_Anew({"[Skins]", "Repertoire=/b", "Langue=EN"}));
 }
 
 #ifndef _WIN32 // POSIX only: permission bits

@@ -144,8 +144,8 @@ TEST(Write_Settings, OtherSectionsAndKeysSurvive)
     const std::string path = dir.Write(
         "quarvel.ini", "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=FR\r\n\r\n[Z]\r\nq=2");
     ASSERT_TRUE(Write_Settings(path, {"/s", English}));
-    EXPECT_EQ(Read_File(path),
-              "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=EN\r\nRepertoire=/s\r\n\r\n[Z]\r\nq=2");
+    EXPECT_EQ(Read_File(path), "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=EN\r\nRepertoire="
+                                   + files::Native_Spelling("/s") + "\r\n\r\n[Z]\r\nq=2");
 }
 
 // A directory name may hold a line end; storing it raw would break the file, so
