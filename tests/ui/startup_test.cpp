@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "files/path_spelling.h"
 #include "lang/texts.h"
 #include "settings/settings.h"
 #include "support/qt_printers.h"
@@ -150,8 +151,10 @@ TEST_F(Startup, StoredDirectoryIsListed)
     Write_Settings_File("[Skins]\nRepertoire=  " + Path_Of(other).toUtf8() + "  \nLangue=EN\n");
     Start();
 
-    EXPECT_EQ(window->Session().Directory(), other.Path());
-    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), Path_Of(other));
+    // Read as the program spells paths: "/" between directories on every system.
+    const std::string read = files::Program_Spelling(other.Path());
+    EXPECT_EQ(window->Session().Directory(), read);
+    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), QString::fromStdString(read));
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Elsewhere"}));
     EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(3));
 }
@@ -276,7 +279,7 @@ TEST_F(Startup, CloseRewritesBothKeysAndKeepsTheRestOfTheFile)
     Close_By_Platform();
 
     const Stored_Settings stored = Read_Stored(Program());
-    EXPECT_EQ(stored.rep_skins, chosen.Path());
+    EXPECT_EQ(stored.rep_skins, files::Native_Spelling(chosen.Path()));
     EXPECT_EQ(stored.code_langue, "EN");
     const std::string text = Read_File(Std(Settings_File())).value_or("");
     for (const char *kept : {"; kept", "[Other]", "keep=1", "Extra=yes"})
