@@ -10,6 +10,11 @@ Command_Result Run_Program(const QString &program, const QStringList &arguments,
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
+    return Wait_For_End(process, timeout_ms);
+}
+
+Command_Result Wait_For_End(QProcess &process, int timeout_ms)
+{
     Command_Result run;
     run.finished = process.waitForFinished(timeout_ms);
     if (!run.finished) {

@@ -17,6 +17,10 @@ struct Command_Result {
 
 Command_Result Run_Program(const QString &program, const QStringList &arguments, int timeout_ms = 60000);
 
+// Waits for a started `process` to end (killing it past `timeout_ms`) and
+// gives what it did.
+Command_Result Wait_For_End(QProcess &process, int timeout_ms);
+
 // Starts `executable` as a user does from `elsewhere`: its working directory,
 // which also holds the user's directories: "config" and "data" stand for
 // $XDG_CONFIG_HOME and $XDG_DATA_HOME. False when it did not start.

@@ -81,15 +81,7 @@ Command_Result Wine::Run(const QStringList &command, const QString &directory, i
     process.setWorkingDirectory(directory);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(loader_, command);
-    Command_Result run;
-    run.finished = process.waitForFinished(timeout_ms);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-    run.exit_code = process.exitCode();
-    run.output = QString::fromUtf8(process.readAll());
-    return run;
+    return Wait_For_End(process, timeout_ms);
 }
 
 bool Wine::Start_Program(QProcess &program, const QString &executable, const QString &directory) const

@@ -1,7 +1,5 @@
 #include "support/x_display.h"
 
-#include <algorithm>
-
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
@@ -87,30 +85,6 @@ std::optional<Pointer_Picture> Pointer(const std::string &name)
                                        cursor->pixels[y * cursor->width + x] & 0xFFFFFFFFu)));
     XFree(cursor);
     return picture;
-}
-
-bool Map_Letter_To_Free_Key(const std::string &display, const std::string &keysym)
-{
-    const Connection connection(display);
-    const KeySym letter = XStringToKeysym(keysym.c_str());
-    if (!connection.get() || letter == NoSymbol)
-        return false;
-    int first = 0, last = 0, per_key = 0;
-    XDisplayKeycodes(connection.get(), &first, &last);
-    KeySym *map = XGetKeyboardMapping(connection.get(), first, last - first + 1, &per_key);
-    int free_key = 0;
-    for (int key = last; key >= first && free_key == 0; --key) {
-        const KeySym *symbols = map + (key - first) * per_key;
-        if (std::all_of(symbols, symbols + per_key, [](KeySym s) { return s == NoSymbol; }))
-            free_key = key;
-    }
-    XFree(map);
-    if (free_key == 0)
-        return false;
-    KeySym both_cases[2] = {letter, letter};
-    XChangeKeyboardMapping(connection.get(), free_key, 2, both_cases, 1);
-    XSync(connection.get(), False);
-    return true;
 }
 
 } // namespace x_display

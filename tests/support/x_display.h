@@ -21,10 +21,5 @@ struct Pointer_Picture {
 };
 std::optional<Pointer_Picture> Pointer(const std::string &display);
 
-// Puts the letter `keysym` (an X keysym name such as "eacute") on a key of
-// the keyboard map that has none, so that a program which reads the map when
-// it starts (Wine does) can be sent that letter as a key press. False when
-// the display, the name or a free key is missing.
-bool Map_Letter_To_Free_Key(const std::string &display, const std::string &keysym);
 
 } // namespace x_display

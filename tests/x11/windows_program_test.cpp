@@ -1,6 +1,6 @@
 // The Windows build's real Quarvel.exe under Wine, on this suite's private X
 // server, worked from outside as a user would: it shows the sample skins, a
-// new skin under a name beyond ASCII is typed, saved from the keyboard and
+// new skin under a name beyond ASCII is pasted, saved from the keyboard and
 // confirmed with the French "Oui", and closing the window leaves the
 // settings as a Windows program writes them. tools/windows.sh runs it after
 // the Windows build, naming what to run:
@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "skins/skin_files.h"
@@ -23,7 +26,6 @@
 #include "support/tagged_lines.h"
 #include "support/test_files.h"
 #include "support/window_input.h"
-#include "support/x_display.h"
 #include "support/xdotool.h"
 #include "ui/twips.h"
 
@@ -62,9 +64,6 @@ protected:
             << "xdotool is missing (tools/install-deps.sh installs it)";
         const std::string problem = run.Prepare(windows_build);
         ASSERT_TRUE(problem.empty()) << problem;
-        // Wine takes the keyboard's map as it is when the program starts: the
-        // name's "é" needs a key of its own by then.
-        ASSERT_TRUE(x_display::Map_Letter_To_Free_Key(Display(), "eacute"));
     }
 
     static std::string Display()
@@ -108,12 +107,23 @@ TEST_F(WindowsProgram, ShowsTheSamplesSavesUnderAFrenchConfirmationAndStoresWind
     // The save panel's name field takes the focus from a click; the rest is
     // typed: the name, Tab to the save button, Space, and "o" for "Oui",
     // which only a French confirmation box answers to.
+    // Wine hands each event to the program in its own time: each step is
+    // given a moment before the next, as a person's hand would.
     const QPoint origin = Window_Origin(window);
+    const auto step = [](const QStringList &arguments) {
+        Xdotool(arguments);
+        QTest::qWait(500);
+    };
     Click_At(origin + Point_In("Frame3", "FicNom", 0.8, 0.5));
-    Xdotool({"key", "ctrl+a"});
-    Xdotool({"type", "--delay", "40", New_Skin});
-    Xdotool({"key", "Tab"});
-    Xdotool({"key", "space"});
+    QTest::qWait(500);
+    // The name goes in as a user pastes it: the keyboard of the test's X
+    // server has no "é", and Wine takes the clipboard from X.
+    QGuiApplication::clipboard()->setText(New_Skin);
+    step({"key", "ctrl+a"});
+    step({"key", "ctrl+v"});
+    QTest::qWait(1000);
+    step({"key", "Tab"});
+    step({"key", "space"});
     const unsigned long question = Wait_For_Window(process.processId(), QStringLiteral("Confirmation"));
     ASSERT_NE(question, 0u) << "the confirmation box did not show";
     Xdotool({"windowfocus", QString::number(question)});
