@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "controls/control_id.h"
-#include "ui/layout_spec.h"
+#include "ui/layout_row.h"
 #include "ui/pictures/pictures.h"
 #include "ui/twips.h"
 
