@@ -19,6 +19,7 @@
 #include "project/facts.h"
 #include "support/close_request.h"
 #include "support/command_run.h"
+#include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"
 #include "support/xdotool.h"
 
@@ -32,16 +33,7 @@ using test_support::Run_Program;
 
 const QString App_Id = QString::fromUtf8(project::Application_Id);
 
-// The sample skins' names, in the order of a listing.
-QStringList Sorted_Sample_Skins()
-{
-    QStringList names;
-    for (const char *name : project::Sample_Skins)
-        names << QString::fromUtf8(name);
-    names.sort();
-    return names;
-}
-const QStringList Sample_Skins = Sorted_Sample_Skins();
+const QStringList Sample_Skins = test_support::Sorted_Sample_Skins();
 
 class Package : public ::testing::Test
 {

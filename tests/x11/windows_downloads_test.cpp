@@ -21,6 +21,7 @@
 #include "project/facts.h"
 #include "support/command_run.h"
 #include "support/qt_printers.h"
+#include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -125,9 +126,8 @@ TEST_F(Windows_Downloads, ZipHoldsWhatItsReadMeLists)
         }
         EXPECT_EQ(name, "Skins\\") << "the one folder is the sample skins";
         expected.insert("Skins/");
-        for (const char *skin : project::Sample_Skins)
-            for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
-                expected.insert("Skins/" + QString::fromUtf8(skin) + suffix);
+        const std::set<QString> sample_files = test_support::Sample_Skin_Files(QStringLiteral("Skins"));
+        expected.insert(sample_files.begin(), sample_files.end());
     }
     EXPECT_EQ(entries, expected);
     // Unpacked, the portable program finds its samples beside itself.

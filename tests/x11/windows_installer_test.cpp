@@ -27,6 +27,7 @@
 #include "support/close_request.h"
 #include "support/file_snapshot.h"
 #include "support/qt_printers.h"
+#include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"
 #include "support/window_input.h"
 #include "support/wine_run.h"
@@ -152,10 +153,8 @@ void Windows_Installer::Install(const QStringList &options)
 
 void Windows_Installer::Expect_Installed(const Install_Mode &mode)
 {
-    std::set<QString> expected = {"Quarvel.exe", "quarvel-mix.exe", "README.txt", "LICENSE.txt", "Uninstall.exe"};
-    for (const char *skin : project::Sample_Skins)
-        for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
-            expected.insert("Skins/" + QString::fromUtf8(skin) + suffix);
+    std::set<QString> expected = test_support::Sample_Skin_Files(QStringLiteral("Skins"));
+    expected.insert({"Quarvel.exe", "quarvel-mix.exe", "README.txt", "LICENSE.txt", "Uninstall.exe"});
     EXPECT_EQ(Files_Below(Folder(mode)), expected);
 
     QFile shortcut(Shortcut(mode));

@@ -17,11 +17,11 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-#include "project/facts.h"
 #include "settings/settings.h"
 #include "support/close_request.h"
 #include "support/command_run.h"
 #include "support/file_snapshot.h"
+#include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"
 #include "support/wine_run.h"
 #include "support/xdotool.h"
@@ -31,17 +31,9 @@ namespace {
 using test_support::Command_Result;
 using test_support::Run_Program;
 using test_support::Scratch_Dir;
+using test_support::Sorted_Sample_Skins;
 
 const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
-
-QStringList Sorted_Sample_Skins()
-{
-    QStringList names;
-    for (const char *name : project::Sample_Skins)
-        names << QString::fromUtf8(name);
-    names.sort();
-    return names;
-}
 
 class Windows_Portable : public ::testing::Test
 {
