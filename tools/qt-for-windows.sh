@@ -94,6 +94,9 @@ if [ -f "$kit/lib/cmake/Qt6/Qt6Config.cmake" ] && [ $rebuild = no ]; then
   exit 0
 fi
 
+# What a killed build left (its scratch tree, a half-installed kit) goes:
+# holding the lock, no other build is using it.
+rm -rf "$cache"/qt-build.* "$cache"/*.partial-*
 work=$(mktemp -d "$cache/qt-build.XXXXXX")
 cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
