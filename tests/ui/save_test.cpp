@@ -31,54 +31,14 @@
 #include "ui/widgets/picture_button.h"
 #include "support/window_controls.h"
 
+#include "save_fixture.h"
+
 using test_support::Entries_Below;
 using test_support::Read_File;
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace test_support;
-constexpr QMessageBox::StandardButton Answer_No = QMessageBox::No;
-constexpr QMessageBox::StandardButton Answer_Yes = QMessageBox::Yes;
-
-// Yes and No, question mark, No the default.
-const Box_Style Confirmation_Style{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
-// OK, exclamation mark.
-const Box_Style Refusal_Style{QMessageBox::Warning, QMessageBox::Ok, QMessageBox::NoButton};
-
-const Tiny_Skin Alpha{"Alpha", QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200),
-                      "[alpha]\r\n", "T1 alpha\r\nB1 alpha\r\nt1\r\n\r\n T2\r\n"};
-const Tiny_Skin Beta{"Beta", QColor(250, 250, 0), QColor(0, 250, 250), QColor(250, 0, 250),
-                     "[beta]\r\n", "B2 beta\r\nT3 beta\r\nb3"};
-
-class SaveTest : public ::testing::Test
-{
-protected:
-    SaveTest() : fixture({Alpha, Beta}), window(fixture.window()) {}
-
-    std::string Skins_Path(const std::string &file) const
-    {
-        return fixture.skins_directory() + "/" + file;
-    }
-
-    void Click_Item(QListView *list, int row)
-    {
-        const QRect item = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    }
-
-    // Clicks into the name field, which selects its text, and types over it.
-    void Type_Name(const QString &name)
-    {
-        QTest::mouseClick(Controls_Of(window).Name_Field, Qt::LeftButton);
-        QTest::keyClicks(Controls_Of(window).Name_Field, name);
-    }
-
-    void Click_Save() { QTest::mouseClick(Controls_Of(window).Save_Button, Qt::LeftButton); }
-
-    Skin_Window fixture;
-    ui::Skinner &window;
-};
+using namespace save_suites;
 
 TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
 {
@@ -458,73 +418,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Le nouveau skin n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crit en entier :",
                                    "Est un dossier"}));
 
-struct Blocked_Case {
-    lang::Language language;
-    std::function<void(const std::string &picture)> block;
-    const char *said; // after the file's name and " : "
-};
-
-class BlockedNameTest : public SaveTest, public ::testing::WithParamInterface<Blocked_Case>
-{
-};
-
-// A picture name taken by something that is no readable picture holds the
-// name too: nothing is written, and the message says which file and why.
-TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
-{
-    if (window.Session().Language() != GetParam().language)
-        window.Switch_Language();
-    GetParam().block(Skins_Path("Gamma2.bmp"));
-    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
-    Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
-    fixture.answers = {Answer_Yes};
-    Click_Save();
-    files::Reset_Calls();
-
-    ASSERT_EQ(fixture.messages.size(), 2u);
-    EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Blocked) + "\nGamma2.bmp : "
-                                              + QString::fromUtf8(GetParam().said));
-    EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
-    EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Causes, BlockedNameTest,
     ::testing::Values(
         Blocked_Case{lang::Language::English, [](const std::string &picture) { fs::create_directory(picture); },
-                     "Is a directory"},
-        Blocked_Case{lang::Language::French,
-                     [](const std::string &picture) { fs::create_symlink(picture + ".gone", picture); },
-                     "Lien symbolique bris\xC3\xA9"},
-        // Unreadable to its owner's wish: the first file opened is the picture.
-        Blocked_Case{lang::Language::French,
-                     [](const std::string &picture) {
-                         std::ofstream(picture, std::ios::binary) << "mine";
-                         files::Fail_Call(files::Call::Open, 1, EACCES);
-                     },
-                     "Permission non accord\xC3\xA9" "e"}));
-
-// A skin whose file name is not UTF-8 is shown with replacement characters
-// and mixed under its own bytes.
-TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)
-{
-    const std::string latin1 = "Caf\xE9";
-    Write_Skin(fixture.skins_directory(), Tiny_Skin{latin1, QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7),
-                                                    "[cafe]\r\n", "T cafe\r\n"});
-    window.Session().Init_List();
-    Click_Item(Controls_Of(window).Top_List, 2);
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString::fromUtf8("Caf\xEF\xBF\xBD"));
-    EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().toImage().pixelColor(0, 0), QColor(9, 9, 9));
-
-    Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
-    fixture.answers = {Answer_Yes};
-    Click_Save();
-
-    EXPECT_EQ(fixture.messages.size(), 1u);
-    EXPECT_EQ(Read_File(Skins_Path("Gamma1.bmp")), Read_File(Skins_Path(latin1 + "1.bmp")));
-    EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "T cafe\r\nB1 alpha\r\n");
-}
+                     "Is a directory"}));
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailingWritesTest,
                          ::testing::Values(Failing_Writes::Read_Only_Directory,

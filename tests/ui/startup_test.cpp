@@ -279,9 +279,10 @@ TEST_F(Startup, CloseRewritesBothKeysAndKeepsTheRestOfTheFile)
     Close_By_Platform();
 
     const Stored_Settings stored = Read_Stored(Program());
-    EXPECT_EQ(stored.rep_skins, files::Native_Spelling(chosen.Path()));
+    EXPECT_EQ(stored.rep_skins, files::Program_Spelling(chosen.Path()));
     EXPECT_EQ(stored.code_langue, "EN");
     const std::string text = Read_File(Std(Settings_File())).value_or("");
+    EXPECT_NE(text.find("Repertoire=" + files::Native_Spelling(chosen.Path())), std::string::npos) << text;
     for (const char *kept : {"; kept", "[Other]", "keep=1", "Extra=yes"})
         EXPECT_NE(text.find(kept), std::string::npos) << kept;
 }
