@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QListView>
@@ -148,12 +149,13 @@ TEST_F(PanelsTest, OkOnTheSameDirectoryPutsBothListsBackOnTheirFirstSkin)
     EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Alpha"));
 }
 
+// The system's root: "/", or on Windows the system drive's, "C:/".
 TEST_F(PanelsTest, OkOnTheRootKeepsItsSeparator)
 {
     Click("Picture1");
-    ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QStringLiteral("/")));
+    ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QDir::rootPath()));
     Click("Picture4");
-    EXPECT_EQ(window.Session().Directory(), "/");
+    EXPECT_EQ(window.Session().Directory(), QDir::rootPath().toStdString());
 }
 
 // Cancel and a second logo click leave the directory and the lists alone,
@@ -183,6 +185,26 @@ TEST_F(PanelsTest, DriveChangeOpensThatDrive)
     Controls_Of(window).Drive_Box->addItem(QStringLiteral("test"), QString::fromStdString(mount.Path()));
     Controls_Of(window).Drive_Box->setCurrentIndex(Controls_Of(window).Drive_Box->count() - 1);
     EXPECT_EQ(Controls_Of(window).Directory_List->Path(), QString::fromStdString(mount.Path()));
+}
+
+// The first drive is the system's root, shown as the system shows it ("/", or
+// "C:" on Windows); choosing it opens the root itself, which the folders show
+// in the system's spelling ("C:\").
+TEST_F(PanelsTest, TheFirstDriveOpensTheSystemsRoot)
+{
+    ui::Drive_Picker *drives = Controls_Of(window).Drive_Box;
+    ASSERT_EQ(drives->itemData(0).toString(), QDir::rootPath());
+#ifdef Q_OS_WIN
+    EXPECT_EQ(drives->itemText(0), QDir::rootPath().left(2));
+#else
+    EXPECT_EQ(drives->itemText(0), QStringLiteral("/"));
+#endif
+    const Scratch_Dir elsewhere;
+    drives->addItem(QStringLiteral("test"), QString::fromStdString(elsewhere.Path()));
+    drives->setCurrentIndex(drives->count() - 1);
+    drives->setCurrentIndex(0);
+    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), QDir::rootPath());
+    EXPECT_EQ(Controls_Of(window).Directory_List->currentItem()->text(), QDir::toNativeSeparators(QDir::rootPath()));
 }
 
 // A drive that cannot be opened (here a mount point that is gone) leaves both

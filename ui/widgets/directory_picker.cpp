@@ -135,9 +135,12 @@ QStringList Path_And_Ancestors(const QString &directory)
     return paths;
 }
 
+// A root is shown whole, as the system spells it: "/", or "C:\" on Windows.
 QString Last_Component(const QString &path)
 {
-    return path == Root_Of(path) ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (path == Root_Of(path))
+        return QDir::toNativeSeparators(path);
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace
