@@ -243,8 +243,12 @@ TEST_F(Windows_Installer, ForEveryoneRunsInTheUsersFoldersAndUninstallsLeavingTh
     EXPECT_TRUE(QFileInfo::exists(User_Skins() + "/Classic1.bmp"));
 }
 
-TEST_F(Windows_Installer, ForTheUserAloneInstallsAndUninstallsInTheUsersPlaces)
+// Installed twice, as an update installs over the earlier version: the
+// second install removes the first with its uninstaller, then leaves the
+// same files and one entry.
+TEST_F(Windows_Installer, ForTheUserAloneInstallsUpdatesAndUninstallsInTheUsersPlaces)
 {
+    ASSERT_NO_FATAL_FAILURE(Install({For_The_User.option}));
     ASSERT_NO_FATAL_FAILURE(Install({For_The_User.option}));
     ASSERT_NO_FATAL_FAILURE(Expect_Installed(For_The_User));
     EXPECT_TRUE(Entry(For_Everyone).empty()) << "an entry for every user";
