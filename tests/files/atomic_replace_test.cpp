@@ -12,7 +12,7 @@
 #endif
 
 #include "files/atomic_replace.h"
-#include "files/system_calls.h"
+#include "support/call_faults.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 #ifndef _WIN32
@@ -106,10 +106,10 @@ TEST(Atomic_Replace, TheNewContentHasNoNameUntilCommitted)
         Write_File(dir.Path("Target"), "old");
 #ifndef _WIN32
         if (unnamed_refused)
-            files::Fail_Call(files::Call::Open, 1, EOPNOTSUPP);
+            test_support::Fail_Call(test_support::Call::Open, 1, EOPNOTSUPP);
 #endif
         Atomic_Replace file(dir.Path("Target"));
-        files::Reset_Calls();
+        test_support::Reset_Calls();
         ASSERT_TRUE(file.Started());
         file.Write(std::string(1024 * 1024, 'n'));
 
@@ -129,9 +129,9 @@ TEST(Atomic_Replace, ADirectoryNotFlushedIsToldWithTheFileInPlace)
     Scratch_Dir dir;
     Atomic_Replace file(dir.Path("Target"));
     file.Write("new");
-    files::Fail_Call(files::Call::Flush, 2, EIO);
+    test_support::Fail_Call(test_support::Call::Flush, 2, EIO);
     const int error = file.Commit();
-    files::Reset_Calls();
+    test_support::Reset_Calls();
 
     EXPECT_EQ(error, EIO);
     EXPECT_TRUE(file.Installed());
@@ -187,12 +187,12 @@ TEST(Atomic_Replace, AFreeNameTakenMeanwhileIsNeverReplaced)
             Scratch_Dir dir;
 #ifndef _WIN32
             if (unnamed_refused)
-                files::Fail_Call(files::Call::Open, 1, EOPNOTSUPP);
+                test_support::Fail_Call(test_support::Call::Open, 1, EOPNOTSUPP);
 #endif
             std::filesystem::file_type before;
             {
                 Atomic_Replace file(dir.Path("Target"), files::If_Taken::Refuse);
-                files::Reset_Calls();
+                test_support::Reset_Calls();
                 ASSERT_TRUE(file.Started());
                 file.Write("mine");
                 take(dir.Path("Target"));

@@ -15,10 +15,10 @@
 #endif
 
 #include "files/byte_stream.h"
-#include "files/system_calls.h"
 #include "files/unique_fd.h"
 #include "skins/mix.h"
 #include "skins/msk_lines.h"
+#include "support/call_faults.h"
 #include "support/scratch_dir.h"
 #include "support/tagged_lines.h"
 #include "support/test_files.h"
@@ -199,9 +199,9 @@ TEST(Merge_Msk, AFailureLeavesTheOldFileWhole)
     Write_File(made, "old\r\n");
 
     // Reads: the top file, its end, then the bottom file.
-    files::Fail_Call(files::Call::Read, 3, EIO);
+    test_support::Fail_Call(test_support::Call::Read, 3, EIO);
     const std::optional<skins::Unwritten_File> failed = Merge_Msk(top, bottom, made);
-    files::Reset_Calls();
+    test_support::Reset_Calls();
 
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->failed_path, bottom);

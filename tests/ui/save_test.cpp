@@ -21,15 +21,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "files/system_calls.h"
+#include "support/call_faults.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "support/test_files.h"
+#include "support/window_controls.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
-#include "support/window_controls.h"
 
 using test_support::Entries_Below;
 using test_support::Read_File;
@@ -479,7 +479,7 @@ TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
     Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
-    files::Reset_Calls();
+    test_support::Reset_Calls();
 
     ASSERT_EQ(fixture.messages.size(), 2u);
     EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Blocked) + "\nGamma2.bmp : "
@@ -501,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
         Blocked_Case{lang::Language::French,
                      [](const std::string &picture) {
                          std::ofstream(picture, std::ios::binary) << "mine";
-                         files::Fail_Call(files::Call::Open, 1, EACCES);
+                         test_support::Fail_Call(test_support::Call::Open, 1, EACCES);
                      },
                      "Permission non accord\xC3\xA9" "e"}));
 
