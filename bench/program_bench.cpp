@@ -23,6 +23,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "skins/skin_files.h"
+#include "support/scratch_dir.h"
 #include "support/xvfb.h"
 
 namespace fs = std::filesystem;
@@ -88,7 +90,7 @@ public:
     }
 
 private:
-    Xvfb server_;
+    test_support::Xvfb server_;
     Display *display_ = nullptr;
 };
 
@@ -104,23 +106,16 @@ class Program_Directory
 {
 public:
     explicit Program_Directory(const std::string &program)
+        : program_(directory_.Path(fs::path(program).filename().string()))
     {
-        char name[] = "/tmp/quarvel-bench-XXXXXX";
-        path_ = mkdtemp(name) ? name : "";
-        program_ = path_ + "/" + fs::path(program).filename().string();
         fs::copy_file(program, program_);
     }
-    ~Program_Directory()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
 
-    std::string Skins() const { return path_ + "/Skins"; }
+    std::string Skins() const { return directory_.Path("Skins"); }
     const std::string &Program() const { return program_; }
 
 private:
-    std::string path_;
+    test_support::Scratch_Dir directory_;
     std::string program_;
 };
 
@@ -134,7 +129,7 @@ void Copy_Sample_Skins(const std::string &skins)
 void Make_Large_Skins(const std::string &skins)
 {
     fs::create_directory(skins);
-    for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
+    for (const char *suffix : skins::Skin_Suffixes)
         fs::copy_file(std::string(QUARVEL_SAMPLE_SKINS) + "/Classic" + suffix, skins + "/Aaa" + suffix);
     char name[64];
     for (int n = 1; n < Large_Skin_Count; ++n) {

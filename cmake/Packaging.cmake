@@ -39,15 +39,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # compresses it. They go into the package only, never into a plain
 # cmake --install, which leaves out the components marked EXCLUDE_FROM_ALL.
 set(debian_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
-set(debian_changelog ${PROJECT_BINARY_DIR}/debian/changelog.Debian)
+set(debian_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${debian_changelog} @ONLY)
-add_custom_command(
-  OUTPUT ${debian_changelog}.gz
-  COMMAND gzip -9nkf ${debian_changelog}
-  DEPENDS ${debian_changelog}
-  COMMENT "Compressing the package's changelog"
-  VERBATIM)
-add_custom_target(debian-changelog ALL DEPENDS ${debian_changelog}.gz)
+quarvel_compressed(debian-changelog ${debian_changelog})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian_changelog}.gz
   DESTINATION ${debian_doc_dir} COMPONENT debian EXCLUDE_FROM_ALL)
 # lintian's overrides, each with its reason.

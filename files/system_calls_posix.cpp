@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/fault_point.h"
+
 namespace files {
 
 namespace {
@@ -52,37 +54,34 @@ namespace sys {
 
 std::ptrdiff_t Read(Fd fd, void *buffer, std::size_t size)
 {
-    if (Fails_Now(Call::Read))
+    if (QUARVEL_FAILS_NOW(Read))
         return -1;
     return Retried([&] { return ::read(fd, buffer, size); });
 }
 
 std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size)
 {
-    if (Fails_Now(Call::Write))
+    if (QUARVEL_FAILS_NOW(Write))
         return -1;
     return Retried([&] { return ::write(fd, data, size); });
 }
 
 int Fsync(Fd fd)
 {
-    if (Fails_Now(Call::Flush))
+    if (QUARVEL_FAILS_NOW(Flush))
         return -1;
     return Retried([&] { return ::fsync(fd); });
 }
 
 int Close(Fd fd)
 {
-    const bool fails = Fails_Now(Call::Close);
     const int closed = ::close(fd);
-    if (fails)
-        errno = Planned_Error();
-    return fails ? -1 : closed;
+    return QUARVEL_FAILS_NOW(Close) ? -1 : closed;
 }
 
 int Unlink(const char *path)
 {
-    return Fails_Now(Call::Remove) ? -1 : ::unlink(path);
+    return QUARVEL_FAILS_NOW(Remove) ? -1 : ::unlink(path);
 }
 
 Fd Create_New_File(const char *path, unsigned permissions)
@@ -92,19 +91,19 @@ Fd Create_New_File(const char *path, unsigned permissions)
 
 int Make_Directory(const char *path)
 {
-    return Fails_Now(Call::Make) ? -1 : ::mkdir(path, 0700);
+    return QUARVEL_FAILS_NOW(Make) ? -1 : ::mkdir(path, 0700);
 }
 
 int Open(const char *path, int flags, mode_t mode)
 {
-    if (Fails_Now(Call::Open))
+    if (QUARVEL_FAILS_NOW(Open))
         return -1;
     return Retried([&] { return ::open(path, flags, mode); });
 }
 
 int Clear_Nonblocking(int fd)
 {
-    if (Fails_Now(Call::Open))
+    if (QUARVEL_FAILS_NOW(Open))
         return -1;
     const int flags = ::fcntl(fd, F_GETFL);
     return flags < 0 ? -1 : ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -113,29 +112,29 @@ int Clear_Nonblocking(int fd)
 int Stat(const char *path, File_Info &info)
 {
     struct stat status {};
-    return Fails_Now(Call::Stat) ? -1 : Told(::stat(path, &status), status, info);
+    return QUARVEL_FAILS_NOW(Stat) ? -1 : Told(::stat(path, &status), status, info);
 }
 
 int Lstat(const char *path, File_Info &info)
 {
     struct stat status {};
-    return Fails_Now(Call::Stat) ? -1 : Told(::lstat(path, &status), status, info);
+    return QUARVEL_FAILS_NOW(Stat) ? -1 : Told(::lstat(path, &status), status, info);
 }
 
 int Fstat(int fd, File_Info &info)
 {
     struct stat status {};
-    return Fails_Now(Call::Stat) ? -1 : Told(::fstat(fd, &status), status, info);
+    return QUARVEL_FAILS_NOW(Stat) ? -1 : Told(::fstat(fd, &status), status, info);
 }
 
 int Rename(const char *from, const char *to)
 {
-    return Fails_Now(Call::Rename) ? -1 : std::rename(from, to);
+    return QUARVEL_FAILS_NOW(Rename) ? -1 : std::rename(from, to);
 }
 
 int Rename_No_Replace(const char *from, const char *to)
 {
-    if (Fails_Now(Call::Rename_No_Replace))
+    if (QUARVEL_FAILS_NOW(Rename_No_Replace))
         return -1;
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
         return 0;
@@ -151,7 +150,7 @@ int Rename_No_Replace(const char *from, const char *to)
 
 int Link_Unnamed(int fd, const char *path)
 {
-    if (Fails_Now(Call::Link))
+    if (QUARVEL_FAILS_NOW(Link))
         return -1;
     // Linking the descriptor itself (AT_EMPTY_PATH) needs a privilege; its
     // entry under /proc does not.
@@ -169,17 +168,17 @@ int Link_Unnamed(int fd, const char *path)
 
 int Fchmod(int fd, mode_t mode)
 {
-    return Fails_Now(Call::Chmod) ? -1 : ::fchmod(fd, mode);
+    return QUARVEL_FAILS_NOW(Chmod) ? -1 : ::fchmod(fd, mode);
 }
 
 DIR *Open_Directory(const char *path)
 {
-    return Fails_Now(Call::List) ? nullptr : ::opendir(path);
+    return QUARVEL_FAILS_NOW(List) ? nullptr : ::opendir(path);
 }
 
 struct dirent *Read_Directory(DIR *directory)
 {
-    if (Fails_Now(Call::List))
+    if (QUARVEL_FAILS_NOW(List))
         return nullptr;
     errno = 0;
     return ::readdir(directory);
@@ -187,16 +186,13 @@ struct dirent *Read_Directory(DIR *directory)
 
 int Close_Directory(DIR *directory)
 {
-    const bool fails = Fails_Now(Call::Close);
     const int closed = ::closedir(directory);
-    if (fails)
-        errno = Planned_Error();
-    return fails ? -1 : closed;
+    return QUARVEL_FAILS_NOW(Close) ? -1 : closed;
 }
 
 int Access(const char *path, int mode)
 {
-    return Fails_Now(Call::Stat) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+    return QUARVEL_FAILS_NOW(Stat) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
 }
 
 } // namespace sys

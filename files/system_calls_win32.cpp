@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <climits>
 
+#include "files/fault_point.h"
+
 namespace files {
 
 namespace {
@@ -169,7 +171,7 @@ HANDLE Handle_Of(Fd fd)
 
 std::ptrdiff_t Read(Fd fd, void *buffer, std::size_t size)
 {
-    if (Fails_Now(Call::Read))
+    if (QUARVEL_FAILS_NOW(Read))
         return -1;
     DWORD got = 0;
     const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(size, INT_MAX));
@@ -180,7 +182,7 @@ std::ptrdiff_t Read(Fd fd, void *buffer, std::size_t size)
 
 std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size)
 {
-    if (Fails_Now(Call::Write))
+    if (QUARVEL_FAILS_NOW(Write))
         return -1;
     DWORD written = 0;
     const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(size, INT_MAX));
@@ -191,25 +193,22 @@ std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size)
 
 int Fsync(Fd fd)
 {
-    if (Fails_Now(Call::Flush))
+    if (QUARVEL_FAILS_NOW(Flush))
         return -1;
     return ::FlushFileBuffers(Handle_Of(fd)) ? 0 : Failed(-1);
 }
 
 int Close(Fd fd)
 {
-    const bool fails = Fails_Now(Call::Close);
     const bool closed = ::CloseHandle(Handle_Of(fd));
-    if (fails) {
-        errno = Planned_Error();
+    if (QUARVEL_FAILS_NOW(Close))
         return -1;
-    }
     return closed ? 0 : Failed(-1);
 }
 
 int Unlink(const char *path)
 {
-    if (Fails_Now(Call::Remove))
+    if (QUARVEL_FAILS_NOW(Remove))
         return -1;
     std::wstring wide;
     if (!Wide_Path(path, wide))
@@ -225,7 +224,7 @@ Fd Create_New_File(const char *path, unsigned permissions)
 
 int Make_Directory(const char *path)
 {
-    if (Fails_Now(Call::Make))
+    if (QUARVEL_FAILS_NOW(Make))
         return -1;
     std::wstring wide;
     if (!Wide_Path(path, wide))
@@ -235,7 +234,7 @@ int Make_Directory(const char *path)
 
 Fd Create_File(const char *path, DWORD access, DWORD share, DWORD disposition, DWORD flags)
 {
-    if (Fails_Now(Call::Open))
+    if (QUARVEL_FAILS_NOW(Open))
         return No_Fd;
     std::wstring wide;
     if (!Wide_Path(path, wide))
@@ -248,7 +247,7 @@ Fd Create_File(const char *path, DWORD access, DWORD share, DWORD disposition, D
 
 int Handle_Info(Fd fd, File_Info &info)
 {
-    if (Fails_Now(Call::Stat))
+    if (QUARVEL_FAILS_NOW(Stat))
         return -1;
     const HANDLE file = Handle_Of(fd);
     const DWORD type = ::GetFileType(file);
@@ -272,7 +271,7 @@ int Handle_Info(Fd fd, File_Info &info)
 
 DWORD Attributes_Of(const char *path)
 {
-    if (Fails_Now(Call::Stat))
+    if (QUARVEL_FAILS_NOW(Stat))
         return INVALID_FILE_ATTRIBUTES;
     std::wstring wide;
     if (!Wide_Path(path, wide))
@@ -283,7 +282,7 @@ DWORD Attributes_Of(const char *path)
 
 HANDLE Find_First(const char *directory, WIN32_FIND_DATAW &found)
 {
-    if (Fails_Now(Call::List))
+    if (QUARVEL_FAILS_NOW(List))
         return INVALID_HANDLE_VALUE;
     std::wstring pattern;
     if (!Wide_Path(directory, pattern))
@@ -300,7 +299,7 @@ HANDLE Find_First(const char *directory, WIN32_FIND_DATAW &found)
 
 bool Find_Next(HANDLE search, WIN32_FIND_DATAW &found)
 {
-    if (Fails_Now(Call::List))
+    if (QUARVEL_FAILS_NOW(List))
         return false;
     if (::FindNextFileW(search, &found))
         return true;
@@ -311,18 +310,15 @@ bool Find_Next(HANDLE search, WIN32_FIND_DATAW &found)
 
 int Find_Close(HANDLE search)
 {
-    const bool fails = Fails_Now(Call::Close);
     const bool closed = ::FindClose(search);
-    if (fails) {
-        errno = Planned_Error();
+    if (QUARVEL_FAILS_NOW(Close))
         return -1;
-    }
     return closed ? 0 : Failed(-1);
 }
 
 int Replace_File(const char *replaced, const char *replacement)
 {
-    if (Fails_Now(Call::Rename))
+    if (QUARVEL_FAILS_NOW(Rename))
         return -1;
     std::wstring wide_replaced, wide_replacement;
     if (!Wide_Path(replaced, wide_replaced) || !Wide_Path(replacement, wide_replacement))
@@ -340,7 +336,7 @@ int Replace_File(const char *replaced, const char *replacement)
 
 int Rename_No_Replace(const char *from, const char *to)
 {
-    if (Fails_Now(Call::Rename_No_Replace))
+    if (QUARVEL_FAILS_NOW(Rename_No_Replace))
         return -1;
     std::wstring wide_from, wide_to;
     if (!Wide_Path(from, wide_from) || !Wide_Path(to, wide_to))
@@ -350,7 +346,7 @@ int Rename_No_Replace(const char *from, const char *to)
 
 int Move_File(const char *from, const char *to)
 {
-    if (Fails_Now(Call::Rename))
+    if (QUARVEL_FAILS_NOW(Rename))
         return -1;
     std::wstring wide_from, wide_to;
     if (!Wide_Path(from, wide_from) || !Wide_Path(to, wide_to))

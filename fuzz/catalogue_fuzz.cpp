@@ -25,6 +25,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "skins/skin_files.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ void Require_Reachable(const std::string &directory, const std::string &skin_nam
                   "Skin_Path_To_Read does not name a listed file of the skin");
     if (files.count(skin_name + "2.bmp"))
         fuzz::Require(file_name == skin_name + "2.bmp", "Skin_Path_To_Read passes over the exact file name");
-    fuzz::Require(fuzz::Read_Bytes(path).has_value(), "the listed file cannot be read");
+    fuzz::Require(test_support::Read_File(path).has_value(), "the listed file cannot be read");
 }
 
 } // namespace
@@ -109,9 +111,8 @@ void Require_Reachable(const std::string &directory, const std::string &skin_nam
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const Catalogue_Input input = Parse(data, size);
-    const std::string directory = fuzz::Process_Directory() + "/catalogue";
-    fuzz::Remove_Path(directory);
-    fuzz::Require(::mkdir(directory.c_str(), 0700) == 0, "cannot make the skins directory");
+    const test_support::Scratch_Dir scratch;
+    const std::string &directory = scratch.Path();
 
     std::set<std::string> files;
     std::map<std::string, int> expected; // skin name -> how many entries
@@ -140,6 +141,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require_Reachable(directory, skin_name, files);
     }
     fuzz::Require(listed == expected, "the catalogue does not list each bottom picture exactly once");
-    fuzz::Remove_Path(directory);
     return 0;
 }

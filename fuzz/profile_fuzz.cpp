@@ -24,8 +24,15 @@
 #include "fuzz/fuzz_support.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
 
 namespace {
+
+void Write(const std::string &path, const std::string &bytes)
+{
+    fuzz::Require(test_support::Write_File(path, bytes), "cannot write a file of the input");
+}
 
 constexpr const char *Default_Value = "\x01(default)";
 constexpr const char *Byte_Order_Mark = "\xEF\xBB\xBF";
@@ -206,8 +213,8 @@ std::string Setting_Read_Back(const std::string &stored)
 void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Input &input)
 {
     const std::string one_pass = directory + "/one_pass.ini", two_writes = directory + "/two_writes.ini";
-    fuzz::Write_Bytes(one_pass, input.old_content);
-    fuzz::Write_Bytes(two_writes, input.old_content);
+    Write(one_pass, input.old_content);
+    Write(two_writes, input.old_content);
     const settings::Settings stored{input.value, lang::Language_Of(input.key)};
 
     const bool written = settings::Write_Settings(one_pass, stored);
@@ -216,7 +223,7 @@ void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Inpu
     const bool langue_written = settings::Write_Profile_String(two_writes, settings::Section, settings::Key_Langue,
                                                                std::string(lang::Code_Of(stored.language)));
     fuzz::Require(written == (repertoire_written && langue_written), "the settings write reported otherwise");
-    fuzz::Require(fuzz::Read_Bytes(one_pass) == fuzz::Read_Bytes(two_writes),
+    fuzz::Require(test_support::Read_File(one_pass) == test_support::Read_File(two_writes),
                   "the settings written in one pass differ from two single-key writes");
     const std::optional<settings::Settings> read = settings::Read_Settings(one_pass);
     fuzz::Require(read.has_value(), "the settings written did not read");
@@ -224,8 +231,8 @@ void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Inpu
         fuzz::Require(read->directory == Setting_Read_Back(stored.directory), "the directory does not read back");
     if (langue_written)
         fuzz::Require(read->language == stored.language, "the language does not read back");
-    fuzz::Remove_Path(one_pass);
-    fuzz::Remove_Path(two_writes);
+    std::filesystem::remove(one_pass);
+    std::filesystem::remove(two_writes);
 }
 
 } // namespace
@@ -233,13 +240,14 @@ void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Inpu
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const Profile_Input input = Parse(data, size);
-    const std::string &directory = fuzz::Process_Directory();
+    const test_support::Scratch_Dir scratch;
+    const std::string &directory = scratch.Path();
     const std::string path = directory + "/profile.ini";
-    fuzz::Write_Bytes(path, input.old_content);
+    Write(path, input.old_content);
     Check_Reading(path, input);
 
     const bool written = settings::Write_Profile_String(path, input.section, input.key, input.value);
-    const std::optional<std::string> new_content = fuzz::Read_Bytes(path);
+    const std::optional<std::string> new_content = test_support::Read_File(path);
     fuzz::Require(Names_In(directory) == std::vector<std::string>{"profile.ini"}, "a temporary file was left");
     fuzz::Require(new_content.has_value(), "the file vanished");
     Check_Settings_In_One_Pass(directory, input);

@@ -8,16 +8,12 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #include "files/atomic_replace.h"
-#include "files/system_calls.h"
+#include "support/call_faults.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
-#ifndef _WIN32
-#include "support/scratch_mount.h"
-#endif
 
 using test_support::Entries_Below;
 using test_support::Read_File;
@@ -34,47 +30,6 @@ int Replace(const std::string &target, const std::string &content)
     file.Write(content);
     return file.Commit();
 }
-
-#ifndef _WIN32 // POSIX only: permission bits
-struct Mode_Case {
-    const char *label;
-    std::optional<mode_t> old_mode; // nullopt: no file to replace
-    mode_t expected;
-};
-
-void PrintTo(const Mode_Case &c, std::ostream *out)
-{
-    *out << c.label;
-}
-
-class Replace_Permissions : public testing::TestWithParam<Mode_Case> {};
-
-TEST_P(Replace_Permissions, KeepTheReplacedFilesOrTheUsualDefault)
-{
-    Scratch_Dir dir;
-    const std::string target = dir.Path("Target");
-    if (GetParam().old_mode) {
-        Write_File(target, "old content, longer than the new one");
-        ::chmod(target.c_str(), *GetParam().old_mode);
-    }
-    const mode_t old_umask = ::umask(022);
-    const int error = Replace(target, "new");
-    ::umask(old_umask);
-
-    EXPECT_EQ(error, 0);
-    EXPECT_EQ(Read_File(target), "new");
-    EXPECT_EQ(test_support::Mode_Of(target), GetParam().expected);
-    EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"}) << "a temporary was left";
-}
-
-INSTANTIATE_TEST_SUITE_P(Modes, Replace_Permissions,
-                         testing::Values(Mode_Case{"new file", std::nullopt, 0644},
-                                         Mode_Case{"private file", 0600, 0600},
-                                         Mode_Case{"group readable", 0640, 0640},
-                                         Mode_Case{"executable", 0755, 0755},
-                                         Mode_Case{"read-only file", 0444, 0444}));
-
-#endif
 
 TEST(Atomic_Replace, NothingChangesWithoutCommit)
 {
@@ -106,10 +61,10 @@ TEST(Atomic_Replace, TheNewContentHasNoNameUntilCommitted)
         Write_File(dir.Path("Target"), "old");
 #ifndef _WIN32
         if (unnamed_refused)
-            files::Fail_Call(files::Call::Open, 1, EOPNOTSUPP);
+            test_support::Fail_Call(test_support::Call::Open, 1, EOPNOTSUPP);
 #endif
         Atomic_Replace file(dir.Path("Target"));
-        files::Reset_Calls();
+        test_support::Reset_Calls();
         ASSERT_TRUE(file.Started());
         file.Write(std::string(1024 * 1024, 'n'));
 
@@ -120,24 +75,6 @@ TEST(Atomic_Replace, TheNewContentHasNoNameUntilCommitted)
         EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
     }
 }
-
-#ifndef _WIN32 // POSIX only: Windows flushes no directory
-// A directory that cannot be flushed after the rename: the new file is in
-// place, and the caller learns that it may not survive a power cut.
-TEST(Atomic_Replace, ADirectoryNotFlushedIsToldWithTheFileInPlace)
-{
-    Scratch_Dir dir;
-    Atomic_Replace file(dir.Path("Target"));
-    file.Write("new");
-    files::Fail_Call(files::Call::Flush, 2, EIO);
-    const int error = file.Commit();
-    files::Reset_Calls();
-
-    EXPECT_EQ(error, EIO);
-    EXPECT_TRUE(file.Installed());
-    EXPECT_EQ(Read_File(dir.Path("Target")), "new");
-}
-#endif
 
 TEST(Atomic_Replace, TargetsThatCannotBeReplaced)
 {
@@ -187,12 +124,12 @@ TEST(Atomic_Replace, AFreeNameTakenMeanwhileIsNeverReplaced)
             Scratch_Dir dir;
 #ifndef _WIN32
             if (unnamed_refused)
-                files::Fail_Call(files::Call::Open, 1, EOPNOTSUPP);
+                test_support::Fail_Call(test_support::Call::Open, 1, EOPNOTSUPP);
 #endif
             std::filesystem::file_type before;
             {
                 Atomic_Replace file(dir.Path("Target"), files::If_Taken::Refuse);
-                files::Reset_Calls();
+                test_support::Reset_Calls();
                 ASSERT_TRUE(file.Started());
                 file.Write("mine");
                 take(dir.Path("Target"));
@@ -225,38 +162,5 @@ TEST(Atomic_Replace, WithdrawRemovesOnlyTheFilePutInPlace)
         std::filesystem::remove(dir.Path("Target"));
     }
 }
-
-#ifndef _WIN32 // POSIX only: mounts
-// A file system that is full or read-only: the old file stays whole.
-class Atomic_Replace_On_Mount : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (const std::string reason = test_support::Scratch_Mount::Unavailable_Reason(); !reason.empty())
-            GTEST_SKIP() << reason;
-        mount.emplace(dir.Path(), 256 * 1024);
-        ASSERT_TRUE(mount->Mounted());
-        Write_File(dir.Path("Target"), "old");
-    }
-
-    Scratch_Dir dir;
-    std::optional<test_support::Scratch_Mount> mount;
-};
-
-TEST_F(Atomic_Replace_On_Mount, FullDisk)
-{
-    EXPECT_EQ(Replace(dir.Path("Target"), std::string(512 * 1024, 'x')), ENOSPC);
-    EXPECT_EQ(Read_File(dir.Path("Target")), "old");
-    EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
-}
-
-TEST_F(Atomic_Replace_On_Mount, ReadOnlyFileSystem)
-{
-    ASSERT_TRUE(mount->Make_Read_Only());
-    EXPECT_EQ(Replace(dir.Path("Target"), "new"), EROFS);
-    EXPECT_EQ(Read_File(dir.Path("Target")), "old");
-}
-
-#endif
 
 } // namespace

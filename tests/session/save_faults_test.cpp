@@ -17,9 +17,9 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "files/system_calls.h"
 #include "session/mixing_session.h"
 #include "settings/settings.h"
+#include "support/call_faults.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
@@ -30,7 +30,7 @@ using test_support::Write_File;
 
 namespace {
 
-using files::Call;
+using test_support::Call;
 
 struct File_State {
     std::string bytes;
@@ -230,16 +230,16 @@ TEST_P(Save_Under_Faults, EveryCallOfEveryKindFailingInTurn)
             Scratch_Dir dir;
             Prepare(dir.Path(), scenario);
             const Directory_State before = State_Of(dir.Path());
-            const Told told = run(dir.Path(), files::Reset_Calls);
-            for (const Call call : files::All_Calls)
-                made[call] = files::Calls_Made(call);
-            files::Reset_Calls();
+            const Told told = run(dir.Path(), test_support::Reset_Calls);
+            for (const Call call : test_support::All_Calls)
+                made[call] = test_support::Calls_Made(call);
+            test_support::Reset_Calls();
             Check_Save(dir.Path(), scenario, before, told, Name_Of(scenario));
             EXPECT_EQ(told.done, scenario != Scenario::Name_In_Use);
         }
         std::cout << GetParam().label << ", " << Name_Of(scenario) << ":";
         for (const auto &[call, count] : made)
-            std::cout << ' ' << files::Name_Of(call) << ' ' << count;
+            std::cout << ' ' << test_support::Name_Of(call) << ' ' << count;
         std::cout << '\n';
 
         for (const auto &[call, count] : made) {
@@ -252,10 +252,10 @@ TEST_P(Save_Under_Faults, EveryCallOfEveryKindFailingInTurn)
                     Scratch_Dir dir;
                     Prepare(dir.Path(), scenario);
                     const Directory_State before = State_Of(dir.Path());
-                    const Told told = run(dir.Path(), [&] { files::Fail_Call(call, nth, error); });
-                    files::Reset_Calls();
+                    const Told told = run(dir.Path(), [&] { test_support::Fail_Call(call, nth, error); });
+                    test_support::Reset_Calls();
                     std::ostringstream what;
-                    what << Name_Of(scenario) << ", " << files::Name_Of(call) << " #" << nth << " failing with "
+                    what << Name_Of(scenario) << ", " << test_support::Name_Of(call) << " #" << nth << " failing with "
                          << std::strerror(error);
                     Check_Save(dir.Path(), scenario, before, told, what.str());
                 }
@@ -285,30 +285,30 @@ TEST(Settings_Under_Faults, EveryCallOfTheWriteFailingInTurn)
         Scratch_Dir dir;
         const std::string path = dir.Path("quarvel.ini");
         Write_File(path, old_content);
-        files::Reset_Calls();
+        test_support::Reset_Calls();
         ASSERT_TRUE(write(path));
-        for (const Call call : files::All_Calls)
-            made[call] = files::Calls_Made(call);
-        files::Reset_Calls();
+        for (const Call call : test_support::All_Calls)
+            made[call] = test_support::Calls_Made(call);
+        test_support::Reset_Calls();
         new_content = *Read_File(path);
         ASSERT_NE(new_content, old_content);
     }
     std::cout << "settings write:";
     for (const auto &[call, count] : made)
-        std::cout << ' ' << files::Name_Of(call) << ' ' << count;
+        std::cout << ' ' << test_support::Name_Of(call) << ' ' << count;
     std::cout << '\n';
     for (const auto &[call, count] : made) {
         for (int nth = 1; nth <= count; ++nth) {
             Scratch_Dir dir;
             const std::string path = dir.Path("quarvel.ini");
             Write_File(path, old_content);
-            files::Fail_Call(call, nth, Error_For(call));
+            test_support::Fail_Call(call, nth, Error_For(call));
             const bool written = write(path);
-            files::Reset_Calls();
+            test_support::Reset_Calls();
             const std::string now = *Read_File(path);
-            EXPECT_TRUE(now == old_content || now == new_content) << files::Name_Of(call) << " #" << nth;
+            EXPECT_TRUE(now == old_content || now == new_content) << test_support::Name_Of(call) << " #" << nth;
             if (written) {
-                EXPECT_EQ(now, new_content) << files::Name_Of(call) << " #" << nth;
+                EXPECT_EQ(now, new_content) << test_support::Name_Of(call) << " #" << nth;
             }
             EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"quarvel.ini"});
         }

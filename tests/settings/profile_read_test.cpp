@@ -1,9 +1,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include "settings/profile.h"
 #include "support/scratch_dir.h"
@@ -111,27 +108,5 @@ TEST(Read_Profile_Unreadable, GivesTheDefault)
     EXPECT_EQ(Read_Profile_String(dir.Path("missing/t.ini"), "Skins", "A", "d"), "d");
     EXPECT_EQ(Read_Profile_String("", "Skins", "A", "d"), "d");
 }
-
-#ifndef _WIN32 // POSIX only: FIFOs
-TEST(Read_Profile_Unreadable, FifoGivesTheDefaultWithoutWaiting)
-{
-    Scratch_Dir dir;
-    const std::string path = dir.Path("t.ini");
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    EXPECT_EQ(Read_Profile_String(path, "Skins", "A", "d"), "d");
-}
-#endif
-
-#ifndef _WIN32 // POSIX only: permission bits
-TEST(Read_Profile_Unreadable, NoReadPermissionGivesTheDefault)
-{
-    if (test_support::Running_As_Root())
-        GTEST_SKIP() << "root reads any file";
-    Scratch_Dir dir;
-    const std::string path = dir.Write("t.ini", "[Skins]\nA=1\n");
-    ::chmod(path.c_str(), 0);
-    EXPECT_EQ(Read_Profile_String(path, "Skins", "A", "d"), "d");
-}
-#endif
 
 } // namespace

@@ -9,16 +9,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#endif
 
 #include "files/byte_stream.h"
-#include "files/system_calls.h"
 #include "files/unique_fd.h"
 #include "skins/mix.h"
 #include "skins/msk_lines.h"
+#include "support/call_faults.h"
 #include "support/scratch_dir.h"
 #include "support/tagged_lines.h"
 #include "support/test_files.h"
@@ -199,9 +195,9 @@ TEST(Merge_Msk, AFailureLeavesTheOldFileWhole)
     Write_File(made, "old\r\n");
 
     // Reads: the top file, its end, then the bottom file.
-    files::Fail_Call(files::Call::Read, 3, EIO);
+    test_support::Fail_Call(test_support::Call::Read, 3, EIO);
     const std::optional<skins::Unwritten_File> failed = Merge_Msk(top, bottom, made);
-    files::Reset_Calls();
+    test_support::Reset_Calls();
 
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->failed_path, bottom);
@@ -209,42 +205,6 @@ TEST(Merge_Msk, AFailureLeavesTheOldFileWhole)
     EXPECT_EQ(Read_File(made), "old\r\n");
     EXPECT_EQ(Entries_Below(dir.Path()), (std::set<std::string>{"Top.msk", "Bottom.msk", "New.msk"}));
 }
-
-#ifndef _WIN32 // POSIX only: FIFOs
-TEST(Merge_Msk, SourcesThatAreNotFilesCountAsMissing)
-{
-    Scratch_Dir dir;
-    std::filesystem::create_directory(dir.Path("Folder.msk"));
-    ASSERT_EQ(::mkfifo(dir.Path("Pipe.msk").c_str(), 0600), 0);
-    const std::string made = dir.Path("New.msk");
-    Write_File(made, "old\r\n");
-
-    Merge_Msk(dir.Path("Folder.msk"), dir.Path("Pipe.msk"), made);
-
-    EXPECT_EQ(Read_File(made), "old\r\n");
-}
-#endif
-
-#ifndef _WIN32 // POSIX only: FIFOs and symbolic links
-TEST(Merge_Msk, NewNameThatIsNotAFileIsLeftAlone)
-{
-    Scratch_Dir dir;
-    const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk");
-    Write_File(top, "T1\r\n");
-    Write_File(bottom, "B1\r\n");
-    std::filesystem::create_directory(dir.Path("Folder.msk"));
-    ASSERT_EQ(::mkfifo(dir.Path("Pipe.msk").c_str(), 0600), 0);
-    std::filesystem::create_symlink(dir.Path("Outside/Target.msk"), dir.Path("Broken.msk"));
-
-    for (const char *name : {"Folder.msk", "Pipe.msk", "Broken.msk"})
-        Merge_Msk(top, bottom, dir.Path(name));
-
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path("Folder.msk")));
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("Outside")));
-    EXPECT_EQ(Read_File(top), "T1\r\n");
-    EXPECT_EQ(Read_File(bottom), "B1\r\n");
-}
-#endif
 
 TEST(Merge_Msk, PathsHoldingNulNeverOpen)
 {
@@ -263,26 +223,5 @@ TEST(Merge_Msk, PathsHoldingNulNeverOpen)
     EXPECT_FALSE(std::filesystem::exists(dir.Path("New.msk")));
     EXPECT_EQ(Read_File(dir.Path("Cut")), "B1\r\n");
 }
-
-#ifndef _WIN32 // POSIX only: descriptors of a directory and of /dev/full
-TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePassWithTheirErrno)
-{
-    Scratch_Dir dir;
-    std::string written;
-    files::String_Sink memory(written);
-
-    // Reading a directory fails with EISDIR on the first read.
-    const files::Unique_Fd folder(::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY));
-    files::Fd_Source unreadable(folder.Get());
-    EXPECT_FALSE(skins::Copy_Tagged_Lines(unreadable, memory, 'T'));
-    EXPECT_EQ(unreadable.Error(), EISDIR);
-
-    const files::Unique_Fd full(::open("/dev/full", O_WRONLY));
-    files::Memory_Source top("T1\r\nT2\r\n", 3);
-    files::Fd_Sink full_disk(full.Get());
-    EXPECT_FALSE(skins::Copy_Tagged_Lines(top, full_disk, 'T'));
-    EXPECT_EQ(full_disk.Error(), ENOSPC);
-}
-#endif
 
 } // namespace

@@ -13,8 +13,8 @@
 #endif
 
 #include "files/error_text.h"
-#include "files/system_calls.h"
 #include "skins/mix.h"
+#include "support/call_faults.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 #ifndef _WIN32
@@ -86,14 +86,14 @@ const Result_Case Cases[] = {
     // The first picture is flushed, renamed, then its directory flushed.
     {"directory not flushed after a picture",
      [](const std::string &) {
-         files::Fail_Call(files::Call::Flush, 2, EIO);
+         test_support::Fail_Call(test_support::Call::Flush, 2, EIO);
          return true;
      },
      {{"New1.bmp", "New1.bmp", EIO, true}}},
     // The .msk is the last file written: its directory flush is the last flush.
     {"directory not flushed after the .msk",
      [](const std::string &) {
-         files::Fail_Call(files::Call::Flush, 10, EIO);
+         test_support::Fail_Call(test_support::Call::Flush, 10, EIO);
          return true;
      },
      {{"New.msk", "New.msk", EIO, true}}},
@@ -109,7 +109,7 @@ TEST_P(Mix_Result_Of, NamesEveryNewFileNotWrittenWithTheRealError)
     ASSERT_TRUE(GetParam().prepare(dir.Path()));
 
     const skins::Mix_Result result = skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
-    files::Reset_Calls();
+    test_support::Reset_Calls();
 
     std::vector<Unwritten_File> expected;
     for (const Unwritten &file : GetParam().expected)

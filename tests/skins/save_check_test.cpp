@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #endif
 
-#include "files/system_calls.h"
 #include "skins/save_check.h"
+#include "support/call_faults.h"
 #include "support/file_names.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
@@ -135,22 +135,22 @@ TEST(Save_Check, AFailureToLookRefusesWithItsReason)
     Write_File(dir.Path("Mine2.bmp"), "bmp");
     // Opening the picture to read it is the last open of a check that finds
     // it (on Windows looking at each name opens it too).
-    files::Reset_Calls();
+    test_support::Reset_Calls();
     Check_Save(dir.Path(), "Mine");
-    const int opens = files::Calls_Made(files::Call::Open);
+    const int opens = test_support::Calls_Made(test_support::Call::Open);
     // The first call that looks at a name: a status call on POSIX, an open
     // on Windows.
 #ifdef _WIN32
-    const files::Call looking = files::Call::Open;
+    const test_support::Call looking = test_support::Call::Open;
 #else
-    const files::Call looking = files::Call::Stat;
+    const test_support::Call looking = test_support::Call::Stat;
 #endif
 
-    files::Fail_Call(files::Call::Open, opens, EACCES);
+    test_support::Fail_Call(test_support::Call::Open, opens, EACCES);
     const auto unreadable = Check_Save(dir.Path(), "Mine");
-    files::Fail_Call(looking, 1, EIO);
+    test_support::Fail_Call(looking, 1, EIO);
     const auto unlooked = Check_Save(dir.Path(), "Free");
-    files::Reset_Calls();
+    test_support::Reset_Calls();
 
     ASSERT_TRUE(unreadable && unlooked);
     EXPECT_EQ(unreadable->reason, Reason::Name_Blocked);

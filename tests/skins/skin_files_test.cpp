@@ -3,9 +3,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include "skins/skin_files.h"
 #include "support/file_names.h"
@@ -149,21 +146,6 @@ const Catalogue_Case Catalogue_Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Scan_Skins_Catalogue, testing::ValuesIn(Catalogue_Cases));
 
-#ifndef _WIN32 // POSIX only: symbolic links and FIFOs
-TEST(Scan_Skins, CountsLinksToFilesButNotBrokenLinksDirectoriesOrFifos)
-{
-    Scratch_Dir dir;
-    Write_File(dir.Path("Target.data"), "bmp");
-    std::filesystem::create_directory(dir.Path("Folder"));
-    std::filesystem::create_symlink("Target.data", dir.Path("Linked2.bmp"));
-    std::filesystem::create_symlink("Nowhere.data", dir.Path("Broken2.bmp"));
-    std::filesystem::create_directory_symlink("Folder", dir.Path("Folder2.bmp"));
-    ASSERT_EQ(::mkfifo(dir.Path("Pipe2.bmp").c_str(), 0600), 0);
-
-    EXPECT_EQ(Scan_Skins(dir.Path()), std::vector<std::string>{"Linked"});
-}
-#endif
-
 TEST(Scan_Skins, TrailingSeparatorListsTheSameDirectory)
 {
     Scratch_Dir dir;
@@ -183,20 +165,5 @@ TEST(Scan_Skins, UnlistableDirectoryIsAFailureNotAnEmptyCatalogue)
     // Cut at the NUL this would be a listable directory.
     EXPECT_EQ(Scan_Skins(dir.Path() + std::string("\0/elsewhere", 11)), std::nullopt);
 }
-
-#ifndef _WIN32 // POSIX only: permission bits
-TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
-{
-    if (test_support::Running_As_Root())
-        GTEST_SKIP() << "root reads any directory";
-    Scratch_Dir dir;
-    const std::string locked = dir.Path("Locked");
-    std::filesystem::create_directory(locked);
-    Write_File(locked + "/Classic2.bmp", "bmp");
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
-
-    EXPECT_EQ(Scan_Skins(locked), std::nullopt);
-}
-#endif
 
 } // namespace

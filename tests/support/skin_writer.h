@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "skins/skin_files.h"
 #include "support/test_files.h"
 
 namespace test_support {
@@ -27,11 +28,11 @@ inline bool Write_Skin_Files(const std::string &directory, const Skin_Files &ski
         if (bytes)
             written = Write_File(directory + "/" + skin.name + suffix, *bytes) && written;
     };
-    write("1.bmp", skin.top);
-    write("2.bmp", skin.bottom);
-    write("3.bmp", skin.third);
-    write(".ini", skin.ini);
-    write(".msk", skin.msk);
+    write(skins::Suffix_Top, skin.top);
+    write(skins::Suffix_Bottom, skin.bottom);
+    write(skins::Suffix_Third, skin.third);
+    write(skins::Suffix_Ini, skin.ini);
+    write(skins::Suffix_Msk, skin.msk);
     return written;
 }
 

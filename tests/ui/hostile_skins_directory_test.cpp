@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "skins/skin_files.h"
 #include "support/hostile_case.h"
 #include "support/qt_printers.h"
 #include "ui/message_boxes.h"
@@ -134,7 +135,7 @@ Hostile_Case Skin_Removed_Before_Save_Case()
     c.act = [](Case_Run &run) {
         ui::Skinner &window = *run.window;
         run.Click_Item(Controls_Of(window).Bottom_List, 1);
-        for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
+        for (const char *suffix : skins::Skin_Suffixes)
             fs::remove(run.home.Skin_File(std::string("Beta") + suffix));
         run.Remember_Skins();
         run.Save_As(QStringLiteral("Mixed"));

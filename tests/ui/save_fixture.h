@@ -17,7 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "files/system_calls.h"
+#include "support/call_faults.h"
 #include "lang/texts.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
@@ -92,7 +92,7 @@ TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
     Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
-    files::Reset_Calls();
+    test_support::Reset_Calls();
 
     ASSERT_EQ(fixture.messages.size(), 2u);
     EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Blocked) + "\nGamma2.bmp : "

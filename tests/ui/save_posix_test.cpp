@@ -23,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
         Blocked_Case{lang::Language::French,
                      [](const std::string &picture) {
                          std::ofstream(picture, std::ios::binary) << "mine";
-                         files::Fail_Call(files::Call::Open, 1, EACCES);
+                         test_support::Fail_Call(test_support::Call::Open, 1, EACCES);
                      },
                      "Permission non accord\xC3\xA9" "e"}));
 

@@ -21,15 +21,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "files/system_calls.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "support/test_files.h"
+#include "support/window_controls.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
-#include "support/window_controls.h"
 
 #include "save_fixture.h"
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "project/facts.h"
+#include "skins/skin_files.h"
 #include "support/close_request.h"
 #include "support/command_run.h"
 #include "support/sample_skin_files.h"
@@ -117,7 +118,7 @@ TEST_F(Package, HoldsBothProgramsTheSkinsAndTheDesktopFiles)
                             "./usr/share/doc/quarvel/copyright",
                             "./usr/share/doc/quarvel/changelog.Debian.gz"};
     for (const QString &skin : Sample_Skins) {
-        for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
+        for (const char *suffix : skins::Skin_Suffixes)
             expected << "./usr/share/quarvel/Skins/" + skin + suffix;
     }
     for (int size : {16, 24, 32, 48, 64, 128, 256})

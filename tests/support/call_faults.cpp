@@ -1,9 +1,11 @@
-#include "files/system_calls.h"
+#include "support/call_faults.h"
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
+#include <iterator>
 
-namespace files {
+namespace test_support {
 
 namespace {
 
@@ -33,11 +35,6 @@ bool Fails_Now(Call call)
         return false;
     errno = plan.error;
     return true;
-}
-
-int Planned_Error()
-{
-    return Plan().error;
 }
 
 const char *Name_Of(Call call)
@@ -78,4 +75,4 @@ int Calls_Made(Call call)
     return Plan().made[static_cast<std::size_t>(call)];
 }
 
-} // namespace files
+} // namespace test_support

@@ -1,0 +1,117 @@
+// Atomic_Replace where POSIX alone can try it: permission bits, the flush
+// of the directory, and file systems that are full or read-only.
+#include <cerrno>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "files/atomic_replace.h"
+#include "support/call_faults.h"
+#include "support/scratch_dir.h"
+#include "support/scratch_mount.h"
+#include "support/test_files.h"
+
+using test_support::Entries_Below;
+using test_support::Read_File;
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
+namespace {
+
+using files::Atomic_Replace;
+
+int Replace(const std::string &target, const std::string &content)
+{
+    Atomic_Replace file(target);
+    file.Write(content);
+    return file.Commit();
+}
+
+struct Mode_Case {
+    const char *label;
+    std::optional<mode_t> old_mode; // nullopt: no file to replace
+    mode_t expected;
+};
+
+void PrintTo(const Mode_Case &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class Replace_Permissions : public testing::TestWithParam<Mode_Case> {};
+
+TEST_P(Replace_Permissions, KeepTheReplacedFilesOrTheUsualDefault)
+{
+    Scratch_Dir dir;
+    const std::string target = dir.Path("Target");
+    if (GetParam().old_mode) {
+        Write_File(target, "old content, longer than the new one");
+        ::chmod(target.c_str(), *GetParam().old_mode);
+    }
+    const mode_t old_umask = ::umask(022);
+    const int error = Replace(target, "new");
+    ::umask(old_umask);
+
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(Read_File(target), "new");
+    EXPECT_EQ(test_support::Mode_Of(target), GetParam().expected);
+    EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"}) << "a temporary was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Replace_Permissions,
+                         testing::Values(Mode_Case{"new file", std::nullopt, 0644},
+                                         Mode_Case{"private file", 0600, 0600},
+                                         Mode_Case{"group readable", 0640, 0640},
+                                         Mode_Case{"executable", 0755, 0755},
+                                         Mode_Case{"read-only file", 0444, 0444}));
+
+// A directory that cannot be flushed after the rename: the new file is in
+// place, and the caller learns that it may not survive a power cut.
+TEST(Atomic_Replace, ADirectoryNotFlushedIsToldWithTheFileInPlace)
+{
+    Scratch_Dir dir;
+    Atomic_Replace file(dir.Path("Target"));
+    file.Write("new");
+    test_support::Fail_Call(test_support::Call::Flush, 2, EIO);
+    const int error = file.Commit();
+    test_support::Reset_Calls();
+
+    EXPECT_EQ(error, EIO);
+    EXPECT_TRUE(file.Installed());
+    EXPECT_EQ(Read_File(dir.Path("Target")), "new");
+}
+
+// A file system that is full or read-only: the old file stays whole.
+class Atomic_Replace_On_Mount : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const std::string reason = test_support::Scratch_Mount::Unavailable_Reason(); !reason.empty())
+            GTEST_SKIP() << reason;
+        mount.emplace(dir.Path(), 256 * 1024);
+        ASSERT_TRUE(mount->Mounted());
+        Write_File(dir.Path("Target"), "old");
+    }
+
+    Scratch_Dir dir;
+    std::optional<test_support::Scratch_Mount> mount;
+};
+
+TEST_F(Atomic_Replace_On_Mount, FullDisk)
+{
+    EXPECT_EQ(Replace(dir.Path("Target"), std::string(512 * 1024, 'x')), ENOSPC);
+    EXPECT_EQ(Read_File(dir.Path("Target")), "old");
+    EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
+}
+
+TEST_F(Atomic_Replace_On_Mount, ReadOnlyFileSystem)
+{
+    ASSERT_TRUE(mount->Make_Read_Only());
+    EXPECT_EQ(Replace(dir.Path("Target"), "new"), EROFS);
+    EXPECT_EQ(Read_File(dir.Path("Target")), "old");
+}
+
+} // namespace
