@@ -1,5 +1,6 @@
 #include "settings/settings.h"
 
+#include "files/path_parts.h"
 #include "files/path_spelling.h"
 #include "settings/profile.h"
 
@@ -27,7 +28,7 @@ std::string Trim_Spaces(const std::string &text)
 
 std::string Settings_Path(const std::string &program_directory)
 {
-    return program_directory + "/" + File_Name;
+    return files::Program_Spelling(files::Join_Path(program_directory, File_Name));
 }
 
 std::optional<Settings> Read_Settings(const std::string &path)

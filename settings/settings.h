@@ -12,6 +12,8 @@ inline constexpr const char *File_Name = "quarvel.ini", *Section = "Skins",
                             *Key_Repertoire = "Repertoire", *Key_Langue = "Langue";
 
 // The directory, "/" and the file name; the separator is always inserted.
+// In the program's spelling, as every path it keeps: "/" between
+// directories, on Windows too.
 std::string Settings_Path(const std::string &program_directory);
 
 // Only spaces go, at both ends: a settings value, or a typed skin name, may

@@ -5,17 +5,22 @@
 #include <QCoreApplication>
 
 #include "files/known_folders.h"
+#include "files/path_parts.h"
+#include "files/path_spelling.h"
 
 namespace ui {
 
 namespace {
 
 // The program's folder in a known folder of the user's, named after the
-// application; empty when the system names no such folder.
+// application, in the program's spelling as the known folder is; empty when
+// the system names no such folder.
 std::string Own_Folder_In(files::Known_Folder folder)
 {
     const std::string known = files::Known_Folder_Path(folder);
-    return known.empty() ? known : known + "/" + QCoreApplication::applicationName().toStdString();
+    if (known.empty())
+        return known;
+    return files::Program_Spelling(files::Join_Path(known, QCoreApplication::applicationName().toStdString()));
 }
 
 } // namespace
