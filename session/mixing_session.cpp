@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "files/directories.h"
+#include "session/skin_names.h"
 #include "settings/settings.h"
 #include "skins/skin_files.h"
+#include "skins/skin_name.h"
 
 namespace session {
 namespace {
@@ -23,6 +25,17 @@ const std::string &Mixing_Session::Item(int index) const
     if (index < 0 || static_cast<std::size_t>(index) >= catalogue_.size())
         return none;
     return catalogue_[static_cast<std::size_t>(index)];
+}
+
+std::vector<Preparation_Failure> Mixing_Session::Start(const Program_Places &places)
+{
+    directory_ = places.default_skins_directory;
+    Read_Settings(places.settings.read_path);
+    // A directory stored in the settings wins; the default is made only
+    // when it is the one in use.
+    if (directory_ != places.default_skins_directory)
+        return {};
+    return settings::Prepare_Skins_Directory(places);
 }
 
 void Mixing_Session::Read_Settings(const std::string &path)
@@ -156,8 +169,8 @@ Save_Result Mixing_Session::Save(const std::string &typed_name, const std::funct
     const std::string directory = directory_;
     const std::string top_name = top_.name;
     const std::string bottom_name = bottom_.name;
-    const std::string new_name = settings::Trim_Spaces(typed_name);
-    if (std::optional<skins::Save_Refusal> refusal = skins::Check_Save(directory, new_name))
+    const std::string new_name = Typed_Skin_Name(typed_name);
+    if (std::optional<Save_Refusal> refusal = skins::Check_Save(directory, new_name))
         return {std::move(refusal), {}};
     listener_->Mix_Starting();
     skins::Mix_Result mix = skins::Mix_Skin(directory, top_name, bottom_name, new_name, yield);
@@ -174,7 +187,7 @@ Save_Result Mixing_Session::Save(const std::string &typed_name, const std::funct
 void Mixing_Session::Select_Skin(Side side, const std::string &name)
 {
     for (std::size_t row = 0; row < catalogue_.size(); ++row) {
-        if (settings::Trim_Spaces(catalogue_[row]) == name) {
+        if (skins::Trim_Spaces(catalogue_[row]) == name) {
             Select(side, static_cast<int>(row));
             return;
         }

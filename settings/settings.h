@@ -16,10 +16,6 @@ inline constexpr const char *File_Name = "quarvel.ini", *Section = "Skins",
 // directories, on Windows too.
 std::string Settings_Path(const std::string &program_directory);
 
-// Only spaces go, at both ends: a settings value, or a typed skin name, may
-// hold any other byte.
-std::string Trim_Spaces(const std::string &text);
-
 // What the settings file carries from one run to the next, each value with
 // its default. The default skins directory depends on where the program
 // keeps its things (see program_places.h): the caller gives it.

@@ -29,7 +29,7 @@ std::string Own_Folder_In(files::Known_Folder folder)
 // Windows programs keep theirs; the skins in the user's Documents
 // (Documents\Quarvel\Skins): they are files the user makes, opens in other
 // programs and backs up, which Windows hides nowhere, unlike application data.
-settings::User_Directories Find_User_Directories()
+session::User_Directories Find_User_Directories()
 {
     return {Own_Folder_In(files::Known_Folder::Roaming_Application_Data),
             Own_Folder_In(files::Known_Folder::Documents)};

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "files/system_calls.h"
+#include "session/skin_names.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "support/test_files.h"
@@ -218,7 +219,8 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
         Click_Save();
 
         ASSERT_EQ(fixture.messages.size(), 2u);
-        EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Not_A_Skin_Name));
+        EXPECT_EQ(fixture.messages[1].prompt,
+                  QString::fromStdString(session::Not_A_Skin_Name_Message(window.Session().Language())));
         EXPECT_EQ(fixture.messages[1].title, QString());
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
         EXPECT_EQ(Entries_Below(fixture.program_directory()), program_before);
