@@ -1,5 +1,7 @@
 #include "ui/accessibility.h"
 
+#include <optional>
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include "ui/layout.h"
+#include "ui/layout_builder.h"
 #include "ui/skinner.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/frame.h"
@@ -22,8 +25,8 @@ namespace {
 
 bool Is_Unread(const QWidget *control)
 {
-    const layout::Control_Spec *spec = layout::Find_Control(control->objectName().toStdString());
-    return spec && spec->Has(layout::Unread);
+    const std::optional<controls::Control_Id> id = layout::Identity_Of(control);
+    return id && layout::Row_Of(*id).Has(layout::Unread);
 }
 
 QList<QWidget *> Read_Children(const QWidget *container)
