@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     // Ties the window to its menu entry (and so its icon) on desktops that ask.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(project::Application_Id));
     ui::Skinner window(QCoreApplication::applicationDirPath(), ui::Desktop_Surroundings::Instance(), Built_Layout());
-    window.Load();
+    window.Start();
     window.show();
     return app.exec();
 }

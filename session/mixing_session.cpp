@@ -66,7 +66,7 @@ void Mixing_Session::Switch_Language()
     listener_->Language_Changed(language_);
 }
 
-void Mixing_Session::Init_List()
+void Mixing_Session::Reload_Catalogue()
 {
     const Operation operation(*this);
     listener_->Catalogue_Will_Change();
@@ -80,7 +80,7 @@ void Mixing_Session::Init_List()
     Set_Name(Side::Bottom, Item(0));
     Select(Side::Top, 0);
     Select(Side::Bottom, 0);
-    Change_Pic();
+    Request_Preview();
 }
 
 void Mixing_Session::Select(Side side, int index)
@@ -94,7 +94,7 @@ void Mixing_Session::Select(Side side, int index)
     Set_Name(side, Item(index));
     if (linked_)
         Select(Other(side), picker.selected);
-    Change_Pic();
+    Request_Preview();
 }
 
 void Mixing_Session::Prior(Side side)
@@ -120,7 +120,7 @@ void Mixing_Session::Step(Side side, int step)
         index = count - 1;
     Select(side, index);
     Set_Name(side, Item(index));
-    Change_Pic();
+    Request_Preview();
 }
 
 // Closing or opening the padlock moves neither list.
@@ -148,7 +148,7 @@ void Mixing_Session::Toggle_Height()
 
 // Each picture is found with its suffix in any letter case (CLASSIC2.BMP is
 // listed as "CLASSIC").
-void Mixing_Session::Change_Pic()
+void Mixing_Session::Request_Preview()
 {
     const Operation operation(*this);
     listener_->Preview_Requested(
@@ -177,7 +177,7 @@ Save_Result Mixing_Session::Save(const std::string &typed_name, const std::funct
     // Another save took the name first: this one left nothing behind.
     if (mix.refusal)
         return {std::move(mix.refusal), {}};
-    Init_List();
+    Reload_Catalogue();
     Select_Skin(Side::Top, new_name);
     Select_Skin(Side::Bottom, new_name);
     return {std::nullopt, std::move(mix.unwritten)};

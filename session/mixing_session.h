@@ -75,11 +75,11 @@ public:
     Mixing_Session &operator=(const Mixing_Session &) = delete;
 
     const std::string &Directory() const { return directory_; }
-    // The directory chosen by the user; Init_List lists it.
+    // The directory chosen by the user; Reload_Catalogue lists it.
     void Set_Directory(const std::string &directory) { directory_ = directory; }
     const std::vector<std::string> &Catalogue() const { return catalogue_; }
     // The directory the catalogue was last listed from successfully.
-    const std::string &Listed_Directory() const { return file_list_.directory(); }
+    const std::string &Listed_Directory() const { return file_list_.Directory(); }
     int Selected(Side side) const { return Of(side).selected; }
     // The skin mixed from a side: the last name a selection gave it.
     const std::string &Name(Side side) const { return Of(side).name; }
@@ -113,7 +113,7 @@ public:
     // Lists the directory (or, when it cannot be listed, the one listed last)
     // afresh, names the first skin on both sides, selects it in both lists
     // and asks for the preview.
-    void Init_List();
+    void Reload_Catalogue();
     // Selects `index` (-1: none) in a list, as a click does: on a real change
     // the side takes the item's name, the other list follows while linked,
     // and the preview is asked for. An index outside the list changes nothing.
@@ -127,7 +127,7 @@ public:
     void Set_Short_Height(bool short_height);
     void Toggle_Height();
     // Asks for the preview of the selected items' pictures.
-    void Change_Pic();
+    void Request_Preview();
 
     // Writes the chosen top and bottom as a new skin named `typed_name`
     // (spaces at both ends removed, see Typed_Skin_Name), relists the directory and selects the new

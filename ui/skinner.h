@@ -59,7 +59,7 @@ public:
     // The start: the version line, the settings, the language, the pickers,
     // the full height, the centring and the skin lists. Run once, before the
     // window is first shown.
-    void Load();
+    void Start();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -51,7 +51,7 @@ QSize Screen_Twips()
 // not write), and pickers that refuse the skins directory (empty, relative,
 // missing, unreadable) stay where they are while the window still gets its
 // geometry, its place and its skin lists from the directory as read.
-void Skinner::Load()
+void Skinner::Start()
 {
     layout::Set_Caption(controls_.Version_Label, QStringLiteral("Version ") + QString::fromUtf8(project::Version));
     for (const session::Preparation_Failure &failure : session_.Start(Program_Places_Now()))
@@ -69,7 +69,7 @@ void Skinner::Load()
     Set_Outer_Geometry({outer_.left, outer_.top, layout::Window.working_width, outer_.height});
     Centre_On_Screen();
 
-    session_.Init_List();
+    session_.Reload_Catalogue();
 }
 
 void Skinner::Centre_On_Screen()

@@ -95,7 +95,7 @@ protected:
         for (const std::string &name : names)
             ASSERT_TRUE(test_support::Write_Skin_Files(dir.Path(), Skin_Files{name}));
         mixing.Set_Directory(dir.Path());
-        mixing.Init_List();
+        mixing.Reload_Catalogue();
         mixing.Set_Listener(&recorder);
     }
 
@@ -170,18 +170,18 @@ const Order_Case Order_Cases[] = {
      {}},
     {"the padlock moves neither list", Three, false, 0, 2,
      [](Mixing_Session &s) { s.Toggle_Link(); }, {"link on"}},
-    {"Init_List names, selects and reloads, each list in turn", Three, false, 2, 1,
-     [](Mixing_Session &s) { s.Init_List(); },
+    {"Reload_Catalogue names, selects and reloads, each list in turn", Three, false, 2, 1,
+     [](Mixing_Session &s) { s.Reload_Catalogue(); },
      {"catalogue will change", "catalogue changed", "name top S0", "name bottom S0", "select top 0",
       "name top S0", "preview S01.bmp 2.bmp", "select bottom 0", "name bottom S0",
       "preview S01.bmp S02.bmp", "preview S01.bmp S02.bmp"}},
-    {"Init_List while linked: the bottom list follows the top one", Three, true, 1, 1,
-     [](Mixing_Session &s) { s.Init_List(); },
+    {"Reload_Catalogue while linked: the bottom list follows the top one", Three, true, 1, 1,
+     [](Mixing_Session &s) { s.Reload_Catalogue(); },
      {"catalogue will change", "catalogue changed", "name top S0", "name bottom S0", "select top 0",
       "name top S0", "select bottom 0", "name bottom S0", "preview S01.bmp S02.bmp",
       "preview S01.bmp S02.bmp", "preview S01.bmp S02.bmp"}},
-    {"Init_List on an empty directory names nothing and still reloads", {}, false, -1, -1,
-     [](Mixing_Session &s) { s.Init_List(); },
+    {"Reload_Catalogue on an empty directory names nothing and still reloads", {}, false, -1, -1,
+     [](Mixing_Session &s) { s.Reload_Catalogue(); },
      {"catalogue will change", "catalogue changed", "name top ", "name bottom ", "preview 1.bmp 2.bmp"}},
     {"the height switches both ways", Three, false, 0, 0,
      [](Mixing_Session &s) {
@@ -231,7 +231,7 @@ TEST_F(Session, AnActionSettlesOnceAfterItsLastReport)
     mixing.Toggle_Link();
     for (const auto &action : std::vector<std::function<void()>>{
              [&] { mixing.Next(Side::Top); }, [&] { mixing.Select(Side::Bottom, 0); },
-             [&] { mixing.Init_List(); }, [&] { mixing.Save("New", {}); }, [&] { mixing.Change_Pic(); }}) {
+             [&] { mixing.Reload_Catalogue(); }, [&] { mixing.Save("New", {}); }, [&] { mixing.Request_Preview(); }}) {
         recorder.events.clear();
         recorder.settled_after.clear();
         action();
@@ -280,7 +280,7 @@ TEST_F(Session, ADirectoryThatCannotBeListedFallsBackToTheLastOneListed)
     List({"Kept"});
     const std::string missing = dir.Path("missing");
     mixing.Set_Directory(missing);
-    mixing.Init_List();
+    mixing.Reload_Catalogue();
 
     EXPECT_EQ(mixing.Catalogue(), std::vector<std::string>{"Kept"});
     EXPECT_EQ(mixing.Listed_Directory(), dir.Path());
