@@ -77,7 +77,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return box()->currentText();
+            return Box()->currentText();
         return QAccessibleWidget::text(kind);
     }
 
@@ -85,12 +85,12 @@ public:
 
     QAccessibleInterface *child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child && child->object() == box()->view() ? 0 : -1;
+        return child && child->object() == Box()->view() ? 0 : -1;
     }
 
     QStringList actionNames() const override
@@ -101,13 +101,13 @@ public:
     void doAction(const QString &action) override
     {
         if (action == showMenuAction())
-            box()->showPopup();
+            Box()->showPopup();
         else
             QAccessibleWidget::doAction(action);
     }
 
 private:
-    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+    QComboBox *Box() const { return static_cast<QComboBox *>(widget()); }
 };
 
 bool Is_Class(const QString &class_name, const QMetaObject &meta)
