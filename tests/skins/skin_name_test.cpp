@@ -125,7 +125,8 @@ TEST(Rule_Words, NameOnlyCharactersTheRuleRefuses)
         skins::Name_Rule_Words words;
         bool (*rule)(const std::string &);
     } systems[] = {{skins::Posix_Rule_Words(), skins::Is_Posix_Skin_Name},
-                   {skins::Windows_Rule_Words(), skins::Is_Windows_Skin_Name}};
+                   {skins::Windows_Rule_Words(), skins::Is_Windows_Skin_Name},
+                   {skins::Skin_Name_Rule_Words(), skins::Is_Skin_Name}};
     for (const auto &system : systems) {
         std::string named = system.words.refused_characters;
         if (named.size() > 2 && named.front() == '"' && named.back() == '"')
@@ -136,6 +137,17 @@ TEST(Rule_Words, NameOnlyCharactersTheRuleRefuses)
             EXPECT_FALSE(system.rule(std::string(1, c))) << c;
             EXPECT_FALSE(system.rule("My" + std::string(1, c) + "Skin")) << c;
         }
+    }
+}
+
+// The words the program shows are those of the rule it follows: every
+// separator or wildcard this system refuses in a name is named.
+TEST(Rule_Words, ThisSystemsWordsNameWhatThisSystemRefuses)
+{
+    const std::string named = skins::Skin_Name_Rule_Words().refused_characters;
+    for (const char c : std::string("\\/:*?\"<>|")) {
+        if (!skins::Is_Skin_Name("My" + std::string(1, c) + "Skin"))
+            EXPECT_NE(named.find(c), std::string::npos) << c;
     }
 }
 
