@@ -2,11 +2,11 @@
 
 namespace files {
 
-std::string Join_Path(const std::string &directory, const std::string &name)
+std::string Join_Path(const std::string &directory, const std::string &name, char separator)
 {
     std::string path;
     path.reserve(directory.size() + 1 + name.size());
-    return path.append(directory).append(1, Separator).append(name);
+    return path.append(directory).append(1, separator).append(name);
 }
 
 std::string Directory_Of(const std::string &path)

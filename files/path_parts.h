@@ -7,9 +7,14 @@
 // that knows how a path is parted.
 namespace files {
 
-// What a join puts between a directory and a name: the system's own
-// separator, "\" on Windows, "/" elsewhere.
+// What a join puts between a directory and a name unless told otherwise:
+// the system's own separator, "\" on Windows, "/" elsewhere.
 inline constexpr char Separator = static_cast<char>(std::filesystem::path::preferred_separator);
+
+// The separator of the program's own spelling of the paths it keeps (the
+// settings file, the skins directories): "/", which both systems take (see
+// path_spelling.h).
+inline constexpr char Program_Separator = '/';
 
 // The characters that end a directory's name in a path: Windows takes both.
 #ifdef _WIN32
@@ -18,10 +23,10 @@ inline constexpr const char *Path_Separators = "/\\";
 inline constexpr const char *Path_Separators = "/";
 #endif
 
-// directory, Separator, name, exactly as given: nothing is trimmed and a
+// directory, separator, name, exactly as given: nothing is trimmed and a
 // directory that already ends in a separator keeps it ("/" gives "//name",
 // which still names the file in the root).
-std::string Join_Path(const std::string &directory, const std::string &name);
+std::string Join_Path(const std::string &directory, const std::string &name, char separator = Separator);
 
 // The directory that holds `path`: all before its last separator (either one
 // on Windows), "/" for a name in the root, "." for a bare name. On Windows a

@@ -6,7 +6,6 @@
 #include "files/file_status.h"
 #include "files/new_file.h"
 #include "files/path_parts.h"
-#include "files/path_spelling.h"
 #include "settings/settings.h"
 
 namespace settings {
@@ -14,11 +13,11 @@ namespace {
 
 constexpr const char *Skins_Directory_Name = "Skins";
 
-// A directory the program keeps is in the program's spelling ("/" between
-// directories, on Windows too), as the settings read it back.
+// A directory the program keeps is joined with the program's own
+// separator, "/" on every system, as the settings read it back.
 std::string Kept_Directory(const std::string &parent, const std::string &name)
 {
-    return files::Program_Spelling(files::Join_Path(parent, name));
+    return files::Join_Path(parent, name, files::Program_Separator);
 }
 
 std::string Skins_In(const std::string &directory)

@@ -21,7 +21,7 @@ std::string Setting_Value(const std::optional<std::string> &value)
 
 std::string Settings_Path(const std::string &program_directory)
 {
-    return files::Program_Spelling(files::Join_Path(program_directory, File_Name));
+    return files::Join_Path(program_directory, File_Name, files::Program_Separator);
 }
 
 std::optional<Settings> Read_Settings(const std::string &path)

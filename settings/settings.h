@@ -11,9 +11,8 @@ namespace settings {
 inline constexpr const char *File_Name = "quarvel.ini", *Section = "Skins",
                             *Key_Repertoire = "Repertoire", *Key_Langue = "Langue";
 
-// The directory, "/" and the file name; the separator is always inserted.
-// In the program's spelling, as every path it keeps: "/" between
-// directories, on Windows too.
+// The directory, "/" and the file name; the separator is always inserted,
+// the program's own on every system (files::Program_Separator).
 std::string Settings_Path(const std::string &program_directory);
 
 // What the settings file carries from one run to the next, each value with

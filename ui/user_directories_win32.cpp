@@ -6,21 +6,20 @@
 
 #include "files/known_folders.h"
 #include "files/path_parts.h"
-#include "files/path_spelling.h"
 
 namespace ui {
 
 namespace {
 
 // The program's folder in a known folder of the user's, named after the
-// application, in the program's spelling as the known folder is; empty when
-// the system names no such folder.
+// application, with the program's separator as the known folder has it;
+// empty when the system names no such folder.
 std::string Own_Folder_In(files::Known_Folder folder)
 {
     const std::string known = files::Known_Folder_Path(folder);
     if (known.empty())
         return known;
-    return files::Program_Spelling(files::Join_Path(known, QCoreApplication::applicationName().toStdString()));
+    return files::Join_Path(known, QCoreApplication::applicationName().toStdString(), files::Program_Separator);
 }
 
 } // namespace

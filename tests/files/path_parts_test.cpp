@@ -52,6 +52,8 @@ TEST(Join_Path, KeepsBothPartsAsGiven)
     const std::string separator(1, files::Separator);
     EXPECT_EQ(Join_Path("skins/", "x"), "skins/" + separator + "x");
     EXPECT_EQ(Join_Path("", ""), separator);
+    // The paths the program keeps are joined with "/" on every system.
+    EXPECT_EQ(Join_Path("C:/Users/me", "quarvel.ini", files::Program_Separator), "C:/Users/me/quarvel.ini");
 }
 
 } // namespace
