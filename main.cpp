@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "project/facts.h"
-#include "settings/program_places.h"
+#include "session/program_places.h"
 #include "ui/faces.h"
 #include "ui/skinner.h"
 
@@ -10,7 +10,7 @@ namespace {
 // The same program is built twice (see CMakeLists.txt): for the build tree,
 // where it keeps its settings and skins beside itself, and for installing,
 // with the place of its sample skins under the prefix compiled in.
-settings::Program_Layout Built_Layout()
+session::Program_Layout Built_Layout()
 {
 #ifdef QUARVEL_INSTALLED_SAMPLE_SKINS
     return {true, QUARVEL_INSTALLED_SAMPLE_SKINS};
@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     // Ties the window to its menu entry (and so its icon) on desktops that ask.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(project::Application_Id));
     ui::Skinner window(QCoreApplication::applicationDirPath(), ui::Desktop_Surroundings::Instance(), Built_Layout());
-    window.Load();
+    window.Start();
     window.show();
     return app.exec();
 }

@@ -46,8 +46,8 @@ class Screen
 public:
     Screen() : server_(1280, 1024)
     {
-        if (server_.running())
-            display_ = XOpenDisplay(server_.display().c_str());
+        if (server_.Running())
+            display_ = XOpenDisplay(server_.Display().c_str());
         if (display_)
             XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
     }
@@ -58,7 +58,7 @@ public:
     }
 
     bool Ready() const { return display_ != nullptr; }
-    const std::string &Name() const { return server_.display(); }
+    const std::string &Name() const { return server_.Display(); }
 
     // Forgets the events of earlier programs.
     void Drain()

@@ -226,7 +226,7 @@ void BM_Save_Through_Session(benchmark::State &state)
     session::Mixing_Session mixing;
     mixing.Set_Directory(Skins_Directory());
     const auto stand_on_the_two_skins = [&mixing] {
-        mixing.Init_List();
+        mixing.Reload_Catalogue();
         mixing.Select(session::Side::Top, 0);    // Classic
         mixing.Select(session::Side::Bottom, 1); // Ocean
     };
@@ -267,10 +267,10 @@ void BM_Save_Through_Window(benchmark::State &state)
 {
     Answering_Yes yes;
     ui::Skinner window(Program_Directory(), yes);
-    window.Load();
+    window.Start();
     window.show();
     const auto stand_on_the_two_skins = [&window] {
-        window.Session().Init_List();
+        window.Session().Reload_Catalogue();
         Select_Row(Controls_Of(window).Top_List, 0); // Classic
         Select_Row(Controls_Of(window).Bottom_List, 1); // Ocean
         QApplication::processEvents();

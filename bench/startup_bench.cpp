@@ -144,7 +144,7 @@ void BM_Skinner_Start(benchmark::State &state)
     const QString program = Program_Directory();
     for (auto _ : state) {
         auto window = std::make_unique<ui::Skinner>(program);
-        window->Load();
+        window->Start();
         benchmark::DoNotOptimize(window.get());
         state.PauseTiming();
         window.reset();

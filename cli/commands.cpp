@@ -11,21 +11,13 @@
 #include "skins/mix.h"
 #include "skins/save_check.h"
 #include "skins/skin_files.h"
+#include "skins/skin_name.h"
 
 namespace cli {
 
 namespace {
 
 constexpr const char *Program = "quarvel-mix: ";
-
-// What the name rule of this system asks, for the refusal of a new name.
-#ifdef _WIN32
-constexpr const char *Skin_Name_Rule =
-    "a skin name is UTF-8 text without \\ / : * ? \" < > | or control characters, and none of its files "
-    "may be a name Windows keeps for a device (CON, PRN, AUX, NUL, COM1, LPT1...)";
-#else
-constexpr const char *Skin_Name_Rule = "a skin name holds no '/'";
-#endif
 
 std::string Quoted(const std::string &text)
 {
@@ -73,7 +65,7 @@ std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &
     using Reason = skins::Save_Refusal::Reason;
     switch (refusal.reason) {
     case Reason::Not_A_Skin_Name:
-        return Quoted(new_name) + " is not a skin name: " + Skin_Name_Rule;
+        return Quoted(new_name) + " is not a skin name: " + skins::Skin_Name_Rule_Words().rule;
     case Reason::Name_In_Use:
         return Quoted(new_name) + " is in use: a picture of that skin exists in " + Quoted(directory);
     case Reason::Name_Blocked:

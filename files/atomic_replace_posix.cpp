@@ -39,8 +39,8 @@ int Take_Permissions_Of(const std::string &target, const Unique_Fd &file)
 // temporary name where the file system cannot make one.
 void Atomic_Replace::Start()
 {
-    const std::string directory = Directory_Part(target_);
-    file_ = Unique_Fd(sys::Open(directory.empty() ? "." : directory.c_str(),
+    const std::string directory = Directory_Of(target_);
+    file_ = Unique_Fd(sys::Open(directory.c_str(),
                                 O_TMPFILE | O_WRONLY | O_NOCTTY | O_CLOEXEC, permissions_ & 0777));
     if (file_.Valid())
         return;
@@ -48,7 +48,7 @@ void Atomic_Replace::Start()
         error_ = errno;
         return;
     }
-    error_ = With_Temporary_Name(target_, temporary_, [this](const std::string &name) {
+    error_ = With_Temporary_Name(directory, temporary_, [this](const std::string &name) {
         file_ = Unique_Fd(sys::Create_New_File(name.c_str(), permissions_));
         return file_.Valid() ? 0 : errno;
     });
@@ -79,7 +79,7 @@ int Atomic_Replace::Install()
             return errno;
     }
     if (temporary_.empty()) {
-        const int error = With_Temporary_Name(target_, temporary_, [this](const std::string &name) {
+        const int error = With_Temporary_Name(Directory_Of(target_), temporary_, [this](const std::string &name) {
             return sys::Link_Unnamed(file_.Get(), name.c_str()) == 0 ? 0 : errno;
         });
         if (error != 0)

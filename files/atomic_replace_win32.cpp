@@ -32,7 +32,7 @@ int What_Is_Replaced(const std::string &target)
 // temporary name from the start. No one else may open it meanwhile.
 void Atomic_Replace::Start()
 {
-    error_ = With_Temporary_Name(target_, temporary_, [this](const std::string &name) {
+    error_ = With_Temporary_Name(Directory_Of(target_), temporary_, [this](const std::string &name) {
         file_ = Unique_Fd(sys::Create_New_File(name.c_str(), permissions_));
         return file_.Valid() ? 0 : errno;
     });

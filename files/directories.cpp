@@ -4,7 +4,7 @@
 
 #include "files/directory_reader.h"
 #include "files/file_status.h"
-#include "files/regular_file.h"
+#include "files/path_parts.h"
 #include "files/system_calls.h"
 
 namespace files {
@@ -35,7 +35,7 @@ bool Is_Of_Kind(const std::string &directory, const Directory_Entry &entry, Entr
 {
     if (entry.kind != Entry_Kind::Link && entry.kind != Entry_Kind::Unknown)
         return entry.kind == kind;
-    const File_Status target = Status_Of(directory + "/" + std::string(entry.name));
+    const File_Status target = Status_Of(Join_Path(directory, std::string(entry.name)));
     return kind == Entry_Kind::Directory ? target.Directory() : target.Regular();
 }
 

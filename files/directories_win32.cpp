@@ -17,7 +17,7 @@ bool Is_Read_Only_Directory(const std::string &directory)
         return false;
     std::string probe;
     Unique_Fd file;
-    const int error = With_Temporary_Name(directory + "/", probe, [&file](const std::string &name) {
+    const int error = With_Temporary_Name(directory, probe, [&file](const std::string &name) {
         file = Unique_Fd(sys::Create_File(name.c_str(), GENERIC_WRITE, 0, CREATE_NEW,
                                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE));
         return file.Valid() ? 0 : errno;

@@ -15,13 +15,6 @@
 // and remove a file while it is open here, but not write to it.
 namespace files {
 
-// The characters that end a directory's name in a path: Windows takes both.
-#ifdef _WIN32
-inline constexpr const char *Path_Separators = "/\\";
-#else
-inline constexpr const char *Path_Separators = "/";
-#endif
-
 // An open regular file, or the errno that explains why there is none.
 struct Opened_File {
     Unique_Fd fd;

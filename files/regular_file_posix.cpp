@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 
+#include "files/path_parts.h"
 #include "files/system_calls_posix.h"
 
 namespace files {
@@ -24,14 +25,6 @@ Opened_File Checked(Unique_Fd fd)
         return Opened_File::Failure(errno);
     file.fd = std::move(fd);
     return file;
-}
-
-std::string Directory_Of(const std::string &path)
-{
-    const std::size_t separator = path.rfind('/');
-    if (separator == std::string::npos)
-        return ".";
-    return separator == 0 ? "/" : path.substr(0, separator);
 }
 
 } // namespace

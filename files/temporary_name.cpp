@@ -3,15 +3,7 @@
 #include <cstdio>
 #include <random>
 
-#include "files/regular_file.h"
-
 namespace files {
-
-std::string Directory_Part(const std::string &target)
-{
-    const std::size_t separator = target.find_last_of(Path_Separators);
-    return separator == std::string::npos ? std::string() : target.substr(0, separator + 1);
-}
 
 std::string Temporary_Name()
 {

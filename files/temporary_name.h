@@ -3,27 +3,26 @@
 #include <cerrno>
 #include <string>
 
-// Hidden temporary names beside a file, for the file layer's own use.
-namespace files {
+#include "files/path_parts.h"
 
-// The target's directory part, separator included ("" for a bare name).
-std::string Directory_Part(const std::string &target);
+// Hidden temporary names in a directory, for the file layer's own use.
+namespace files {
 
 // A fresh name: hidden, so that a name left by a killed program shows in no
 // listing of skins, and short, so that it fits wherever the target's name
 // fits.
 std::string Temporary_Name();
 
-// Tries fresh temporary names beside `target` until `make` takes one (0) or
+// Tries fresh temporary names in `directory` until `make` takes one (0) or
 // fails for another reason than the name being in use; `name` holds the
-// name taken, or "" on a failure.
+// path taken, or "" on a failure.
 template <typename Make>
-int With_Temporary_Name(const std::string &target, std::string &name, Make make)
+int With_Temporary_Name(const std::string &directory, std::string &name, Make make)
 {
     constexpr int Name_Attempts = 16;
     int error = EEXIST;
     for (int attempt = 0; attempt < Name_Attempts && error == EEXIST; ++attempt) {
-        name = Directory_Part(target) + Temporary_Name();
+        name = Join_Path(directory, Temporary_Name());
         error = make(name);
     }
     if (error != 0)

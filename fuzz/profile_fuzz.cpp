@@ -24,6 +24,7 @@
 #include "fuzz/fuzz_support.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
+#include "skins/skin_name.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
@@ -195,19 +196,11 @@ void Check_Reading(const std::string &path, const Profile_Input &input)
     fuzz::Require(settings::Read_Settings(path).has_value(), "the settings file did not read");
 }
 
-std::string Trim_Spaces(const std::string &text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // What a stored settings value reads back as.
 std::string Setting_Read_Back(const std::string &stored)
 {
     const std::string value = Unquoted(Trim(stored));
-    return Trim_Spaces(value.substr(0, value.find('\0')));
+    return skins::Trim_Spaces(value.substr(0, value.find('\0')));
 }
 
 void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Input &input)
@@ -218,8 +211,8 @@ void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Inpu
     const settings::Settings stored{input.value, lang::Language_Of(input.key)};
 
     const bool written = settings::Write_Settings(one_pass, stored);
-    const bool repertoire_written = settings::Write_Profile_String(two_writes, settings::Section,
-                                                                   settings::Key_Repertoire, Trim_Spaces(stored.directory));
+    const bool repertoire_written = settings::Write_Profile_String(
+        two_writes, settings::Section, settings::Key_Repertoire, skins::Trim_Spaces(stored.directory));
     const bool langue_written = settings::Write_Profile_String(two_writes, settings::Section, settings::Key_Langue,
                                                                std::string(lang::Code_Of(stored.language)));
     fuzz::Require(written == (repertoire_written && langue_written), "the settings write reported otherwise");

@@ -37,7 +37,7 @@ enum class Message {
     Language_Code,
     Save_Question,      // the save question, before the name
     Name_Taken,         // refusal: the name is taken
-    Not_A_Skin_Name,    // refusal: not a skin name
+    Not_A_Skin_Name,    // refusal: not a skin name; holds Refused_Characters_Mark
     Written_In_Part,    // a save that could not write all the files of the new skin
     Name_Blocked,       // refusal: something of a picture's name is there that is no readable picture
     Broken_Link,        // why: a symbolic link to nothing
@@ -54,6 +54,10 @@ struct Message_Row {
 const std::vector<Message_Row> &Messages();
 
 std::string_view Message_In(Message message, Language language);
+
+// Where a message names the characters the skin-name rule refuses, which
+// depend on the system, not on the language.
+inline constexpr std::string_view Refused_Characters_Mark = "{refused}";
 
 // "EN" or "FR".
 std::string_view Code_Of(Language language);

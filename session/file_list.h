@@ -4,7 +4,7 @@
 
 namespace session {
 
-// File1: the window's hidden list of the skins of a directory (the files
+// The list of the skins of a directory behind both pickers (the files
 // "*2.bmp", through skins::Scan_Skins). It remembers the directory it last
 // listed successfully, the process's working directory at first, and lists
 // that one again when it is pointed at a directory that cannot be listed.
@@ -14,7 +14,7 @@ public:
     File_List();
 
     // The directory last listed successfully.
-    const std::string &directory() const { return directory_; }
+    const std::string &Directory() const { return directory_; }
 
     // Points the list at `directory` and gives its skin names in catalogue
     // order. When `directory` cannot be listed, the list keeps its directory

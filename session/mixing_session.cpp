@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "files/directories.h"
+#include "session/skin_names.h"
 #include "settings/settings.h"
 #include "skins/skin_files.h"
+#include "skins/skin_name.h"
 
 namespace session {
 namespace {
@@ -23,6 +25,17 @@ const std::string &Mixing_Session::Item(int index) const
     if (index < 0 || static_cast<std::size_t>(index) >= catalogue_.size())
         return none;
     return catalogue_[static_cast<std::size_t>(index)];
+}
+
+std::vector<Preparation_Failure> Mixing_Session::Start(const Program_Places &places)
+{
+    directory_ = places.default_skins_directory;
+    Read_Settings(places.settings.read_path);
+    // A directory stored in the settings wins; the default is made only
+    // when it is the one in use.
+    if (directory_ != places.default_skins_directory)
+        return {};
+    return settings::Prepare_Skins_Directory(places);
 }
 
 void Mixing_Session::Read_Settings(const std::string &path)
@@ -53,7 +66,7 @@ void Mixing_Session::Switch_Language()
     listener_->Language_Changed(language_);
 }
 
-void Mixing_Session::Init_List()
+void Mixing_Session::Reload_Catalogue()
 {
     const Operation operation(*this);
     listener_->Catalogue_Will_Change();
@@ -67,7 +80,7 @@ void Mixing_Session::Init_List()
     Set_Name(Side::Bottom, Item(0));
     Select(Side::Top, 0);
     Select(Side::Bottom, 0);
-    Change_Pic();
+    Request_Preview();
 }
 
 void Mixing_Session::Select(Side side, int index)
@@ -81,7 +94,7 @@ void Mixing_Session::Select(Side side, int index)
     Set_Name(side, Item(index));
     if (linked_)
         Select(Other(side), picker.selected);
-    Change_Pic();
+    Request_Preview();
 }
 
 void Mixing_Session::Prior(Side side)
@@ -107,7 +120,7 @@ void Mixing_Session::Step(Side side, int step)
         index = count - 1;
     Select(side, index);
     Set_Name(side, Item(index));
-    Change_Pic();
+    Request_Preview();
 }
 
 // Closing or opening the padlock moves neither list.
@@ -135,7 +148,7 @@ void Mixing_Session::Toggle_Height()
 
 // Each picture is found with its suffix in any letter case (CLASSIC2.BMP is
 // listed as "CLASSIC").
-void Mixing_Session::Change_Pic()
+void Mixing_Session::Request_Preview()
 {
     const Operation operation(*this);
     listener_->Preview_Requested(
@@ -156,15 +169,15 @@ Save_Result Mixing_Session::Save(const std::string &typed_name, const std::funct
     const std::string directory = directory_;
     const std::string top_name = top_.name;
     const std::string bottom_name = bottom_.name;
-    const std::string new_name = settings::Trim_Spaces(typed_name);
-    if (std::optional<skins::Save_Refusal> refusal = skins::Check_Save(directory, new_name))
+    const std::string new_name = Typed_Skin_Name(typed_name);
+    if (std::optional<Save_Refusal> refusal = skins::Check_Save(directory, new_name))
         return {std::move(refusal), {}};
     listener_->Mix_Starting();
     skins::Mix_Result mix = skins::Mix_Skin(directory, top_name, bottom_name, new_name, yield);
     // Another save took the name first: this one left nothing behind.
     if (mix.refusal)
         return {std::move(mix.refusal), {}};
-    Init_List();
+    Reload_Catalogue();
     Select_Skin(Side::Top, new_name);
     Select_Skin(Side::Bottom, new_name);
     return {std::nullopt, std::move(mix.unwritten)};
@@ -174,7 +187,7 @@ Save_Result Mixing_Session::Save(const std::string &typed_name, const std::funct
 void Mixing_Session::Select_Skin(Side side, const std::string &name)
 {
     for (std::size_t row = 0; row < catalogue_.size(); ++row) {
-        if (settings::Trim_Spaces(catalogue_[row]) == name) {
+        if (skins::Trim_Spaces(catalogue_[row]) == name) {
             Select(side, static_cast<int>(row));
             return;
         }

@@ -6,6 +6,7 @@
 
 #include "lang/texts.h"
 #include "session/file_list.h"
+#include "session/program_places.h"
 #include "settings/settings_place.h"
 #include "skins/mix.h"
 #include "skins/save_check.h"
@@ -47,11 +48,17 @@ public:
     virtual void Settled() {}
 };
 
+// Why a save was refused, and a file of the new skin that it could not
+// write, as the skin library says them.
+using Save_Refusal = skins::Save_Refusal;
+using Blocked_By = skins::Blocked_By;
+using Unwritten_File = skins::Unwritten_File;
+
 // What a save did: refused, and nothing was written; or wrote the new skin,
 // whole or, when `unwritten` names files, in part (what could be written stays).
 struct Save_Result {
-    std::optional<skins::Save_Refusal> refusal;
-    std::vector<skins::Unwritten_File> unwritten;
+    std::optional<Save_Refusal> refusal;
+    std::vector<Unwritten_File> unwritten;
     bool Done() const { return !refusal && unwritten.empty(); }
 };
 
@@ -68,11 +75,11 @@ public:
     Mixing_Session &operator=(const Mixing_Session &) = delete;
 
     const std::string &Directory() const { return directory_; }
-    // The directory chosen by the user; Init_List lists it.
+    // The directory chosen by the user; Reload_Catalogue lists it.
     void Set_Directory(const std::string &directory) { directory_ = directory; }
     const std::vector<std::string> &Catalogue() const { return catalogue_; }
     // The directory the catalogue was last listed from successfully.
-    const std::string &Listed_Directory() const { return file_list_.directory(); }
+    const std::string &Listed_Directory() const { return file_list_.Directory(); }
     int Selected(Side side) const { return Of(side).selected; }
     // The skin mixed from a side: the last name a selection gave it.
     const std::string &Name(Side side) const { return Of(side).name; }
@@ -84,6 +91,12 @@ public:
     // "EN" or "FR".
     std::string Language_Code() const { return std::string(lang::Code_Of(language_)); }
 
+    // Start-up: the default skins directory that `places` names, then the
+    // stored settings read from where it says. When the default is the
+    // directory in use, it is made and filled with the sample skins
+    // (settings::Prepare_Skins_Directory). Gives the steps of that which
+    // failed; none when all went well or nothing was to be made.
+    std::vector<Preparation_Failure> Start(const Program_Places &places);
     // Start-up: the stored directory and language code, when the settings
     // file can be read; otherwise the defaults stay.
     void Read_Settings(const std::string &path);
@@ -100,7 +113,7 @@ public:
     // Lists the directory (or, when it cannot be listed, the one listed last)
     // afresh, names the first skin on both sides, selects it in both lists
     // and asks for the preview.
-    void Init_List();
+    void Reload_Catalogue();
     // Selects `index` (-1: none) in a list, as a click does: on a real change
     // the side takes the item's name, the other list follows while linked,
     // and the preview is asked for. An index outside the list changes nothing.
@@ -114,10 +127,10 @@ public:
     void Set_Short_Height(bool short_height);
     void Toggle_Height();
     // Asks for the preview of the selected items' pictures.
-    void Change_Pic();
+    void Request_Preview();
 
     // Writes the chosen top and bottom as a new skin named `typed_name`
-    // (spaces at both ends removed), relists the directory and selects the new
+    // (spaces at both ends removed, see Typed_Skin_Name), relists the directory and selects the new
     // skin in both lists. A refused save (see skins::Check_Save, and
     // skins::Mix_Skin for a name another save took meanwhile) changes
     // nothing. `yield` runs once between the copies and the merge.

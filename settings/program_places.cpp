@@ -5,6 +5,7 @@
 #include "files/directories.h"
 #include "files/file_status.h"
 #include "files/new_file.h"
+#include "files/path_parts.h"
 #include "settings/settings.h"
 
 namespace settings {
@@ -12,9 +13,16 @@ namespace {
 
 constexpr const char *Skins_Directory_Name = "Skins";
 
+// A directory the program keeps is joined with the program's own
+// separator, "/" on every system, as the settings read it back.
+std::string Kept_Directory(const std::string &parent, const std::string &name)
+{
+    return files::Join_Path(parent, name, files::Program_Separator);
+}
+
 std::string Skins_In(const std::string &directory)
 {
-    return directory + "/" + Skins_Directory_Name;
+    return Kept_Directory(directory, Skins_Directory_Name);
 }
 
 } // namespace
@@ -26,7 +34,7 @@ Program_Places Place_Program(const Program_Layout &layout, const std::string &pr
         return {Place_Settings(program_directory, user.config, program_directory_read_only),
                 Skins_In(program_directory), {}};
 
-    const std::string samples = program_directory + "/" + layout.sample_skins_from_program;
+    const std::string samples = Kept_Directory(program_directory, layout.sample_skins_from_program);
     const std::string settings_file = user.config.empty() ? "" : Settings_Path(user.config);
     const Settings_Place settings_place{settings_file, settings_file, user.config};
     if (user.data.empty())
@@ -47,8 +55,8 @@ std::vector<Preparation_Failure> Prepare_Skins_Directory(const Program_Places &p
         return {{places.sample_skins_directory, error}};
     std::vector<Preparation_Failure> failures;
     for (const std::string &name : names) {
-        const std::string copy = target + "/" + name;
-        const int error = files::Copy_To_New_File(places.sample_skins_directory + "/" + name, copy);
+        const std::string copy = files::Join_Path(target, name);
+        const int error = files::Copy_To_New_File(files::Join_Path(places.sample_skins_directory, name), copy);
         if (error != 0 && error != EEXIST)
             failures.push_back({copy, error});
     }

@@ -1,7 +1,9 @@
 #include "settings/settings.h"
 
+#include "files/path_parts.h"
 #include "files/path_spelling.h"
 #include "settings/profile.h"
+#include "skins/skin_name.h"
 
 namespace settings {
 
@@ -12,22 +14,14 @@ std::string Setting_Value(const std::optional<std::string> &value)
 {
     if (!value)
         return {};
-    return Trim_Spaces(value->substr(0, value->find('\0')));
+    return skins::Trim_Spaces(value->substr(0, value->find('\0')));
 }
 
 } // namespace
 
-std::string Trim_Spaces(const std::string &text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Settings_Path(const std::string &program_directory)
 {
-    return program_directory + "/" + File_Name;
+    return files::Join_Path(program_directory, File_Name, files::Program_Separator);
 }
 
 std::optional<Settings> Read_Settings(const std::string &path)
@@ -41,7 +35,7 @@ std::optional<Settings> Read_Settings(const std::string &path)
 bool Write_Settings(const std::string &path, const Settings &settings)
 {
     return Write_Profile_Strings(path, Section,
-                                 {{Key_Repertoire, files::Native_Spelling(Trim_Spaces(settings.directory))},
+                                 {{Key_Repertoire, files::Native_Spelling(skins::Trim_Spaces(settings.directory))},
                                   {Key_Langue, std::string(lang::Code_Of(settings.language))}});
 }
 

@@ -11,12 +11,9 @@ namespace settings {
 inline constexpr const char *File_Name = "quarvel.ini", *Section = "Skins",
                             *Key_Repertoire = "Repertoire", *Key_Langue = "Langue";
 
-// The directory, "/" and the file name; the separator is always inserted.
+// The directory, "/" and the file name; the separator is always inserted,
+// the program's own on every system (files::Program_Separator).
 std::string Settings_Path(const std::string &program_directory);
-
-// Only spaces go, at both ends: a settings value, or a typed skin name, may
-// hold any other byte.
-std::string Trim_Spaces(const std::string &text);
 
 // What the settings file carries from one run to the next, each value with
 // its default. The default skins directory depends on where the program

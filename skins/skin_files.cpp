@@ -7,6 +7,7 @@
 #include "files/directories.h"
 #include "files/directory_reader.h"
 #include "files/file_status.h"
+#include "files/path_parts.h"
 
 namespace skins {
 
@@ -100,10 +101,7 @@ bool Is_Regular_File(const std::string &path)
 
 std::string Skin_Path(const std::string &directory, const std::string &skin_name, const std::string &suffix)
 {
-    std::string path;
-    path.reserve(directory.size() + 1 + skin_name.size() + suffix.size());
-    path.append(directory).append(1, Separator).append(skin_name).append(suffix);
-    return path;
+    return files::Join_Path(directory, skin_name + suffix);
 }
 
 std::vector<std::string> Suffix_Spellings(const std::string &suffix)

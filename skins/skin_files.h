@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,16 +10,15 @@
 // <name>.msk. Strings are raw bytes (UTF-8 on this platform).
 namespace skins {
 
-inline constexpr char Separator = std::filesystem::path::preferred_separator;
-
 inline constexpr const char *Suffix_Top = "1.bmp", *Suffix_Bottom = "2.bmp", *Suffix_Third = "3.bmp",
                             *Suffix_Ini = ".ini", *Suffix_Msk = ".msk";
 inline constexpr std::array<const char *, 5> Skin_Suffixes = {Suffix_Top, Suffix_Bottom, Suffix_Third, Suffix_Ini,
                                                               Suffix_Msk};
 
-// directory + Separator + skin_name + suffix, exactly as given: nothing is
-// trimmed and a directory that already ends in a separator ("/") keeps it,
-// giving "//Classic1.bmp", which still names the file.
+// The skin file's name joined to the directory (files::Join_Path), exactly
+// as given: nothing is trimmed and a directory that already ends in a
+// separator ("/") keeps it, giving "//Classic1.bmp", which still names the
+// file.
 std::string Skin_Path(const std::string &directory, const std::string &skin_name, const std::string &suffix);
 
 // The path to read a skin's file from. Skin files are made on file systems

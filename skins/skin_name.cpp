@@ -48,9 +48,25 @@ bool Is_Utf8(std::string_view text)
     return true;
 }
 
+// Separators, drive and stream marks, wildcards: in the order Windows lists
+// them to a user.
+constexpr std::string_view Windows_Refused_Characters = "\\/:*?\"<>|";
+
 bool Is_Refused_Character(char c)
 {
-    return static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+    return static_cast<unsigned char>(c) < 0x20 || Windows_Refused_Characters.find(c) != std::string_view::npos;
+}
+
+// "\\/:" as "\\ / :".
+std::string Spaced_Out(std::string_view characters)
+{
+    std::string spaced;
+    for (const char c : characters) {
+        if (!spaced.empty())
+            spaced += ' ';
+        spaced += c;
+    }
+    return spaced;
 }
 
 bool Same_Ignoring_Ascii_Case(std::string_view a, std::string_view b)
@@ -108,6 +124,36 @@ bool Is_Skin_Name(const std::string &name)
     return Is_Windows_Skin_Name(name);
 #else
     return Is_Posix_Skin_Name(name);
+#endif
+}
+
+std::string Trim_Spaces(const std::string &text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Name_Rule_Words Posix_Rule_Words()
+{
+    return {"\"/\"", "a skin name holds no '/'"};
+}
+
+Name_Rule_Words Windows_Rule_Words()
+{
+    const std::string characters = Spaced_Out(Windows_Refused_Characters);
+    return {characters, "a skin name is UTF-8 text without " + characters
+                            + " or control characters, and none of its files may be a name Windows keeps for a "
+                              "device (CON, PRN, AUX, NUL, COM1, LPT1...)"};
+}
+
+Name_Rule_Words Skin_Name_Rule_Words()
+{
+#ifdef _WIN32
+    return Windows_Rule_Words();
+#else
+    return Posix_Rule_Words();
 #endif
 }
 

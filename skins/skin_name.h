@@ -29,4 +29,26 @@ bool Is_Posix_Skin_Name(const std::string &name);
 // is a skin name here too.
 bool Is_Windows_Skin_Name(const std::string &name);
 
+// A typed name as a save takes it: only spaces go, at both ends, since a
+// skin name may hold any other byte. The settings trim their values alike.
+std::string Trim_Spaces(const std::string &text);
+
+// How the refusals word a rule, on every system alike.
+struct Name_Rule_Words {
+    // The characters the rule refuses, as the window's refusal names them.
+    std::string refused_characters;
+    // The rule in a few English words, as quarvel-mix says it.
+    std::string rule;
+};
+
+// This system's words: Windows' on Windows, POSIX's elsewhere.
+Name_Rule_Words Skin_Name_Rule_Words();
+
+// POSIX: "/", named in double quotes; "a skin name holds no '/'".
+Name_Rule_Words Posix_Rule_Words();
+
+// Windows: the nine characters as Windows lists them, \ / : * ? " < > |,
+// and a rule that also names control characters and device names.
+Name_Rule_Words Windows_Rule_Words();
+
 } // namespace skins

@@ -1,5 +1,7 @@
 #include "ui/accessibility.h"
 
+#include <optional>
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include "ui/layout.h"
+#include "ui/layout_builder.h"
 #include "ui/skinner.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/frame.h"
@@ -22,8 +25,8 @@ namespace {
 
 bool Is_Unread(const QWidget *control)
 {
-    const layout::Control_Spec *spec = layout::Find_Control(control->objectName().toStdString());
-    return spec && spec->Has(layout::Unread);
+    const std::optional<controls::Control_Id> id = layout::Identity_Of(control);
+    return id && layout::Row_Of(*id).Has(layout::Unread);
 }
 
 QList<QWidget *> Read_Children(const QWidget *container)
@@ -74,7 +77,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return box()->currentText();
+            return Box()->currentText();
         return QAccessibleWidget::text(kind);
     }
 
@@ -82,12 +85,12 @@ public:
 
     QAccessibleInterface *child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child && child->object() == box()->view() ? 0 : -1;
+        return child && child->object() == Box()->view() ? 0 : -1;
     }
 
     QStringList actionNames() const override
@@ -98,13 +101,13 @@ public:
     void doAction(const QString &action) override
     {
         if (action == showMenuAction())
-            box()->showPopup();
+            Box()->showPopup();
         else
             QAccessibleWidget::doAction(action);
     }
 
 private:
-    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+    QComboBox *Box() const { return static_cast<QComboBox *>(widget()); }
 };
 
 bool Is_Class(const QString &class_name, const QMetaObject &meta)

@@ -41,7 +41,7 @@ QString From_Table(std::string_view text)
 
 } // namespace
 
-Skinner::Skinner(const QString &program_directory, Surroundings &surroundings, const settings::Program_Layout &layout,
+Skinner::Skinner(const QString &program_directory, Surroundings &surroundings, const session::Program_Layout &layout,
                  QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),

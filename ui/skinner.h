@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "session/mixing_session.h"
-#include "settings/program_places.h"
+#include "session/program_places.h"
 #include "ui/control_geometry.h"
 #include "ui/controls.h"
 #include "ui/message_boxes.h"
@@ -34,11 +34,11 @@ public:
     // The layout the program was built for says where the settings file and
     // the default skins directory are: beside the program in its directory,
     // or in the user's own directories for an installed program (see
-    // settings/program_places.h). Message boxes and the question whether the
+    // session/program_places.h). Message boxes and the question whether the
     // program directory can be written go to `surroundings`.
     explicit Skinner(const QString &program_directory,
                      Surroundings &surroundings = Desktop_Surroundings::Instance(),
-                     const settings::Program_Layout &layout = {}, QWidget *parent = nullptr);
+                     const session::Program_Layout &layout = {}, QWidget *parent = nullptr);
     ~Skinner() override;
 
     // What the window shows and works on.
@@ -59,7 +59,7 @@ public:
     // The start: the version line, the settings, the language, the pickers,
     // the full height, the centring and the skin lists. Run once, before the
     // window is first shown.
-    void Load();
+    void Start();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -83,8 +83,7 @@ private:
 
     // Start-up and shutdown
     void Centre_On_Screen();
-    settings::Program_Places Program_Places_Now() const;
-    void Prepare_Default_Skins_Directory(const settings::Program_Places &places);
+    session::Program_Places Program_Places_Now() const;
 
     // Pickers and preview
     void Connect_Pickers();
@@ -94,8 +93,8 @@ private:
     void Connect_Save();
     void Save_Clicked();
     void Show_Unwritten(const session::Save_Result &result);
-    void Show_Refusal(const skins::Save_Refusal &refusal);
-    void Show_Blocked(const skins::Save_Refusal &refusal);
+    void Show_Refusal(const session::Save_Refusal &refusal);
+    void Show_Blocked(const session::Save_Refusal &refusal);
     QMessageBox::StandardButton Show_Message(const message_boxes::Box &box);
     QString Message_Text(lang::Message message) const;
     // The system's text of an errno, in the window's language where there is one.
@@ -111,7 +110,7 @@ private:
 
     Surroundings &surroundings_;
     std::string program_directory_; // UTF-8 path
-    settings::Program_Layout layout_;
+    session::Program_Layout layout_;
     session::Mixing_Session session_;
     Window_Controls controls_;
     Catalogue_Model *catalogue_ = nullptr;

@@ -71,7 +71,7 @@ void Skinner::About_Button_Clicked()
 void Skinner::Directory_Ok_Clicked()
 {
     session_.Set_Directory(controls_.Directory_List->Path().toStdString());
-    session_.Init_List();
+    session_.Reload_Catalogue();
     Close_Panel(controls_.Directory_Panel);
 }
 

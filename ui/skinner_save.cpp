@@ -14,8 +14,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "settings/settings.h"
-#include "skins/mix.h"
+#include "session/skin_names.h"
 #include "ui/display_name.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/picture_button.h"
@@ -30,7 +29,7 @@ const QString Confirmation_Title = QStringLiteral("Confirmation");
 // is one byte in UTF-8 as in UTF-16.
 QString Trim_Spaces(const QString &text)
 {
-    return QString::fromStdString(settings::Trim_Spaces(text.toStdString()));
+    return QString::fromStdString(session::Typed_Skin_Name(text.toStdString()));
 }
 
 QString File_Name_Of(const std::string &path)
@@ -116,12 +115,13 @@ void Skinner::Save_Clicked()
         Show_Unwritten(result);
 }
 
-void Skinner::Show_Refusal(const skins::Save_Refusal &refusal)
+void Skinner::Show_Refusal(const session::Save_Refusal &refusal)
 {
-    using Reason = skins::Save_Refusal::Reason;
+    using Reason = session::Save_Refusal::Reason;
     switch (refusal.reason) {
     case Reason::Not_A_Skin_Name:
-        Show_Message(message_boxes::Warning(Message_Text(lang::Message::Not_A_Skin_Name)));
+        Show_Message(message_boxes::Warning(
+            QString::fromStdString(session::Not_A_Skin_Name_Message(session_.Language()))));
         return;
     case Reason::Name_In_Use:
         Show_Message(message_boxes::Warning(Message_Text(lang::Message::Name_Taken)));
@@ -142,20 +142,20 @@ void Skinner::Mix_Starting()
 }
 
 // Which file holds the new name, and why it is no picture to refuse on.
-void Skinner::Show_Blocked(const skins::Save_Refusal &refusal)
+void Skinner::Show_Blocked(const session::Save_Refusal &refusal)
 {
     QString why;
     switch (refusal.blocked_by) {
-    case skins::Blocked_By::Unreadable:
+    case session::Blocked_By::Unreadable:
         why = Error_Text(refusal.error);
         break;
-    case skins::Blocked_By::Directory:
+    case session::Blocked_By::Directory:
         why = Error_Text(EISDIR);
         break;
-    case skins::Blocked_By::Dangling_Link:
+    case session::Blocked_By::Dangling_Link:
         why = Message_Text(lang::Message::Broken_Link);
         break;
-    case skins::Blocked_By::Special_File:
+    case session::Blocked_By::Special_File:
         why = Message_Text(lang::Message::Not_A_Regular_File);
         break;
     }
@@ -169,7 +169,7 @@ void Skinner::Show_Blocked(const skins::Save_Refusal &refusal)
 void Skinner::Show_Unwritten(const session::Save_Result &result)
 {
     QStringList lines{Message_Text(lang::Message::Written_In_Part)};
-    for (const skins::Unwritten_File &file : result.unwritten) {
+    for (const session::Unwritten_File &file : result.unwritten) {
         QString line = File_Name_Of(file.path);
         if (file.failed_path != file.path)
             line += QStringLiteral(" (") + File_Name_Of(file.failed_path) + QLatin1Char(')');

@@ -11,7 +11,6 @@
 #include <QtGlobal>
 
 #include "project/facts.h"
-#include "settings/program_places.h"
 #include "ui/control_geometry.h"
 #include "ui/layout_builder.h"
 #include "ui/twips.h"
@@ -46,19 +45,18 @@ QSize Screen_Twips()
 // Runs once, before the window is first shown. The steps follow one another
 // in this order; none of them can stop the start: a settings file that cannot
 // be read leaves the defaults, a default skins directory that cannot be made
-// is reported, and pickers that refuse the skins directory (empty, relative,
+// is told on the standard error, with the system's reason, rather than passed
+// over (the window has no place to show it before it is shown; the pickers
+// then refuse the missing directory, and a save into it reports what it could
+// not write), and pickers that refuse the skins directory (empty, relative,
 // missing, unreadable) stay where they are while the window still gets its
 // geometry, its place and its skin lists from the directory as read.
-void Skinner::Load()
+void Skinner::Start()
 {
     layout::Set_Caption(controls_.Version_Label, QStringLiteral("Version ") + QString::fromUtf8(project::Version));
-    const settings::Program_Places places = Program_Places_Now();
-    session_.Set_Directory(places.default_skins_directory);
-    session_.Read_Settings(places.settings.read_path);
-    // A directory stored in the settings wins; the default is made only
-    // when it is the one in use.
-    if (session_.Directory() == places.default_skins_directory)
-        Prepare_Default_Skins_Directory(places);
+    for (const session::Preparation_Failure &failure : session_.Start(Program_Places_Now()))
+        qWarning("quarvel: cannot prepare the skins directory: %s: %s", failure.path.c_str(),
+                 std::strerror(failure.error));
     session_.Apply_Stored_Language();
 
     const QString skins_directory = QString::fromStdString(session_.Directory());
@@ -71,7 +69,7 @@ void Skinner::Load()
     Set_Outer_Geometry({outer_.left, outer_.top, layout::Window.working_width, outer_.height});
     Centre_On_Screen();
 
-    session_.Init_List();
+    session_.Reload_Catalogue();
 }
 
 void Skinner::Centre_On_Screen()
@@ -91,23 +89,12 @@ void Skinner::closeEvent(QCloseEvent *event)
 
 // Worked out afresh at each use, so the start reads and the close writes
 // where the directories stand at that moment.
-settings::Program_Places Skinner::Program_Places_Now() const
+session::Program_Places Skinner::Program_Places_Now() const
 {
-    const settings::User_Directories user = Find_User_Directories();
+    const session::User_Directories user = Find_User_Directories();
     // Only a program kept beside itself asks whether its directory can be written.
     const bool read_only = !layout_.installed && surroundings_.Is_Read_Only_Directory(program_directory_);
-    return settings::Place_Program(layout_, program_directory_, user, read_only);
-}
-
-// The window has no place to show this before it is shown, and the start
-// goes on: the failure is told on the standard error, with the system's
-// reason, rather than passed over. The pickers then refuse the missing
-// directory, and a save into it reports what it could not write.
-void Skinner::Prepare_Default_Skins_Directory(const settings::Program_Places &places)
-{
-    for (const settings::Preparation_Failure &failure : settings::Prepare_Skins_Directory(places))
-        qWarning("quarvel: cannot prepare the skins directory: %s: %s", failure.path.c_str(),
-                 std::strerror(failure.error));
+    return session::Place_Program(layout_, program_directory_, user, read_only);
 }
 
 } // namespace ui

@@ -6,7 +6,7 @@ namespace ui {
 
 // Qt follows the XDG base directories and names the program's own folder in
 // them after the application.
-settings::User_Directories Find_User_Directories()
+session::User_Directories Find_User_Directories()
 {
     return {QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};

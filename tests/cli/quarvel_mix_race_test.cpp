@@ -224,7 +224,7 @@ TEST_F(Racing_Saves, ASessionAgainstProcesses)
     for (int round = 1; round <= Session_Rounds; ++round) {
         session::Mixing_Session session;
         session.Set_Directory(Skins());
-        session.Init_List();
+        session.Reload_Catalogue();
         const std::vector<std::string> &catalogue = session.Catalogue();
         const auto index_of = [&](const std::string &name) {
             return static_cast<int>(std::find(catalogue.begin(), catalogue.end(), name) - catalogue.begin());

@@ -37,7 +37,7 @@ TEST(File_List, KeepsTheDirectoryListedLastAndGivesNothingOnceItVanished)
         ASSERT_TRUE(test_support::Write_Skin_Files(listed.Path(), Skin_Files{"One"}));
         ASSERT_EQ(list.Skin_Names(listed.Path()), std::vector<std::string>{"One"});
         EXPECT_EQ(list.Skin_Names("/no/such/skins"), std::vector<std::string>{"One"});
-        EXPECT_EQ(list.directory(), listed.Path());
+        EXPECT_EQ(list.Directory(), listed.Path());
     }
     EXPECT_TRUE(list.Skin_Names("/no/such/skins").empty());
 }

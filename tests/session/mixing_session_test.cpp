@@ -12,6 +12,7 @@
 
 #include "files/path_spelling.h"
 #include "session/mixing_session.h"
+#include "session/skin_names.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
 #include "support/scratch_dir.h"
@@ -94,7 +95,7 @@ protected:
         for (const std::string &name : names)
             ASSERT_TRUE(test_support::Write_Skin_Files(dir.Path(), Skin_Files{name}));
         mixing.Set_Directory(dir.Path());
-        mixing.Init_List();
+        mixing.Reload_Catalogue();
         mixing.Set_Listener(&recorder);
     }
 
@@ -169,18 +170,18 @@ const Order_Case Order_Cases[] = {
      {}},
     {"the padlock moves neither list", Three, false, 0, 2,
      [](Mixing_Session &s) { s.Toggle_Link(); }, {"link on"}},
-    {"Init_List names, selects and reloads, each list in turn", Three, false, 2, 1,
-     [](Mixing_Session &s) { s.Init_List(); },
+    {"Reload_Catalogue names, selects and reloads, each list in turn", Three, false, 2, 1,
+     [](Mixing_Session &s) { s.Reload_Catalogue(); },
      {"catalogue will change", "catalogue changed", "name top S0", "name bottom S0", "select top 0",
       "name top S0", "preview S01.bmp 2.bmp", "select bottom 0", "name bottom S0",
       "preview S01.bmp S02.bmp", "preview S01.bmp S02.bmp"}},
-    {"Init_List while linked: the bottom list follows the top one", Three, true, 1, 1,
-     [](Mixing_Session &s) { s.Init_List(); },
+    {"Reload_Catalogue while linked: the bottom list follows the top one", Three, true, 1, 1,
+     [](Mixing_Session &s) { s.Reload_Catalogue(); },
      {"catalogue will change", "catalogue changed", "name top S0", "name bottom S0", "select top 0",
       "name top S0", "select bottom 0", "name bottom S0", "preview S01.bmp S02.bmp",
       "preview S01.bmp S02.bmp", "preview S01.bmp S02.bmp"}},
-    {"Init_List on an empty directory names nothing and still reloads", {}, false, -1, -1,
-     [](Mixing_Session &s) { s.Init_List(); },
+    {"Reload_Catalogue on an empty directory names nothing and still reloads", {}, false, -1, -1,
+     [](Mixing_Session &s) { s.Reload_Catalogue(); },
      {"catalogue will change", "catalogue changed", "name top ", "name bottom ", "preview 1.bmp 2.bmp"}},
     {"the height switches both ways", Three, false, 0, 0,
      [](Mixing_Session &s) {
@@ -230,7 +231,7 @@ TEST_F(Session, AnActionSettlesOnceAfterItsLastReport)
     mixing.Toggle_Link();
     for (const auto &action : std::vector<std::function<void()>>{
              [&] { mixing.Next(Side::Top); }, [&] { mixing.Select(Side::Bottom, 0); },
-             [&] { mixing.Init_List(); }, [&] { mixing.Save("New", {}); }, [&] { mixing.Change_Pic(); }}) {
+             [&] { mixing.Reload_Catalogue(); }, [&] { mixing.Save("New", {}); }, [&] { mixing.Request_Preview(); }}) {
         recorder.events.clear();
         recorder.settled_after.clear();
         action();
@@ -279,7 +280,7 @@ TEST_F(Session, ADirectoryThatCannotBeListedFallsBackToTheLastOneListed)
     List({"Kept"});
     const std::string missing = dir.Path("missing");
     mixing.Set_Directory(missing);
-    mixing.Init_List();
+    mixing.Reload_Catalogue();
 
     EXPECT_EQ(mixing.Catalogue(), std::vector<std::string>{"Kept"});
     EXPECT_EQ(mixing.Listed_Directory(), dir.Path());
@@ -460,6 +461,73 @@ TEST_F(Session, SettingsWrittenAtCloseAreReadAtTheNextStart)
     EXPECT_EQ(next.Directory(), files::Program_Spelling(dir.Path())) << "as the program spells paths";
     EXPECT_EQ(next.Language(), lang::Language::English);
 }
+
+// The start: the default directory, unless the settings name another; only
+// the default in use is made from the samples.
+TEST_F(Session, StartMakesTheDefaultDirectoryOnlyWhenItIsInUse)
+{
+    const std::string samples = program.Path("samples");
+    std::filesystem::create_directory(samples);
+    Write_File(samples + "/Classic2.bmp", "sample");
+    const std::string config = program.Path("config");
+    std::filesystem::create_directory(config);
+    session::Program_Places places{{config + "/quarvel.ini", config + "/quarvel.ini", config},
+                                   program.Path("data/Skins"),
+                                   samples};
+
+    EXPECT_TRUE(mixing.Start(places).empty());
+    EXPECT_EQ(mixing.Directory(), places.default_skins_directory);
+    EXPECT_EQ(Read_File(places.default_skins_directory + "/Classic2.bmp"), "sample");
+
+    ASSERT_TRUE(settings::Write_Profile_Strings(places.settings.write_path, "Skins", {{"Repertoire", dir.Path()}}));
+    places.default_skins_directory = program.Path("elsewhere/Skins");
+    Mixing_Session next;
+    EXPECT_TRUE(next.Start(places).empty());
+    EXPECT_EQ(next.Directory(), files::Program_Spelling(dir.Path()));
+    EXPECT_FALSE(std::filesystem::exists(places.default_skins_directory));
+}
+
+TEST_F(Session, StartTellsTheStepsThatFailed)
+{
+    Write_File(program.Path("data"), "a file where the directory goes");
+    const std::string samples = program.Path("samples");
+    std::filesystem::create_directory(samples);
+    const session::Program_Places places{{"", "", ""}, program.Path("data/Skins"), samples};
+    const std::vector<session::Preparation_Failure> failures = mixing.Start(places);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, places.default_skins_directory);
+    EXPECT_EQ(failures[0].error, ENOTDIR);
+    EXPECT_EQ(mixing.Directory(), places.default_skins_directory) << "the start goes on with it";
+}
+
+// The window's refusal of a name that is no skin name names the characters
+// of the rule it gives, in both languages.
+struct Refusal_Case {
+    skins::Name_Rule_Words words;
+    lang::Language language;
+    std::string message;
+};
+
+class Not_A_Skin_Name_Message : public ::testing::TestWithParam<Refusal_Case>
+{
+};
+
+TEST_P(Not_A_Skin_Name_Message, NamesTheRulesCharacters)
+{
+    EXPECT_EQ(session::Not_A_Skin_Name_Message(GetParam().language, GetParam().words), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, Not_A_Skin_Name_Message,
+    ::testing::Values(
+        Refusal_Case{skins::Posix_Rule_Words(), lang::Language::English,
+                     "Sorry ! But a skin name cannot contain \"/\" !"},
+        Refusal_Case{skins::Posix_Rule_Words(), lang::Language::French,
+                     "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir \"/\" !"},
+        Refusal_Case{skins::Windows_Rule_Words(), lang::Language::English,
+                     "Sorry ! But a skin name cannot contain \\ / : * ? \" < > | !"},
+        Refusal_Case{skins::Windows_Rule_Words(), lang::Language::French,
+                     "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir \\ / : * ? \" < > | !"}));
 
 TEST_F(Session, SettingsThatCannotBeWrittenSaySo)
 {

@@ -111,7 +111,7 @@ Told Save_Through_Session(const std::string &directory, const Arm &arm)
 {
     session::Mixing_Session session;
     session.Set_Directory(directory);
-    session.Init_List();
+    session.Reload_Catalogue();
     const std::vector<std::string> &catalogue = session.Catalogue();
     const auto index_of = [&](const char *name) {
         return static_cast<int>(std::find(catalogue.begin(), catalogue.end(), name) - catalogue.begin());

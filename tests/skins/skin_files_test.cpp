@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/path_parts.h"
 #include "skins/skin_files.h"
 #include "support/file_names.h"
 #include "support/scratch_dir.h"
@@ -20,7 +21,7 @@ using skins::Skin_Path;
 
 TEST(Skin_Path, JoinsDirectorySeparatorNameAndSuffixUnchanged)
 {
-    const std::string separator(1, skins::Separator); // "/", or "\\" on Windows
+    const std::string separator(1, files::Separator); // "/", or "\\" on Windows
     EXPECT_EQ(Skin_Path("/skins", "Classic", skins::Suffix_Top), "/skins" + separator + "Classic1.bmp");
     EXPECT_EQ(Skin_Path(" /skins ", " Classic ", skins::Suffix_Ini), " /skins " + separator + " Classic .ini");
     EXPECT_EQ(Skin_Path("/skins", "", skins::Suffix_Msk), "/skins" + separator + ".msk");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -105,5 +106,75 @@ TEST(Is_Skin_Name, FollowsThisSystemsRule)
     EXPECT_FALSE(skins::Is_Skin_Name("a/b"));
     EXPECT_TRUE(skins::Is_Skin_Name("\xc3\x89t\xc3\xa9"));
 }
+
+// The words of each system's rule, as the window and quarvel-mix say them.
+TEST(Rule_Words, SayEachSystemsRule)
+{
+    EXPECT_EQ(skins::Posix_Rule_Words().refused_characters, "\"/\"");
+    EXPECT_EQ(skins::Posix_Rule_Words().rule, "a skin name holds no '/'");
+    EXPECT_EQ(skins::Windows_Rule_Words().refused_characters, "\\ / : * ? \" < > |");
+    EXPECT_EQ(skins::Windows_Rule_Words().rule,
+              "a skin name is UTF-8 text without \\ / : * ? \" < > | or control characters, and none of its files "
+              "may be a name Windows keeps for a device (CON, PRN, AUX, NUL, COM1, LPT1...)");
+}
+
+// Every character the words name is one the rule refuses, alone or in a name.
+TEST(Rule_Words, NameOnlyCharactersTheRuleRefuses)
+{
+    const struct {
+        skins::Name_Rule_Words words;
+        bool (*rule)(const std::string &);
+    } systems[] = {{skins::Posix_Rule_Words(), skins::Is_Posix_Skin_Name},
+                   {skins::Windows_Rule_Words(), skins::Is_Windows_Skin_Name},
+                   {skins::Skin_Name_Rule_Words(), skins::Is_Skin_Name}};
+    for (const auto &system : systems) {
+        std::string named = system.words.refused_characters;
+        if (named.size() > 2 && named.front() == '"' && named.back() == '"')
+            named = named.substr(1, named.size() - 2); // one character, quoted
+        named.erase(std::remove(named.begin(), named.end(), ' '), named.end());
+        EXPECT_FALSE(named.empty()) << system.words.rule;
+        for (const char c : named) {
+            EXPECT_FALSE(system.rule(std::string(1, c))) << c;
+            EXPECT_FALSE(system.rule("My" + std::string(1, c) + "Skin")) << c;
+        }
+    }
+}
+
+// The words the program shows are those of the rule it follows: every
+// separator or wildcard this system refuses in a name is named.
+TEST(Rule_Words, ThisSystemsWordsNameWhatThisSystemRefuses)
+{
+    const std::string named = skins::Skin_Name_Rule_Words().refused_characters;
+    for (const char c : std::string("\\/:*?\"<>|")) {
+        if (!skins::Is_Skin_Name("My" + std::string(1, c) + "Skin"))
+            EXPECT_NE(named.find(c), std::string::npos) << c;
+    }
+}
+
+struct Trim_Case {
+    std::string typed;
+    std::string trimmed;
+};
+
+void PrintTo(const Trim_Case &c, std::ostream *out)
+{
+    *out << '"' << c.typed << '"';
+}
+
+class Trim_Spaces : public testing::TestWithParam<Trim_Case> {};
+
+// Only spaces go, at both ends; tabs, line ends and NUL bytes are bytes of
+// the name like any other.
+TEST_P(Trim_Spaces, TakesOnlySpacesFromBothEnds)
+{
+    EXPECT_EQ(skins::Trim_Spaces(GetParam().typed), GetParam().trimmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, Trim_Spaces,
+    testing::Values(Trim_Case{"Classic", "Classic"}, Trim_Case{"  Classic  ", "Classic"},
+                    Trim_Case{" My Skin ", "My Skin"}, Trim_Case{"   ", ""}, Trim_Case{"", ""},
+                    Trim_Case{"\tTab\t", "\tTab\t"}, Trim_Case{" line\n ", "line\n"},
+                    Trim_Case{" \xc2\xa0nbsp ", "\xc2\xa0nbsp"}, Trim_Case{std::string(" a\0b ", 5), std::string("a\0b", 3)}));
 
 } // namespace

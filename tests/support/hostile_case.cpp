@@ -81,8 +81,8 @@ void Make_Fifo(const std::string &path)
 
 void Expect_Told_Unwritten(const Case_Run &run, const std::vector<std::string> &files)
 {
-    ASSERT_EQ(run.messages().size(), 2u) << "the question, then what was not written";
-    const QString said = run.messages()[1].prompt;
+    ASSERT_EQ(run.Messages().size(), 2u) << "the question, then what was not written";
+    const QString said = run.Messages()[1].prompt;
     EXPECT_TRUE(said.startsWith(Message_Text(*run.window, lang::Message::Written_In_Part))) << said.toStdString();
     for (const std::string &file : files)
         EXPECT_TRUE(said.contains("\n" + QString::fromStdString(file))) << file;

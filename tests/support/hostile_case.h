@@ -69,11 +69,11 @@ class Home
 public:
     explicit Home(const Skin_Window &fixture) : fixture_(fixture) {}
 
-    std::string Program() const { return fixture_.program_directory(); }
-    std::string Skins() const { return fixture_.skins_directory(); }
+    std::string Program() const { return fixture_.Program_Directory(); }
+    std::string Skins() const { return fixture_.Skins_Directory(); }
     std::string Skin_File(const std::string &name) const { return Skins() + "/" + name; }
     std::string Settings_File() const { return Program() + "/quarvel.ini"; }
-    std::string Config() const { return fixture_.config_directory(); }
+    std::string Config() const { return fixture_.Config_Directory(); }
 
 private:
     const Skin_Window &fixture_;
@@ -84,8 +84,8 @@ private:
 class Case_Run
 {
 public:
-    Skin_Window fixture{{}, Load_Event::Later};
-    ui::Skinner *const window = &fixture.window();
+    Skin_Window fixture{{}, Window_Start::Later};
+    ui::Skinner *const window = &fixture.Window();
     Home home{fixture};
     std::vector<std::unique_ptr<Scratch_Mount>> mounts;
     std::string skip_reason;
@@ -160,11 +160,11 @@ public:
 
     void Start()
     {
-        fixture.Load();
+        fixture.Start();
         fixture.Show();
     }
 
-    const std::vector<Message> &messages() const { return fixture.messages; }
+    const std::vector<Message> &Messages() const { return fixture.messages; }
 
     // The platform's close command, as from the title bar.
     void Close()

@@ -62,8 +62,8 @@ public:
     QString Program() const { return Path(program_name_); }
     QString Skins_Directory() const { return Path(QStringLiteral("Skins")); }
     QString Path(const QString &name) const { return directory_.filePath(name); }
-    QProcess &process() { return process_; }
-    const QImage &screen() const { return screen_; }
+    QProcess &Process() { return process_; }
+    const QImage &Screen() const { return screen_; }
 
 private:
     QTemporaryDir directory_;

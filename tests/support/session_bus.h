@@ -17,9 +17,9 @@ public:
     Session_Bus(const Session_Bus &) = delete;
     Session_Bus &operator=(const Session_Bus &) = delete;
 
-    bool running() const { return pid_ > 0 && !address_.empty(); }
+    bool Running() const { return pid_ > 0 && !address_.empty(); }
     // For DBUS_SESSION_BUS_ADDRESS, e.g. "unix:path=/tmp/dbus-...,guid=...".
-    const std::string &address() const { return address_; }
+    const std::string &Address() const { return address_; }
 
 private:
     int pid_ = -1;

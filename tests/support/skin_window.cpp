@@ -34,19 +34,19 @@ std::optional<QPoint> Find_Point(QWidget *window, QWidget *control, Accept accep
 
 } // namespace
 
-Skin_Window::Skin_Window(const std::vector<Tiny_Skin> &skins, Load_Event load)
+Skin_Window::Skin_Window(const std::vector<Tiny_Skin> &skins, Window_Start load)
     : config_before_(qgetenv("XDG_CONFIG_HOME")), had_config_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
 {
     if (!directory_.isValid() || !config_.isValid())
         ADD_FAILURE() << "no temporary directory";
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    fs::create_directory(skins_directory());
+    fs::create_directory(Skins_Directory());
     for (const Tiny_Skin &skin : skins)
-        Write_Skin(skins_directory(), skin);
+        Write_Skin(Skins_Directory(), skin);
     Make_Window();
-    if (load == Load_Event::Later)
+    if (load == Window_Start::Later)
         return;
-    Load();
+    Start();
     Show();
 }
 
@@ -76,9 +76,9 @@ void Skin_Window::Make_Window()
     window_ = std::make_unique<ui::Skinner>(directory_.path(), surroundings_);
 }
 
-void Skin_Window::Load()
+void Skin_Window::Start()
 {
-    window_->Load();
+    window_->Start();
 }
 
 void Skin_Window::Show()
@@ -94,19 +94,19 @@ void Skin_Window::Restart()
     Make_Window();
 }
 
-std::string Skin_Window::program_directory() const
+std::string Skin_Window::Program_Directory() const
 {
     return directory_.path().toStdString();
 }
 
-std::string Skin_Window::config_directory() const
+std::string Skin_Window::Config_Directory() const
 {
     return config_.path().toStdString();
 }
 
-std::string Skin_Window::skins_directory() const
+std::string Skin_Window::Skins_Directory() const
 {
-    return program_directory() + "/Skins";
+    return Program_Directory() + "/Skins";
 }
 
 std::optional<QPoint> Point_On(QWidget *window, QWidget *control)

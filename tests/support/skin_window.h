@@ -20,7 +20,7 @@
 class QWidget;
 
 // A program directory in a temporary place whose Skins/ holds tiny skins,
-// and the window loaded on it, shown and active. Message boxes are answered
+// and the window started on it, shown and active. Message boxes are answered
 // from a queue and recorded instead of shown. The user's configuration
 // directory is a temporary one too, so that no window writes into the real
 // one.
@@ -45,10 +45,10 @@ struct Message {
     Box_Style style;
 };
 
-// Later: the window is made but not loaded, so that a test can first lay
-// out the program directory or set the window's hooks, then call Load() and,
+// Later: the window is made but not started, so that a test can first lay
+// out the program directory or set the window's hooks, then call Start() and,
 // when it needs the window on screen, Show().
-enum class Load_Event { Now, Later };
+enum class Window_Start { Now, Later };
 
 // The window's surroundings as a test sets them: each answer is the
 // desktop's until a test gives its own.
@@ -71,20 +71,20 @@ public:
 class Skin_Window
 {
 public:
-    explicit Skin_Window(const std::vector<Tiny_Skin> &skins, Load_Event load = Load_Event::Now);
+    explicit Skin_Window(const std::vector<Tiny_Skin> &skins, Window_Start load = Window_Start::Now);
     ~Skin_Window();
 
-    ui::Skinner &window() { return *window_; }
+    ui::Skinner &Window() { return *window_; }
     // What the window's message boxes and read-only question go to; the
     // boxes are answered from `answers` and recorded in `messages`.
-    Test_Surroundings &surroundings() { return surroundings_; }
-    std::string skins_directory() const;
-    std::string program_directory() const;
-    std::string config_directory() const;
+    Test_Surroundings &Surroundings() { return surroundings_; }
+    std::string Skins_Directory() const;
+    std::string Program_Directory() const;
+    std::string Config_Directory() const;
 
-    void Load();
+    void Start();
     void Show(); // shown and active
-    // The program started again: a new window, not loaded, on the same
+    // The program started again: a new window, not yet started, on the same
     // program directory, in place of the old one (which the test closes
     // first as it needs).
     void Restart();

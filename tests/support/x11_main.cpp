@@ -14,11 +14,11 @@ int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     Xvfb server(1280, 1024);
-    if (!server.running()) {
+    if (!server.Running()) {
         std::fprintf(stderr, "Xvfb could not be started\n");
         return 1;
     }
-    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("DISPLAY", server.Display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -14,8 +14,8 @@ public:
     Xvfb(const Xvfb &) = delete;
     Xvfb &operator=(const Xvfb &) = delete;
 
-    bool running() const { return pid_ > 0 && !display_.empty(); }
-    const std::string &display() const { return display_; } // e.g. ":7"
+    bool Running() const { return pid_ > 0 && !display_.empty(); }
+    const std::string &Display() const { return display_; } // e.g. ":7"
 
 private:
     int pid_ = -1;

@@ -77,15 +77,15 @@ enum class Panel { None, Chooser, About };
 class Accessibility : public ::testing::Test
 {
 protected:
-    ui::Skinner &window() { return skins.window(); }
-    const ui::Window_Controls &controls() { return Controls_Of(window()); }
+    ui::Skinner &Window() { return skins.Window(); }
+    const ui::Window_Controls &Controls() { return Controls_Of(Window()); }
 
     void Open(Panel panel)
     {
         if (panel == Panel::Chooser)
-            controls().Directory_Button->click();
+            Controls().Directory_Button->click();
         else if (panel == Panel::About)
-            controls().About_Button->click();
+            Controls().About_Button->click();
     }
 
     // The controls that Tab (or Shift+Tab) stops at, pressed from `first`
@@ -110,9 +110,9 @@ protected:
     {
         ASSERT_NE(control, nullptr) << panel;
         EXPECT_TRUE(control->isVisible()) << panel << ": " << Name_Of(control);
-        const QRect place(control->mapTo(&window(), QPoint(0, 0)), control->size());
-        EXPECT_TRUE(window().rect().contains(place)) << panel << ": " << Name_Of(control);
-        const QWidget *hit = window().childAt(place.center());
+        const QRect place(control->mapTo(&Window(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(Window().rect().contains(place)) << panel << ": " << Name_Of(control);
+        const QWidget *hit = Window().childAt(place.center());
         EXPECT_TRUE(hit == control || control->isAncestorOf(hit))
             << panel << ": " << Name_Of(control) << " lies under " << Name_Of(hit);
     }
@@ -140,7 +140,7 @@ class TabChain : public Accessibility, public ::testing::WithParamInterface<Chai
 TEST_P(TabChain, StopsOnlyAtControlsTheUserSeesInTabOrder)
 {
     Open(GetParam().panel);
-    QWidget *first = window().findChild<QWidget *>(QString::fromStdString(GetParam().stops.front()));
+    QWidget *first = Window().findChild<QWidget *>(QString::fromStdString(GetParam().stops.front()));
     ASSERT_NE(first, nullptr);
 
     const std::vector<QWidget *> forward = Tab_Chain(first, true);
@@ -171,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Accessibility, EveryTabStopHasANameAndARoleInBothLanguages)
 {
     for (int language = 0; language < 2; ++language) {
-        const char *said = window().Session().Language_Code() == "FR" ? "French" : "English";
+        const char *said = Window().Session().Language_Code() == "FR" ? "French" : "English";
         for (Panel panel : {Panel::None, Panel::Chooser, Panel::About}) {
             Open(panel);
-            const auto tree = Accessible_Tree(&window());
-            for (QWidget *stop : Tab_Chain(controls().Language_Button, true)) {
+            const auto tree = Accessible_Tree(&Window());
+            for (QWidget *stop : Tab_Chain(Controls().Language_Button, true)) {
                 const auto found = tree.find(stop);
                 ASSERT_NE(found, tree.end()) << said << ": " << Name_Of(stop) << " is not in the tree";
                 QAccessibleInterface *node = found->second;
@@ -187,27 +187,27 @@ TEST_F(Accessibility, EveryTabStopHasANameAndARoleInBothLanguages)
             }
             Open(panel); // closes it again
         }
-        window().Switch_Language();
+        Window().Switch_Language();
     }
 }
 
 TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
 {
     for (lang::Language language : {lang::Language::French, lang::Language::English, lang::Language::French}) {
-        ASSERT_EQ(window().Session().Language(), language);
-        const auto tree = Accessible_Tree(&window());
+        ASSERT_EQ(Window().Session().Language(), language);
+        const auto tree = Accessible_Tree(&Window());
         for (const lang::Text_Row &row : lang::Texts()) {
             const bool name = row.kind == lang::Target_Kind::Accessible_Name;
             if (!name && row.kind != lang::Target_Kind::Accessible_Description)
                 continue;
             const char *target = ui::layout::Row_Of(row.target).name;
-            const auto found = tree.find(controls().Widget(row.target));
+            const auto found = tree.find(Controls().Widget(row.target));
             ASSERT_NE(found, tree.end()) << target;
             EXPECT_EQ(found->second->text(name ? QAccessible::Name : QAccessible::Description),
                       Qt_Text(lang::Text_In(row, language)))
                 << target;
         }
-        controls().Language_Button->click();
+        Controls().Language_Button->click();
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
     for (const ui::layout::Control_Spec &spec : ui::layout::Controls) {
         if (spec.kind != ui::layout::Kind::Picture_Button)
             continue;
-        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(controls().Widget(spec.id));
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(Controls().Widget(spec.id));
         ASSERT_NE(node, nullptr) << spec.name;
         const bool checkable = spec.Has(ui::layout::Checkable);
         EXPECT_EQ(node->role(), checkable ? QAccessible::CheckBox : QAccessible::Button) << spec.name;
@@ -229,10 +229,10 @@ TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
             << spec.name;
         EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << spec.name;
     }
-    QAccessibleInterface *padlock = QAccessible::queryAccessibleInterface(controls().Link_Button);
+    QAccessibleInterface *padlock = QAccessible::queryAccessibleInterface(Controls().Link_Button);
     EXPECT_TRUE(padlock->state().checkable);
     EXPECT_FALSE(padlock->state().checked);
-    window().Session().Toggle_Link();
+    Window().Session().Toggle_Link();
     EXPECT_TRUE(padlock->state().checked);
 }
 
@@ -245,18 +245,18 @@ TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
                                                                 {controls::Control_Id::Bottom_Group, controls::Control_Id::Bottom_Heading},
                                                                 {controls::Control_Id::Save_Group, controls::Control_Id::Name_Heading}};
     for (int language = 0; language < 2; ++language) {
-        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window());
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&Window());
         EXPECT_EQ(frame->role(), QAccessible::Window);
-        EXPECT_EQ(frame->text(QAccessible::Name), window().windowTitle());
+        EXPECT_EQ(frame->text(QAccessible::Name), Window().windowTitle());
         for (const auto &[group_id, heading] : groups) {
-            QWidget *group = controls().Widget(group_id);
+            QWidget *group = Controls().Widget(group_id);
             QAccessibleInterface *node = QAccessible::queryAccessibleInterface(group);
             EXPECT_EQ(node->role(), QAccessible::Grouping) << Name_Of(group);
-            QString said = qobject_cast<const ui::Label *>(controls().Widget(heading))->text();
+            QString said = qobject_cast<const ui::Label *>(Controls().Widget(heading))->text();
             said.remove(QStringLiteral(" :"));
             EXPECT_EQ(node->text(QAccessible::Name), said) << Name_Of(group);
         }
-        window().Switch_Language();
+        Window().Switch_Language();
     }
 }
 
@@ -264,14 +264,14 @@ TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
 // is its value; its action drops its list down.
 TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
 {
-    auto *picker = qobject_cast<QComboBox *>(controls().Widget(controls::Control_Id::Drive_Box));
+    auto *picker = qobject_cast<QComboBox *>(Controls().Widget(controls::Control_Id::Drive_Box));
     ASSERT_NE(picker, nullptr);
     Open(Panel::Chooser);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(picker);
     EXPECT_EQ(node->role(), QAccessible::ComboBox);
     EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Lecteur"));
     EXPECT_EQ(node->text(QAccessible::Value), picker->currentText());
-    window().Switch_Language();
+    Window().Switch_Language();
     EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Drive"));
 
     ASSERT_EQ(node->childCount(), 1);
@@ -285,18 +285,18 @@ TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
 // sight are not read at all; the preview's pictures are graphics.
 TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
 {
-    const auto tree = Accessible_Tree(&window());
-    EXPECT_NE(tree.find(controls().Title_Label), tree.end());
+    const auto tree = Accessible_Tree(&Window());
+    EXPECT_NE(tree.find(Controls().Title_Label), tree.end());
     for (const ui::layout::Control_Spec &spec : ui::layout::Controls) {
         if (spec.Has(ui::layout::Unread)) {
-            EXPECT_EQ(tree.count(controls().Widget(spec.id)), 0u) << spec.name;
+            EXPECT_EQ(tree.count(Controls().Widget(spec.id)), 0u) << spec.name;
         }
     }
     int titles = 0;
     for (const auto &[object, node] : tree)
         titles += node->text(QAccessible::Name) == QStringLiteral("Korvex Skins Mixer") ? 1 : 0;
     EXPECT_EQ(titles, 2); // the window and the title label
-    for (QWidget *picture : {static_cast<QWidget *>(controls().Top_Preview), static_cast<QWidget *>(controls().Bottom_Preview)})
+    for (QWidget *picture : {static_cast<QWidget *>(Controls().Top_Preview), static_cast<QWidget *>(Controls().Bottom_Preview)})
         EXPECT_EQ(tree.at(picture)->role(), QAccessible::Graphic) << Name_Of(picture);
 }
 
@@ -349,7 +349,7 @@ TEST_P(Press, EveryWayDoesWhatAClickDoes)
     const auto &[press, way] = GetParam();
     skins.answers = {QMessageBox::No};
     Open(press.panel);
-    auto *button = qobject_cast<ui::Picture_Button *>(controls().Widget(press.button));
+    auto *button = qobject_cast<ui::Picture_Button *>(Controls().Widget(press.button));
     ASSERT_NE(button, nullptr);
     QSignalSpy clicks(button, &QAbstractButton::clicked);
 
@@ -365,7 +365,7 @@ TEST_P(Press, EveryWayDoesWhatAClickDoes)
 
 bool Shown(Skin_Window &skins, controls::Control_Id panel)
 {
-    return Controls_Of(skins.window()).Widget(panel)->isVisible();
+    return Controls_Of(skins.Window()).Widget(panel)->isVisible();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](Skin_Window &skins) {
                            return skins.messages.size() == 1 && skins.messages[0].title == "Confirmation"
                                   && skins.messages[0].prompt.startsWith(
-                                      Message_Text(skins.window(), lang::Message::Save_Question));
+                                      Message_Text(skins.Window(), lang::Message::Save_Question));
                        }},
             Press_Case{"Logo", Panel::None, controls::Control_Id::Directory_Button,
                        [](Skin_Window &skins) { return Shown(skins, controls::Control_Id::Directory_Panel); }},
@@ -389,10 +389,10 @@ INSTANTIATE_TEST_SUITE_P(
             Press_Case{"AboutClose", Panel::About, controls::Control_Id::About_Close_Button,
                        [](Skin_Window &skins) { return !Shown(skins, controls::Control_Id::About_Panel); }},
             Press_Case{"Flag", Panel::None, controls::Control_Id::Language_Button,
-                       [](Skin_Window &skins) { return skins.window().Session().Language_Code() == "EN"; }},
+                       [](Skin_Window &skins) { return skins.Window().Session().Language_Code() == "EN"; }},
             Press_Case{"Padlock", Panel::None, controls::Control_Id::Link_Button,
                        [](Skin_Window &skins) {
-                           return skins.window().Session().Linked() && Controls_Of(skins.window()).Link_Button->isChecked();
+                           return skins.Window().Session().Linked() && Controls_Of(skins.Window()).Link_Button->isChecked();
                        }}),
         ::testing::Values(Way::Click, Way::Space, Way::Return, Way::Action)),
     [](const auto &info) {
@@ -405,28 +405,28 @@ INSTANTIATE_TEST_SUITE_P(
 // focus back to the button that opened it.
 TEST_F(Accessibility, ClosingAPanelFromInsideGivesTheFocusBackToItsButton)
 {
-    const std::string directory = window().Session().Directory();
+    const std::string directory = Window().Session().Directory();
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Escape}) {
         Open(Panel::Chooser);
-        controls().Directory_Cancel_Button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(controls().Directory_Cancel_Button, key);
-        EXPECT_FALSE(controls().Directory_Panel->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), controls().Directory_Button);
+        Controls().Directory_Cancel_Button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Controls().Directory_Cancel_Button, key);
+        EXPECT_FALSE(Controls().Directory_Panel->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Controls().Directory_Button);
 
         Open(Panel::About);
-        controls().About_Close_Button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(controls().About_Close_Button, key == Qt::Key_Space ? Qt::Key_Return : key);
-        EXPECT_FALSE(controls().About_Panel->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), controls().About_Button);
+        Controls().About_Close_Button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Controls().About_Close_Button, key == Qt::Key_Space ? Qt::Key_Return : key);
+        EXPECT_FALSE(Controls().About_Panel->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Controls().About_Button);
     }
-    EXPECT_EQ(window().Session().Directory(), directory);
+    EXPECT_EQ(Window().Session().Directory(), directory);
 }
 
 // A picture button shows the focus mark when Tab brings the focus, and
 // looks as it always did after a click.
 TEST_F(Accessibility, PictureButtonShowsAFocusMarkOnlyFromTheKeyboard)
 {
-    ui::Picture_Button *about = controls().About_Button;
+    ui::Picture_Button *about = Controls().About_Button;
     const QImage plain = about->grab().toImage();
 
     QTest::mouseClick(about, Qt::LeftButton, Qt::NoModifier, about->rect().center());

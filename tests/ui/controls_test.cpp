@@ -40,8 +40,8 @@ QString Qt_Text(std::string_view text)
 class Controls : public ::testing::Test
 {
 protected:
-    Skin_Window fixture{{}, Load_Event::Later};
-    ui::Skinner &window = fixture.window();
+    Skin_Window fixture{{}, Window_Start::Later};
+    ui::Skinner &window = fixture.Window();
 };
 
 // Each identity has its row, and each row's control is built once, under

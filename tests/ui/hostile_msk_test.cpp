@@ -57,7 +57,7 @@ Hostile_Case Msk_Case(const Msk_Kind &kind, bool huge = false)
         run.Save_As(QStringLiteral("Mixed"));
 
         if (kind.expected())
-            EXPECT_EQ(run.messages().size(), 1u) << "only the question";
+            EXPECT_EQ(run.Messages().size(), 1u) << "only the question";
         else
             Expect_Told_Unwritten(run, {"Mixed.msk"});
         Expect_Made_Files(run, {{"1.bmp", "Bad1.bmp"}, {"2.bmp", "Bad2.bmp"}, {"3.bmp", "Bad3.bmp"},

@@ -120,7 +120,7 @@ Hostile_Case Picture_Case(const Picture_Kind &kind)
         };
         const bool bottom_copied = !kind.regular_file || kind.readable;
         if (kind.readable && bottom_copied)
-            EXPECT_EQ(run.messages().size(), 1u) << "only the question";
+            EXPECT_EQ(run.Messages().size(), 1u) << "only the question";
         else
             Expect_Told_Unwritten(run, {"Mixed"});
         Expect_Made_Files(run, {{"1.bmp", copy_of("Bad1.bmp")},

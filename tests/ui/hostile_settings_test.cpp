@@ -31,7 +31,7 @@ using preview_skins::Items;
 // Language and directory the window must start with.
 struct Started_With {
     const char *code;
-    bool stored_directory; // Rep_Skins is the skins directory, read from the file
+    bool stored_directory; // the skins directory is read from the file
 };
 
 void Expect_Start(Case_Run &run, const Started_With &start)

@@ -204,8 +204,8 @@ Hostile_Case Full_File_System_Case(bool nearly)
 
         if (nearly) {
             run.Save_As(QStringLiteral("Mixed"));
-            ASSERT_EQ(run.messages().size(), 4u);
-            EXPECT_EQ(run.messages()[3].prompt, Message_Text(window, lang::Message::Name_Taken));
+            ASSERT_EQ(run.Messages().size(), 4u);
+            EXPECT_EQ(run.Messages()[3].prompt, Message_Text(window, lang::Message::Name_Taken));
         }
     };
     return c;

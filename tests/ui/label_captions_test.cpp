@@ -96,8 +96,8 @@ protected:
             << label.contentsRect().height();
     }
 
-    test_support::Skin_Window fixture{{}, test_support::Load_Event::Later};
-    ui::Skinner &window = fixture.window();
+    test_support::Skin_Window fixture{{}, test_support::Window_Start::Later};
+    ui::Skinner &window = fixture.Window();
     QList<ui::Label *> labels;
 };
 

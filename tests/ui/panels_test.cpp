@@ -36,7 +36,7 @@ const Tiny_Skin Beta{"Beta", Qt::yellow, Qt::cyan, Qt::magenta, "", "T\r\nB\r\n"
 class PanelsTest : public ::testing::Test
 {
 protected:
-    PanelsTest() : fixture({Alpha, Beta}), window(fixture.window()) {}
+    PanelsTest() : fixture({Alpha, Beta}), window(fixture.Window()) {}
 
     QWidget *Control(const char *name)
     {

@@ -46,7 +46,7 @@ const QStringList Four_Skins{"S0", "S1", "S2", "S3"};
 class Pickers : public ::testing::Test
 {
 protected:
-    QString Skins() const { return QString::fromStdString(fixture.skins_directory()); }
+    QString Skins() const { return QString::fromStdString(fixture.Skins_Directory()); }
 
     // Skin i of `names` gets colours number i.
     void Load(const QStringList &names)
@@ -54,7 +54,7 @@ protected:
         for (int i = 0; i < names.size(); ++i)
             Make_Skin(Skins(), names[i], i);
         window->Session().Set_Directory(Std(Skins()));
-        window->Session().Init_List();
+        window->Session().Reload_Catalogue();
     }
 
     void Click(QWidget *control)
@@ -76,10 +76,10 @@ protected:
     }
 
     test_support::Skin_Window fixture{{}};
-    ui::Skinner *window = &fixture.window();
+    ui::Skinner *window = &fixture.Window();
 };
 
-// ------------------------------------------------------------ Init_List
+// ------------------------------------------------------------ Reload_Catalogue
 
 TEST_F(Pickers, InitListFillsBothListsAlikeAndPicksTheFirstSkin)
 {
@@ -87,7 +87,7 @@ TEST_F(Pickers, InitListFillsBothListsAlikeAndPicksTheFirstSkin)
     Make_Skin(Skins(), "A", 0);
     Make_Skin(Skins(), "c", 2);
     window->Session().Set_Directory(Std(Skins()));
-    window->Session().Init_List();
+    window->Session().Reload_Catalogue();
 
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"A", "b", "c"}));
     EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
@@ -101,7 +101,7 @@ TEST_F(Pickers, InitListPutsBothListsBackOnTheirFirstSkinAndShowsNewSkins)
     Click_Item(Controls_Of(window).Bottom_List, 3);
     Make_Skin(Skins(), "S4", 4);
 
-    window->Session().Init_List();
+    window->Session().Reload_Catalogue();
 
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"S0", "S1", "S2", "S3", "S4"}));
     EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
@@ -113,7 +113,7 @@ TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
     const QImage top = Controls_Of(window).Top_Preview->Picture().toImage();
     const QImage bottom = Controls_Of(window).Bottom_Preview->Picture().toImage();
     window->Session().Set_Directory(Std(Skins()));
-    window->Session().Init_List();
+    window->Session().Reload_Catalogue();
 
     EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
     EXPECT_EQ(Count(Controls_Of(window).Bottom_List), 0);
@@ -130,8 +130,8 @@ TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
     EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
 }
 
-// Rep_Skins that cannot be listed: the lists show the directory listed
-// last, while the pictures are looked for in Rep_Skins.
+// A skins directory that cannot be listed: the lists show the directory listed
+// last, while the pictures are looked for in the skins directory.
 enum class Unlistable { Missing, Empty, Regular_File, No_Permission };
 
 class UnlistableSkinsDirectory : public Pickers,
@@ -143,33 +143,33 @@ TEST_P(UnlistableSkinsDirectory, ListsTheDirectoryListedLast)
 {
     Load({"A", "B"});
     const Scratch_Dir other;
-    QString rep_skins;
+    QString skins_directory;
     switch (GetParam()) {
     case Unlistable::Missing:
-        rep_skins = Path_Of(other) + "/gone";
+        skins_directory = Path_Of(other) + "/gone";
         break;
     case Unlistable::Empty:
         break;
     case Unlistable::Regular_File:
-        rep_skins = Skins() + "/A2.bmp";
+        skins_directory = Skins() + "/A2.bmp";
         break;
     case Unlistable::No_Permission:
         if (::geteuid() == 0)
             GTEST_SKIP() << "root lists any directory";
         Make_Skin(Path_Of(other), "Hidden", 5);
         ASSERT_EQ(::chmod(other.Path().c_str(), 0), 0);
-        rep_skins = Path_Of(other);
+        skins_directory = Path_Of(other);
         break;
     }
-    window->Session().Set_Directory(Std(rep_skins));
-    window->Session().Init_List();
+    window->Session().Set_Directory(Std(skins_directory));
+    window->Session().Reload_Catalogue();
     ::chmod(other.Path().c_str(), 0700);
 
     EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"A", "B"}));
     EXPECT_EQ(Items(Controls_Of(window).Bottom_List), QStringList({"A", "B"}));
     EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("A"));
-    EXPECT_EQ(window->Session().Directory(), Std(rep_skins));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0)); // kept: no A1.bmp in Rep_Skins
+    EXPECT_EQ(window->Session().Directory(), Std(skins_directory));
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0)); // kept: no A1.bmp in the skins directory
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnlistableSkinsDirectory,
@@ -349,7 +349,7 @@ TEST_P(DecodingOnce, OnlyAFileChangedOnDiskIsDecodedAgain)
     const qint64 decoded = Controls_Of(window).Top_Preview->Picture().cacheKey();
     const bool changed = GetParam().change(path);
 
-    window->Session().Change_Pic();
+    window->Session().Request_Preview();
     Click(Controls_Of(window).Link_Button);
     Click(Controls_Of(window).Top_Next_Button); // three reloads
 
@@ -400,7 +400,7 @@ TEST_F(Pickers, MissingTopPictureKeepsThePreviousOneWhileTheLabelNamesTheSkin)
     Make_Skin(Skins(), "A", 0);
     Write_Bitmap(Skins() + "/B2.bmp", Bottom_Colour(1));
     window->Session().Set_Directory(Std(Skins()));
-    window->Session().Init_List();
+    window->Session().Reload_Catalogue();
 
     Click_Item(Controls_Of(window).Top_List, 1);
     EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("B"));
@@ -440,7 +440,7 @@ TEST_P(SuffixCase, PreviewShowsTheListedSkinsPictures)
     if (test.decoy_top_suffix)
         Write_Bitmap(skin + test.decoy_top_suffix, Top_Colour(2));
     window->Session().Set_Directory(Std(Skins()));
-    window->Session().Init_List();
+    window->Session().Reload_Catalogue();
     ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"A", test.skin}));
 
     Click_Item(Controls_Of(window).Top_List, 1);
@@ -477,7 +477,7 @@ TEST_P(BadPicture, KeepsThePreviousPictureWithoutStalling)
     Write_Bitmap(Skins() + "/Bad2.bmp", Bottom_Colour(1));
     GetParam().make(Skins() + "/Bad1.bmp");
     window->Session().Set_Directory(Std(Skins()));
-    window->Session().Init_List();
+    window->Session().Reload_Catalogue();
     ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Bad", "Good"}));
     Click_Item(Controls_Of(window).Top_List, 1);
     ASSERT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));

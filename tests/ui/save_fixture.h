@@ -45,11 +45,11 @@ inline const Tiny_Skin Beta{"Beta", QColor(250, 250, 0), QColor(0, 250, 250), QC
 class SaveTest : public ::testing::Test
 {
 protected:
-    SaveTest() : fixture({Alpha, Beta}), window(fixture.window()) {}
+    SaveTest() : fixture({Alpha, Beta}), window(fixture.Window()) {}
 
     std::string Skins_Path(const std::string &file) const
     {
-        return fixture.skins_directory() + "/" + file;
+        return fixture.Skins_Directory() + "/" + file;
     }
 
     void Click_Item(QListView *list, int row)
@@ -88,7 +88,7 @@ TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
     if (window.Session().Language() != GetParam().language)
         window.Switch_Language();
     GetParam().block(Skins_Path("Gamma2.bmp"));
-    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
+    const std::set<std::string> before = Entries_Below(fixture.Skins_Directory());
     Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -98,7 +98,7 @@ TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
     EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Blocked) + "\nGamma2.bmp : "
                                               + QString::fromUtf8(GetParam().said));
     EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
-    EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
+    EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)
 {
     const std::string latin1 = "Caf\xE9";
-    Write_Skin(fixture.skins_directory(), Tiny_Skin{latin1, QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7),
+    Write_Skin(fixture.Skins_Directory(), Tiny_Skin{latin1, QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7),
                                                     "[cafe]\r\n", "T cafe\r\n"});
-    window.Session().Init_List();
+    window.Session().Reload_Catalogue();
     Click_Item(Controls_Of(window).Top_List, 2);
     EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString::fromUtf8("Caf\xEF\xBF\xBD"));
     EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().toImage().pixelColor(0, 0), QColor(9, 9, 9));

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "session/skin_names.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "support/test_files.h"
@@ -76,14 +77,14 @@ TEST_F(SaveTest, SecondSaveUnderTheSameNameIsRefused)
     Type_Name(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes, Answer_Yes};
     Click_Save();
-    const std::set<std::string> after_first = Entries_Below(fixture.skins_directory());
+    const std::set<std::string> after_first = Entries_Below(fixture.Skins_Directory());
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 3u);
     EXPECT_EQ(fixture.messages[2].prompt, QStringLiteral("Désolé ! Mais ce skin existe déjà !"));
     EXPECT_EQ(fixture.messages[2].title, QString());
     EXPECT_EQ(fixture.messages[2].style, Refusal_Style);
-    EXPECT_EQ(Entries_Below(fixture.skins_directory()), after_first);
+    EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), after_first);
     EXPECT_EQ(fixture.unexpected_messages, 0);
 }
 
@@ -92,13 +93,13 @@ TEST_F(SaveTest, NoTouchesNothingAndHandsTheTrimmedNameBackSelected)
     QTest::mouseClick(Controls_Of(window).Language_Button, Qt::LeftButton); // English
     Controls_Of(window).Name_Field->setText(QStringLiteral("  Mixed_001 "));
     Controls_Of(window).Top_List->setFocus();
-    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
+    const std::set<std::string> before = Entries_Below(fixture.Skins_Directory());
     fixture.answers = {Answer_No};
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 1u);
     EXPECT_EQ(fixture.messages[0].prompt, QStringLiteral("Save new skin as Mixed_001 ?"));
-    EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
+    EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
     EXPECT_TRUE(Controls_Of(window).Name_Field->hasFocus());
     EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("Mixed_001"));
     EXPECT_EQ(Controls_Of(window).Name_Field->selectedText(), QStringLiteral("Mixed_001"));
@@ -126,7 +127,7 @@ TEST_P(ExistingFileTest, PicturesRefuseTheNameOtherFilesDoNot)
 {
     const std::string existing = Skins_Path(std::string("Gamma") + GetParam().suffix);
     std::ofstream(existing, std::ios::binary) << "old";
-    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
+    const std::set<std::string> before = Entries_Below(fixture.Skins_Directory());
     Type_Name(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -135,7 +136,7 @@ TEST_P(ExistingFileTest, PicturesRefuseTheNameOtherFilesDoNot)
         ASSERT_EQ(fixture.messages.size(), 2u);
         EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Taken));
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
-        EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
+        EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
         EXPECT_EQ(Read_File(existing), "old");
     } else {
         EXPECT_EQ(fixture.messages.size(), 1u);
@@ -167,8 +168,8 @@ TEST_F(SaveTest, ExistingIniIsReplacedAndExistingMskRewritten)
 TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
 {
     fs::create_directory(Skins_Path("sub"));
-    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
-    const std::set<std::string> program_before = Entries_Below(fixture.program_directory());
+    const std::set<std::string> before = Entries_Below(fixture.Skins_Directory());
+    const std::set<std::string> program_before = Entries_Below(fixture.Program_Directory());
     for (const char *name : {"sub/Gamma", "../Gamma", "/tmp/Gamma"}) {
         SCOPED_TRACE(name);
         fixture.messages.clear();
@@ -177,10 +178,11 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
         Click_Save();
 
         ASSERT_EQ(fixture.messages.size(), 2u);
-        EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Not_A_Skin_Name));
+        EXPECT_EQ(fixture.messages[1].prompt,
+                  QString::fromStdString(session::Not_A_Skin_Name_Message(window.Session().Language())));
         EXPECT_EQ(fixture.messages[1].title, QString());
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
-        EXPECT_EQ(Entries_Below(fixture.program_directory()), program_before);
+        EXPECT_EQ(Entries_Below(fixture.Program_Directory()), program_before);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
     EXPECT_FALSE(fs::exists("/tmp/Gamma1.bmp"));
@@ -207,8 +209,8 @@ TEST_F(SaveTest, EmptyNameWritesTheBareSuffixesAndSelectsTheEmptyEntry)
 // the skin "Gamma " (listed before "Gamma") is the one selected.
 TEST_F(SaveTest, FirstItemMatchingTheTrimmedNameIsSelected)
 {
-    Write_Skin(fixture.skins_directory(), {"Gamma ", Qt::black, Qt::black, Qt::black, "", ""});
-    window.Session().Init_List();
+    Write_Skin(fixture.Skins_Directory(), {"Gamma ", Qt::black, Qt::black, Qt::black, "", ""});
+    window.Session().Reload_Catalogue();
     Type_Name(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -290,8 +292,8 @@ TEST_P(InputDuringSaveTest, WaitsUntilTheSaveIsOver)
     // The input comes as the question is answered: it waits in the queue
     // while the save runs. A second save is answered No.
     fixture.answers = {QMessageBox::Yes, QMessageBox::No};
-    const auto answer = fixture.surroundings().show_message;
-    fixture.surroundings().show_message = [&](QWidget *parent, const ui::message_boxes::Box &box) {
+    const auto answer = fixture.Surroundings().show_message;
+    fixture.Surroundings().show_message = [&](QWidget *parent, const ui::message_boxes::Box &box) {
         if (!watch.posted) {
             Post_Input(target, GetParam().key);
             watch.posted = true;
@@ -342,18 +344,18 @@ TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
         if (geteuid() == 0)
             GTEST_SKIP() << "root writes into read-only directories";
 #endif
-        fs::permissions(fixture.skins_directory(), fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(fixture.Skins_Directory(), fs::perms::owner_read | fs::perms::owner_exec);
         break;
     case Failing_Writes::Directory_Removed:
-        fs::remove_all(fixture.skins_directory());
+        fs::remove_all(fixture.Skins_Directory());
         break;
     }
-    const std::set<std::string> before = Entries_Below(fixture.program_directory());
+    const std::set<std::string> before = Entries_Below(fixture.Program_Directory());
     Controls_Of(window).Name_Field->setText(name);
     fixture.answers = {Answer_Yes};
     Click_Save();
     std::error_code ignored;
-    fs::permissions(fixture.skins_directory(), fs::perms::owner_all, fs::perm_options::add,
+    fs::permissions(fixture.Skins_Directory(), fs::perms::owner_all, fs::perm_options::add,
                     ignored);
 
     ASSERT_EQ(fixture.messages.size(), 2u);
@@ -362,7 +364,7 @@ TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
     EXPECT_TRUE(said.startsWith(Message_Text(window, lang::Message::Written_In_Part))) << said.toStdString();
     for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
         EXPECT_TRUE(said.contains("\n" + name + QLatin1String(suffix))) << suffix;
-    EXPECT_EQ(Entries_Below(fixture.program_directory()), before);
+    EXPECT_EQ(Entries_Below(fixture.Program_Directory()), before);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(fixture.unexpected_messages, 0);
 }
@@ -389,8 +391,8 @@ TEST_P(PartialSaveTest, NamesTheFileNotWrittenOnceTheListsShowTheNewSkin)
     fixture.answers = {Answer_Yes};
     QString selected_when_said;
     bool hourglass_when_said = true;
-    const auto record = fixture.surroundings().show_message;
-    fixture.surroundings().show_message = [&](QWidget *box_window, const ui::message_boxes::Box &box) {
+    const auto record = fixture.Surroundings().show_message;
+    fixture.Surroundings().show_message = [&](QWidget *box_window, const ui::message_boxes::Box &box) {
         selected_when_said = Controls_Of(window).Top_Name_Label->text() + "/" + Controls_Of(window).Bottom_Name_Label->text();
         hourglass_when_said = QApplication::overrideCursor() != nullptr;
         return record(box_window, box);
@@ -434,7 +436,7 @@ TEST_F(SaveTest, ANameTooLongIsRefusedWithItsReason)
     if (window.Session().Language() != lang::Language::English)
         window.Switch_Language();
     const QString name(300, QLatin1Char('n'));
-    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
+    const std::set<std::string> before = Entries_Below(fixture.Skins_Directory());
     Controls_Of(window).Name_Field->setText(name);
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -442,7 +444,7 @@ TEST_F(SaveTest, ANameTooLongIsRefusedWithItsReason)
     ASSERT_EQ(fixture.messages.size(), 2u);
     EXPECT_EQ(fixture.messages[1].prompt,
               Message_Text(window, lang::Message::Name_Blocked) + "\n" + name + "1.bmp : File name too long");
-    EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
+    EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
 }
 
 // ------------------------------------------------------------ name field focus
@@ -506,10 +508,10 @@ TEST_F(SaveTest, FocusLeavesControlsWithoutTextAlone)
     EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("Mixed_001"));
 }
 
-TEST(Pointer, FlecheClearsTheHourglassHoweverOftenSablierRan)
+TEST(Pointer, NormalCursorClearsTheHourglassHoweverOftenBusyCursorRan)
 {
     Skin_Window fixture({Alpha});
-    ui::Skinner &window = fixture.window();
+    ui::Skinner &window = fixture.Window();
     window.Busy_Cursor();
     window.Busy_Cursor();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
@@ -613,13 +615,13 @@ TEST(MessageBoxes, RefusalWithoutTitleShowsTheProgramName)
 TEST(SaveWithRealBox, EnterOnTheQuestionWritesNothing)
 {
     Skin_Window fixture({Alpha, Beta});
-    ui::Skinner &window = fixture.window();
-    fixture.surroundings().show_message = nullptr;
+    ui::Skinner &window = fixture.Window();
+    fixture.Surroundings().show_message = nullptr;
     Controls_Of(window).Name_Field->setText(QStringLiteral(" Mixed_001  "));
-    const std::set<std::string> before = Entries_Below(fixture.skins_directory());
+    const std::set<std::string> before = Entries_Below(fixture.Skins_Directory());
     When_Box_Shows([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
     QTest::mouseClick(Controls_Of(window).Save_Button, Qt::LeftButton);
-    EXPECT_EQ(Entries_Below(fixture.skins_directory()), before);
+    EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
 
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -29,7 +29,7 @@ namespace {
 
 using preview_skins::Make_Skin;
 using preview_skins::Path_Of;
-using test_support::Load_Event;
+using test_support::Window_Start;
 using test_support::Skin_Window;
 using preview_skins::Std;
 using preview_skins::Write_Bytes;
@@ -48,10 +48,10 @@ std::string Stored_Language(const QString &path)
 class Settings_Place_Window : public ::testing::Test
 {
 protected:
-    void SetUp() override { Make_Skin(QString::fromStdString(fixture.skins_directory()), "Classic", 0); }
+    void SetUp() override { Make_Skin(QString::fromStdString(fixture.Skins_Directory()), "Classic", 0); }
 
-    QString Program() const { return QString::fromStdString(fixture.program_directory()); }
-    QString Config_Home() const { return QString::fromStdString(fixture.config_directory()); }
+    QString Program() const { return QString::fromStdString(fixture.Program_Directory()); }
+    QString Config_Home() const { return QString::fromStdString(fixture.Config_Directory()); }
     QString Beside_Program() const { return Program() + "/quarvel.ini"; }
     QString In_Config() const
     {
@@ -61,23 +61,23 @@ protected:
     // Loads the window, its program directory reading as `read_only`.
     ui::Skinner &Start(bool read_only)
     {
-        fixture.surroundings().is_read_only = [this, read_only](const std::string &directory) {
+        fixture.Surroundings().is_read_only = [this, read_only](const std::string &directory) {
             asked.push_back(directory);
             return read_only;
         };
-        fixture.Load();
-        return fixture.window();
+        fixture.Start();
+        return fixture.Window();
     }
 
     // The next start is a new window on the same program directory.
     void Switch_Language_And_Close()
     {
-        fixture.window().Switch_Language();
-        fixture.window().close();
+        fixture.Window().Switch_Language();
+        fixture.Window().close();
         fixture.Restart();
     }
 
-    Skin_Window fixture{{}, Load_Event::Later};
+    Skin_Window fixture{{}, Window_Start::Later};
     std::vector<std::string> asked;
 };
 
@@ -153,7 +153,7 @@ protected:
     {
         window = std::make_unique<ui::Skinner>(Path("usr/bin"), ui::Desktop_Surroundings::Instance(),
                                            settings::Program_Layout{true, "../share/quarvel/Skins"});
-        window->Load();
+        window->Start();
         return *window;
     }
 

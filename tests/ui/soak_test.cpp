@@ -106,9 +106,9 @@ QString Selected(const QListView *list)
 class Monkey
 {
 public:
-    explicit Monkey(std::uint64_t seed) : fixture_(Skins()), window_(fixture_.window()), random_(seed)
+    explicit Monkey(std::uint64_t seed) : fixture_(Skins()), window_(fixture_.Window()), random_(seed)
     {
-        fixture_.surroundings().show_message = [this](QWidget *, const ui::message_boxes::Box &box) {
+        fixture_.Surroundings().show_message = [this](QWidget *, const ui::message_boxes::Box &box) {
             if (!box.buttons.testFlag(QMessageBox::Yes))
                 return QMessageBox::Ok;
             const bool yes = Chance(2);
@@ -118,7 +118,7 @@ public:
         for (QListView *list : {Controls_Of(window_).Top_List, Controls_Of(window_).Bottom_List})
             QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged,
                              [this] { selection_changed_ = true; });
-        initial_files_ = Entries_Below(fixture_.skins_directory()).size();
+        initial_files_ = Entries_Below(fixture_.Skins_Directory()).size();
         Fill_Actions();
     }
 
@@ -159,9 +159,9 @@ public:
             wrong << "the linked lists disagree; ";
         if (QApplication::overrideCursor())
             wrong << "the hourglass stayed; ";
-        if (window_.Session().Directory() != fixture_.skins_directory())
+        if (window_.Session().Directory() != fixture_.Skins_Directory())
             wrong << "the skins directory changed to " << window_.Session().Directory() << "; ";
-        if (Entries_Below(fixture_.skins_directory()).size() > initial_files_ + 5 * New_Skins_At_Most)
+        if (Entries_Below(fixture_.Skins_Directory()).size() > initial_files_ + 5 * New_Skins_At_Most)
             wrong << "the skins directory grows without bound: "
                   << top.join(QStringLiteral(", ")).toStdString() << "; ";
         return wrong.str();
@@ -180,7 +180,7 @@ private:
     QStringList Catalogue() const
     {
         QStringList names;
-        const auto catalogue = skins::Scan_Skins(fixture_.skins_directory());
+        const auto catalogue = skins::Scan_Skins(fixture_.Skins_Directory());
         for (const std::string &name : catalogue.value_or(std::vector<std::string>()))
             names.append(QString::fromStdString(name));
         return names;

@@ -113,8 +113,8 @@ TEST(StandardTextsSwitch, MissingTranslationsLeaveEnglish)
 // The flag switches Qt's texts with the window's own.
 TEST(StandardTextsWindow, FlagSwitchesThem)
 {
-    test_support::Skin_Window fixture{{}, test_support::Load_Event::Later};
-    ui::Skinner &window = fixture.window();
+    test_support::Skin_Window fixture{{}, test_support::Window_Start::Later};
+    ui::Skinner &window = fixture.Window();
     window.Session().Apply_Stored_Language(); // no settings: French
     Expect_Texts(French);
     window.Switch_Language();

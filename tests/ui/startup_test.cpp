@@ -52,7 +52,7 @@ QString Height_Caption(lang::Language language)
 
 struct Stored_Settings {
     bool read = false;
-    std::string rep_skins;
+    std::string directory;
     std::string code_langue;
 };
 
@@ -62,14 +62,14 @@ Stored_Settings Read_Stored(const QString &program)
     const auto read = settings::Read_Settings(settings::Settings_Path(Std(program)));
     stored.read = read.has_value();
     if (read) {
-        stored.rep_skins = read->directory;
+        stored.directory = read->directory;
         stored.code_langue = lang::Code_Of(read->language);
     }
     return stored;
 }
 
 // A program directory with its own "Skins" directory holding two skins,
-// and a window not loaded yet.
+// and a window not started yet.
 class Startup : public ::testing::Test
 {
 protected:
@@ -79,15 +79,15 @@ protected:
         Make_Skin(Default_Skins(), "Forest", 1);
     }
 
-    QString Program() const { return QString::fromStdString(fixture.program_directory()); }
-    QString Default_Skins() const { return QString::fromStdString(fixture.skins_directory()); }
+    QString Program() const { return QString::fromStdString(fixture.Program_Directory()); }
+    QString Default_Skins() const { return QString::fromStdString(fixture.Skins_Directory()); }
     QString Settings_File() const { return Program() + "/quarvel.ini"; }
     void Write_Settings_File(const QByteArray &text) { Write_Bytes(Settings_File(), text); }
 
     void Start()
     {
-        window = &fixture.window();
-        fixture.Load();
+        window = &fixture.Window();
+        fixture.Start();
     }
 
     // What every start leaves, whatever the settings said.
@@ -114,8 +114,8 @@ protected:
         EXPECT_FALSE(window->isVisible());
     }
 
-    Skin_Window fixture{{}, Load_Event::Later};
-    ui::Skinner *window = &fixture.window();
+    Skin_Window fixture{{}, Window_Start::Later};
+    ui::Skinner *window = &fixture.Window();
 };
 
 TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettingsAtClose)
@@ -140,7 +140,7 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
     Close_By_Platform();
     const Stored_Settings stored = Read_Stored(Program());
     EXPECT_TRUE(stored.read);
-    EXPECT_EQ(stored.rep_skins, Std(Default_Skins()));
+    EXPECT_EQ(stored.directory, Std(Default_Skins()));
     EXPECT_EQ(stored.code_langue, "FR");
 }
 
@@ -201,11 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Skins directories that the pickers refuse: the start goes on once, with
 // the window's geometry and place, and the lists from the file list's
-// directory (the working directory at start), while Rep_Skins keeps the
+// directory (the working directory at start), while the skins directory keeps the
 // text that was read.
 struct Refused_Case {
     const char *name;
-    const char *repertoire_line; // nullptr: no such key, which empties Rep_Skins
+    const char *repertoire_line; // nullptr: no such key, which empties the skins directory
     const char *expected;
 };
 
@@ -279,7 +279,7 @@ TEST_F(Startup, CloseRewritesBothKeysAndKeepsTheRestOfTheFile)
     Close_By_Platform();
 
     const Stored_Settings stored = Read_Stored(Program());
-    EXPECT_EQ(stored.rep_skins, files::Program_Spelling(chosen.Path()));
+    EXPECT_EQ(stored.directory, files::Program_Spelling(chosen.Path()));
     EXPECT_EQ(stored.code_langue, "EN");
     const std::string text = Read_File(Std(Settings_File())).value_or("");
     EXPECT_NE(text.find("Repertoire=" + files::Native_Spelling(chosen.Path())), std::string::npos) << text;
@@ -296,7 +296,7 @@ TEST_F(Startup, CloseWritesBothKeysAlsoWhenNothingChanged)
     Close_By_Platform();
 
     const Stored_Settings stored = Read_Stored(Program());
-    EXPECT_EQ(stored.rep_skins, Std(Default_Skins()));
+    EXPECT_EQ(stored.directory, Std(Default_Skins()));
     EXPECT_EQ(stored.code_langue, "EN");
 }
 

@@ -36,10 +36,10 @@ class TwoWindows : public ::testing::Test
 {
 protected:
     TwoWindows()
-        : second(std::make_unique<ui::Skinner>(QString::fromStdString(fixture.program_directory()),
-                                               fixture.surroundings()))
+        : second(std::make_unique<ui::Skinner>(QString::fromStdString(fixture.Program_Directory()),
+                                               fixture.Surroundings()))
     {
-        second->Load();
+        second->Start();
         second->show();
     }
 
@@ -58,7 +58,7 @@ protected:
     }
 
     Skin_Window fixture{{Alpha, Beta}};
-    ui::Skinner &first = fixture.window();
+    ui::Skinner &first = fixture.Window();
     std::unique_ptr<ui::Skinner> second;
 };
 
@@ -66,10 +66,10 @@ TEST_F(TwoWindows, EachListsTheOthersNewSkinOnceItListsAgain)
 {
     Save(first, QStringLiteral("Gamma"));
     Save(*second, QStringLiteral("Delta"));
-    ASSERT_TRUE(Read_File(fixture.skins_directory() + "/Gamma.msk"));
-    ASSERT_TRUE(Read_File(fixture.skins_directory() + "/Delta.msk"));
-    first.Session().Init_List();
-    second->Session().Init_List();
+    ASSERT_TRUE(Read_File(fixture.Skins_Directory() + "/Gamma.msk"));
+    ASSERT_TRUE(Read_File(fixture.Skins_Directory() + "/Delta.msk"));
+    first.Session().Reload_Catalogue();
+    second->Session().Reload_Catalogue();
 
     const QStringList all{"Alpha", "Beta", "Delta", "Gamma"};
     for (ui::Skinner *window : {&first, second.get()}) {
@@ -87,8 +87,8 @@ TEST_F(TwoWindows, EachListsTheOthersNewSkinOnceItListsAgain)
 // gives the whole settings file, with no temporary left beside it.
 TEST_F(TwoWindows, ClosingInEitherOrderLeavesTheSettingsOfTheLastWhole)
 {
-    const std::string settings_path = settings::Settings_Path(fixture.program_directory());
-    const std::set<std::string> program_entries = Entries_Below(fixture.program_directory());
+    const std::string settings_path = settings::Settings_Path(fixture.Program_Directory());
+    const std::set<std::string> program_entries = Entries_Below(fixture.Program_Directory());
     QTest::mouseClick(Controls_Of(first).Language_Button, Qt::LeftButton);
     ASSERT_EQ(first.Session().Language(), lang::Language::English);
     ASSERT_EQ(second->Session().Language(), lang::Language::French);
@@ -111,7 +111,7 @@ TEST_F(TwoWindows, ClosingInEitherOrderLeavesTheSettingsOfTheLastWhole)
         EXPECT_EQ(stored->language, order.closed_last->Session().Language());
         std::set<std::string> expected = program_entries;
         expected.insert("quarvel.ini");
-        EXPECT_EQ(Entries_Below(fixture.program_directory()), expected) << "a temporary was left";
+        EXPECT_EQ(Entries_Below(fixture.Program_Directory()), expected) << "a temporary was left";
         first.show();
         second->show();
     }

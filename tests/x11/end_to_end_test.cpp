@@ -52,19 +52,19 @@ protected:
         ASSERT_TRUE(problem.empty()) << problem;
     }
 
-    std::string skins_directory() const { return run.Skins_Directory().toStdString(); }
+    std::string Skins_Directory() const { return run.Skins_Directory().toStdString(); }
     std::string Skin_File(const std::string &name, const char *suffix) const
     {
-        return skins::Skin_Path(skins_directory(), name, suffix);
+        return skins::Skin_Path(Skins_Directory(), name, suffix);
     }
 
     test_support::Program_Run run;
-    QProcess &process = run.process();
+    QProcess &process = run.Process();
 };
 
 TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
 {
-    const std::optional<std::vector<std::string>> catalogue = skins::Scan_Skins(skins_directory());
+    const std::optional<std::vector<std::string>> catalogue = skins::Scan_Skins(Skins_Directory());
     ASSERT_TRUE(catalogue && catalogue->size() >= 2);
     const std::string top = (*catalogue)[0];
     const std::string bottom = (*catalogue)[1];
@@ -105,7 +105,7 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
     EXPECT_NE(Read_File(settings_path).value_or("").find("[Skins]"), std::string::npos);
     const auto stored = settings::Read_Settings(settings_path);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->directory, skins_directory());
+    EXPECT_EQ(stored->directory, Skins_Directory());
     EXPECT_EQ(stored->language, lang::Language::French);
 }
 

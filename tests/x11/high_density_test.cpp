@@ -78,16 +78,16 @@ protected:
     void SetUp() override
     {
         // Room for the window at twice the size, centred.
-        ASSERT_TRUE(server.running()) << "Xvfb could not be started";
+        ASSERT_TRUE(server.Running()) << "Xvfb could not be started";
         const std::string problem = run.Prepare();
         ASSERT_TRUE(problem.empty()) << problem;
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server.display()));
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server.Display()));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Scale));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), run.Path("config"));
-        ASSERT_TRUE(run.Start(environment)) << run.process().errorString().toStdString();
+        ASSERT_TRUE(run.Start(environment)) << run.Process().errorString().toStdString();
     }
 
     void TearDown() override
@@ -100,8 +100,8 @@ protected:
     // Waits until the window shows on this test's own server and has settled.
     QRect Wait_For_Window()
     {
-        const QRect window = run.Wait_For_Window(server.display());
-        screen = run.screen();
+        const QRect window = run.Wait_For_Window(server.Display());
+        screen = run.Screen();
         return window;
     }
 
@@ -146,7 +146,7 @@ TEST_F(HighDensity, HandPointerIsTheDrawingAtTwiceTheDensity)
     // Over the logo, one of the controls that show the hand.
     const QPoint over_logo = window.topLeft() + (Logical_Place("Picture1") + QPoint(30, 30)) * Scale;
     ASSERT_TRUE(test_support::Xdotool({"mousemove", QString::number(over_logo.x()), QString::number(over_logo.y())},
-                                      server.display())
+                                      server.Display())
                     .succeeded);
 
     const QImage hand = Embedded(ui::Twice_Density_Path(QString::fromUtf8(pictures::Hand)));
@@ -155,7 +155,7 @@ TEST_F(HighDensity, HandPointerIsTheDrawingAtTwiceTheDensity)
     clock.start();
     do {
         QTest::qWait(100);
-        pointer = x_display::Pointer(server.display());
+        pointer = x_display::Pointer(server.Display());
     } while (clock.elapsed() < 10000 && (!pointer || pointer->image.size() != hand.size()));
     ASSERT_TRUE(pointer) << "the pointer's picture could not be read";
     ASSERT_EQ(pointer->image.size(), hand.size());

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fs::exists(Python.toStdString())) << "python3 is missing (tools/install-deps.sh installs it)";
-        ASSERT_TRUE(bus.running()) << "no session bus: dbus-daemon is missing (tools/install-deps.sh)";
+        ASSERT_TRUE(bus.Running()) << "no session bus: dbus-daemon is missing (tools/install-deps.sh)";
         const std::string problem = run.Prepare();
         ASSERT_TRUE(problem.empty()) << problem;
     }
@@ -41,7 +41,7 @@ protected:
     {
         QProcess client;
         client.setProcessEnvironment(environment);
-        client.start(Python, {QStringLiteral(QUARVEL_ATSPI_CLIENT), QString::number(run.process().processId()),
+        client.start(Python, {QStringLiteral(QUARVEL_ATSPI_CLIENT), QString::number(run.Process().processId()),
                               command, role, name});
         if (!client.waitForFinished(30000)) {
             client.kill();
@@ -60,7 +60,7 @@ protected:
     test_support::Program_Run run;
     QProcessEnvironment environment = [this] {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(bus.address()));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(bus.Address()));
         // Qt speaks to the accessibility bus without asking whether a
         // screen reader runs (no desktop settings here).
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
@@ -71,7 +71,7 @@ protected:
 TEST_F(ScreenReader, PressesTheSaveButtonFoundByItsNameAndSeesTheConfirmation)
 {
     const std::string skins = run.Skins_Directory().toStdString();
-    ASSERT_TRUE(run.Start(environment)) << run.process().errorString().toStdString();
+    ASSERT_TRUE(run.Start(environment)) << run.Process().errorString().toStdString();
 
     // Without a settings file the window speaks French.
     ASSERT_EQ(Atspi("press", "push button", "Enregistrer"), 0);
@@ -80,7 +80,7 @@ TEST_F(ScreenReader, PressesTheSaveButtonFoundByItsNameAndSeesTheConfirmation)
     EXPECT_EQ(Atspi("press", "push button", "Non|No"), 0);
     EXPECT_EQ(Atspi("gone", "alert", "Confirmation"), 0);
     EXPECT_FALSE(fs::exists(skins::Skin_Path(skins, "Mixed_001", ".msk")));
-    EXPECT_EQ(run.process().state(), QProcess::Running);
+    EXPECT_EQ(run.Process().state(), QProcess::Running);
 }
 
 } // namespace

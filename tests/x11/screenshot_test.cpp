@@ -26,7 +26,7 @@ protected:
     {
         const std::string problem = run.Prepare();
         ASSERT_TRUE(problem.empty()) << problem;
-        ASSERT_TRUE(run.Start()) << run.process().errorString().toStdString();
+        ASSERT_TRUE(run.Start()) << run.Process().errorString().toStdString();
     }
 
     void TearDown() override
@@ -41,7 +41,7 @@ protected:
     {
         const char *display = std::getenv("DISPLAY");
         const QRect window = run.Wait_For_Window(display ? display : "");
-        screen = run.screen();
+        screen = run.Screen();
         return window;
     }
 

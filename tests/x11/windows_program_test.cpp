@@ -79,19 +79,19 @@ protected:
             run.Keep_Screen();
     }
 
-    std::string skins_directory() const { return run.Skins_Directory().toStdString(); }
+    std::string Skins_Directory() const { return run.Skins_Directory().toStdString(); }
     std::string Skin_File(const std::string &name, const char *suffix) const
     {
-        return skins::Skin_Path(skins_directory(), name, suffix);
+        return skins::Skin_Path(Skins_Directory(), name, suffix);
     }
 
     test_support::Program_Run run;
-    QProcess &process = run.process();
+    QProcess &process = run.Process();
 };
 
 TEST_F(WindowsProgram, ShowsTheSamplesSavesUnderAFrenchConfirmationAndStoresWindowsSettings)
 {
-    const std::optional<std::vector<std::string>> catalogue = skins::Scan_Skins(skins_directory());
+    const std::optional<std::vector<std::string>> catalogue = skins::Scan_Skins(Skins_Directory());
     ASSERT_TRUE(catalogue && catalogue->size() >= 2);
     const std::string top = (*catalogue)[0];
     const std::string bottom = (*catalogue)[0];
@@ -148,7 +148,7 @@ TEST_F(WindowsProgram, ShowsTheSamplesSavesUnderAFrenchConfirmationAndStoresWind
 
     // The settings as Windows programs write them: CR LF line ends, and the
     // directory as a Windows path (Wine shows the Linux root as drive Z:).
-    std::string windows_directory = "Z:" + skins_directory();
+    std::string windows_directory = "Z:" + Skins_Directory();
     for (char &c : windows_directory)
         if (c == '/')
             c = '\\';

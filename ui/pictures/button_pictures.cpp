@@ -16,7 +16,7 @@ QImage Yellow_Button(int width, int height, int scale, const QColor &edge)
 {
     QImage image = kit::New_Canvas(width, height, scale);
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
     kit::Paint_Yellow_Button(painter, QRectF(0, 0, width, height), edge);
     return image;
 }
@@ -27,7 +27,7 @@ QImage Draw_Save_Button(const QString &caption, int scale)
 {
     QImage image = Yellow_Button(120, 24, scale, Button_Red);
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
     kit::Draw_Centred_Text(painter, QRectF(0, 0, 120, 24), caption, kit::Sans_Font(12),
                          QColor(120, 16, 16));
     return image;
@@ -37,7 +37,7 @@ QImage Draw_Ok_Button(int scale)
 {
     QImage image = Yellow_Button(42, 24, scale, QColor(150, 110, 10));
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
     QPainterPath tick;
     tick.moveTo(14, 12.5);
     tick.lineTo(19, 17.5);
@@ -51,7 +51,7 @@ QImage Draw_Cancel_Button(int scale)
 {
     QImage image = Yellow_Button(42, 24, scale, QColor(150, 110, 10));
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
     painter.setPen(QPen(Button_Red, 3.2, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(16, 7), QPointF(26, 17));
     painter.drawLine(QPointF(26, 7), QPointF(16, 17));
@@ -62,7 +62,7 @@ QImage Draw_About_Button(int scale)
 {
     QImage image = kit::New_Canvas(32, 28, scale);
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
     const QRectF oval(1, 1, 30, 26);
     QRadialGradient body(QPointF(12, 9), 22);
     body.setColorAt(0.0, QColor(240, 240, 240));
@@ -80,7 +80,7 @@ QImage Draw_Close_Button(int scale)
 {
     QImage image = kit::New_Canvas(13, 13, scale, Button_Red);
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
     painter.setPen(QPen(QColor(140, 10, 10), 1.0));
     painter.drawRect(QRectF(0.5, 0.5, 12, 12));
     painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));

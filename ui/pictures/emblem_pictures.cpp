@@ -96,7 +96,7 @@ QImage Draw_Padlock(bool closed, int scale)
 {
     QImage image = kit::New_Canvas(48, 48, scale);
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
     Paint_Shackle(painter, closed);
     Paint_Padlock_Body(painter);
     return image;
@@ -108,7 +108,7 @@ QImage Draw_Flag(int scale)
     constexpr int Height = 21;
     QImage flag = kit::New_Canvas(Width, Height, scale);
     QPainter painter(&flag);
-    kit::prepare(painter);
+    kit::Prepare(painter);
 
     // The Union flag, its centre moved right so its cross shows whole.
     painter.save();
@@ -142,7 +142,7 @@ QImage Draw_About_Picture(int scale)
     const Face_Scheme scheme = Classic_Scheme();
     QImage image = kit::New_Canvas(48, 48, scale);
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
 
     const QRectF body(10, 1, 28, 46);
     painter.setPen(Qt::NoPen);

@@ -108,14 +108,14 @@ void Paint_Plate(QPainter &painter, const QRectF &area, const QColor &base, cons
     QLinearGradient gradient(area.topLeft(), area.bottomLeft());
     gradient.setColorAt(0.0, shine);
     gradient.setColorAt(0.25, base);
-    gradient.setColorAt(1.0, kit::shade(base, 85));
+    gradient.setColorAt(1.0, kit::Shade(base, 85));
     painter.fillRect(area, gradient);
 }
 
 void Paint_Display(QPainter &painter, const Face_Scheme &scheme)
 {
     const QRectF bezel = Display_Bezel();
-    painter.setPen(QPen(kit::shade(scheme.bezel, 70), 1.0));
+    painter.setPen(QPen(kit::Shade(scheme.bezel, 70), 1.0));
     painter.setBrush(scheme.bezel);
     painter.drawRoundedRect(bezel.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 
@@ -190,7 +190,7 @@ QColor Key_Colour(const Face_Scheme &scheme, Key_Kind kind)
     case Key_Kind::Shift:
         return scheme.shift_face;
     case Key_Kind::Mode:
-        return kit::shade(scheme.key_face, 80);
+        return kit::Shade(scheme.key_face, 80);
     case Key_Kind::Function:
         break;
     }
@@ -208,10 +208,10 @@ void Paint_Key(QPainter &painter, const QRectF &box, const Key &key, const Face_
     painter.drawRoundedRect(box.translated(0, 2), radius, radius);
 
     QLinearGradient body(box.topLeft(), box.bottomLeft());
-    body.setColorAt(0.0, kit::shade(face, 135));
+    body.setColorAt(0.0, kit::Shade(face, 135));
     body.setColorAt(0.35, face);
-    body.setColorAt(1.0, kit::shade(face, 80));
-    painter.setPen(QPen(kit::shade(face, 55), 1.0));
+    body.setColorAt(1.0, kit::Shade(face, 80));
+    painter.setPen(QPen(kit::Shade(face, 55), 1.0));
     painter.setBrush(body);
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
@@ -274,7 +274,7 @@ QImage Draw_Top_Face(const Face_Scheme &scheme)
 {
     QImage image = kit::New_Canvas(Face_Width, Top_Face_Height, 1, scheme.panel);
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
     Paint_Plate(painter, QRectF(0, 0, Face_Width, Top_Strip_Top), scheme.panel, scheme.panel_shine);
     Paint_Brand(painter, scheme);
     Paint_Display(painter, scheme);
@@ -286,9 +286,9 @@ QImage Draw_Bottom_Face(const Face_Scheme &scheme)
 {
     QImage image = kit::New_Canvas(Face_Width, Bottom_Face_Height, 1, scheme.keyboard);
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
     Paint_Plate(painter, QRectF(0, 0, Face_Width, Bottom_Face_Height), scheme.keyboard,
-               kit::shade(scheme.keyboard, 120));
+               kit::Shade(scheme.keyboard, 120));
     Paint_Keyboard(painter, scheme);
     Paint_Model_Line(painter, scheme);
     return image;

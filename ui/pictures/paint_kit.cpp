@@ -15,7 +15,7 @@ QImage New_Canvas(int width, int height, int scale, const QColor &fill)
     return image;
 }
 
-void prepare(QPainter &painter)
+void Prepare(QPainter &painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -83,7 +83,7 @@ void Paint_Yellow_Button(QPainter &painter, const QRectF &box, const QColor &edg
     painter.restore();
 }
 
-QColor shade(const QColor &colour, int percent)
+QColor Shade(const QColor &colour, int percent)
 {
     return percent >= 100 ? colour.lighter(percent) : colour.darker(10000 / std::max(1, percent));
 }

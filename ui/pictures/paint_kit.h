@@ -16,7 +16,7 @@ namespace picture_drawing::kit {
 QImage New_Canvas(int width, int height, int scale, const QColor &fill = Qt::transparent);
 
 // Turns on anti-aliasing for shapes and text.
-void prepare(QPainter &painter);
+void Prepare(QPainter &painter);
 
 // "Liberation Sans" at a pixel size, or the default sans-serif where it is missing.
 QFont Sans_Font(int pixelSize, bool bold = true);
@@ -29,6 +29,6 @@ void Draw_Centred_Text(QPainter &painter, const QRectF &box, const QString &text
 void Paint_Yellow_Button(QPainter &painter, const QRectF &box, const QColor &edge);
 
 // A colour lighter or darker by a factor, for gradients.
-QColor shade(const QColor &colour, int percent);
+QColor Shade(const QColor &colour, int percent);
 
 } // namespace picture_drawing::kit

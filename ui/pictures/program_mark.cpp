@@ -138,7 +138,7 @@ QImage Draw_Program_Mark(int size, int scale)
     const Detail detail = Detail_For(size * scale);
     QImage image = kit::New_Canvas(size, size, scale);
     QPainter painter(&image);
-    kit::prepare(painter);
+    kit::Prepare(painter);
     painter.scale(size / Grid, size / Grid);
     Paint_Blender(painter, detail);
     Paint_Calculator(painter, detail);

@@ -32,17 +32,17 @@ public:
                const QModelIndex &index) const override
     {
         QStyleOptionViewItem shifted = option;
-        shifted.rect.setLeft(option.rect.left() + indent(option, index));
+        shifted.rect.setLeft(option.rect.left() + Indent(option, index));
         QStyledItemDelegate::paint(painter, shifted, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(option, index), 0);
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(Indent(option, index), 0);
     }
 
 private:
-    static int indent(const QStyleOptionViewItem &option, const QModelIndex &index)
+    static int Indent(const QStyleOptionViewItem &option, const QModelIndex &index)
     {
         return index.data(Directory_Picker::Level_Role).toInt() * option.decorationSize.width();
     }
@@ -58,29 +58,29 @@ public:
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
+        Resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return resolved().pixmap(size, mode, state);
+        return Resolved().pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return resolved().pixmap(size, scale, mode, state);
+        return Resolved().pixmap(size, scale, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return resolved().actualSize(size, mode, state);
+        return Resolved().actualSize(size, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return resolved().availableSizes(mode, state);
+        return Resolved().availableSizes(mode, state);
     }
-    bool isNull() override { return resolved().isNull(); }
+    bool isNull() override { return Resolved().isNull(); }
     QIconEngine *clone() const override { return new Standard_Icon_Engine(*this); }
 
 private:
-    const QIcon &resolved()
+    const QIcon &Resolved()
     {
         if (!looked_up_) {
             looked_up_ = true;

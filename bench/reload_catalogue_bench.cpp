@@ -49,7 +49,7 @@ struct Window_On_Large_Directory {
     {
         window.Session().Set_Directory(Large_Skins_Directory().toStdString());
         window.show();
-        window.Session().Init_List();
+        window.Session().Reload_Catalogue();
         QApplication::processEvents();
     }
 };
@@ -64,32 +64,32 @@ void BM_Scan_Skins(benchmark::State &state)
 
 // The session alone, without a window: the listing, the two selections and
 // the preview's paths.
-void BM_Session_Init_List(benchmark::State &state)
+void BM_Session_Reload_Catalogue(benchmark::State &state)
 {
     session::Mixing_Session mixing;
     mixing.Set_Directory(Large_Skins_Directory().toStdString());
     for (auto _ : state)
-        mixing.Init_List();
+        mixing.Reload_Catalogue();
 }
 
 // The catalogue into both lists, both first skins selected, the preview
 // loaded and the window repainted.
-void BM_Init_List(benchmark::State &state)
+void BM_Reload_Catalogue(benchmark::State &state)
 {
     Window_On_Large_Directory shown;
     for (auto _ : state) {
-        shown.window.Session().Init_List();
+        shown.window.Session().Reload_Catalogue();
         QApplication::processEvents();
     }
 }
 
 // Baseline: reloading the two preview pictures.
-void BM_Change_Pic_On_Large_Lists(benchmark::State &state)
+void BM_Request_Preview_On_Large_Lists(benchmark::State &state)
 {
     Window_On_Large_Directory shown;
     Select_Row(Controls_Of(shown.window).Top_List, 0);
     for (auto _ : state) {
-        shown.window.Session().Change_Pic();
+        shown.window.Session().Request_Preview();
         QApplication::processEvents();
     }
 }
@@ -110,9 +110,9 @@ void BM_Step_Through_Large_Lists(benchmark::State &state)
 }
 
 BENCHMARK(BM_Scan_Skins)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Session_Init_List)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Init_List)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Change_Pic_On_Large_Lists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Session_Reload_Catalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reload_Catalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Request_Preview_On_Large_Lists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Step_Through_Large_Lists)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -33,17 +33,17 @@ void BM_Decode_Two_Bitmaps(benchmark::State &state)
     }
 }
 
-void BM_Change_Pic(benchmark::State &state)
+void BM_Request_Preview(benchmark::State &state)
 {
     QTemporaryDir program;
     ui::Skinner window(program.path());
     window.Session().Set_Directory(Skins_Directory().toStdString());
-    window.Session().Init_List();
+    window.Session().Reload_Catalogue();
     for (auto _ : state)
-        window.Session().Change_Pic();
+        window.Session().Request_Preview();
 }
 
 BENCHMARK(BM_Decode_Two_Bitmaps)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Change_Pic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Request_Preview)->Unit(benchmark::kMicrosecond);
 
 } // namespace
