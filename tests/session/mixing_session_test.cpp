@@ -19,6 +19,8 @@
 #include "support/test_files.h"
 #include "support/skin_writer.h"
 
+#include "session_fixture.h"
+
 using test_support::Read_File;
 using test_support::Scratch_Dir;
 using test_support::Write_File;
@@ -30,80 +32,8 @@ using session::Side;
 using Refused = skins::Save_Refusal::Reason;
 using test_support::Skin_Files;
 
-const char *Side_Word(Side side)
-{
-    return side == Side::Top ? "top" : "bottom";
-}
-
-// Every report as one line, preview paths relative to the directory and
-// spelt with "/" whatever the system's separator.
-class Recorder : public session::Listener
-{
-public:
-    explicit Recorder(std::string directory)
-        : prefix_(std::move(directory) + char(std::filesystem::path::preferred_separator))
-    {
-    }
-
-    std::vector<std::string> events;
-
-    void Catalogue_Will_Change() override { events.push_back("catalogue will change"); }
-    void Catalogue_Changed() override { events.push_back("catalogue changed"); }
-    void Selection_Changed(Side side, int index) override
-    {
-        events.push_back(std::string("select ") + Side_Word(side) + " " + std::to_string(index));
-    }
-    void Name_Changed(Side side, const std::string &name) override
-    {
-        events.push_back(std::string("name ") + Side_Word(side) + " " + name);
-    }
-    void Preview_Requested(const std::string &top, const std::string &bottom) override
-    {
-        events.push_back("preview " + Relative(top) + " " + Relative(bottom));
-    }
-    void Link_Changed(bool linked) override { events.push_back(linked ? "link on" : "link off"); }
-    void Height_Changed(bool short_height) override
-    {
-        events.push_back(short_height ? "height short" : "height full");
-    }
-    void Language_Changed(lang::Language language) override
-    {
-        events.push_back(language == lang::Language::English ? "language EN" : "language FR");
-    }
-    void Mix_Starting() override { events.push_back("mix starting"); }
-    void Settled() override { settled_after.push_back(events.size()); }
-
-    // How many reports had come each time an operation settled.
-    std::vector<std::size_t> settled_after;
-
-private:
-    std::string Relative(const std::string &path) const
-    {
-        std::string relative = path.rfind(prefix_, 0) == 0 ? path.substr(prefix_.size()) : path;
-        std::replace(relative.begin(), relative.end(), char(std::filesystem::path::preferred_separator), '/');
-        return relative;
-    }
-    std::string prefix_;
-};
-
-// A session on a directory of skins, listed once before recording starts.
-class Session : public ::testing::Test
-{
-protected:
-    void List(const std::vector<std::string> &names)
-    {
-        for (const std::string &name : names)
-            ASSERT_TRUE(test_support::Write_Skin_Files(dir.Path(), Skin_Files{name}));
-        mixing.Set_Directory(dir.Path());
-        mixing.Reload_Catalogue();
-        mixing.Set_Listener(&recorder);
-    }
-
-    Scratch_Dir dir;
-    Scratch_Dir program;
-    Mixing_Session mixing;
-    Recorder recorder{dir.Path()};
-};
+using session_suites::Recorder;
+using session_suites::Session;
 
 // ------------------------------------------------------------ order of reports
 
@@ -254,26 +184,6 @@ TEST_F(Session, NamesBeyondAsciiRoundTrip)
     EXPECT_EQ(Read_File(dir.Path(accented + "21.bmp")), "top picture");
     EXPECT_EQ(mixing.Name(Side::Top), accented + "2");
 }
-
-#ifndef _WIN32 // POSIX only: names there are bytes; Windows names are UTF-16, never other bytes
-TEST_F(Session, NamesKeepTheirBytesWhetherOrNotTheyAreUtf8)
-{
-    const std::string latin1 = "Caf\xE9";
-    List({latin1, "Plain"});
-    mixing.Select(Side::Top, 0);
-    mixing.Select(Side::Bottom, 1);
-    ASSERT_EQ(mixing.Catalogue(), (std::vector<std::string>{latin1, "Plain"}));
-    EXPECT_EQ(mixing.Name(Side::Top), latin1);
-    EXPECT_EQ(recorder.events.back(), "preview " + latin1 + "1.bmp Plain2.bmp");
-
-    ASSERT_TRUE(mixing.Save("Mixed", {}).Done());
-    EXPECT_EQ(Read_File(dir.Path("Mixed1.bmp")), "top picture");
-
-    ASSERT_TRUE(mixing.Save(latin1 + "2", {}).Done());
-    EXPECT_TRUE(std::filesystem::exists(dir.Path(latin1 + "21.bmp")));
-    EXPECT_EQ(mixing.Name(Side::Top), latin1 + "2");
-}
-#endif
 
 TEST_F(Session, ADirectoryThatCannotBeListedFallsBackToTheLastOneListed)
 {

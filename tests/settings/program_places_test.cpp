@@ -19,6 +19,8 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+#include "first_start_fixture.h"
+
 using test_support::Read_File;
 using test_support::Scratch_Dir;
 
@@ -30,8 +32,9 @@ using settings::Prepare_Skins_Directory;
 using settings::Program_Layout;
 using settings::Program_Places;
 
-const Program_Layout Installed{true, "../share/quarvel/Skins"};
-const std::vector<std::string> Sample_Files = {"Classic1.bmp", "Classic2.bmp", "Classic.msk"};
+using program_places_suites::First_Start;
+using program_places_suites::Installed;
+using program_places_suites::Sample_Files;
 
 TEST(Program_Places_Rule, BesideTheProgramKeepsSettingsAndSkinsThere)
 {
@@ -71,27 +74,6 @@ TEST(Program_Places_Rule, InstalledWithoutUserDirectoriesWritesNothing)
     EXPECT_EQ(places.sample_skins_directory, "");
     EXPECT_TRUE(Prepare_Skins_Directory(places).empty());
 }
-
-class First_Start : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directories(dir.Path("usr/share/quarvel/Skins"));
-        std::filesystem::create_directories(dir.Path("usr/bin"));
-        for (const std::string &name : Sample_Files)
-            dir.Write("usr/share/quarvel/Skins/" + name, "sample " + name);
-    }
-
-    Program_Places Places() const
-    {
-        return Place_Program(Installed, dir.Path("usr/bin"), {dir.Path("home/config"), dir.Path("home/data")},
-                             false);
-    }
-    std::string Skins() const { return dir.Path("home/data/Skins"); }
-
-    Scratch_Dir dir;
-};
 
 TEST_F(First_Start, MakesThePrivateSkinsDirectoryWithCopiesOfTheSamples)
 {
@@ -136,36 +118,6 @@ TEST_F(First_Start, FailuresAreGivenBack)
     EXPECT_TRUE(std::filesystem::is_directory(Skins())) << "the directory itself is still made";
 }
 
-#ifndef _WIN32 // POSIX only: user ids
-// A normal user, with the samples installed by root: the first start makes
-// the user's skins, and a new skin can be written into them at once.
-TEST_F(First_Start, ANormalUsersFirstStartGivesSkinsItCanSaveInto)
-{
-    if (!test_support::Running_As_Root())
-        GTEST_SKIP() << "needs root to act as another user";
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
-    std::filesystem::create_directory(dir.Path("home"));
-    ASSERT_EQ(::chown(dir.Path("home").c_str(), test_support::Nobody, test_support::Nobody), 0);
-    const Program_Places places = Places();
-
-    enum : int { Prepared = 1, Saved = 2, Unreachable = 4 };
-    const int answers = test_support::Exit_Code_As_Nobody([&] {
-        if (::access(dir.Path("home").c_str(), W_OK | X_OK) != 0)
-            return int(Unreachable);
-        const bool prepared = Prepare_Skins_Directory(places).empty();
-        const std::string saved = Skins() + "/Mixed.msk";
-        const bool saved_there = ::close(::open(saved.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644)) == 0;
-        return (prepared ? Prepared : 0) | (saved_there ? Saved : 0);
-    });
-    ASSERT_NE(answers, 255) << "the child could not become nobody";
-    if (answers == Unreachable)
-        GTEST_SKIP() << "nobody cannot reach the scratch directory under " << dir.Path();
-    EXPECT_TRUE(answers & Prepared);
-    EXPECT_TRUE(answers & Saved);
-    for (const std::string &name : Sample_Files)
-        EXPECT_EQ(Read_File(Skins() + "/" + name), "sample " + name);
-}
-#endif
 
 TEST(Make_Directories, MakesEachMissingParentOrSaysWhyNot)
 {

@@ -14,6 +14,8 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+#include "mix_skin_fixture.h"
+
 using test_support::Entries_Below;
 using test_support::Read_File;
 using test_support::Scratch_Dir;
@@ -23,25 +25,7 @@ namespace {
 
 using skins::Mix_Skin;
 
-// A top skin and a bottom skin with every file, each file's content naming it.
-class Mix_Skin_Sources : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini"}) {
-            Write_File(dir.Path(std::string("Top") + suffix), std::string("top") + suffix);
-            Write_File(dir.Path(std::string("Bot") + suffix), std::string("bottom") + suffix);
-        }
-        // Bigger than one copy buffer, so the copy really streams.
-        Write_File(dir.Path("Top1.bmp"), std::string(700 * 1024, 't'));
-        Write_File(dir.Path("Top.msk"), "T1\r\nB1\r\n");
-        Write_File(dir.Path("Bot.msk"), "T2\r\nB2\r\n");
-    }
-
-    std::optional<std::string> Made(const char *suffix) const { return Read_File(dir.Path(std::string("New") + suffix)); }
-
-    Scratch_Dir dir;
-};
+using mix_skin_suites::Mix_Skin_Sources;
 
 TEST_F(Mix_Skin_Sources, CopiesFourFilesYieldsOnceThenMergesTheMsk)
 {
@@ -280,23 +264,5 @@ TEST_F(Mix_Skin_Sources, VanishedDirectoryWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(gone));
 }
 
-#ifndef _WIN32 // POSIX only: permission bits
-TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
-{
-    if (test_support::Running_As_Root())
-        GTEST_SKIP() << "root writes into read-only directories";
-    Write_File(dir.Path("New.ini"), "old ini");
-    Write_File(dir.Path("New.msk"), "old\r\n");
-    const std::set<std::string> before = Entries_Below(dir.Path());
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-
-    int yields = 0;
-    Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] { ++yields; });
-
-    EXPECT_EQ(yields, 1);
-    EXPECT_EQ(Entries_Below(dir.Path()), before);
-    EXPECT_EQ(Made(".ini"), "old ini");
-}
-#endif
 
 } // namespace

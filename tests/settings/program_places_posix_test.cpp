@@ -1,0 +1,54 @@
+// The first start of an installed program for a user other than the one who
+// installed its samples: user ids are POSIX's.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "settings/program_places.h"
+#include "support/test_files.h"
+
+#include "first_start_fixture.h"
+
+using test_support::Read_File;
+
+namespace {
+
+using program_places_suites::First_Start;
+using program_places_suites::Sample_Files;
+using settings::Prepare_Skins_Directory;
+using settings::Program_Places;
+
+// A normal user, with the samples installed by root: the first start makes
+// the user's skins, and a new skin can be written into them at once.
+TEST_F(First_Start, ANormalUsersFirstStartGivesSkinsItCanSaveInto)
+{
+    if (!test_support::Running_As_Root())
+        GTEST_SKIP() << "needs root to act as another user";
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    std::filesystem::create_directory(dir.Path("home"));
+    ASSERT_EQ(::chown(dir.Path("home").c_str(), test_support::Nobody, test_support::Nobody), 0);
+    const Program_Places places = Places();
+
+    enum : int { Prepared = 1, Saved = 2, Unreachable = 4 };
+    const int answers = test_support::Exit_Code_As_Nobody([&] {
+        if (::access(dir.Path("home").c_str(), W_OK | X_OK) != 0)
+            return int(Unreachable);
+        const bool prepared = Prepare_Skins_Directory(places).empty();
+        const std::string saved = Skins() + "/Mixed.msk";
+        const bool saved_there = ::close(::open(saved.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644)) == 0;
+        return (prepared ? Prepared : 0) | (saved_there ? Saved : 0);
+    });
+    ASSERT_NE(answers, 255) << "the child could not become nobody";
+    if (answers == Unreachable)
+        GTEST_SKIP() << "nobody cannot reach the scratch directory under " << dir.Path();
+    EXPECT_TRUE(answers & Prepared);
+    EXPECT_TRUE(answers & Saved);
+    for (const std::string &name : Sample_Files)
+        EXPECT_EQ(Read_File(Skins() + "/" + name), "sample " + name);
+}
+
+} // namespace
