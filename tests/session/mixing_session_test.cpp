@@ -32,7 +32,6 @@ using session::Side;
 using Refused = skins::Save_Refusal::Reason;
 using test_support::Skin_Files;
 
-using session_suites::Recorder;
 using session_suites::Session;
 
 // ------------------------------------------------------------ order of reports

@@ -1,6 +1,7 @@
 // The first start of an installed program for a user other than the one who
 // installed its samples: user ids are POSIX's.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>

@@ -29,7 +29,6 @@ namespace {
 using files::Make_Directories;
 using settings::Place_Program;
 using settings::Prepare_Skins_Directory;
-using settings::Program_Layout;
 using settings::Program_Places;
 
 using program_places_suites::First_Start;
