@@ -146,8 +146,9 @@ TEST(Rule_Words, ThisSystemsWordsNameWhatThisSystemRefuses)
 {
     const std::string named = skins::Skin_Name_Rule_Words().refused_characters;
     for (const char c : std::string("\\/:*?\"<>|")) {
-        if (!skins::Is_Skin_Name("My" + std::string(1, c) + "Skin"))
+        if (!skins::Is_Skin_Name("My" + std::string(1, c) + "Skin")) {
             EXPECT_NE(named.find(c), std::string::npos) << c;
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,12 +14,6 @@
 namespace test_support {
 
 namespace {
-
-QString Environment(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value ? QString::fromLocal8Bit(value) : QString();
-}
 
 bool Copy_Files(const QString &from, const QString &to)
 {
@@ -59,7 +52,7 @@ Program_Run::~Program_Run()
 
 Program_Run::Source Program_Run::Linux_Build()
 {
-    return {Environment("QUARVEL_EXE"), Environment("QUARVEL_SKINS"), {}};
+    return {qEnvironmentVariable("QUARVEL_EXE"), qEnvironmentVariable("QUARVEL_SKINS"), {}};
 }
 
 std::string Program_Run::Prepare(const Source &source)

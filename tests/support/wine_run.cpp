@@ -1,25 +1,14 @@
 #include "support/wine_run.h"
 
-#include <cstdlib>
-
 #include <QDir>
 #include <QRegularExpression>
+#include <QtGlobal>
 
 namespace test_support {
 
-namespace {
-
-QString Environment(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value ? QString::fromLocal8Bit(value) : QString();
-}
-
-} // namespace
-
 Wine::Wine(const QString &prefix, const QString &home)
-    : loader_(Environment("QUARVEL_WINE")), server_(Environment("QUARVEL_WINESERVER")),
-      prefix_(prefix.isEmpty() ? Environment("WINEPREFIX") : prefix),
+    : loader_(qEnvironmentVariable("QUARVEL_WINE")), server_(qEnvironmentVariable("QUARVEL_WINESERVER")),
+      prefix_(prefix.isEmpty() ? qEnvironmentVariable("WINEPREFIX") : prefix),
       environment_(QProcessEnvironment::systemEnvironment())
 {
     environment_.insert("WINEPREFIX", prefix_);
