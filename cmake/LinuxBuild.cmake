@@ -44,6 +44,12 @@ if(BUILD_TESTING OR QUARVEL_BENCHMARKS)
 endif()
 if(BUILD_TESTING)
   add_subdirectory(tests)
+  # Each header of the program, the drawing programs and the test support
+  # compiles on its own (cmake/HeaderCheck.cmake).
+  include(cmake/HeaderCheck.cmake)
+  quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_settings quarvel_lang
+    quarvel_session quarvel_cli quarvel_ui quarvel_picture_drawing draw_skins
+    quarvel_test_plain quarvel_test_window quarvel_test_support)
 endif()
 if(QUARVEL_BENCHMARKS)
   find_package(benchmark REQUIRED)

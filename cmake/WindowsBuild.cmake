@@ -53,4 +53,10 @@ if(BUILD_TESTING)
   add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   add_subdirectory(tests/support)
   add_subdirectory(tests)
+  # The headers of the plain libraries, where Windows has sources of its
+  # own, compile on their own here too (cmake/HeaderCheck.cmake); the
+  # Linux build checks the rest.
+  include(cmake/HeaderCheck.cmake)
+  quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_settings quarvel_lang
+    quarvel_session quarvel_cli)
 endif()
