@@ -2,12 +2,26 @@
 # Builds Quarvel and runs every test: the whole suite in the normal build, the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # each fuzz target for a bounded time (20 s each unless QUARVEL_FUZZ_SECONDS
-# says), and the Windows build's suites under Wine.
+# says), and the Windows build's suites under Wine. Each stage says how long
+# it took, and the end of the run lists them all.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/tools/install-deps.sh" test
+. "$here/tools/stage-timer.sh"
+QUARVEL_STAGE_LOG=$(mktemp "${TMPDIR:-/tmp}/quarvel-stages.XXXXXX")
+export QUARVEL_STAGE_LOG
+started=$SECONDS
+summary() {
+  local status=$?
+  echo "test.sh: the stages of this run:" >&2
+  cat "$QUARVEL_STAGE_LOG" >&2
+  printf '%-34s %5d s\n' "all" $((SECONDS - started)) >&2
+  rm -f "$QUARVEL_STAGE_LOG"
+  exit "$status"
+}
+trap summary EXIT
+stage "packages" "$here/tools/install-deps.sh" test
 "$here/tools/build.sh" -DBUILD_TESTING=ON
-ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
+stage "tests in build/" ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
 "$here/tools/sanitize.sh"
 "$here/tools/fuzz.sh"
 "$here/tools/windows.sh"

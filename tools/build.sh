@@ -5,6 +5,7 @@
 # Without targets it builds everything the configuration holds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/tools/stage-timer.sh"
 options=()
 targets=()
 while [ $# -gt 0 ]; do
@@ -16,9 +17,9 @@ while [ $# -gt 0 ]; do
   options+=("$1")
   shift
 done
-cmake -S "$here" -B "$here/build" -G Ninja "${options[@]}"
+stage "configure build/" cmake -S "$here" -B "$here/build" -G Ninja "${options[@]}" >/dev/null
 if [ ${#targets[@]} -eq 0 ]; then
-  cmake --build "$here/build"
+  stage "build build/" cmake --build "$here/build"
 else
-  cmake --build "$here/build" --target "${targets[@]}"
+  stage "build build/ (${targets[*]})" cmake --build "$here/build" --target "${targets[@]}"
 fi

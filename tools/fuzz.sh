@@ -10,6 +10,7 @@
 # the input and the target's log are kept under build-fuzz/findings/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/tools/stage-timer.sh"
 seconds=${1:-${QUARVEL_FUZZ_SECONDS:-20}}
 if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
   echo "fuzz.sh: seconds per target must be a positive whole number, not '$seconds'" >&2
@@ -24,8 +25,8 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz.sh: clang++ is missing; tools/install-deps.sh installs it" >&2
   exit 2
 fi
-cmake -S "$here" -B "$build" -G Ninja -DQUARVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" --target "${targets[@]}"
+stage "configure build-fuzz/" cmake -S "$here" -B "$build" -G Ninja -DQUARVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+stage "build build-fuzz/" cmake --build "$build" --target "${targets[@]}"
 
 # The targets write many small files: memory-backed storage when there is some.
 scratch_base=${TMPDIR:-/tmp}
@@ -33,26 +34,31 @@ scratch_base=${TMPDIR:-/tmp}
 scratch=$(mktemp -d "$scratch_base/quarvel-fuzz-run.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-failed=0
-for target in "${targets[@]}"; do
-  work=$scratch/$target
-  mkdir -p "$work/tmp" "$findings/$target"
-  cp -R "$here/fuzz/corpus/$target" "$work/corpus"
-  log=$findings/$target/log.txt
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
-           -artifact_prefix="$findings/$target/" -print_final_stats=1)
-  [ -f "$here/fuzz/$target.dict" ] && options+=(-dict="$here/fuzz/$target.dict")
+# Each target in turn, for its time; the status says whether any failed.
+fuzz_each_target() {
+  local failed=0 target work log status runs inputs finding
+  local options
+  for target in "${targets[@]}"; do
+    work=$scratch/$target
+    mkdir -p "$work/tmp" "$findings/$target"
+    cp -R "$here/fuzz/corpus/$target" "$work/corpus"
+    log=$findings/$target/log.txt
+    options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
+             -artifact_prefix="$findings/$target/" -print_final_stats=1)
+    [ -f "$here/fuzz/$target.dict" ] && options+=(-dict="$here/fuzz/$target.dict")
 
-  status=0
-  TMPDIR=$work/tmp "$build/fuzz/$target" "${options[@]}" "$work/corpus" >"$log" 2>&1 || status=$?
-  runs=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 runs in \2 s/p' "$log" | tail -n 1)
-  inputs=$(find "$work/corpus" -type f | wc -l)
-  if [ "$status" -eq 0 ]; then
-    printf '%-16s ok      %s, corpus %s inputs\n' "$target" "${runs:-? runs}" "$inputs"
-  else
-    failed=1
-    finding=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
-    printf '%-16s FAILED  exit %s; input %s; log %s\n' "$target" "$status" "${finding:-none}" "$log"
-  fi
-done
-exit "$failed"
+    status=0
+    TMPDIR=$work/tmp "$build/fuzz/$target" "${options[@]}" "$work/corpus" >"$log" 2>&1 || status=$?
+    runs=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 runs in \2 s/p' "$log" | tail -n 1)
+    inputs=$(find "$work/corpus" -type f | wc -l)
+    if [ "$status" -eq 0 ]; then
+      printf '%-16s ok      %s, corpus %s inputs\n' "$target" "${runs:-? runs}" "$inputs"
+    else
+      failed=1
+      finding=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
+      printf '%-16s FAILED  exit %s; input %s; log %s\n' "$target" "$status" "${finding:-none}" "$log"
+    fi
+  done
+  return "$failed"
+}
+stage "fuzzing, ${seconds} s a target" fuzz_each_target

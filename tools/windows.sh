@@ -22,6 +22,7 @@
 # the outcome.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/tools/stage-timer.sh"
 build=$here/build-windows
 started=$SECONDS
 
@@ -67,11 +68,12 @@ fi
 # limit.
 "$wine" explorer.exe /desktop </dev/null >"$build/desktop.log" 2>&1 &
 
-qt_kit=$("$here/tools/qt-for-windows.sh")
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+stage "Qt for Windows" "$here/tools/qt-for-windows.sh" >"$build/qt-kit.txt"
+qt_kit=$(cat "$build/qt-kit.txt")
+stage "configure build-windows/" cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DQUARVEL_QT_KIT="$qt_kit" -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+stage "build build-windows/" cmake --build "$build"
+stage "tests under Wine" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 
 # The real program: its windows go to the suite's own X server, so the Wine
 # server and its desktop are started anew by the program, on that server.
@@ -79,21 +81,20 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 if [ ! -f "$here/build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$here/build" -G Ninja -DBUILD_TESTING=ON >/dev/null
 fi
-cmake --build "$here/build" --target x11_windows_program_test x11_windows_downloads_test \
+stage "build build/ (the Windows suites)" cmake --build "$here/build" --target x11_windows_program_test x11_windows_downloads_test \
   x11_windows_portable_test x11_windows_installer_test
 QUARVEL_WINDOWS_EXE=$build/Quarvel.exe QUARVEL_WINDOWS_SKINS=$build/Skins QUARVEL_WINE=$wine \
-  ctest --test-dir "$here/build" --output-on-failure -R '^x11_windows_program_test$'
+  stage "Quarvel.exe under Wine" ctest --test-dir "$here/build" --output-on-failure -R '^x11_windows_program_test$'
 
 # The downloads, and the suites that try them as a Windows user gets them.
-packaged=$SECONDS
-(cd "$build" && cpack >"$build/cpack.log" 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
+stage "cpack" bash -c 'cd "$1" && cpack >cpack.log 2>&1' cpack "$build" || { cat "$build/cpack.log" >&2; exit 1; }
 version=$(sed -nE 's/^set\(CPACK_PACKAGE_VERSION "([^"]*)"\)$/\1/p' "$build/CPackConfig.cmake")
 zip=$build/Quarvel-$version-windows-x64.zip
 setup=$build/Quarvel-$version-windows-x64-setup.exe
 echo "windows.sh: cpack made $(basename "$zip") ($(du -k "$zip" | cut -f1) KB) and $(basename "$setup")" \
-  "($(du -k "$setup" | cut -f1) KB) in $((SECONDS - packaged)) s" >&2
+  "($(du -k "$setup" | cut -f1) KB)" >&2
 rm -rf "$build/install-prefix"
 QUARVEL_WINDOWS_ZIP=$zip QUARVEL_WINDOWS_SETUP=$setup QUARVEL_WINDOWS_INSTALLED_EXE=$build/installed/Quarvel.exe \
 QUARVEL_WINDOWS_FRESH_PREFIX=$build/install-prefix QUARVEL_WINE=$wine QUARVEL_WINESERVER=$wineserver \
-  ctest --test-dir "$here/build" --output-on-failure \
+  stage "downloads under Wine" ctest --test-dir "$here/build" --output-on-failure \
     -R '^x11_windows_(downloads|portable|installer)_test$'
