@@ -45,5 +45,14 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+install() {
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+# The package lists the machine has are tried first, which spares reading
+# them anew (seconds of a newcomer's first minute); when they are missing or
+# older than the archive, the install fails before changing anything, and
+# runs again on fresh lists.
+if ! install 2>/dev/null; then
+  "${sudo[@]}" apt-get update
+  install
+fi
