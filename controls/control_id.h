@@ -10,8 +10,6 @@ namespace controls {
 // below both the language table and the window.
 #define QUARVEL_CONTROL_IDS(X) \
     X(Language_Button) \
-    X(French_Save_Picture) \
-    X(English_Save_Picture) \
     X(Directory_Panel) \
     X(Directory_Cancel_Button) \
     X(Directory_Ok_Button) \
@@ -22,8 +20,6 @@ namespace controls {
     X(Bottom_Preview) \
     X(Top_Preview) \
     X(Link_Button) \
-    X(Closed_Padlock_Picture) \
-    X(Open_Padlock_Picture) \
     X(Directory_Button) \
     X(Height_Group) \
     X(Full_Height_Option) \
@@ -56,10 +52,8 @@ namespace controls {
     X(Bottom_Next_Button) \
     X(Bottom_Heading) \
     X(Bottom_Name_Label) \
-    X(Height_Key_Button) \
     X(Hint_Label) \
-    X(Title_Label) \
-    X(Title_Shadow_Label)
+    X(Title_Label)
 
 enum class Control_Id {
 #define QUARVEL_CONTROL_ID(name) name,

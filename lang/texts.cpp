@@ -75,9 +75,6 @@ const std::vector<Text_Row> &Texts()
         {Id::Bottom_Preview, K::Accessible_Name, "Bottom part", "Partie basse"},
         {Id::Bottom_Preview, K::Accessible_Description, "The bottom picture of the chosen bottom skin",
          "L'image du bas du skin choisi pour le bas"},
-        {Id::Height_Key_Button, K::Accessible_Name, "Switch height", "Changer de hauteur"},
-        {Id::Height_Key_Button, K::Accessible_Description, "Switches between full and short height (Alt+Y)",
-         "Passe de la hauteur normale à la hauteur réduite et inversement (Alt+Y)"},
         {Id::Top_Prior_Button, K::Accessible_Description, "Chooses the previous top skin",
          "Choisit le skin précédent pour le haut"},
         {Id::Top_Next_Button, K::Accessible_Description, "Chooses the next top skin",
@@ -130,14 +127,6 @@ const std::vector<Message_Row> &Messages()
     return rows;
 }
 
-const std::vector<Picture_Row> &Pictures()
-{
-    static const std::vector<Picture_Row> rows = {
-        {controls::Control_Id::Save_Button, controls::Control_Id::English_Save_Picture, controls::Control_Id::French_Save_Picture},
-    };
-    return rows;
-}
-
 std::string_view Message_In(Message message, Language language)
 {
     for (const Message_Row &row : Messages()) {
@@ -186,11 +175,6 @@ std::string_view System_Error_In(int error, Language language)
 std::string_view Code_Of(Language language)
 {
     return Message_In(Message::Language_Code, language);
-}
-
-controls::Control_Id Picture_In(const Picture_Row &row, Language language)
-{
-    return language == Language::French ? row.french : row.english;
 }
 
 std::string_view Text_In(const Text_Row &row, Language language)

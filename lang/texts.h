@@ -67,17 +67,6 @@ std::string_view Code_Of(Language language);
 // system's own text, in English, is then said.
 std::string_view System_Error_In(int error, Language language);
 
-// A picture box that shows the picture of one of two stores, by language.
-struct Picture_Row {
-    controls::Control_Id target;
-    controls::Control_Id english;
-    controls::Control_Id french;
-};
-
-const std::vector<Picture_Row> &Pictures();
-
-controls::Control_Id Picture_In(const Picture_Row &row, Language language);
-
 // The language of a stored code: exactly "EN" is English, any other code
 // (also "en", "FR" or empty) French.
 Language Language_Of(std::string_view code);

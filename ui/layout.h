@@ -60,10 +60,6 @@ inline constexpr std::array<Control_Spec, controls::Control_Count> Controls = []
         //   background      fore          font                      border         flags                                pointer     picture
         {Id::Language_Button, "ChxLang",    K::Picture_Button, On_Window,          10200, 600,   510,  345,  true,  51, nullptr,
             System_Window,  System_Text,  Default_Font,             B::Line,       No_Flags,                            P::Default, pictures::Flag},
-        {Id::French_Save_Picture, "btnFR",      K::Picture_Box,    On_Window,          6200,  10680, 1800, 360,  false, 50, nullptr,
-            System_Window,  System_Text,  Default_Font,             B::None,       Unread,                              P::Default, pictures::Save_Button_Fr},
-        {Id::English_Save_Picture, "btnEN",      K::Picture_Box,    On_Window,          4200,  10680, 1800, 360,  false, 49, nullptr,
-            System_Window,  System_Text,  Default_Font,             B::None,       Unread,                              P::Default, pictures::Save_Button_En},
         {Id::Directory_Panel, "ChoixDir",   K::Picture_Box,    On_Window,          0,     1160,  5115, 7255, false, 42, nullptr,
             Lavender,       Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
         {Id::Directory_Cancel_Button, "Picture6",   K::Picture_Button, Id::Directory_Panel, 2800,  5200,  630,  360,  true,  47, nullptr,
@@ -84,10 +80,6 @@ inline constexpr std::array<Control_Spec, controls::Control_Count> Controls = []
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, pictures::Top_Face},
         {Id::Link_Button, "cadenas",    K::Picture_Button, On_Window,          5550,  3990,  750,  750,  true,  38, nullptr,
             System_Window,  System_Text,  Default_Font,             B::Line,       Sizes_To_Picture | Checkable,        P::Hand,    pictures::Padlock_Open},
-        {Id::Closed_Padlock_Picture, "cadf",       K::Picture_Box,    On_Window,          12300, 270,   750,  750,  true,  37, nullptr,
-            System_Window,  System_Text,  Default_Font,             B::Line,       Unread,                              P::Default, pictures::Padlock_Closed},
-        {Id::Open_Padlock_Picture, "cado",       K::Picture_Box,    On_Window,          11400, 270,   750,  750,  true,  36, nullptr,
-            System_Window,  System_Text,  Default_Font,             B::Line,       Sizes_To_Picture | Unread,           P::Default, pictures::Padlock_Open},
         {Id::Directory_Button, "Picture1",   K::Picture_Button, On_Window,          5700,  150,   960,  960,  true,  12, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Logo},
         {Id::Height_Group, "Frame4",     K::Frame,          On_Window,          5700,  1060,  4845, 450,  true,  31, nullptr,
@@ -152,14 +144,10 @@ inline constexpr std::array<Control_Spec, controls::Control_Count> Controls = []
             Transparent,    System_Text,  {Sans, 12, true},         B::None,       No_Flags,                            P::Default, nullptr},
         {Id::Bottom_Name_Label, "Label2",     K::Label,          Id::Bottom_Group,   300,   800,   1900, 285,  true,  11, "Classic",
             Default_Colour, Default_Colour, {Sans, 9.75, true},     B::Sunken,     No_Flags,                            P::Default, nullptr},
-        {Id::Height_Key_Button, "Alt_Y",      K::Command_Button, On_Window,          300,   780,   945,  885,  true,  1,  "&Y",
-            Default_Colour, Default_Colour, Default_Font,           B::Own,        Key_Only,                            P::Default, nullptr},
         {Id::Hint_Label, "Label11",    K::Label,          On_Window,          6710,  830,   1800, 255,  false, 48, "Change skins directory...",
             Pale_Yellow,    Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
         {Id::Title_Label, "Label5",     K::Label,          On_Window,          6800,  400,   3400, 400,  true,  15, "Korvex Skins Mixer",
             Transparent,    Default_Colour, {Sans, 18, true},       B::None,       No_Flags,                            P::Default, nullptr},
-        {Id::Title_Shadow_Label, "Label6",     K::Label,          On_Window,          6840,  440,   3400, 400,  true,  16, "Korvex Skins Mixer",
-            Transparent,    Grey,         {Sans, 18, true},         B::None,       Unread,                              P::Default, nullptr},
 
     }};
 }();
@@ -230,6 +218,14 @@ struct Window_Spec {
     int panel_left;
 };
 inline constexpr Window_Spec Window{"Korvex Skins Mixer", colours::Lavender, 15240, 8655, 10905, 5550};
+
+// The title's drop shadow, painted on the window behind every control: the
+// title's caption in its font, moved right and down by `offset` twips.
+struct Shadow_Spec {
+    int offset;
+    Colour colour;
+};
+inline constexpr Shadow_Spec Title_Shadow{40, colours::Grey};
 
 // The window frame assumed when the outer twips become the inner area: the
 // platform's real frame varies, so one nominal frame (borders of 4 pixels, a

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <QColor>
 #include <QFont>
 
@@ -21,9 +19,6 @@ namespace layout {
 // visibility; then stacks the controls of each container and orders the
 // focus by tab index.
 void Build(QWidget *window, Window_Controls &controls);
-
-// The identity Build gave a control; nullopt for a widget it did not build.
-std::optional<controls::Control_Id> Identity_Of(const QWidget *control);
 
 // Sets the caption of a label, a button or the text of a text field; a label
 // that sizes itself to its caption takes the new caption's size.

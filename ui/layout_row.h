@@ -69,11 +69,6 @@ enum Flag : unsigned {
     Accepts_Drops = 1u << 4,
     // A picture button that stays pressed or not: the padlock.
     Checkable = 1u << 5,
-    // Reached by its access key alone: it lies out of sight, so Tab passes it.
-    Key_Only = 1u << 6,
-    // Never seen by the user (a store out of sight, a label's drop shadow):
-    // assistive tools do not find it.
-    Unread = 1u << 7,
 };
 
 // The control that holds a control; none for a control on the window itself.

@@ -17,6 +17,7 @@
 #include "ui/surroundings.h"
 
 class QCloseEvent;
+class QPainter;
 class QPaintEvent;
 
 namespace ui {
@@ -69,6 +70,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void Paint_Title_Shadow(QPainter &painter) const;
+
     // What the session reports, shown.
     void Catalogue_Will_Change() override;
     void Catalogue_Changed() override;

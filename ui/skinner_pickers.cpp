@@ -5,14 +5,18 @@
 #include <utility>
 
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QListView>
 #include <QPoint>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include "ui/catalogue_model.h"
 #include "ui/control_geometry.h"
 #include "ui/display_name.h"
 #include "ui/layout_builder.h"
+#include "ui/picture_density.h"
+#include "ui/pictures/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/label.h"
@@ -60,7 +64,9 @@ void Skinner::Connect_Pickers()
         if (checked)
             session_.Set_Short_Height(false);
     });
-    connect(controls_.Height_Key_Button, &QPushButton::clicked, this, [this] { session_.Toggle_Height(); });
+    // Alt+Y switches the height wherever the focus is.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Y), this), &QShortcut::activated, this,
+            [this] { session_.Toggle_Height(); });
 }
 
 void Skinner::Catalogue_Will_Change()
@@ -105,7 +111,7 @@ void Skinner::Settled()
 void Skinner::Link_Changed(bool linked)
 {
     controls_.Link_Button->setChecked(linked);
-    controls_.Link_Button->Set_Picture((linked ? controls_.Closed_Padlock_Picture : controls_.Open_Padlock_Picture)->Picture());
+    controls_.Link_Button->Set_Picture(Window_Pixmap(linked ? pictures::Padlock_Closed : pictures::Padlock_Open));
 }
 
 void Skinner::Height_Changed(bool short_height)

@@ -281,17 +281,12 @@ TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
     picker->hidePopup();
 }
 
-// The title is read once, not again as its drop shadow; the stores out of
-// sight are not read at all; the preview's pictures are graphics.
+// The title is read once, not again as its drop shadow; the preview's
+// pictures are graphics.
 TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
 {
     const auto tree = Accessible_Tree(&Window());
     EXPECT_NE(tree.find(Controls().Title_Label), tree.end());
-    for (const ui::layout::Control_Spec &spec : ui::layout::Controls) {
-        if (spec.Has(ui::layout::Unread)) {
-            EXPECT_EQ(tree.count(Controls().Widget(spec.id)), 0u) << spec.name;
-        }
-    }
     int titles = 0;
     for (const auto &[object, node] : tree)
         titles += node->text(QAccessible::Name) == QStringLiteral("Korvex Skins Mixer") ? 1 : 0;

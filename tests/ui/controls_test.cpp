@@ -12,9 +12,10 @@
 #include "support/skin_window.h"
 #include "support/window_controls.h"
 #include "ui/layout.h"
+#include "ui/picture_density.h"
+#include "ui/pictures/pictures.h"
 #include "ui/skinner.h"
 #include "ui/widgets/label.h"
-#include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
 
 namespace {
@@ -94,12 +95,9 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
             break;
         }
     }
-    for (const lang::Picture_Row &row : lang::Pictures()) {
-        const auto *box = qobject_cast<const ui::Picture_Button *>(controls.Widget(row.target));
-        const auto *store = qobject_cast<const ui::Picture_Box *>(controls.Widget(lang::Picture_In(row, language)));
-        ASSERT_TRUE(box && store) << ui::layout::Row_Of(row.target).name;
-        EXPECT_EQ(box->Picture().toImage(), store->Picture().toImage()) << ui::layout::Row_Of(row.target).name;
-    }
+    const char *save_picture =
+        language == lang::Language::French ? pictures::Save_Button_Fr : pictures::Save_Button_En;
+    EXPECT_EQ(controls.Save_Button->Picture().toImage(), ui::Window_Pixmap(save_picture).toImage());
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Languages, ::testing::Values(lang::Language::English, lang::Language::French));

@@ -282,7 +282,6 @@ INSTANTIATE_TEST_SUITE_P(
         Surface_Case{"FicNom", nullptr, Effect::Unchanged},
         Surface_Case{"Picture2", nullptr, Effect::Unchanged},
         Surface_Case{"Label7", nullptr, Effect::Unchanged},
-        Surface_Case{"Label6", nullptr, Effect::Unchanged},
         Surface_Case{"ChxLang", nullptr, Effect::Unchanged},
         Surface_Case{"Picture3", nullptr, Effect::Unchanged},
         Surface_Case{"Label11", nullptr, Effect::Unchanged},
