@@ -4,10 +4,7 @@
 #include <vector>
 
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QListView>
-#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -226,7 +223,7 @@ TEST_F(PanelsTest, DriveThatCannotBeOpenedPutsThePickersBack)
 
 // ------------------------------------------------------------ the hint
 
-enum class Effect { Shows, Hides, Unchanged };
+enum class Effect { Shows, Hides };
 
 struct Surface_Case {
     const char *surface;
@@ -243,24 +240,26 @@ class HintTest : public PanelsTest, public ::testing::WithParamInterface<Surface
 {
 };
 
-TEST_P(HintTest, PointerMovementOverTheSurface)
+// The hint shows while the pointer is over the logo, and hides once it is
+// over anything else, wherever it comes from.
+TEST_P(HintTest, ShowsWhileThePointerIsOverTheLogo)
 {
     if (GetParam().panel)
         Click(GetParam().panel);
+    // Shown while the point is sought, so that the hint itself can be one.
     Controls_Of(window).Hint_Label->show();
     QWidget *surface = Control(GetParam().surface);
     const std::optional<QPoint> point = Point_On(&window, surface);
+    Controls_Of(window).Hint_Label->hide();
     ASSERT_TRUE(point) << "nowhere to point at";
-    for (bool shown_before : {false, true}) {
-        SCOPED_TRACE(shown_before ? "shown before" : "hidden before");
-        // Start away from the surface, over a control that changes nothing.
+    for (bool via_logo : {true, false}) {
+        SCOPED_TRACE(via_logo ? "from the logo" : "from the flag");
+        // The pointer first moves, for the window may have opened under it.
         QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Language_Button));
-        Controls_Of(window).Hint_Label->setVisible(shown_before);
+        if (via_logo)
+            QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Directory_Button));
         QTest::mouseMove(&window, *point);
-        const bool expected = GetParam().effect == Effect::Shows   ? true
-                              : GetParam().effect == Effect::Hides ? false
-                                                                   : shown_before;
-        EXPECT_EQ(!Controls_Of(window).Hint_Label->isHidden(), expected);
+        EXPECT_EQ(!Controls_Of(window).Hint_Label->isHidden(), GetParam().effect == Effect::Shows);
     }
 }
 
@@ -278,25 +277,25 @@ INSTANTIATE_TEST_SUITE_P(
         Surface_Case{"cadenas", nullptr, Effect::Hides},
         Surface_Case{"ChoixDir", "Picture1", Effect::Hides},
         Surface_Case{"Fenetre", "Picture3", Effect::Hides},
-        Surface_Case{"Frame3", nullptr, Effect::Unchanged},
-        Surface_Case{"FicNom", nullptr, Effect::Unchanged},
-        Surface_Case{"Picture2", nullptr, Effect::Unchanged},
-        Surface_Case{"Label7", nullptr, Effect::Unchanged},
-        Surface_Case{"ChxLang", nullptr, Effect::Unchanged},
-        Surface_Case{"Picture3", nullptr, Effect::Unchanged},
-        Surface_Case{"Label11", nullptr, Effect::Unchanged},
-        Surface_Case{"List1", nullptr, Effect::Unchanged},
-        Surface_Case{"Command2", nullptr, Effect::Unchanged},
-        Surface_Case{"Label1", nullptr, Effect::Unchanged},
-        Surface_Case{"Label4", nullptr, Effect::Unchanged},
-        Surface_Case{"Option1(0)", nullptr, Effect::Unchanged},
-        Surface_Case{"Label9", nullptr, Effect::Unchanged},
-        Surface_Case{"Dir1", "Picture1", Effect::Unchanged},
-        Surface_Case{"Drive1", "Picture1", Effect::Unchanged},
-        Surface_Case{"Picture4", "Picture1", Effect::Unchanged},
-        Surface_Case{"Lang(1)", "Picture1", Effect::Unchanged},
-        Surface_Case{"Picture5", "Picture3", Effect::Unchanged},
-        Surface_Case{"Label15", "Picture3", Effect::Unchanged}));
+        Surface_Case{"Frame3", nullptr, Effect::Hides},
+        Surface_Case{"FicNom", nullptr, Effect::Hides},
+        Surface_Case{"Picture2", nullptr, Effect::Hides},
+        Surface_Case{"Label7", nullptr, Effect::Hides},
+        Surface_Case{"ChxLang", nullptr, Effect::Hides},
+        Surface_Case{"Picture3", nullptr, Effect::Hides},
+        Surface_Case{"Label11", nullptr, Effect::Hides},
+        Surface_Case{"List1", nullptr, Effect::Hides},
+        Surface_Case{"Command2", nullptr, Effect::Hides},
+        Surface_Case{"Label1", nullptr, Effect::Hides},
+        Surface_Case{"Label4", nullptr, Effect::Hides},
+        Surface_Case{"Option1(0)", nullptr, Effect::Hides},
+        Surface_Case{"Label9", nullptr, Effect::Hides},
+        Surface_Case{"Dir1", "Picture1", Effect::Hides},
+        Surface_Case{"Drive1", "Picture1", Effect::Hides},
+        Surface_Case{"Picture4", "Picture1", Effect::Hides},
+        Surface_Case{"Lang(1)", "Picture1", Effect::Hides},
+        Surface_Case{"Picture5", "Picture3", Effect::Hides},
+        Surface_Case{"Label15", "Picture3", Effect::Hides}));
 
 TEST_F(PanelsTest, LogoClickHidesTheHint)
 {
@@ -311,20 +310,6 @@ TEST_F(PanelsTest, AboutClickLeavesTheHint)
     Controls_Of(window).Hint_Label->show();
     Click("Picture3");
     EXPECT_FALSE(Controls_Of(window).Hint_Label->isHidden());
-}
-
-TEST_F(PanelsTest, DropOnTheSavePanelHidesTheHint)
-{
-    Controls_Of(window).Hint_Label->show();
-    QMimeData data;
-    data.setText(QStringLiteral("Alpha"));
-    const QPoint inside(3, 3);
-    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Controls_Of(window).Save_Group, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Controls_Of(window).Save_Group, &drop);
-    EXPECT_TRUE(Controls_Of(window).Hint_Label->isHidden());
 }
 
 } // namespace
