@@ -105,7 +105,7 @@ const std::vector<Message_Row> &Messages()
 {
     static const std::vector<Message_Row> rows = {
         {Message::Language_Code, "EN", "FR"},
-        {Message::Save_Question, "Save new skin as ", "Enregistrer sous "},
+        {Message::Save_Question, "Save new skin as %1 ?", "Enregistrer sous %1 ?"},
         {Message::Name_Taken, "Sorry ! But this skin already exist !", "Désolé ! Mais ce skin existe déjà !"},
         // A skin name is one file name: the save refuses a name with a
         // separator. The mark stands for the characters the system's rule
@@ -115,14 +115,19 @@ const std::vector<Message_Row> &Messages()
         // Heads the list of the new skin's files that a save could not write.
         {Message::Written_In_Part, "The new skin could not be written whole:",
          "Le nouveau skin n'a pas pu être écrit en entier :"},
-        // Heads the file in the way of a new skin's picture, and why.
-        {Message::Name_Blocked, "Sorry ! But this skin name cannot be used:",
-         "Désolé ! Mais ce nom de skin ne peut pas être utilisé :"},
+        // The file in the way of a new skin's picture, and why.
+        {Message::Name_Blocked, "Sorry ! But this skin name cannot be used:\n%1 : %2",
+         "Désolé ! Mais ce nom de skin ne peut pas être utilisé :\n%1 : %2"},
+        // A line of the list under Written_In_Part: the file, and why; or the
+        // file, the file whose failure kept it from being written, and why.
+        {Message::Unwritten_File, "%1 : %2", "%1 : %2"},
+        {Message::Unwritten_File_Through, "%1 (%2) : %3", "%1 (%2) : %3"},
         {Message::Broken_Link, "Broken symbolic link", "Lien symbolique brisé"},
         {Message::Not_A_Regular_File, "Not a regular file", "N'est pas un fichier ordinaire"},
-        // Before the reason: the file is whole, but may not survive a power cut.
-        {Message::Not_Flushed, "written, but its folder could not be flushed to disk:",
-         "écrit, mais son dossier n'a pas pu être enregistré sur le disque :"},
+        // Why, with the system's reason: the file is whole, but may not
+        // survive a power cut.
+        {Message::Not_Flushed, "written, but its folder could not be flushed to disk: %1",
+         "écrit, mais son dossier n'a pas pu être enregistré sur le disque : %1"},
     };
     return rows;
 }

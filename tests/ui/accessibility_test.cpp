@@ -370,8 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
             Press_Case{"Save", Panel::None, controls::Control_Id::Save_Button,
                        [](Skin_Window &skins) {
                            return skins.messages.size() == 1 && skins.messages[0].title == "Confirmation"
-                                  && skins.messages[0].prompt.startsWith(
-                                      Message_Text(skins.Window(), lang::Message::Save_Question));
+                                  && skins.messages[0].prompt
+                                         == Message_Text(skins.Window(), lang::Message::Save_Question)
+                                                .arg(QStringLiteral("Mixed_001"));
                        }},
             Press_Case{"Logo", Panel::None, controls::Control_Id::Directory_Button,
                        [](Skin_Window &skins) { return Shown(skins, controls::Control_Id::Directory_Panel); }},
