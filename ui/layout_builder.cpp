@@ -165,7 +165,7 @@ template <> Drive_Picker *Make<Kind::Drive_Picker>(const Control_Spec &, QWidget
     return new Drive_Picker(container);
 }
 
-template <> Directory_Picker *Make<Kind::Dir_Picker>(const Control_Spec &, QWidget *container)
+template <> Directory_Picker *Make<Kind::Directory_Picker>(const Control_Spec &, QWidget *container)
 {
     return new Directory_Picker(container);
 }
@@ -193,7 +193,7 @@ template <typename Box> void Set_Picture(Box *box, const Control_Spec &spec)
 // What every control takes from its row, whatever its kind.
 void Finish(QWidget *control, const Control_Spec &spec)
 {
-    control->setObjectName(QString::fromUtf8(spec.name));
+    control->setObjectName(QString::fromUtf8(::controls::Name_Of(spec.id)));
     // Every control gets its own mouse events; none pass on to its container.
     control->setAttribute(Qt::WA_NoMousePropagation);
     control->setFont(Font_Of(spec.font));

@@ -14,7 +14,7 @@ namespace ui {
 namespace layout {
 
 // Builds every control of the layout table into `window`, each filed in
-// `controls` under its identity and named by its control name (objectName,
+// `controls` under its identity and named by it (objectName,
 // for accessibility and tests), placed in twips, with its look, pointer and
 // visibility; then stacks the controls of each container and orders the
 // focus by tab index.

@@ -22,7 +22,7 @@ enum class Kind {
     Option_Button,
     Text_Field,
     Drive_Picker,
-    Dir_Picker,
+    Directory_Picker,
 };
 
 // The kinds that hold other controls.
@@ -77,7 +77,6 @@ inline constexpr Container On_Window = std::nullopt;
 
 struct Control_Spec {
     controls::Control_Id id;
-    const char *name; // the control's name, e.g. "Lang(1)", "Option1(0)"
     Kind kind;
     Container container;
     int left, top, width, height; // twips, as stored

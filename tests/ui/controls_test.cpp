@@ -52,13 +52,13 @@ TEST_F(Controls, EveryRowOfTheLayoutIsOneControlInItsContainer)
     std::set<int> identities;
     std::set<const QWidget *> built;
     for (const ui::layout::Control_Spec &spec : ui::layout::Controls) {
-        EXPECT_TRUE(identities.insert(static_cast<int>(spec.id)).second) << spec.name << " twice";
+        EXPECT_TRUE(identities.insert(static_cast<int>(spec.id)).second) << ::controls::Name_Of(spec.id) << " twice";
         const QWidget *control = Controls_Of(window).Widget(spec.id);
-        ASSERT_NE(control, nullptr) << spec.name;
-        EXPECT_TRUE(built.insert(control).second) << spec.name << " shares a control";
-        EXPECT_EQ(control->objectName(), QString::fromUtf8(spec.name));
-        const char *container = spec.container ? ui::layout::Row_Of(*spec.container).name : ui::layout::Window_Name;
-        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(container)) << spec.name;
+        ASSERT_NE(control, nullptr) << ::controls::Name_Of(spec.id);
+        EXPECT_TRUE(built.insert(control).second) << ::controls::Name_Of(spec.id) << " shares a control";
+        EXPECT_EQ(control->objectName(), QString::fromUtf8(::controls::Name_Of(spec.id)));
+        const char *container = spec.container ? ::controls::Name_Of(*spec.container) : ui::layout::Window_Name;
+        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(container)) << ::controls::Name_Of(spec.id);
         EXPECT_EQ(&ui::layout::Row_Of(spec.id), &spec);
     }
     EXPECT_EQ(identities.size(), static_cast<std::size_t>(controls::Control_Count));
@@ -82,7 +82,7 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
     for (const lang::Text_Row &row : lang::Texts()) {
         const QWidget *control = controls.Widget(row.target);
         const QString text = Qt_Text(lang::Text_In(row, language));
-        const char *name = ui::layout::Row_Of(row.target).name;
+        const char *name = ::controls::Name_Of(row.target);
         switch (row.kind) {
         case lang::Target_Kind::Caption:
             EXPECT_EQ(Caption_Of(control).toStdString(), text.toStdString()) << name;
