@@ -1,8 +1,6 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include <QMessageBox>
 #include <QString>
@@ -82,7 +80,6 @@ private:
     void Height_Changed(bool short_height) override;
     void Language_Changed(lang::Language language) override;
     void Mix_Starting() override;
-    void Settled() override;
 
     // Start-up and shutdown
     void Centre_On_Screen();
@@ -119,7 +116,6 @@ private:
     Catalogue_Model *catalogue_ = nullptr;
     std::unique_ptr<Preview_Picture> top_preview_;
     std::unique_ptr<Preview_Picture> bottom_preview_;
-    std::optional<std::pair<std::string, std::string>> pending_preview_; // top, bottom
     layout::Twips_Rect outer_;
 };
 

@@ -90,20 +90,9 @@ void Skinner::Name_Changed(Side side, const std::string &name)
     layout::Set_Caption(side == Side::Top ? controls_.Top_Name_Label : controls_.Bottom_Name_Label, Display_Name(name));
 }
 
-// One action may ask for the preview several times (a linked step asks three
-// times, a save five); the pictures of the last request are the ones shown,
-// read from the disk once the action is over.
+// A picture that cannot be loaded leaves the box's previous picture.
 void Skinner::Preview_Requested(const std::string &top_path, const std::string &bottom_path)
 {
-    pending_preview_ = {top_path, bottom_path};
-}
-
-// A picture that cannot be loaded leaves the box's previous picture.
-void Skinner::Settled()
-{
-    if (!pending_preview_)
-        return;
-    const auto [top_path, bottom_path] = *std::exchange(pending_preview_, std::nullopt);
     top_preview_->Show(top_path);
     bottom_preview_->Show(bottom_path);
 }
