@@ -4,14 +4,12 @@ namespace controls {
 
 // Every control of the window, in the layout's stored order, each named by
 // what it does. This list only names them: the layout table (ui/layout.h)
-// gives each identity its one row (control name, kind and so class,
-// container, place and look), the language table changes a control through
+// gives each identity its one row (kind and so class, container, place and
+// look), the language table changes a control through
 // its identity, and the window holds it in a member of that name. Plain C++,
 // below both the language table and the window.
 #define QUARVEL_CONTROL_IDS(X) \
     X(Language_Button) \
-    X(French_Save_Picture) \
-    X(English_Save_Picture) \
     X(Directory_Panel) \
     X(Directory_Cancel_Button) \
     X(Directory_Ok_Button) \
@@ -22,8 +20,6 @@ namespace controls {
     X(Bottom_Preview) \
     X(Top_Preview) \
     X(Link_Button) \
-    X(Closed_Padlock_Picture) \
-    X(Open_Padlock_Picture) \
     X(Directory_Button) \
     X(Height_Group) \
     X(Full_Height_Option) \
@@ -56,16 +52,27 @@ namespace controls {
     X(Bottom_Next_Button) \
     X(Bottom_Heading) \
     X(Bottom_Name_Label) \
-    X(Height_Key_Button) \
     X(Hint_Label) \
-    X(Title_Label) \
-    X(Title_Shadow_Label)
+    X(Title_Label)
 
 enum class Control_Id {
 #define QUARVEL_CONTROL_ID(name) name,
     QUARVEL_CONTROL_IDS(QUARVEL_CONTROL_ID)
 #undef QUARVEL_CONTROL_ID
 };
+
+// The name of each identity as written above: the control's object name in
+// the window, by which tests and tools find it.
+inline constexpr const char *Control_Names[] = {
+#define QUARVEL_CONTROL_NAME(name) #name,
+    QUARVEL_CONTROL_IDS(QUARVEL_CONTROL_NAME)
+#undef QUARVEL_CONTROL_NAME
+};
+
+constexpr const char *Name_Of(Control_Id id)
+{
+    return Control_Names[static_cast<int>(id)];
+}
 
 inline constexpr int Control_Count = 0
 #define QUARVEL_CONTROL_COUNT(name) +1

@@ -75,9 +75,6 @@ const std::vector<Text_Row> &Texts()
         {Id::Bottom_Preview, K::Accessible_Name, "Bottom part", "Partie basse"},
         {Id::Bottom_Preview, K::Accessible_Description, "The bottom picture of the chosen bottom skin",
          "L'image du bas du skin choisi pour le bas"},
-        {Id::Height_Key_Button, K::Accessible_Name, "Switch height", "Changer de hauteur"},
-        {Id::Height_Key_Button, K::Accessible_Description, "Switches between full and short height (Alt+Y)",
-         "Passe de la hauteur normale à la hauteur réduite et inversement (Alt+Y)"},
         {Id::Top_Prior_Button, K::Accessible_Description, "Chooses the previous top skin",
          "Choisit le skin précédent pour le haut"},
         {Id::Top_Next_Button, K::Accessible_Description, "Chooses the next top skin",
@@ -108,7 +105,7 @@ const std::vector<Message_Row> &Messages()
 {
     static const std::vector<Message_Row> rows = {
         {Message::Language_Code, "EN", "FR"},
-        {Message::Save_Question, "Save new skin as ", "Enregistrer sous "},
+        {Message::Save_Question, "Save new skin as %1 ?", "Enregistrer sous %1 ?"},
         {Message::Name_Taken, "Sorry ! But this skin already exist !", "Désolé ! Mais ce skin existe déjà !"},
         // A skin name is one file name: the save refuses a name with a
         // separator. The mark stands for the characters the system's rule
@@ -118,22 +115,19 @@ const std::vector<Message_Row> &Messages()
         // Heads the list of the new skin's files that a save could not write.
         {Message::Written_In_Part, "The new skin could not be written whole:",
          "Le nouveau skin n'a pas pu être écrit en entier :"},
-        // Heads the file in the way of a new skin's picture, and why.
-        {Message::Name_Blocked, "Sorry ! But this skin name cannot be used:",
-         "Désolé ! Mais ce nom de skin ne peut pas être utilisé :"},
+        // The file in the way of a new skin's picture, and why.
+        {Message::Name_Blocked, "Sorry ! But this skin name cannot be used:\n%1 : %2",
+         "Désolé ! Mais ce nom de skin ne peut pas être utilisé :\n%1 : %2"},
+        // A line of the list under Written_In_Part: the file, and why; or the
+        // file, the file whose failure kept it from being written, and why.
+        {Message::Unwritten_File, "%1 : %2", "%1 : %2"},
+        {Message::Unwritten_File_Through, "%1 (%2) : %3", "%1 (%2) : %3"},
         {Message::Broken_Link, "Broken symbolic link", "Lien symbolique brisé"},
         {Message::Not_A_Regular_File, "Not a regular file", "N'est pas un fichier ordinaire"},
-        // Before the reason: the file is whole, but may not survive a power cut.
-        {Message::Not_Flushed, "written, but its folder could not be flushed to disk:",
-         "écrit, mais son dossier n'a pas pu être enregistré sur le disque :"},
-    };
-    return rows;
-}
-
-const std::vector<Picture_Row> &Pictures()
-{
-    static const std::vector<Picture_Row> rows = {
-        {controls::Control_Id::Save_Button, controls::Control_Id::English_Save_Picture, controls::Control_Id::French_Save_Picture},
+        // Why, with the system's reason: the file is whole, but may not
+        // survive a power cut.
+        {Message::Not_Flushed, "written, but its folder could not be flushed to disk: %1",
+         "écrit, mais son dossier n'a pas pu être enregistré sur le disque : %1"},
     };
     return rows;
 }
@@ -186,11 +180,6 @@ std::string_view System_Error_In(int error, Language language)
 std::string_view Code_Of(Language language)
 {
     return Message_In(Message::Language_Code, language);
-}
-
-controls::Control_Id Picture_In(const Picture_Row &row, Language language)
-{
-    return language == Language::French ? row.french : row.english;
 }
 
 std::string_view Text_In(const Text_Row &row, Language language)

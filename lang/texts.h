@@ -32,17 +32,21 @@ const std::vector<Text_Row> &Texts();
 
 std::string_view Text_In(const Text_Row &row, Language language);
 
-// The window's own texts: the language code and the messages.
+// The window's own texts: the language code and the messages. A message
+// that names a file or a reason holds it as a placeholder (%1, %2, ...),
+// which the window fills in.
 enum class Message {
     Language_Code,
-    Save_Question,      // the save question, before the name
-    Name_Taken,         // refusal: the name is taken
-    Not_A_Skin_Name,    // refusal: not a skin name; holds Refused_Characters_Mark
-    Written_In_Part,    // a save that could not write all the files of the new skin
-    Name_Blocked,       // refusal: something of a picture's name is there that is no readable picture
-    Broken_Link,        // why: a symbolic link to nothing
-    Not_A_Regular_File, // why: a FIFO, a socket or a device
-    Not_Flushed,        // a new file in place whose folder could not be flushed to disk
+    Save_Question,          // the save question: %1 the name
+    Name_Taken,             // refusal: the name is taken
+    Not_A_Skin_Name,        // refusal: not a skin name; holds Refused_Characters_Mark
+    Written_In_Part,        // heads the files of the new skin a save could not write
+    Unwritten_File,         // %1 a file not written, %2 why
+    Unwritten_File_Through, // %1 a file not written, %2 the file that failed, %3 why
+    Name_Blocked,           // refusal: %1 a file of a picture's name that is no readable picture, %2 why
+    Broken_Link,            // why: a symbolic link to nothing
+    Not_A_Regular_File,     // why: a FIFO, a socket or a device
+    Not_Flushed,            // why: a new file in place whose folder could not be flushed to disk; %1 the system's reason
 };
 
 struct Message_Row {
@@ -66,17 +70,6 @@ std::string_view Code_Of(Language language);
 // French for the French window. Empty in English and for other errors: the
 // system's own text, in English, is then said.
 std::string_view System_Error_In(int error, Language language);
-
-// A picture box that shows the picture of one of two stores, by language.
-struct Picture_Row {
-    controls::Control_Id target;
-    controls::Control_Id english;
-    controls::Control_Id french;
-};
-
-const std::vector<Picture_Row> &Pictures();
-
-controls::Control_Id Picture_In(const Picture_Row &row, Language language);
 
 // The language of a stored code: exactly "EN" is English, any other code
 // (also "en", "FR" or empty) French.

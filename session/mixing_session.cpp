@@ -17,6 +17,11 @@ Side Other(Side side)
     return side == Side::Top ? Side::Bottom : Side::Top;
 }
 
+int Index_Of(Side side)
+{
+    return side == Side::Top ? 0 : 1;
+}
+
 } // namespace
 
 const std::string &Mixing_Session::Item(int index) const
@@ -49,7 +54,7 @@ void Mixing_Session::Read_Settings(const std::string &path)
 void Mixing_Session::Apply_Stored_Language()
 {
     const Operation operation(*this);
-    listener_->Language_Changed(language_);
+    changes_.language = true;
 }
 
 bool Mixing_Session::Write_Settings(const settings::Settings_Place &place) const
@@ -63,7 +68,7 @@ void Mixing_Session::Switch_Language()
 {
     const Operation operation(*this);
     language_ = lang::Other(language_);
-    listener_->Language_Changed(language_);
+    changes_.language = true;
 }
 
 void Mixing_Session::Reload_Catalogue()
@@ -90,7 +95,7 @@ void Mixing_Session::Select(Side side, int index)
     if (index == picker.selected || index < -1 || index >= static_cast<int>(catalogue_.size()))
         return;
     picker.selected = index;
-    listener_->Selection_Changed(side, index);
+    changes_.selection[Index_Of(side)] = true;
     Set_Name(side, Item(index));
     if (linked_)
         Select(Other(side), picker.selected);
@@ -128,7 +133,7 @@ void Mixing_Session::Toggle_Link()
 {
     const Operation operation(*this);
     linked_ = !linked_;
-    listener_->Link_Changed(linked_);
+    changes_.link = true;
 }
 
 // Choosing the height already shown changes nothing.
@@ -138,7 +143,7 @@ void Mixing_Session::Set_Short_Height(bool short_height)
     if (short_height == short_height_)
         return;
     short_height_ = short_height;
-    listener_->Height_Changed(short_height_);
+    changes_.height = true;
 }
 
 void Mixing_Session::Toggle_Height()
@@ -146,20 +151,42 @@ void Mixing_Session::Toggle_Height()
     Set_Short_Height(!short_height_);
 }
 
-// Each picture is found with its suffix in any letter case (CLASSIC2.BMP is
-// listed as "CLASSIC").
 void Mixing_Session::Request_Preview()
 {
     const Operation operation(*this);
-    listener_->Preview_Requested(
-        skins::Skin_Path_To_Read(directory_, Item(top_.selected), skins::Suffix_Top),
-        skins::Skin_Path_To_Read(directory_, Item(bottom_.selected), skins::Suffix_Bottom));
+    changes_.preview = true;
 }
 
 void Mixing_Session::Set_Name(Side side, const std::string &name)
 {
     Of(side).name = name;
-    listener_->Name_Changed(side, name);
+    changes_.name[Index_Of(side)] = true;
+}
+
+// What the listener does with a report may start another operation; what
+// that one changes is reported in turn. Each picture of the preview is found
+// with its suffix in any letter case (CLASSIC2.BMP is listed as "CLASSIC").
+void Mixing_Session::Report_Changes()
+{
+    while (changes_.Any()) {
+        const Changes changes = std::exchange(changes_, Changes{});
+        if (changes.language)
+            listener_->Language_Changed(language_);
+        if (changes.height)
+            listener_->Height_Changed(short_height_);
+        if (changes.link)
+            listener_->Link_Changed(linked_);
+        for (Side side : {Side::Top, Side::Bottom}) {
+            if (changes.selection[Index_Of(side)])
+                listener_->Selection_Changed(side, Of(side).selected);
+            if (changes.name[Index_Of(side)])
+                listener_->Name_Changed(side, Of(side).name);
+        }
+        if (changes.preview)
+            listener_->Preview_Requested(
+                skins::Skin_Path_To_Read(directory_, Item(top_.selected), skins::Suffix_Top),
+                skins::Skin_Path_To_Read(directory_, Item(bottom_.selected), skins::Suffix_Bottom));
+    }
 }
 
 Save_Result Mixing_Session::Save(const std::string &typed_name, const std::function<void()> &yield)

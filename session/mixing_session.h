@@ -42,10 +42,6 @@ public:
     // A save passed its checks and starts writing files. It may still be
     // refused, when another save takes the name first.
     virtual void Mix_Starting() {}
-    // The outermost operation is over: what it reported stands until the
-    // next one. One action may ask for the preview several times; only the
-    // last request is what the user gets to see.
-    virtual void Settled() {}
 };
 
 // Why a save was refused, and a file of the new skin that it could not
@@ -146,16 +142,35 @@ private:
     void Set_Name(Side side, const std::string &name);
     void Step(Side side, int step);
     void Select_Skin(Side side, const std::string &name);
+    void Report_Changes();
 
-    // Held by every operation; the outermost one reports Settled as it ends.
+    // What the operations under way changed and have yet to report.
+    struct Changes {
+        bool selection[2] = {false, false}; // by side: top, bottom
+        bool name[2] = {false, false};
+        bool preview = false;
+        bool link = false;
+        bool height = false;
+        bool language = false;
+
+        bool Any() const
+        {
+            return selection[0] || selection[1] || name[0] || name[1] || preview || link || height || language;
+        }
+    };
+
+    // Held by every operation. One action's handling runs operations inside
+    // one another; the outermost one reports, as it ends, each thing they
+    // changed once, as it stands then.
     class Operation
     {
     public:
         explicit Operation(Mixing_Session &session) : session_(session) { ++session_.depth_; }
         ~Operation()
         {
-            if (--session_.depth_ == 0)
-                session_.listener_->Settled();
+            if (session_.depth_ == 1)
+                session_.Report_Changes();
+            --session_.depth_;
         }
         Operation(const Operation &) = delete;
         Operation &operator=(const Operation &) = delete;
@@ -173,6 +188,7 @@ private:
     bool short_height_ = false;
     lang::Language language_ = lang::Language::French;
     int depth_ = 0;
+    Changes changes_;
     Listener silent_;
     Listener *listener_ = &silent_;
 };

@@ -1,7 +1,5 @@
 #include "ui/accessibility.h"
 
-#include <optional>
-
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,8 +9,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "ui/layout.h"
-#include "ui/layout_builder.h"
 #include "ui/skinner.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/frame.h"
@@ -23,25 +19,19 @@ namespace ui {
 namespace accessibility {
 namespace {
 
-bool Is_Unread(const QWidget *control)
-{
-    const std::optional<controls::Control_Id> id = layout::Identity_Of(control);
-    return id && layout::Row_Of(*id).Has(layout::Unread);
-}
-
 QList<QWidget *> Read_Children(const QWidget *container)
 {
     QList<QWidget *> children;
     for (QObject *child : container->children()) {
         auto *control = qobject_cast<QWidget *>(child);
-        if (control && !control->isWindow() && !Is_Unread(control))
+        if (control && !control->isWindow())
             children.append(control);
     }
     return children;
 }
 
 // A control that holds others, of a role of its own, whose children are the
-// controls it holds less those the user never sees.
+// controls it holds.
 class Container : public QAccessibleWidget
 {
 public:

@@ -28,7 +28,7 @@ template <> struct Class_Of<layout::Kind::Command_Button> { using type = Command
 template <> struct Class_Of<layout::Kind::Option_Button> { using type = QRadioButton; };
 template <> struct Class_Of<layout::Kind::Text_Field> { using type = QLineEdit; };
 template <> struct Class_Of<layout::Kind::Drive_Picker> { using type = Drive_Picker; };
-template <> struct Class_Of<layout::Kind::Dir_Picker> { using type = Directory_Picker; };
+template <> struct Class_Of<layout::Kind::Directory_Picker> { using type = Directory_Picker; };
 
 // The class of the control of an identity, as its layout row's kind gives it.
 template <controls::Control_Id id> using Control_Class = typename Class_Of<layout::Row_Of(id).kind>::type;

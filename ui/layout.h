@@ -15,8 +15,10 @@ namespace ui {
 // order, which is the stored order, each container before the controls it
 // holds. That order is also the stacking order (first in front, labels
 // behind the other controls of their container). A row gives the control's
-// identity, its name, its kind (and so its class), its container, its place
-// in twips and its look; ui/layout_builder.h builds the window from it.
+// identity (which names it), its kind (and so its class), its container,
+// its place in twips and its look; ui/layout_builder.h builds the window from
+// it. A caption that follows the language is the language table's alone: the
+// window shows it once the language is applied, before it is first shown.
 namespace layout {
 
 inline constexpr const char *Window_Name = "Skinner";
@@ -56,110 +58,98 @@ inline constexpr const char *Credit_Line = "Quarvel\nQt 6 Widgets";
 inline constexpr std::array<Control_Spec, controls::Control_Count> Controls = [] {
     using namespace table;
     return std::array<Control_Spec, controls::Control_Count>{{
-        // identity, name  kind               container           left   top    width height visible tab caption
+        // identity, kind               container           left   top    width height visible tab caption
         //   background      fore          font                      border         flags                                pointer     picture
-        {Id::Language_Button, "ChxLang",    K::Picture_Button, On_Window,          10200, 600,   510,  345,  true,  51, nullptr,
+        {Id::Language_Button, K::Picture_Button, On_Window,          10200, 600,   510,  345,  true,  51, nullptr,
             System_Window,  System_Text,  Default_Font,             B::Line,       No_Flags,                            P::Default, pictures::Flag},
-        {Id::French_Save_Picture, "btnFR",      K::Picture_Box,    On_Window,          6200,  10680, 1800, 360,  false, 50, nullptr,
-            System_Window,  System_Text,  Default_Font,             B::None,       Unread,                              P::Default, pictures::Save_Button_Fr},
-        {Id::English_Save_Picture, "btnEN",      K::Picture_Box,    On_Window,          4200,  10680, 1800, 360,  false, 49, nullptr,
-            System_Window,  System_Text,  Default_Font,             B::None,       Unread,                              P::Default, pictures::Save_Button_En},
-        {Id::Directory_Panel, "ChoixDir",   K::Picture_Box,    On_Window,          0,     1160,  5115, 7255, false, 42, nullptr,
+        {Id::Directory_Panel, K::Picture_Box,    On_Window,          0,     1160,  5115, 7255, false, 42, nullptr,
             Lavender,       Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
-        {Id::Directory_Cancel_Button, "Picture6",   K::Picture_Button, Id::Directory_Panel, 2800,  5200,  630,  360,  true,  47, nullptr,
+        {Id::Directory_Cancel_Button, K::Picture_Button, Id::Directory_Panel, 2800,  5200,  630,  360,  true,  47, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::CancelButton},
-        {Id::Directory_Ok_Button, "Picture4",   K::Picture_Button, Id::Directory_Panel, 1600,  5200,  630,  360,  true,  46, nullptr,
+        {Id::Directory_Ok_Button, K::Picture_Button, Id::Directory_Panel, 1600,  5200,  630,  360,  true,  46, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Ok_Button},
-        {Id::Directory_List, "Dir1",       K::Dir_Picker,     Id::Directory_Panel, 1100,  1560,  2865, 2955, true,  45, nullptr,
+        {Id::Directory_List, K::Directory_Picker,Id::Directory_Panel, 1100,  1560,  2865, 2955, true,  45, nullptr,
             Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
-        {Id::Drive_Box, "Drive1",     K::Drive_Picker,   Id::Directory_Panel, 1100,  1020,  2865, 315,  true,  44, nullptr,
+        {Id::Drive_Box, K::Drive_Picker,   Id::Directory_Panel, 1100,  1020,  2865, 315,  true,  44, nullptr,
             Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
-        {Id::Directory_Heading, "Lang(1)",    K::Label,          Id::Directory_Panel, 90,    150,   2220, 240,  true,  43, "Korvex Skins Directory",
+        {Id::Directory_Heading, K::Label,          Id::Directory_Panel, 90,    150,   2220, 240,  true,  43, nullptr,
             Transparent,    White,        {Sans, 9.75, true},       B::None,       Sizes_To_Caption,                    P::Default, nullptr},
-        {Id::Preview, "Vorn",       K::Picture_Box,    On_Window,          120,   120,   5310, 8320, true,  39, nullptr,
+        {Id::Preview, K::Picture_Box,    On_Window,          120,   120,   5310, 8320, true,  39, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, nullptr},
-        {Id::Bottom_Preview, "Bas",        K::Picture_Box,    Id::Preview,        0,     1450,  5310, 6870, true,  41, nullptr,
+        {Id::Bottom_Preview, K::Picture_Box,    Id::Preview,        0,     1450,  5310, 6870, true,  41, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, pictures::Bottom_Face},
-        {Id::Top_Preview, "Haut",       K::Picture_Box,    Id::Preview,        0,     0,     5310, 2550, true,  40, nullptr,
+        {Id::Top_Preview, K::Picture_Box,    Id::Preview,        0,     0,     5310, 2550, true,  40, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, pictures::Top_Face},
-        {Id::Link_Button, "cadenas",    K::Picture_Button, On_Window,          5550,  3990,  750,  750,  true,  38, nullptr,
+        {Id::Link_Button, K::Picture_Button, On_Window,          5550,  3990,  750,  750,  true,  38, nullptr,
             System_Window,  System_Text,  Default_Font,             B::Line,       Sizes_To_Picture | Checkable,        P::Hand,    pictures::Padlock_Open},
-        {Id::Closed_Padlock_Picture, "cadf",       K::Picture_Box,    On_Window,          12300, 270,   750,  750,  true,  37, nullptr,
-            System_Window,  System_Text,  Default_Font,             B::Line,       Unread,                              P::Default, pictures::Padlock_Closed},
-        {Id::Open_Padlock_Picture, "cado",       K::Picture_Box,    On_Window,          11400, 270,   750,  750,  true,  36, nullptr,
-            System_Window,  System_Text,  Default_Font,             B::Line,       Sizes_To_Picture | Unread,           P::Default, pictures::Padlock_Open},
-        {Id::Directory_Button, "Picture1",   K::Picture_Button, On_Window,          5700,  150,   960,  960,  true,  12, nullptr,
+        {Id::Directory_Button, K::Picture_Button, On_Window,          5700,  150,   960,  960,  true,  12, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Logo},
-        {Id::Height_Group, "Frame4",     K::Frame,          On_Window,          5700,  1060,  4845, 450,  true,  31, nullptr,
+        {Id::Height_Group, K::Frame,          On_Window,          5700,  1060,  4845, 450,  true,  31, nullptr,
             Lavender,       Default_Colour, Default_Font,           B::Frame_Line, No_Flags,                            P::Default, nullptr},
-        {Id::Full_Height_Option, "Option1(1)", K::Option_Button,  Id::Height_Group,   3000,  180,   1000, 195,  true,  33, "Full Vorn",
+        {Id::Full_Height_Option, K::Option_Button,  Id::Height_Group,   3000,  180,   1000, 195,  true,  33, nullptr,
             Lavender,       Default_Colour, {Sans, 8.25, true},     B::Own,        Selected,                            P::Hand,    nullptr},
-        {Id::Short_Height_Option, "Option1(0)", K::Option_Button,  Id::Height_Group,   1650,  180,   1200, 195,  true,  32, "Short Vorn",
+        {Id::Short_Height_Option, K::Option_Button,  Id::Height_Group,   1650,  180,   1200, 195,  true,  32, nullptr,
             Lavender,       Default_Colour, {Sans, 8.25, true},     B::Own,        No_Flags,                            P::Hand,    nullptr},
-        {Id::Height_Key_Label, "Label10",    K::Label,          Id::Height_Group,   4170,  170,   540,  195,  true,  35, "[ALT Y]",
+        {Id::Height_Key_Label, K::Label,          Id::Height_Group,   4170,  170,   540,  195,  true,  35, "[ALT Y]",
             Transparent,    Default_Colour, Default_Font,           B::None,       No_Flags,                            P::Default, nullptr},
-        {Id::Height_Heading, "Label9",     K::Label,          Id::Height_Group,   300,   180,   1000, 195,  true,  34, "Height :",
+        {Id::Height_Heading, K::Label,          Id::Height_Group,   300,   180,   1000, 195,  true,  34, nullptr,
             Transparent,    Default_Colour, {Sans, 8.25, true},     B::None,       No_Flags,                            P::Default, nullptr},
-        {Id::Top_Group, "Frame1",     K::Frame,          On_Window,          5700,  1500,  4845, 2900, true,  2,  nullptr,
+        {Id::Top_Group, K::Frame,          On_Window,          5700,  1500,  4845, 2900, true,  2,  nullptr,
             Lavender,       Default_Colour, Default_Font,           B::Frame_Line, No_Flags,                            P::Default, nullptr},
-        {Id::Top_List, "List1",      K::List_Box,       Id::Top_Group,      2475,  300,   1995, 2400, true,  6,  nullptr,
+        {Id::Top_List, K::List_Box,       Id::Top_Group,      2475,  300,   1995, 2400, true,  6,  nullptr,
             Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Hand,    nullptr},
-        {Id::Top_Prior_Button, "Command1",   K::Command_Button, Id::Top_Group,      300,   1200,  765,  345,  true,  5,  "< Prior",
+        {Id::Top_Prior_Button, K::Command_Button, Id::Top_Group,      300,   1200,  765,  345,  true,  5,  nullptr,
             Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
-        {Id::Top_Next_Button, "Command2",   K::Command_Button, Id::Top_Group,      1460,  1200,  765,  345,  true,  4,  "Next >",
+        {Id::Top_Next_Button, K::Command_Button, Id::Top_Group,      1460,  1200,  765,  345,  true,  4,  nullptr,
             Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
-        {Id::Top_Heading, "Label3",     K::Label,          Id::Top_Group,      300,   400,   1600, 300,  true,  13, "Skin Top",
+        {Id::Top_Heading, K::Label,          Id::Top_Group,      300,   400,   1600, 300,  true,  13, nullptr,
             Transparent,    System_Text,  {Sans, 12, true},         B::None,       No_Flags,                            P::Default, nullptr},
-        {Id::Top_Name_Label, "Label1",     K::Label,          Id::Top_Group,      300,   800,   1900, 285,  true,  7,  "Classic",
+        {Id::Top_Name_Label, K::Label,          Id::Top_Group,      300,   800,   1900, 285,  true,  7,  "Classic",
             Default_Colour, Default_Colour, {Sans, 9.75, true},     B::Sunken,     No_Flags,                            P::Default, nullptr},
-        {Id::About_Button, "Picture3",   K::Picture_Button, On_Window,          10260, 40,    480,  420,  true,  30, nullptr,
+        {Id::About_Button, K::Picture_Button, On_Window,          10260, 40,    480,  420,  true,  30, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Hand,    pictures::About_Button},
-        {Id::About_Panel, "Fenetre",    K::Picture_Box,    On_Window,          10300, 1160,  5115, 7255, false, 21, nullptr,
+        {Id::About_Panel, K::Picture_Box,    On_Window,          10300, 1160,  5115, 7255, false, 21, nullptr,
             Dark_Grey,      System_Text,  Default_Font,             B::None,       No_Flags,                            P::Default, nullptr},
-        {Id::About_Calculator_Picture, "Picture22",  K::Picture_Box,    Id::About_Panel,    1155,  5295,  720,  720,  true,  23, nullptr,
+        {Id::About_Calculator_Picture, K::Picture_Box,    Id::About_Panel,    1155,  5295,  720,  720,  true,  23, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Default, pictures::About_Picture},
-        {Id::About_Close_Button, "Picture5",   K::Picture_Button, Id::About_Panel,    4890,  30,    195,  195,  true,  22, nullptr,
+        {Id::About_Close_Button, K::Picture_Button, Id::About_Panel,    4890,  30,    195,  195,  true,  22, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Hand,    pictures::Close_Button},
-        {Id::Version_Label, "Label18",    K::Label,          Id::About_Panel,    180,   4695,  4800, 525,  true,  29, "Version 1",
+        {Id::Version_Label, K::Label,          Id::About_Panel,    180,   4695,  4800, 525,  true,  29, "Version 1",
             Transparent,    White,        {Sans, 12, false},        B::None,       Centred,                             P::Default, nullptr},
-        {Id::About_Credit_Label, "Label17",    K::Label,          Id::About_Panel,    2205,  5445,  1605, 555,  true,  28, Credit_Line,
+        {Id::About_Credit_Label, K::Label,          Id::About_Panel,    2205,  5445,  1605, 555,  true,  28, Credit_Line,
             Transparent,    White,        {Sans, 8.25, true},       B::None,       Centred,                             P::Default, nullptr},
-        {Id::About_Emulator_Line, "Lang(14)",   K::Label,          Id::About_Panel,    450,   3915,  4365, 240,  true,  27, "Brimlet / Korvex / Solvane Emulator",
+        {Id::About_Emulator_Line, K::Label,          Id::About_Panel,    450,   3915,  4365, 240,  true,  27, nullptr,
             Transparent,    White,        {Sans, 9.75, false},      B::None,       Centred,                             P::Default, nullptr},
-        {Id::About_Korvex_Label, "Label15",    K::Label,          Id::About_Panel,    975,   2415,  3255, 705,  true,  26, "Korvex",
+        {Id::About_Korvex_Label, K::Label,          Id::About_Panel,    975,   2415,  3255, 705,  true,  26, "Korvex",
             Transparent,    Red,          {"Arial", 36, true},      B::None,       Centred,                             P::Default, nullptr},
-        {Id::About_Heading, "Lang(12)",   K::Label,          Id::About_Panel,    90,    150,   2490, 240,  true,  25, "About Korvex Skins Mixer",
+        {Id::About_Heading, K::Label,          Id::About_Panel,    90,    150,   2490, 240,  true,  25, nullptr,
             Transparent,    White,        {Sans, 9.75, true},       B::None,       Sizes_To_Caption,                    P::Default, nullptr},
-        {Id::About_Mixer_Line, "Label8",     K::Label,          Id::About_Panel,    825,   1515,  3525, 555,  true,  24, "Skins Mixer for",
+        {Id::About_Mixer_Line, K::Label,          Id::About_Panel,    825,   1515,  3525, 555,  true,  24, nullptr,
             Transparent,    Red,          {"Arial", 24, true},      B::None,       Centred | Sizes_To_Caption,          P::Default, nullptr},
-        {Id::Save_Group, "Frame3",     K::Frame,          On_Window,          5700,  7280,  4875, 1120, true,  17, nullptr,
+        {Id::Save_Group, K::Frame,          On_Window,          5700,  7280,  4875, 1120, true,  17, nullptr,
             Lavender,       Default_Colour, Default_Font,           B::Frame_Line, Accepts_Drops,                       P::Default, nullptr},
-        {Id::Save_Button, "Picture2",   K::Picture_Button, Id::Save_Group,     1500,  620,   1800, 360,  true,  20, nullptr,
+        {Id::Save_Button, K::Picture_Button, Id::Save_Group,     1500,  620,   1800, 360,  true,  20, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Save_Button_En},
-        {Id::Name_Field, "FicNom",     K::Text_Field,     Id::Save_Group,     2475,  190,   1935, 285,  true,  18, "Mixed_001",
+        {Id::Name_Field, K::Text_Field,     Id::Save_Group,     2475,  190,   1935, 285,  true,  18, "Mixed_001",
             Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
-        {Id::Name_Heading, "Label7",     K::Label,          Id::Save_Group,     330,   200,   1995, 285,  true,  19, "Skin name :",
+        {Id::Name_Heading, K::Label,          Id::Save_Group,     330,   200,   1995, 285,  true,  19, nullptr,
             Transparent,    Default_Colour, {Sans, 9.75, true},     B::None,       No_Flags,                            P::Default, nullptr},
-        {Id::Bottom_Group, "Frame2",     K::Frame,          On_Window,          5700,  4380,  4845, 2900, true,  3,  nullptr,
+        {Id::Bottom_Group, K::Frame,          On_Window,          5700,  4380,  4845, 2900, true,  3,  nullptr,
             Lavender,       Default_Colour, Default_Font,           B::Frame_Line, No_Flags,                            P::Default, nullptr},
-        {Id::Bottom_List, "List2",      K::List_Box,       Id::Bottom_Group,   2475,  300,   1995, 2400, true,  10, nullptr,
+        {Id::Bottom_List, K::List_Box,       Id::Bottom_Group,   2475,  300,   1995, 2400, true,  10, nullptr,
             Default_Colour, Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Hand,    nullptr},
-        {Id::Bottom_Prior_Button, "Command3",   K::Command_Button, Id::Bottom_Group,   300,   1200,  765,  345,  true,  9,  "< Prior",
+        {Id::Bottom_Prior_Button, K::Command_Button, Id::Bottom_Group,   300,   1200,  765,  345,  true,  9,  nullptr,
             Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
-        {Id::Bottom_Next_Button, "Command4",   K::Command_Button, Id::Bottom_Group,   1460,  1200,  765,  345,  true,  8,  "Next >",
+        {Id::Bottom_Next_Button, K::Command_Button, Id::Bottom_Group,   1460,  1200,  765,  345,  true,  8,  nullptr,
             Default_Colour, Default_Colour, Default_Font,           B::Own,        No_Flags,                            P::Hand,    nullptr},
-        {Id::Bottom_Heading, "Label4",     K::Label,          Id::Bottom_Group,   300,   400,   1600, 300,  true,  14, "Skin Bottom",
+        {Id::Bottom_Heading, K::Label,          Id::Bottom_Group,   300,   400,   1600, 300,  true,  14, nullptr,
             Transparent,    System_Text,  {Sans, 12, true},         B::None,       No_Flags,                            P::Default, nullptr},
-        {Id::Bottom_Name_Label, "Label2",     K::Label,          Id::Bottom_Group,   300,   800,   1900, 285,  true,  11, "Classic",
+        {Id::Bottom_Name_Label, K::Label,          Id::Bottom_Group,   300,   800,   1900, 285,  true,  11, "Classic",
             Default_Colour, Default_Colour, {Sans, 9.75, true},     B::Sunken,     No_Flags,                            P::Default, nullptr},
-        {Id::Height_Key_Button, "Alt_Y",      K::Command_Button, On_Window,          300,   780,   945,  885,  true,  1,  "&Y",
-            Default_Colour, Default_Colour, Default_Font,           B::Own,        Key_Only,                            P::Default, nullptr},
-        {Id::Hint_Label, "Label11",    K::Label,          On_Window,          6710,  830,   1800, 255,  false, 48, "Change skins directory...",
+        {Id::Hint_Label, K::Label,          On_Window,          6710,  830,   1800, 255,  false, 48, nullptr,
             Pale_Yellow,    Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
-        {Id::Title_Label, "Label5",     K::Label,          On_Window,          6800,  400,   3400, 400,  true,  15, "Korvex Skins Mixer",
+        {Id::Title_Label, K::Label,          On_Window,          6800,  400,   3400, 400,  true,  15, "Korvex Skins Mixer",
             Transparent,    Default_Colour, {Sans, 18, true},       B::None,       No_Flags,                            P::Default, nullptr},
-        {Id::Title_Shadow_Label, "Label6",     K::Label,          On_Window,          6840,  440,   3400, 400,  true,  16, "Korvex Skins Mixer",
-            Transparent,    Grey,         {Sans, 18, true},         B::None,       Unread,                              P::Default, nullptr},
 
     }};
 }();
@@ -180,7 +170,7 @@ constexpr const Control_Spec &Row_Of(controls::Control_Id id)
 constexpr const Control_Spec *Find_Control(std::string_view name)
 {
     for (const Control_Spec &control : Controls) {
-        if (name == control.name)
+        if (name == controls::Name_Of(control.id))
             return &control;
     }
     return nullptr;
@@ -188,12 +178,12 @@ constexpr const Control_Spec *Find_Control(std::string_view name)
 
 namespace checks {
 
-// Each row sits at the index of its identity, under a name no other row has,
-// and its container is a control that holds others, stored before it.
+// Each row sits at the index of its identity, and its container is a
+// control that holds others, stored before it.
 constexpr bool Row_In_Place(std::size_t index)
 {
     const Control_Spec &row = Controls[index];
-    if (Index_Of(row.id) != index || Find_Control(row.name) != &row)
+    if (Index_Of(row.id) != index)
         return false;
     if (!row.container)
         return true;
@@ -211,7 +201,7 @@ constexpr bool Every_Row_In_Place()
 }
 
 static_assert(Every_Row_In_Place(),
-              "each identity needs its one row, in the identities' order, under its own name, "
+              "each identity needs its one row, in the identities' order, "
               "in a container that holds controls and stands before it");
 
 } // namespace checks
@@ -230,6 +220,14 @@ struct Window_Spec {
     int panel_left;
 };
 inline constexpr Window_Spec Window{"Korvex Skins Mixer", colours::Lavender, 15240, 8655, 10905, 5550};
+
+// The title's drop shadow, painted on the window behind every control: the
+// title's caption in its font, moved right and down by `offset` twips.
+struct Shadow_Spec {
+    int offset;
+    Colour colour;
+};
+inline constexpr Shadow_Spec Title_Shadow{40, colours::Grey};
 
 // The window frame assumed when the outer twips become the inner area: the
 // platform's real frame varies, so one nominal frame (borders of 4 pixels, a

@@ -35,9 +35,6 @@ namespace ui {
 namespace layout {
 namespace {
 
-// Where a built control keeps its identity, the index of its row.
-constexpr const char *Identity_Property = "controlIdentity";
-
 constexpr Colour System_Colour_Flag = 0x80000000u;
 constexpr int System_Window_Background = 5;
 constexpr int System_Window_Text = 8;
@@ -168,7 +165,7 @@ template <> Drive_Picker *Make<Kind::Drive_Picker>(const Control_Spec &, QWidget
     return new Drive_Picker(container);
 }
 
-template <> Directory_Picker *Make<Kind::Dir_Picker>(const Control_Spec &, QWidget *container)
+template <> Directory_Picker *Make<Kind::Directory_Picker>(const Control_Spec &, QWidget *container)
 {
     return new Directory_Picker(container);
 }
@@ -196,8 +193,7 @@ template <typename Box> void Set_Picture(Box *box, const Control_Spec &spec)
 // What every control takes from its row, whatever its kind.
 void Finish(QWidget *control, const Control_Spec &spec)
 {
-    control->setObjectName(QString::fromUtf8(spec.name));
-    control->setProperty(Identity_Property, static_cast<int>(Index_Of(spec.id)));
+    control->setObjectName(QString::fromUtf8(::controls::Name_Of(spec.id)));
     // Every control gets its own mouse events; none pass on to its container.
     control->setAttribute(Qt::WA_NoMousePropagation);
     control->setFont(Font_Of(spec.font));
@@ -208,8 +204,6 @@ void Finish(QWidget *control, const Control_Spec &spec)
         Set_Picture(box, spec);
     else if (auto *button = qobject_cast<Picture_Button *>(control))
         Set_Picture(button, spec);
-    if (spec.Has(Key_Only))
-        control->setFocusPolicy(Qt::NoFocus);
     Set_Pointer(control, spec.pointer);
     if (!spec.visible)
         control->hide();
@@ -272,15 +266,6 @@ void Build(QWidget *window, Window_Controls &controls)
 #undef QUARVEL_BUILD_CONTROL
     Stack(built);
     Order_Focus(built);
-}
-
-std::optional<controls::Control_Id> Identity_Of(const QWidget *control)
-{
-    bool is_index = false;
-    const int index = control->property(Identity_Property).toInt(&is_index);
-    if (!is_index || index < 0 || index >= static_cast<int>(controls::Control_Count))
-        return std::nullopt;
-    return Controls[static_cast<std::size_t>(index)].id;
 }
 
 void Set_Caption(QWidget *control, const QString &caption)

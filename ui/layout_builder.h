@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <QColor>
 #include <QFont>
 
@@ -16,14 +14,11 @@ namespace ui {
 namespace layout {
 
 // Builds every control of the layout table into `window`, each filed in
-// `controls` under its identity and named by its control name (objectName,
+// `controls` under its identity and named by it (objectName,
 // for accessibility and tests), placed in twips, with its look, pointer and
 // visibility; then stacks the controls of each container and orders the
 // focus by tab index.
 void Build(QWidget *window, Window_Controls &controls);
-
-// The identity Build gave a control; nullopt for a widget it did not build.
-std::optional<controls::Control_Id> Identity_Of(const QWidget *control);
 
 // Sets the caption of a label, a button or the text of a text field; a label
 // that sizes itself to its caption takes the new caption's size.

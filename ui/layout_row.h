@@ -22,7 +22,7 @@ enum class Kind {
     Option_Button,
     Text_Field,
     Drive_Picker,
-    Dir_Picker,
+    Directory_Picker,
 };
 
 // The kinds that hold other controls.
@@ -69,11 +69,6 @@ enum Flag : unsigned {
     Accepts_Drops = 1u << 4,
     // A picture button that stays pressed or not: the padlock.
     Checkable = 1u << 5,
-    // Reached by its access key alone: it lies out of sight, so Tab passes it.
-    Key_Only = 1u << 6,
-    // Never seen by the user (a store out of sight, a label's drop shadow):
-    // assistive tools do not find it.
-    Unread = 1u << 7,
 };
 
 // The control that holds a control; none for a control on the window itself.
@@ -82,7 +77,6 @@ inline constexpr Container On_Window = std::nullopt;
 
 struct Control_Spec {
     controls::Control_Id id;
-    const char *name; // the control's name, e.g. "Lang(1)", "Option1(0)"
     Kind kind;
     Container container;
     int left, top, width, height; // twips, as stored

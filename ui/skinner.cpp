@@ -5,10 +5,14 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QPalette>
+#include <QRect>
+#include <QStyle>
 
 #include "files/error_text.h"
 #include "lang/texts.h"
 #include "ui/accessibility.h"
+#include "ui/control_geometry.h"
 #include "ui/focus_chain.h"
 #include "ui/layout.h"
 #include "ui/layout_builder.h"
@@ -90,7 +94,26 @@ bool Skinner::focusNextPrevChild(bool next)
 
 void Skinner::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), layout::Colour_Of(layout::Window.background));
+    QPainter painter(this);
+    painter.fillRect(rect(), layout::Colour_Of(layout::Window.background));
+    Paint_Title_Shadow(painter);
+}
+
+// The shadow is the title's caption drawn as the title label draws it, in
+// the shadow's colour and place; every control lies in front of it.
+void Skinner::Paint_Title_Shadow(QPainter &painter) const
+{
+    const Label *title = controls_.Title_Label;
+    layout::Twips_Rect place = layout::Geometry(title);
+    place.left += layout::Title_Shadow.offset;
+    place.top += layout::Title_Shadow.offset;
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, layout::Colour_Of(layout::Title_Shadow.colour));
+    painter.setFont(title->font());
+    const int flags = static_cast<int>(title->alignment()) | (title->wordWrap() ? Qt::TextWordWrap : 0)
+                      | Qt::TextForceLeftToRight;
+    const QRect area(Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height));
+    style()->drawItemText(&painter, area, flags, palette, true, title->text(), QPalette::WindowText);
 }
 
 // Switches to the other language: exactly "EN" goes to French, anything else
@@ -119,12 +142,8 @@ void Skinner::Language_Changed(lang::Language language)
             break;
         }
     }
-    for (const lang::Picture_Row &row : lang::Pictures()) {
-        auto *box = qobject_cast<Picture_Button *>(controls_.Widget(row.target));
-        const auto *store = qobject_cast<Picture_Box *>(controls_.Widget(lang::Picture_In(row, language)));
-        if (box && store)
-            box->Set_Picture(store->Picture());
-    }
+    controls_.Save_Button->Set_Picture(
+        Window_Pixmap(language == lang::Language::French ? pictures::Save_Button_Fr : pictures::Save_Button_En));
     standard_texts::Use(language);
 }
 

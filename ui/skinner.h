@@ -1,8 +1,6 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include <QMessageBox>
 #include <QString>
@@ -17,6 +15,7 @@
 #include "ui/surroundings.h"
 
 class QCloseEvent;
+class QPainter;
 class QPaintEvent;
 
 namespace ui {
@@ -69,6 +68,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void Paint_Title_Shadow(QPainter &painter) const;
+
     // What the session reports, shown.
     void Catalogue_Will_Change() override;
     void Catalogue_Changed() override;
@@ -79,7 +80,6 @@ private:
     void Height_Changed(bool short_height) override;
     void Language_Changed(lang::Language language) override;
     void Mix_Starting() override;
-    void Settled() override;
 
     // Start-up and shutdown
     void Centre_On_Screen();
@@ -116,7 +116,6 @@ private:
     Catalogue_Model *catalogue_ = nullptr;
     std::unique_ptr<Preview_Picture> top_preview_;
     std::unique_ptr<Preview_Picture> bottom_preview_;
-    std::optional<std::pair<std::string, std::string>> pending_preview_; // top, bottom
     layout::Twips_Rect outer_;
 };
 

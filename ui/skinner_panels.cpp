@@ -32,13 +32,7 @@ void Skinner::Connect_Panels()
         }
     });
 
-    // The hint shows over the logo and hides over these surfaces only; every
-    // other control keeps the pointer's movements to itself.
-    new Hover_Hint(controls_.Hint_Label, controls_.Directory_Button,
-                   {this, controls_.Title_Label, controls_.Top_Group, controls_.Bottom_Group, controls_.Height_Group,
-                    controls_.Top_Preview, controls_.Bottom_Preview, controls_.Link_Button, controls_.Directory_Panel,
-                    controls_.About_Panel},
-                   controls_.Save_Group);
+    new Hover_Hint(controls_.Hint_Label, controls_.Directory_Button);
 }
 
 // The logo opens the directory chooser in front of everything, or closes it.

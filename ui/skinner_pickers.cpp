@@ -5,14 +5,18 @@
 #include <utility>
 
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QListView>
 #include <QPoint>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include "ui/catalogue_model.h"
 #include "ui/control_geometry.h"
 #include "ui/display_name.h"
 #include "ui/layout_builder.h"
+#include "ui/picture_density.h"
+#include "ui/pictures/pictures.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/label.h"
@@ -60,7 +64,9 @@ void Skinner::Connect_Pickers()
         if (checked)
             session_.Set_Short_Height(false);
     });
-    connect(controls_.Height_Key_Button, &QPushButton::clicked, this, [this] { session_.Toggle_Height(); });
+    // Alt+Y switches the height wherever the focus is.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Y), this), &QShortcut::activated, this,
+            [this] { session_.Toggle_Height(); });
 }
 
 void Skinner::Catalogue_Will_Change()
@@ -84,20 +90,9 @@ void Skinner::Name_Changed(Side side, const std::string &name)
     layout::Set_Caption(side == Side::Top ? controls_.Top_Name_Label : controls_.Bottom_Name_Label, Display_Name(name));
 }
 
-// One action may ask for the preview several times (a linked step asks three
-// times, a save five); the pictures of the last request are the ones shown,
-// read from the disk once the action is over.
+// A picture that cannot be loaded leaves the box's previous picture.
 void Skinner::Preview_Requested(const std::string &top_path, const std::string &bottom_path)
 {
-    pending_preview_ = {top_path, bottom_path};
-}
-
-// A picture that cannot be loaded leaves the box's previous picture.
-void Skinner::Settled()
-{
-    if (!pending_preview_)
-        return;
-    const auto [top_path, bottom_path] = *std::exchange(pending_preview_, std::nullopt);
     top_preview_->Show(top_path);
     bottom_preview_->Show(bottom_path);
 }
@@ -105,7 +100,7 @@ void Skinner::Settled()
 void Skinner::Link_Changed(bool linked)
 {
     controls_.Link_Button->setChecked(linked);
-    controls_.Link_Button->Set_Picture((linked ? controls_.Closed_Padlock_Picture : controls_.Open_Padlock_Picture)->Picture());
+    controls_.Link_Button->Set_Picture(Window_Pixmap(linked ? pictures::Padlock_Closed : pictures::Padlock_Open));
 }
 
 void Skinner::Height_Changed(bool short_height)

@@ -96,8 +96,7 @@ void Skinner::Connect_Save()
 // so once the lists show it.
 void Skinner::Save_Clicked()
 {
-    const QString prompt =
-        Message_Text(lang::Message::Save_Question) + Trim_Spaces(controls_.Name_Field->text()) + QStringLiteral(" ?");
+    const QString prompt = Message_Text(lang::Message::Save_Question).arg(Trim_Spaces(controls_.Name_Field->text()));
     if (Show_Message(message_boxes::Question(Confirmation_Title, prompt)) != QMessageBox::Yes) {
         controls_.Name_Field->setFocus(Qt::OtherFocusReason);
         return;
@@ -159,8 +158,7 @@ void Skinner::Show_Blocked(const session::Save_Refusal &refusal)
         why = Message_Text(lang::Message::Not_A_Regular_File);
         break;
     }
-    const QString line = File_Name_Of(refusal.path) + QStringLiteral(" : ") + why;
-    Show_Message(message_boxes::Warning(Message_Text(lang::Message::Name_Blocked) + QLatin1Char('\n') + line));
+    Show_Message(message_boxes::Warning(Message_Text(lang::Message::Name_Blocked).arg(File_Name_Of(refusal.path), why)));
 }
 
 // One line for each file of the new skin not written, with the file that
@@ -170,14 +168,13 @@ void Skinner::Show_Unwritten(const session::Save_Result &result)
 {
     QStringList lines{Message_Text(lang::Message::Written_In_Part)};
     for (const session::Unwritten_File &file : result.unwritten) {
-        QString line = File_Name_Of(file.path);
-        if (file.failed_path != file.path)
-            line += QStringLiteral(" (") + File_Name_Of(file.failed_path) + QLatin1Char(')');
-        line += QStringLiteral(" : ");
-        if (file.in_place)
-            line += Message_Text(lang::Message::Not_Flushed) + QLatin1Char(' ');
-        line += Error_Text(file.error);
-        lines.append(line);
+        const QString why = file.in_place ? Message_Text(lang::Message::Not_Flushed).arg(Error_Text(file.error))
+                                          : Error_Text(file.error);
+        if (file.failed_path == file.path)
+            lines.append(Message_Text(lang::Message::Unwritten_File).arg(File_Name_Of(file.path), why));
+        else
+            lines.append(Message_Text(lang::Message::Unwritten_File_Through)
+                             .arg(File_Name_Of(file.path), File_Name_Of(file.failed_path), why));
     }
     Show_Message(message_boxes::Warning(lines.join(QLatin1Char('\n'))));
 }

@@ -1,6 +1,8 @@
 // The language table on its own: which language a code leads to, and texts
 // that are whole UTF-8 in both columns.
 #include <cerrno>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,6 +88,23 @@ TEST(Texts, EveryTextIsWholeUtf8InBothLanguages)
     // The accented texts are stored as UTF-8 ("é" is C3 A9).
     EXPECT_NE(lang::Message_In(lang::Message::Name_Taken, lang::Language::French).find("\xC3\xA9"),
               std::string_view::npos);
+}
+
+// The window fills a message's placeholders in, in either language: each
+// language holds the same ones, so no name or reason is lost in one of them.
+TEST(Texts, MessagesHoldTheSamePlaceholdersInBothLanguages)
+{
+    const auto placeholders = [](std::string_view text) {
+        std::multiset<std::string> found;
+        for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+            if (at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9')
+                found.insert(std::string(text.substr(at, 2)));
+        }
+        return found;
+    };
+    for (const lang::Message_Row &row : lang::Messages())
+        EXPECT_EQ(placeholders(row.english), placeholders(row.french)) << row.english;
+    EXPECT_EQ(placeholders(lang::Message_In(lang::Message::Name_Blocked, lang::Language::English)).size(), 2u);
 }
 
 // An English window, and an error without a French text, say the system's

@@ -62,33 +62,29 @@ const Order_Case Order_Cases[] = {
      {"select top 2", "name top S2", "preview S21.bmp S02.bmp"}},
     {"a click on the selected item runs nothing", Three, true, 1, 1,
      [](Mixing_Session &s) { s.Select(Side::Bottom, 1); }, {}},
-    {"a linked click runs the other list's handling inside its own", Three, true, 0, 0,
+    {"a linked click moves the other list too", Three, true, 0, 0,
      [](Mixing_Session &s) { s.Select(Side::Top, 2); },
-     {"select top 2", "name top S2", "select bottom 2", "name bottom S2", "preview S21.bmp S22.bmp",
-      "preview S21.bmp S22.bmp"}},
+     {"select top 2", "name top S2", "select bottom 2", "name bottom S2", "preview S21.bmp S22.bmp"}},
     {"a linked click on the bottom list moves the top list", Three, true, 1, 1,
      [](Mixing_Session &s) { s.Select(Side::Bottom, 0); },
-     {"select bottom 0", "name bottom S0", "select top 0", "name top S0", "preview S01.bmp S02.bmp",
-      "preview S01.bmp S02.bmp"}},
+     {"select top 0", "name top S0", "select bottom 0", "name bottom S0", "preview S01.bmp S02.bmp"}},
     {"an unlinked click never moves the other list", Three, false, 0, 1,
      [](Mixing_Session &s) { s.Select(Side::Bottom, 2); },
      {"select bottom 2", "name bottom S2", "preview S01.bmp S22.bmp"}},
     {"an index outside the list changes nothing", Three, false, 0, 0,
      [](Mixing_Session &s) { s.Select(Side::Top, 3); }, {}},
-    {"next selects, names again and reloads again", Three, false, 0, 0,
+    {"next selects, names and reloads once", Three, false, 0, 0,
      [](Mixing_Session &s) { s.Next(Side::Top); },
-     {"select top 1", "name top S1", "preview S11.bmp S02.bmp", "name top S1", "preview S11.bmp S02.bmp"}},
+     {"select top 1", "name top S1", "preview S11.bmp S02.bmp"}},
     {"next on the last item wraps to the first", Three, false, 0, 2,
      [](Mixing_Session &s) { s.Next(Side::Bottom); },
-     {"select bottom 0", "name bottom S0", "preview S01.bmp S02.bmp", "name bottom S0",
-      "preview S01.bmp S02.bmp"}},
+     {"select bottom 0", "name bottom S0", "preview S01.bmp S02.bmp"}},
     {"prior on the first item wraps to the last", Three, false, 0, 0,
      [](Mixing_Session &s) { s.Prior(Side::Top); },
-     {"select top 2", "name top S2", "preview S21.bmp S02.bmp", "name top S2", "preview S21.bmp S02.bmp"}},
-    {"linked next reloads the preview three times", Three, true, 0, 0,
+     {"select top 2", "name top S2", "preview S21.bmp S02.bmp"}},
+    {"linked next reports each list and the preview once", Three, true, 0, 0,
      [](Mixing_Session &s) { s.Next(Side::Top); },
-     {"select top 1", "name top S1", "select bottom 1", "name bottom S1", "preview S11.bmp S12.bmp",
-      "preview S11.bmp S12.bmp", "name top S1", "preview S11.bmp S12.bmp"}},
+     {"select top 1", "name top S1", "select bottom 1", "name bottom S1", "preview S11.bmp S12.bmp"}},
     {"on a one-item list next only names and reloads", {"Solo"}, false, 0, 0,
      [](Mixing_Session &s) { s.Next(Side::Top); }, {"name top Solo", "preview Solo1.bmp Solo2.bmp"}},
     {"on an empty list prior and next do nothing", {}, false, -1, -1,
@@ -99,16 +95,14 @@ const Order_Case Order_Cases[] = {
      {}},
     {"the padlock moves neither list", Three, false, 0, 2,
      [](Mixing_Session &s) { s.Toggle_Link(); }, {"link on"}},
-    {"Reload_Catalogue names, selects and reloads, each list in turn", Three, false, 2, 1,
+    {"Reload_Catalogue names, selects and reloads once", Three, false, 2, 1,
      [](Mixing_Session &s) { s.Reload_Catalogue(); },
-     {"catalogue will change", "catalogue changed", "name top S0", "name bottom S0", "select top 0",
-      "name top S0", "preview S01.bmp 2.bmp", "select bottom 0", "name bottom S0",
-      "preview S01.bmp S02.bmp", "preview S01.bmp S02.bmp"}},
+     {"catalogue will change", "catalogue changed", "select top 0", "name top S0", "select bottom 0",
+      "name bottom S0", "preview S01.bmp S02.bmp"}},
     {"Reload_Catalogue while linked: the bottom list follows the top one", Three, true, 1, 1,
      [](Mixing_Session &s) { s.Reload_Catalogue(); },
-     {"catalogue will change", "catalogue changed", "name top S0", "name bottom S0", "select top 0",
-      "name top S0", "select bottom 0", "name bottom S0", "preview S01.bmp S02.bmp",
-      "preview S01.bmp S02.bmp", "preview S01.bmp S02.bmp"}},
+     {"catalogue will change", "catalogue changed", "select top 0", "name top S0", "select bottom 0",
+      "name bottom S0", "preview S01.bmp S02.bmp"}},
     {"Reload_Catalogue on an empty directory names nothing and still reloads", {}, false, -1, -1,
      [](Mixing_Session &s) { s.Reload_Catalogue(); },
      {"catalogue will change", "catalogue changed", "name top ", "name bottom ", "preview 1.bmp 2.bmp"}},
@@ -121,7 +115,7 @@ const Order_Case Order_Cases[] = {
      {"height short", "height full"}},
 };
 
-TEST_P(Order, ReportsComeInTheOrderOfTheHandling)
+TEST_P(Order, EachChangeIsReportedOnceAsTheActionEnds)
 {
     const Order_Case &c = GetParam();
     List(c.skins);
@@ -152,9 +146,9 @@ TEST_F(Session, EverySelectionPathLeavesNamesAndSelectionsAgreeing)
     }
 }
 
-// One user action, however deep its nested handling, settles once, after
-// its last report.
-TEST_F(Session, AnActionSettlesOnceAfterItsLastReport)
+// One user action, however deep its nested handling, reports each thing it
+// changed once.
+TEST_F(Session, AnActionReportsEachChangeOnce)
 {
     List(Three);
     mixing.Toggle_Link();
@@ -162,9 +156,19 @@ TEST_F(Session, AnActionSettlesOnceAfterItsLastReport)
              [&] { mixing.Next(Side::Top); }, [&] { mixing.Select(Side::Bottom, 0); },
              [&] { mixing.Reload_Catalogue(); }, [&] { mixing.Save("New", {}); }, [&] { mixing.Request_Preview(); }}) {
         recorder.events.clear();
-        recorder.settled_after.clear();
         action();
-        EXPECT_EQ(recorder.settled_after, std::vector<std::size_t>{recorder.events.size()});
+        // What each report is about: a side's selection or name, the
+        // preview, or the whole report for the others.
+        std::vector<std::string> kinds;
+        for (const std::string &event : recorder.events) {
+            const std::string first = event.substr(0, event.find(' '));
+            kinds.push_back(first == "select" || first == "name" ? event.substr(0, event.find(' ', first.size() + 1))
+                            : first == "preview"                 ? first
+                                                                 : event);
+        }
+        std::sort(kinds.begin(), kinds.end());
+        EXPECT_EQ(std::adjacent_find(kinds.begin(), kinds.end()), kinds.end())
+            << ::testing::PrintToString(recorder.events);
     }
 }
 

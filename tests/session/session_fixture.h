@@ -62,10 +62,6 @@ public:
         events.push_back(language == lang::Language::English ? "language EN" : "language FR");
     }
     void Mix_Starting() override { events.push_back("mix starting"); }
-    void Settled() override { settled_after.push_back(events.size()); }
-
-    // How many reports had come each time an operation settled.
-    std::vector<std::size_t> settled_after;
 
 private:
     std::string Relative(const std::string &path) const

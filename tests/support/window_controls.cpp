@@ -26,7 +26,7 @@ namespace {
 // its kind; a control that is missing or of another class stops the suite.
 template <controls::Control_Id id> ui::Control_Class<id> *Find(QWidget &window)
 {
-    const char *name = ui::layout::Row_Of(id).name;
+    const char *name = ::controls::Name_Of(id);
     auto *control = window.findChild<ui::Control_Class<id> *>(QString::fromUtf8(name));
     if (!control)
         qFatal("The window has no control %s of its kind's class", name);

@@ -49,9 +49,9 @@ std::string Save_New_Skin(qint64 pid, unsigned long window, const QString &name)
 {
     const QPoint origin = Window_Origin(window);
     // A click into the name field selects it whole; typing replaces it.
-    Click_At(origin + Point_In("Frame3", "FicNom", 0.8, 0.5));
+    Click_At(origin + Point_In("Save_Group", "Name_Field", 0.8, 0.5));
     Xdotool({"type", "--delay", "20", name});
-    Click_At(origin + Point_In("Frame3", "Picture2", 0.5, 0.5));
+    Click_At(origin + Point_In("Save_Group", "Save_Button", 0.5, 0.5));
 
     const unsigned long question = Wait_For_Window(pid, "Confirmation");
     if (question == 0)

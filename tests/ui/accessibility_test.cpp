@@ -157,11 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
     Panels, TabChain,
     ::testing::Values(
         Chain_Case{"NoPanel", Panel::None,
-                   {"Command2", "Command1", "List1", "Command4", "Command3", "List2", "Picture1", "FicNom",
-                    "Picture2", "Picture3", "Option1(1)", "cadenas", "ChxLang"}},
+                   {"Top_Next_Button", "Top_Prior_Button", "Top_List", "Bottom_Next_Button", "Bottom_Prior_Button", "Bottom_List", "Directory_Button", "Name_Field",
+                    "Save_Button", "About_Button", "Full_Height_Option", "Link_Button", "Language_Button"}},
         Chain_Case{"Chooser", Panel::Chooser,
-                   {"Picture1", "Picture3", "Drive1", "Dir1", "Picture4", "Picture6", "ChxLang"}},
-        Chain_Case{"About", Panel::About, {"Picture1", "Picture5", "Picture3", "ChxLang"}}),
+                   {"Directory_Button", "About_Button", "Drive_Box", "Directory_List", "Directory_Ok_Button", "Directory_Cancel_Button", "Language_Button"}},
+        Chain_Case{"About", Panel::About, {"Directory_Button", "About_Close_Button", "About_Button", "Language_Button"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- Names and roles --------------------------------------------------------
@@ -200,7 +200,7 @@ TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
             const bool name = row.kind == lang::Target_Kind::Accessible_Name;
             if (!name && row.kind != lang::Target_Kind::Accessible_Description)
                 continue;
-            const char *target = ui::layout::Row_Of(row.target).name;
+            const char *target = ::controls::Name_Of(row.target);
             const auto found = tree.find(Controls().Widget(row.target));
             ASSERT_NE(found, tree.end()) << target;
             EXPECT_EQ(found->second->text(name ? QAccessible::Name : QAccessible::Description),
@@ -220,14 +220,14 @@ TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
         if (spec.kind != ui::layout::Kind::Picture_Button)
             continue;
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(Controls().Widget(spec.id));
-        ASSERT_NE(node, nullptr) << spec.name;
+        ASSERT_NE(node, nullptr) << ::controls::Name_Of(spec.id);
         const bool checkable = spec.Has(ui::layout::Checkable);
-        EXPECT_EQ(node->role(), checkable ? QAccessible::CheckBox : QAccessible::Button) << spec.name;
-        ASSERT_NE(node->actionInterface(), nullptr) << spec.name;
+        EXPECT_EQ(node->role(), checkable ? QAccessible::CheckBox : QAccessible::Button) << ::controls::Name_Of(spec.id);
+        ASSERT_NE(node->actionInterface(), nullptr) << ::controls::Name_Of(spec.id);
         EXPECT_TRUE(node->actionInterface()->actionNames().contains(
             checkable ? QAccessibleActionInterface::toggleAction() : QAccessibleActionInterface::pressAction()))
-            << spec.name;
-        EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << spec.name;
+            << ::controls::Name_Of(spec.id);
+        EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << ::controls::Name_Of(spec.id);
     }
     QAccessibleInterface *padlock = QAccessible::queryAccessibleInterface(Controls().Link_Button);
     EXPECT_TRUE(padlock->state().checkable);
@@ -281,17 +281,12 @@ TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
     picker->hidePopup();
 }
 
-// The title is read once, not again as its drop shadow; the stores out of
-// sight are not read at all; the preview's pictures are graphics.
+// The title is read once, not again as its drop shadow; the preview's
+// pictures are graphics.
 TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
 {
     const auto tree = Accessible_Tree(&Window());
     EXPECT_NE(tree.find(Controls().Title_Label), tree.end());
-    for (const ui::layout::Control_Spec &spec : ui::layout::Controls) {
-        if (spec.Has(ui::layout::Unread)) {
-            EXPECT_EQ(tree.count(Controls().Widget(spec.id)), 0u) << spec.name;
-        }
-    }
     int titles = 0;
     for (const auto &[object, node] : tree)
         titles += node->text(QAccessible::Name) == QStringLiteral("Korvex Skins Mixer") ? 1 : 0;
@@ -375,8 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
             Press_Case{"Save", Panel::None, controls::Control_Id::Save_Button,
                        [](Skin_Window &skins) {
                            return skins.messages.size() == 1 && skins.messages[0].title == "Confirmation"
-                                  && skins.messages[0].prompt.startsWith(
-                                      Message_Text(skins.Window(), lang::Message::Save_Question));
+                                  && skins.messages[0].prompt
+                                         == Message_Text(skins.Window(), lang::Message::Save_Question)
+                                                .arg(QStringLiteral("Mixed_001"));
                        }},
             Press_Case{"Logo", Panel::None, controls::Control_Id::Directory_Button,
                        [](Skin_Window &skins) { return Shown(skins, controls::Control_Id::Directory_Panel); }},

@@ -12,9 +12,10 @@
 #include "support/skin_window.h"
 #include "support/window_controls.h"
 #include "ui/layout.h"
+#include "ui/picture_density.h"
+#include "ui/pictures/pictures.h"
 #include "ui/skinner.h"
 #include "ui/widgets/label.h"
-#include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
 
 namespace {
@@ -51,13 +52,13 @@ TEST_F(Controls, EveryRowOfTheLayoutIsOneControlInItsContainer)
     std::set<int> identities;
     std::set<const QWidget *> built;
     for (const ui::layout::Control_Spec &spec : ui::layout::Controls) {
-        EXPECT_TRUE(identities.insert(static_cast<int>(spec.id)).second) << spec.name << " twice";
+        EXPECT_TRUE(identities.insert(static_cast<int>(spec.id)).second) << ::controls::Name_Of(spec.id) << " twice";
         const QWidget *control = Controls_Of(window).Widget(spec.id);
-        ASSERT_NE(control, nullptr) << spec.name;
-        EXPECT_TRUE(built.insert(control).second) << spec.name << " shares a control";
-        EXPECT_EQ(control->objectName(), QString::fromUtf8(spec.name));
-        const char *container = spec.container ? ui::layout::Row_Of(*spec.container).name : ui::layout::Window_Name;
-        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(container)) << spec.name;
+        ASSERT_NE(control, nullptr) << ::controls::Name_Of(spec.id);
+        EXPECT_TRUE(built.insert(control).second) << ::controls::Name_Of(spec.id) << " shares a control";
+        EXPECT_EQ(control->objectName(), QString::fromUtf8(::controls::Name_Of(spec.id)));
+        const char *container = spec.container ? ::controls::Name_Of(*spec.container) : ui::layout::Window_Name;
+        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(container)) << ::controls::Name_Of(spec.id);
         EXPECT_EQ(&ui::layout::Row_Of(spec.id), &spec);
     }
     EXPECT_EQ(identities.size(), static_cast<std::size_t>(controls::Control_Count));
@@ -81,7 +82,7 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
     for (const lang::Text_Row &row : lang::Texts()) {
         const QWidget *control = controls.Widget(row.target);
         const QString text = Qt_Text(lang::Text_In(row, language));
-        const char *name = ui::layout::Row_Of(row.target).name;
+        const char *name = ::controls::Name_Of(row.target);
         switch (row.kind) {
         case lang::Target_Kind::Caption:
             EXPECT_EQ(Caption_Of(control).toStdString(), text.toStdString()) << name;
@@ -94,12 +95,9 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
             break;
         }
     }
-    for (const lang::Picture_Row &row : lang::Pictures()) {
-        const auto *box = qobject_cast<const ui::Picture_Button *>(controls.Widget(row.target));
-        const auto *store = qobject_cast<const ui::Picture_Box *>(controls.Widget(lang::Picture_In(row, language)));
-        ASSERT_TRUE(box && store) << ui::layout::Row_Of(row.target).name;
-        EXPECT_EQ(box->Picture().toImage(), store->Picture().toImage()) << ui::layout::Row_Of(row.target).name;
-    }
+    const char *save_picture =
+        language == lang::Language::French ? pictures::Save_Button_Fr : pictures::Save_Button_En;
+    EXPECT_EQ(controls.Save_Button->Picture().toImage(), ui::Window_Pixmap(save_picture).toImage());
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Languages, ::testing::Values(lang::Language::English, lang::Language::French));

@@ -20,7 +20,7 @@ const QString Skin_Name = QStringLiteral("Mixed_001");
 // "Korvex" of the About panel, in a 36-point face: its line, with room for
 // descenders that the word has not, is taller than its box. Its caption never
 // changes, so its glyphs are what must fit.
-const QString Big_Word_Label = QString::fromUtf8(ui::layout::Row_Of(controls::Control_Id::About_Korvex_Label).name);
+const QString Big_Word_Label = QString::fromUtf8(::controls::Name_Of(controls::Control_Id::About_Korvex_Label));
 
 enum class Shown { English, French };
 

@@ -4,10 +4,7 @@
 #include <vector>
 
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QListView>
-#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,14 +46,14 @@ protected:
 
     void Click(const char *name) { QTest::mouseClick(Control(name), Qt::LeftButton); }
 
-    // Which panel shows: "none", "ChoixDir" or "Fenetre".
+    // Which panel shows: "none", "Directory_Panel" or "About_Panel".
     std::string Open_Panel() const
     {
         const bool chooser = !Controls_Of(window).Directory_Panel->isHidden();
         const bool about = !Controls_Of(window).About_Panel->isHidden();
         if (chooser && about)
             return "both";
-        return chooser ? "ChoixDir" : about ? "Fenetre" : "none";
+        return chooser ? "Directory_Panel" : about ? "About_Panel" : "none";
     }
 
     Skin_Window fixture;
@@ -91,7 +88,7 @@ TEST_P(PanelStateTest, ClicksLeadToTheExpectedPanel)
         return;
     // The open panel lies over everything on the right-hand side, the
     // padlock and the frames it covers included.
-    QWidget *panel = open == "ChoixDir" ? Controls_Of(window).Directory_Panel : Controls_Of(window).About_Panel;
+    QWidget *panel = open == "Directory_Panel" ? Controls_Of(window).Directory_Panel : Controls_Of(window).About_Panel;
     for (QWidget *covered : {static_cast<QWidget *>(Controls_Of(window).Link_Button),
                              static_cast<QWidget *>(Controls_Of(window).Top_Group),
                              static_cast<QWidget *>(Controls_Of(window).Save_Group)}) {
@@ -104,17 +101,17 @@ TEST_P(PanelStateTest, ClicksLeadToTheExpectedPanel)
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, PanelStateTest,
-    ::testing::Values(Clicks_Case{{}, "none"}, Clicks_Case{{"Picture1"}, "ChoixDir"},
-                      Clicks_Case{{"Picture1", "Picture1"}, "none"},
-                      Clicks_Case{{"Picture3"}, "Fenetre"},
-                      Clicks_Case{{"Picture3", "Picture3"}, "none"},
-                      Clicks_Case{{"Picture1", "Picture3"}, "Fenetre"},
-                      Clicks_Case{{"Picture3", "Picture1"}, "ChoixDir"},
-                      Clicks_Case{{"Picture1", "Picture6"}, "none"},
-                      Clicks_Case{{"Picture1", "Picture4"}, "none"},
-                      Clicks_Case{{"Picture3", "Picture5"}, "none"},
-                      Clicks_Case{{"Picture1", "Picture3", "Picture5", "Picture1"}, "ChoixDir"},
-                      Clicks_Case{{"Picture3", "Picture1", "Picture6", "Picture3"}, "Fenetre"}));
+    ::testing::Values(Clicks_Case{{}, "none"}, Clicks_Case{{"Directory_Button"}, "Directory_Panel"},
+                      Clicks_Case{{"Directory_Button", "Directory_Button"}, "none"},
+                      Clicks_Case{{"About_Button"}, "About_Panel"},
+                      Clicks_Case{{"About_Button", "About_Button"}, "none"},
+                      Clicks_Case{{"Directory_Button", "About_Button"}, "About_Panel"},
+                      Clicks_Case{{"About_Button", "Directory_Button"}, "Directory_Panel"},
+                      Clicks_Case{{"Directory_Button", "Directory_Cancel_Button"}, "none"},
+                      Clicks_Case{{"Directory_Button", "Directory_Ok_Button"}, "none"},
+                      Clicks_Case{{"About_Button", "About_Close_Button"}, "none"},
+                      Clicks_Case{{"Directory_Button", "About_Button", "About_Close_Button", "Directory_Button"}, "Directory_Panel"},
+                      Clicks_Case{{"About_Button", "Directory_Button", "Directory_Cancel_Button", "About_Button"}, "About_Panel"}));
 
 // ------------------------------------------------------------ the chooser
 
@@ -122,9 +119,9 @@ TEST_F(PanelsTest, OkAdoptsTheOpenDirectoryAndRelistsIt)
 {
     const Scratch_Dir other;
     Write_Skin(other.Path(), {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
-    Click("Picture1");
+    Click("Directory_Button");
     ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QString::fromStdString(other.Path())));
-    Click("Picture4");
+    Click("Directory_Ok_Button");
 
     EXPECT_EQ(window.Session().Directory(), other.Path());
     ASSERT_EQ(Count(Controls_Of(window).Top_List), 1);
@@ -139,9 +136,9 @@ TEST_F(PanelsTest, OkOnTheSameDirectoryPutsBothListsBackOnTheirFirstSkin)
     QTest::mouseClick(Controls_Of(window).Top_List->viewport(), Qt::LeftButton, {},
                       Controls_Of(window).Top_List->visualRect(Controls_Of(window).Top_List->model()->index(1, 0)).center());
     Select_Row(Controls_Of(window).Bottom_List, 1);
-    Click("Picture1");
+    Click("Directory_Button");
     ASSERT_EQ(Controls_Of(window).Directory_List->Path().toStdString(), directory);
-    Click("Picture4");
+    Click("Directory_Ok_Button");
 
     EXPECT_EQ(window.Session().Directory(), directory);
     EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
@@ -152,9 +149,9 @@ TEST_F(PanelsTest, OkOnTheSameDirectoryPutsBothListsBackOnTheirFirstSkin)
 // The system's root: "/", or on Windows the system drive's, "C:/".
 TEST_F(PanelsTest, OkOnTheRootKeepsItsSeparator)
 {
-    Click("Picture1");
+    Click("Directory_Button");
     ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QDir::rootPath()));
-    Click("Picture4");
+    Click("Directory_Ok_Button");
     EXPECT_EQ(window.Session().Directory(), QDir::rootPath().toStdString());
 }
 
@@ -164,17 +161,17 @@ TEST_F(PanelsTest, ClosingWithoutOkChangesNothingButThePickersKeepTheirPlace)
 {
     const std::string directory = window.Session().Directory();
     Select_Row(Controls_Of(window).Top_List, 1);
-    for (const char *close : {"Picture6", "Picture1"}) {
+    for (const char *close : {"Directory_Cancel_Button", "Directory_Button"}) {
         SCOPED_TRACE(close);
-        Click("Picture1");
+        Click("Directory_Button");
         ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QStringLiteral("/")));
         Click(close);
         EXPECT_TRUE(Controls_Of(window).Directory_Panel->isHidden());
         EXPECT_EQ(window.Session().Directory(), directory);
         EXPECT_EQ(Row(Controls_Of(window).Top_List), 1);
-        Click("Picture1");
+        Click("Directory_Button");
         EXPECT_EQ(Controls_Of(window).Directory_List->Path(), QStringLiteral("/"));
-        Click("Picture6");
+        Click("Directory_Cancel_Button");
         Controls_Of(window).Directory_List->Set_Path(QString::fromStdString(directory));
     }
 }
@@ -226,7 +223,7 @@ TEST_F(PanelsTest, DriveThatCannotBeOpenedPutsThePickersBack)
 
 // ------------------------------------------------------------ the hint
 
-enum class Effect { Shows, Hides, Unchanged };
+enum class Effect { Shows, Hides };
 
 struct Surface_Case {
     const char *surface;
@@ -243,89 +240,76 @@ class HintTest : public PanelsTest, public ::testing::WithParamInterface<Surface
 {
 };
 
-TEST_P(HintTest, PointerMovementOverTheSurface)
+// The hint shows while the pointer is over the logo, and hides once it is
+// over anything else, wherever it comes from.
+TEST_P(HintTest, ShowsWhileThePointerIsOverTheLogo)
 {
     if (GetParam().panel)
         Click(GetParam().panel);
+    // Shown while the point is sought, so that the hint itself can be one.
     Controls_Of(window).Hint_Label->show();
     QWidget *surface = Control(GetParam().surface);
     const std::optional<QPoint> point = Point_On(&window, surface);
+    Controls_Of(window).Hint_Label->hide();
     ASSERT_TRUE(point) << "nowhere to point at";
-    for (bool shown_before : {false, true}) {
-        SCOPED_TRACE(shown_before ? "shown before" : "hidden before");
-        // Start away from the surface, over a control that changes nothing.
+    for (bool via_logo : {true, false}) {
+        SCOPED_TRACE(via_logo ? "from the logo" : "from the flag");
+        // The pointer first moves, for the window may have opened under it.
         QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Language_Button));
-        Controls_Of(window).Hint_Label->setVisible(shown_before);
+        if (via_logo)
+            QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Directory_Button));
         QTest::mouseMove(&window, *point);
-        const bool expected = GetParam().effect == Effect::Shows   ? true
-                              : GetParam().effect == Effect::Hides ? false
-                                                                   : shown_before;
-        EXPECT_EQ(!Controls_Of(window).Hint_Label->isHidden(), expected);
+        EXPECT_EQ(!Controls_Of(window).Hint_Label->isHidden(), GetParam().effect == Effect::Shows);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Surfaces, HintTest,
     ::testing::Values(
-        Surface_Case{"Picture1", nullptr, Effect::Shows},
-        Surface_Case{"Picture1", "Picture3", Effect::Shows},
+        Surface_Case{"Directory_Button", nullptr, Effect::Shows},
+        Surface_Case{"Directory_Button", "About_Button", Effect::Shows},
         Surface_Case{"Skinner", nullptr, Effect::Hides},
-        Surface_Case{"Label5", nullptr, Effect::Hides},
-        Surface_Case{"Frame1", nullptr, Effect::Hides},
-        Surface_Case{"Frame2", nullptr, Effect::Hides},
-        Surface_Case{"Frame4", nullptr, Effect::Hides},
-        Surface_Case{"Haut", nullptr, Effect::Hides}, Surface_Case{"Bas", nullptr, Effect::Hides},
-        Surface_Case{"cadenas", nullptr, Effect::Hides},
-        Surface_Case{"ChoixDir", "Picture1", Effect::Hides},
-        Surface_Case{"Fenetre", "Picture3", Effect::Hides},
-        Surface_Case{"Frame3", nullptr, Effect::Unchanged},
-        Surface_Case{"FicNom", nullptr, Effect::Unchanged},
-        Surface_Case{"Picture2", nullptr, Effect::Unchanged},
-        Surface_Case{"Label7", nullptr, Effect::Unchanged},
-        Surface_Case{"Label6", nullptr, Effect::Unchanged},
-        Surface_Case{"ChxLang", nullptr, Effect::Unchanged},
-        Surface_Case{"Picture3", nullptr, Effect::Unchanged},
-        Surface_Case{"Label11", nullptr, Effect::Unchanged},
-        Surface_Case{"List1", nullptr, Effect::Unchanged},
-        Surface_Case{"Command2", nullptr, Effect::Unchanged},
-        Surface_Case{"Label1", nullptr, Effect::Unchanged},
-        Surface_Case{"Label4", nullptr, Effect::Unchanged},
-        Surface_Case{"Option1(0)", nullptr, Effect::Unchanged},
-        Surface_Case{"Label9", nullptr, Effect::Unchanged},
-        Surface_Case{"Dir1", "Picture1", Effect::Unchanged},
-        Surface_Case{"Drive1", "Picture1", Effect::Unchanged},
-        Surface_Case{"Picture4", "Picture1", Effect::Unchanged},
-        Surface_Case{"Lang(1)", "Picture1", Effect::Unchanged},
-        Surface_Case{"Picture5", "Picture3", Effect::Unchanged},
-        Surface_Case{"Label15", "Picture3", Effect::Unchanged}));
+        Surface_Case{"Title_Label", nullptr, Effect::Hides},
+        Surface_Case{"Top_Group", nullptr, Effect::Hides},
+        Surface_Case{"Bottom_Group", nullptr, Effect::Hides},
+        Surface_Case{"Height_Group", nullptr, Effect::Hides},
+        Surface_Case{"Top_Preview", nullptr, Effect::Hides}, Surface_Case{"Bottom_Preview", nullptr, Effect::Hides},
+        Surface_Case{"Link_Button", nullptr, Effect::Hides},
+        Surface_Case{"Directory_Panel", "Directory_Button", Effect::Hides},
+        Surface_Case{"About_Panel", "About_Button", Effect::Hides},
+        Surface_Case{"Save_Group", nullptr, Effect::Hides},
+        Surface_Case{"Name_Field", nullptr, Effect::Hides},
+        Surface_Case{"Save_Button", nullptr, Effect::Hides},
+        Surface_Case{"Name_Heading", nullptr, Effect::Hides},
+        Surface_Case{"Language_Button", nullptr, Effect::Hides},
+        Surface_Case{"About_Button", nullptr, Effect::Hides},
+        Surface_Case{"Hint_Label", nullptr, Effect::Hides},
+        Surface_Case{"Top_List", nullptr, Effect::Hides},
+        Surface_Case{"Top_Next_Button", nullptr, Effect::Hides},
+        Surface_Case{"Top_Name_Label", nullptr, Effect::Hides},
+        Surface_Case{"Bottom_Heading", nullptr, Effect::Hides},
+        Surface_Case{"Short_Height_Option", nullptr, Effect::Hides},
+        Surface_Case{"Height_Heading", nullptr, Effect::Hides},
+        Surface_Case{"Directory_List", "Directory_Button", Effect::Hides},
+        Surface_Case{"Drive_Box", "Directory_Button", Effect::Hides},
+        Surface_Case{"Directory_Ok_Button", "Directory_Button", Effect::Hides},
+        Surface_Case{"Directory_Heading", "Directory_Button", Effect::Hides},
+        Surface_Case{"About_Close_Button", "About_Button", Effect::Hides},
+        Surface_Case{"About_Korvex_Label", "About_Button", Effect::Hides}));
 
 TEST_F(PanelsTest, LogoClickHidesTheHint)
 {
     QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Directory_Button));
     ASSERT_FALSE(Controls_Of(window).Hint_Label->isHidden());
-    Click("Picture1");
+    Click("Directory_Button");
     EXPECT_TRUE(Controls_Of(window).Hint_Label->isHidden());
 }
 
 TEST_F(PanelsTest, AboutClickLeavesTheHint)
 {
     Controls_Of(window).Hint_Label->show();
-    Click("Picture3");
+    Click("About_Button");
     EXPECT_FALSE(Controls_Of(window).Hint_Label->isHidden());
-}
-
-TEST_F(PanelsTest, DropOnTheSavePanelHidesTheHint)
-{
-    Controls_Of(window).Hint_Label->show();
-    QMimeData data;
-    data.setText(QStringLiteral("Alpha"));
-    const QPoint inside(3, 3);
-    QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Controls_Of(window).Save_Group, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(inside), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Controls_Of(window).Save_Group, &drop);
-    EXPECT_TRUE(Controls_Of(window).Hint_Label->isHidden());
 }
 
 } // namespace

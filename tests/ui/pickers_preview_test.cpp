@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -26,6 +25,8 @@
 #include "support/qt_printers.h"
 #include "ui/control_geometry.h"
 #include "ui/layout.h"
+#include "ui/picture_density.h"
+#include "ui/pictures/pictures.h"
 #include "ui/skinner.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
@@ -238,7 +239,7 @@ TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
 
     Click(Controls_Of(window).Link_Button);
     EXPECT_TRUE(window->Session().Linked());
-    EXPECT_EQ(Controls_Of(window).Link_Button->Picture().toImage(), Controls_Of(window).Closed_Padlock_Picture->Picture().toImage());
+    EXPECT_EQ(Controls_Of(window).Link_Button->Picture().toImage(), ui::Window_Pixmap(pictures::Padlock_Closed).toImage());
     Expect_Choices(1, 3);
 
     Click_Item(Controls_Of(window).Bottom_List, 2);
@@ -246,7 +247,7 @@ TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
 
     Click(Controls_Of(window).Link_Button);
     EXPECT_FALSE(window->Session().Linked());
-    EXPECT_EQ(Controls_Of(window).Link_Button->Picture().toImage(), Controls_Of(window).Open_Padlock_Picture->Picture().toImage());
+    EXPECT_EQ(Controls_Of(window).Link_Button->Picture().toImage(), ui::Window_Pixmap(pictures::Padlock_Open).toImage());
     Click_Item(Controls_Of(window).Top_List, 0);
     Expect_Choices(0, 2);
 }
@@ -535,19 +536,11 @@ void Click_Option(ui::Skinner &window, int index)
     QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
 }
 
-// The access key presses the button after a short animation.
-void Height_Key_Button(ui::Skinner &window)
+// Alt+Y, typed where the focus is: in the name field.
+void Alt_Y(ui::Skinner &window)
 {
-    QSignalSpy clicks(Controls_Of(window).Height_Key_Button, &QPushButton::clicked);
     Controls_Of(window).Name_Field->setFocus();
     QTest::keyClick(Controls_Of(window).Name_Field, Qt::Key_Y, Qt::AltModifier);
-    ASSERT_TRUE(clicks.count() == 1 || clicks.wait(2000));
-}
-
-void Press_Focused_Alt_Y(ui::Skinner &window, Qt::Key key)
-{
-    Controls_Of(window).Height_Key_Button->setFocus();
-    QTest::keyClick(Controls_Of(window).Height_Key_Button, key);
 }
 
 class Height : public Pickers, public ::testing::WithParamInterface<Height_Case>
@@ -578,7 +571,7 @@ TEST_F(Pickers, HeightChangeKeepsTheWindowWhereTheUserMovedIt)
     window->windowHandle()->setFramePosition(QPoint(200, 100));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(200, 100); }));
 
-    Height_Key_Button(*window);
+    Alt_Y(*window);
 
     EXPECT_EQ(window->Outer_Geometry().height, 9000);
     EXPECT_EQ(window->pos(), QPoint(200, 100));
@@ -597,23 +590,19 @@ INSTANTIATE_TEST_SUITE_P(
                         Click_Option(w, 1);
                     },
                     false},
-        Height_Case{"AltYFromFull", [](ui::Skinner &w) { Height_Key_Button(w); }, true},
+        Height_Case{"AltYFromFull", [](ui::Skinner &w) { Alt_Y(w); }, true},
         Height_Case{"AltYTwice",
                     [](ui::Skinner &w) {
-                        Height_Key_Button(w);
-                        Height_Key_Button(w);
+                        Alt_Y(w);
+                        Alt_Y(w);
                     },
                     false},
         Height_Case{"AltYFromShort",
                     [](ui::Skinner &w) {
                         Click_Option(w, 0);
-                        Height_Key_Button(w);
+                        Alt_Y(w);
                     },
-                    false},
-        Height_Case{"SpaceOnFocusedAltY",
-                    [](ui::Skinner &w) { Press_Focused_Alt_Y(w, Qt::Key_Space); }, true},
-        Height_Case{"EnterOnFocusedAltY",
-                    [](ui::Skinner &w) { Press_Focused_Alt_Y(w, Qt::Key_Return); }, true}),
+                    false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -95,8 +95,8 @@ TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
     test_support::Reset_Calls();
 
     ASSERT_EQ(fixture.messages.size(), 2u);
-    EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Blocked) + "\nGamma2.bmp : "
-                                              + QString::fromUtf8(GetParam().said));
+    EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Blocked)
+                                              .arg(QStringLiteral("Gamma2.bmp"), QString::fromUtf8(GetParam().said)));
     EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
     EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

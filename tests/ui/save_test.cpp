@@ -195,7 +195,7 @@ TEST_F(SaveTest, EmptyNameWritesTheBareSuffixesAndSelectsTheEmptyEntry)
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 1u);
-    EXPECT_EQ(fixture.messages[0].prompt, Message_Text(window, lang::Message::Save_Question) + QStringLiteral(" ?"));
+    EXPECT_EQ(fixture.messages[0].prompt, Message_Text(window, lang::Message::Save_Question).arg(QString()));
     for (const char *file : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
         EXPECT_TRUE(fs::exists(Skins_Path(file))) << file;
     for (QListView *list : {Controls_Of(window).Top_List, Controls_Of(window).Bottom_List}) {
@@ -443,7 +443,7 @@ TEST_F(SaveTest, ANameTooLongIsRefusedWithItsReason)
 
     ASSERT_EQ(fixture.messages.size(), 2u);
     EXPECT_EQ(fixture.messages[1].prompt,
-              Message_Text(window, lang::Message::Name_Blocked) + "\n" + name + "1.bmp : File name too long");
+              Message_Text(window, lang::Message::Name_Blocked).arg(name + "1.bmp", "File name too long"));
     EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
 }
 

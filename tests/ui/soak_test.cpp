@@ -258,7 +258,7 @@ private:
         return done + ", type \"" + name.toStdString() + "\" into " + target->objectName().toStdString();
     }
 
-    std::string Height_Key_Button()
+    std::string Alt_Y()
     {
         QWidget *target = Key_Target();
         QTest::keyClick(target, Qt::Key_Y, Qt::AltModifier);
@@ -299,7 +299,7 @@ private:
             {4, [this, &w] { return Click(Controls_Of(w).Link_Button); }},
             {2, [this, &w] { return Click(Controls_Of(w).Short_Height_Option); }},
             {2, [this, &w] { return Click(Controls_Of(w).Full_Height_Option); }},
-            {2, [this] { return Height_Key_Button(); }},
+            {2, [this] { return Alt_Y(); }},
             {2, [this, &w] { return Click(Controls_Of(w).Language_Button); }},
             {2, [this, &w] { return Click(Controls_Of(w).Directory_Button); }},
             {2, [this, &w] { return Click(Controls_Of(w).About_Button); }},

@@ -125,8 +125,8 @@ TEST_F(HighDensity, WindowIsTwiceAsLargeAndShowsTheDrawingsAtTwiceTheDensity)
         const char *control;
         const char *picture;
     };
-    for (const Shown shown : {Shown{"Picture2", pictures::Save_Button_Fr}, Shown{"Picture1", pictures::Logo},
-                              Shown{"Picture3", pictures::About_Button}}) {
+    for (const Shown shown : {Shown{"Save_Button", pictures::Save_Button_Fr}, Shown{"Directory_Button", pictures::Logo},
+                              Shown{"About_Button", pictures::About_Button}}) {
         const QPoint corner = window.topLeft() + Logical_Place(shown.control) * Scale;
         const Comparison comparison = Compare(screen, corner, shown.picture);
         ASSERT_GT(comparison.opaque, 100) << shown.picture;
@@ -144,7 +144,7 @@ TEST_F(HighDensity, HandPointerIsTheDrawingAtTwiceTheDensity)
     const QRect window = Wait_For_Window();
     ASSERT_TRUE(window.isValid()) << "no window appeared";
     // Over the logo, one of the controls that show the hand.
-    const QPoint over_logo = window.topLeft() + (Logical_Place("Picture1") + QPoint(30, 30)) * Scale;
+    const QPoint over_logo = window.topLeft() + (Logical_Place("Directory_Button") + QPoint(30, 30)) * Scale;
     ASSERT_TRUE(test_support::Xdotool({"mousemove", QString::number(over_logo.x()), QString::number(over_logo.y())},
                                       server.Display())
                     .succeeded);
