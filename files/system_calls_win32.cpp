@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "files/fault_point.h"
+#include "files/long_path.h"
 
 namespace files {
 
@@ -74,6 +75,14 @@ bool Has_Too_Long_Name(const std::wstring &path)
     return false;
 }
 
+std::wstring Current_Directory()
+{
+    std::wstring current(::GetCurrentDirectoryW(0, nullptr), L'\0');
+    const DWORD length = ::GetCurrentDirectoryW(static_cast<DWORD>(current.size()), current.data());
+    current.resize(length < current.size() ? length : 0);
+    return current;
+}
+
 } // namespace
 
 namespace sys {
@@ -92,6 +101,7 @@ bool Wide_Path(const char *path, std::wstring &wide)
         errno = ENAMETOOLONG;
         return false;
     }
+    wide = Long_Path_Form(wide, Current_Directory);
     return true;
 }
 
