@@ -165,9 +165,10 @@ TEST_F(WindowsProgram, ShowsTheSamplesSavesUnderAFrenchConfirmationAndStoresWind
 // The window's inner area at 100 %, as the first case finds it.
 const QSize Inner_At_100(ui::Pixels(10905) - 8, ui::Pixels(10100) - 31);
 
-// A display Windows scales: Wine's LogPixels 120, 144 and 192 are 125, 150
-// and 200 %. Each gets a prefix of its own, made afresh, since Wine reads
-// the density as its server starts.
+// A display Windows scales: Wine's LogPixels 120 and 144 are 125 and 150 %.
+// Each gets a prefix of its own, made afresh, since Wine reads the density
+// as its server starts. (At 200 %, 192, the window, 1438 x 1284, is larger
+// than the suites' X screen of 1280 x 1024.)
 class WindowsScaledDisplay : public ::testing::TestWithParam<int>
 {
 };
@@ -213,9 +214,11 @@ TEST_P(WindowsScaledDisplay, TheWindowGrowsByTheDisplaysFactor)
     run.Process().waitForFinished(20000);
     if (HasFailure())
         run.Keep_Screen();
+    // Wine makes some of the prefix's folders read-only.
+    QProcess::execute("chmod", {"-R", "u+w", place.path()});
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, WindowsScaledDisplay, ::testing::Values(120, 144, 192),
+INSTANTIATE_TEST_SUITE_P(Densities, WindowsScaledDisplay, ::testing::Values(120, 144),
                          [](const auto &info) { return std::to_string(info.param * 100 / 96) + "Percent"; });
 
 } // namespace
