@@ -25,7 +25,7 @@
 
 #include "skins/skin_files.h"
 #include "support/scratch_dir.h"
-#include "support/xvfb.h"
+#include "support/xvfb_posix.h"
 
 namespace fs = std::filesystem;
 

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "files/fault_point.h"
+#include "files/long_path.h"
 
 namespace files {
 
@@ -74,6 +75,14 @@ bool Has_Too_Long_Name(const std::wstring &path)
     return false;
 }
 
+std::wstring Current_Directory()
+{
+    std::wstring current(::GetCurrentDirectoryW(0, nullptr), L'\0');
+    const DWORD length = ::GetCurrentDirectoryW(static_cast<DWORD>(current.size()), current.data());
+    current.resize(length < current.size() ? length : 0);
+    return current;
+}
+
 } // namespace
 
 namespace sys {
@@ -92,6 +101,7 @@ bool Wide_Path(const char *path, std::wstring &wide)
         errno = ENAMETOOLONG;
         return false;
     }
+    wide = Long_Path_Form(wide, Current_Directory);
     return true;
 }
 
@@ -284,9 +294,10 @@ HANDLE Find_First(const char *directory, WIN32_FIND_DATAW &found)
 {
     if (QUARVEL_FAILS_NOW(List))
         return INVALID_HANDLE_VALUE;
-    std::wstring pattern;
-    if (!Wide_Path(directory, pattern))
+    std::wstring wide_directory;
+    if (!Wide_Path(directory, wide_directory))
         return INVALID_HANDLE_VALUE;
+    std::wstring pattern = wide_directory;
     // "C:" is the current directory of drive C, "C:\" its root: neither
     // takes a separator before the pattern.
     if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/' && pattern.back() != L':')
@@ -294,7 +305,15 @@ HANDLE Find_First(const char *directory, WIN32_FIND_DATAW &found)
     pattern += L'*';
     const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
                                              nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    return search == INVALID_HANDLE_VALUE ? Failed(search) : search;
+    if (search != INVALID_HANDLE_VALUE)
+        return search;
+    // A file in the directory's place is no directory, whatever error the
+    // search gave (Windows and Wine give different ones).
+    const DWORD error = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesW(wide_directory.c_str());
+    errno = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) ? ENOTDIR
+                                                                                               : Errno_Of(error);
+    return search;
 }
 
 bool Find_Next(HANDLE search, WIN32_FIND_DATAW &found)

@@ -14,7 +14,8 @@ namespace files::sys {
 
 // The UTF-16 form of a UTF-8 path; false, errno EINVAL, when it is not
 // UTF-8, or ENAMETOOLONG when a name in it is longer than 255 UTF-16 units
-// (no Windows file can have such a name).
+// (no Windows file can have such a name). A path too long for Windows'
+// plain form is given in its long one (long_path.h).
 bool Wide_Path(const char *path, std::wstring &wide);
 // The UTF-8 form of a name or an argument the system gave; false when it is not whole
 // UTF-16 (a lone surrogate).

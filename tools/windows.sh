@@ -84,6 +84,7 @@ fi
 stage "build build/ (the Windows suites)" cmake --build "$here/build" --target x11_windows_program_test x11_windows_downloads_test \
   x11_windows_portable_test x11_windows_installer_test
 QUARVEL_WINDOWS_EXE=$build/Quarvel.exe QUARVEL_WINDOWS_SKINS=$build/Skins QUARVEL_WINE=$wine \
+QUARVEL_WINESERVER=$wineserver \
   stage "Quarvel.exe under Wine" ctest --test-dir "$here/build" --output-on-failure -R '^x11_windows_program_test$'
 
 # The downloads, and the suites that try them as a Windows user gets them.

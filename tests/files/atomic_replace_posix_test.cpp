@@ -11,7 +11,7 @@
 #include "files/atomic_replace.h"
 #include "support/call_faults.h"
 #include "support/scratch_dir.h"
-#include "support/scratch_mount.h"
+#include "support/scratch_mount_posix.h"
 #include "support/test_files.h"
 
 using test_support::Entries_Below;

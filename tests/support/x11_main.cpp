@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "support/xvfb.h"
+#include "support/xvfb_posix.h"
 
 using test_support::Xvfb;
 

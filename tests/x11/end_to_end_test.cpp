@@ -14,13 +14,13 @@
 
 #include "settings/settings.h"
 #include "skins/skin_files.h"
-#include "support/close_request.h"
-#include "support/program_run.h"
+#include "support/close_request_posix.h"
+#include "support/program_run_posix.h"
 #include "support/skin_window.h"
 #include "support/tagged_lines.h"
 #include "support/test_files.h"
-#include "support/window_input.h"
-#include "support/xdotool.h"
+#include "support/window_input_posix.h"
+#include "support/xdotool_posix.h"
 
 using test_support::Read_File;
 using test_support::Send_Close_Request;

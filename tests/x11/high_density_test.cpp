@@ -11,10 +11,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "support/program_run.h"
-#include "support/x_display.h"
-#include "support/xdotool.h"
-#include "support/xvfb.h"
+#include "support/program_run_posix.h"
+#include "support/x_display_posix.h"
+#include "support/xdotool_posix.h"
+#include "support/xvfb_posix.h"
 #include "ui/layout.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"

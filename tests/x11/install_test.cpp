@@ -18,12 +18,12 @@
 
 #include "project/facts.h"
 #include "settings/settings.h"
-#include "support/close_request.h"
-#include "support/file_snapshot.h"
+#include "support/close_request_posix.h"
+#include "support/file_snapshot_posix.h"
 #include "support/scratch_dir.h"
-#include "support/command_run.h"
-#include "support/window_input.h"
-#include "support/xdotool.h"
+#include "support/command_run_posix.h"
+#include "support/window_input_posix.h"
+#include "support/xdotool_posix.h"
 #include "ui/pictures/pictures.h"
 
 using test_support::Scratch_Dir;

@@ -18,11 +18,11 @@
 
 #include "project/facts.h"
 #include "skins/skin_files.h"
-#include "support/close_request.h"
-#include "support/command_run.h"
+#include "support/close_request_posix.h"
+#include "support/command_run_posix.h"
 #include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"
-#include "support/xdotool.h"
+#include "support/xdotool_posix.h"
 
 using test_support::Scratch_Dir;
 using test_support::Send_Close_Request;

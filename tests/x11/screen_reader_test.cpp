@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "skins/skin_files.h"
-#include "support/program_run.h"
-#include "support/session_bus.h"
+#include "support/program_run_posix.h"
+#include "support/session_bus_posix.h"
 
 using test_support::Session_Bus;
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "support/program_run.h"
+#include "support/program_run_posix.h"
 #include "ui/pictures/pictures.h"
 #include "ui/twips.h"
 

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "project/facts.h"
-#include "support/command_run.h"
+#include "support/command_run_posix.h"
 #include "support/qt_printers.h"
 #include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"

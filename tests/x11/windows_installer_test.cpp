@@ -24,14 +24,14 @@
 
 #include "project/facts.h"
 #include "settings/settings.h"
-#include "support/close_request.h"
-#include "support/file_snapshot.h"
+#include "support/close_request_posix.h"
+#include "support/file_snapshot_posix.h"
 #include "support/qt_printers.h"
 #include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"
-#include "support/window_input.h"
-#include "support/wine_run.h"
-#include "support/xdotool.h"
+#include "support/window_input_posix.h"
+#include "support/wine_run_posix.h"
+#include "support/xdotool_posix.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
-#include "support/close_request.h"
-#include "support/command_run.h"
-#include "support/file_snapshot.h"
+#include "support/close_request_posix.h"
+#include "support/command_run_posix.h"
+#include "support/file_snapshot_posix.h"
 #include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"
-#include "support/wine_run.h"
-#include "support/xdotool.h"
+#include "support/wine_run_posix.h"
+#include "support/xdotool_posix.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/x_display.h"
+#include "support/x_display_posix.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

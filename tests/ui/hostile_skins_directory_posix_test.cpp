@@ -1,4 +1,4 @@
-// Skins directories that fail under the window (see support/hostile_case.h
+// Skins directories that fail under the window (see support/hostile_case_posix.h
 // for the rules every case keeps): read-only, removed or emptied while open,
 // on a full or nearly full file system.
 #include <sys/statvfs.h>
@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "skins/skin_files.h"
-#include "support/hostile_case.h"
+#include "support/hostile_case_posix.h"
 #include "support/qt_printers.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/command_button.h"

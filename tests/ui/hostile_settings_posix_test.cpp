@@ -1,4 +1,4 @@
-// Damaged settings files under the window (see support/hostile_case.h for
+// Damaged settings files under the window (see support/hostile_case_posix.h for
 // the rules every case keeps): garbage, odd encodings and line ends, huge
 // values, duplicates, something that is no file, a read-only program
 // directory.
@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
-#include "support/hostile_case.h"
+#include "support/hostile_case_posix.h"
 #include "support/qt_printers.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"

@@ -1,4 +1,4 @@
-#include "support/xvfb.h"
+#include "support/xvfb_posix.h"
 
 #include <csignal>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/first_line.h"
+#include "support/first_line_posix.h"
 
 namespace test_support {
 

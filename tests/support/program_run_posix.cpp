@@ -1,4 +1,4 @@
-#include "support/program_run.h"
+#include "support/program_run_posix.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "support/x_display.h"
+#include "support/x_display_posix.h"
 
 namespace test_support {
 

@@ -1,4 +1,4 @@
-// Hostile .msk files under the window (see support/hostile_case.h for the
+// Hostile .msk files under the window (see support/hostile_case_posix.h for the
 // rules every case keeps): binary bytes, odd line ends, a FIFO, one line of
 // hundreds of megabytes.
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include <QColor>
 #include <gtest/gtest.h>
 
-#include "support/hostile_case.h"
+#include "support/hostile_case_posix.h"
 #include "support/qt_printers.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"

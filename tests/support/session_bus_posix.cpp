@@ -1,4 +1,4 @@
-#include "support/session_bus.h"
+#include "support/session_bus_posix.h"
 
 #include <cerrno>
 #include <csignal>
@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/first_line.h"
+#include "support/first_line_posix.h"
 
 namespace test_support {
 

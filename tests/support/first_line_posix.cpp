@@ -1,4 +1,4 @@
-#include "support/first_line.h"
+#include "support/first_line_posix.h"
 
 #include <poll.h>
 #include <unistd.h>

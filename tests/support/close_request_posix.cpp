@@ -1,4 +1,4 @@
-#include "support/close_request.h"
+#include "support/close_request_posix.h"
 
 #include <X11/Xlib.h>
 

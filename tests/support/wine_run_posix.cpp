@@ -1,4 +1,4 @@
-#include "support/wine_run.h"
+#include "support/wine_run_posix.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "support/window_input.h"
+#include "support/window_input_posix.h"
 
-#include "support/xdotool.h"
+#include "support/xdotool_posix.h"
 #include "ui/layout.h"
 #include "ui/twips.h"
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "support/command_run.h"
+#include "support/command_run_posix.h"
 
 // Runs the Windows build's programs under Wine, for the suites that try the
 // Windows downloads as a Windows user gets them. A Wine prefix is a Windows

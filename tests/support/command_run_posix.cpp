@@ -1,4 +1,4 @@
-#include "support/command_run.h"
+#include "support/command_run_posix.h"
 
 #include <QDir>
 #include <QProcessEnvironment>

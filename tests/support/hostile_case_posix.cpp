@@ -1,4 +1,4 @@
-#include "support/hostile_case.h"
+#include "support/hostile_case_posix.h"
 
 #include <sys/stat.h>
 

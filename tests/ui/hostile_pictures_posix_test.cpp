@@ -1,4 +1,4 @@
-// Hostile pictures under the window (see support/hostile_case.h for the
+// Hostile pictures under the window (see support/hostile_case_posix.h for the
 // rules every case keeps): empty, cut short, claiming enormous sizes, not
 // files at all, in other formats, unreadable.
 #include <sys/stat.h>
@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "support/bitmap_writer.h"
-#include "support/hostile_case.h"
+#include "support/hostile_case_posix.h"
 #include "support/qt_printers.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"

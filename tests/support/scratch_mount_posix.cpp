@@ -1,4 +1,4 @@
-#include "support/scratch_mount.h"
+#include "support/scratch_mount_posix.h"
 
 #include <cerrno>
 #include <cstring>

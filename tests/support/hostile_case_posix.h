@@ -27,8 +27,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "support/file_snapshot.h"
-#include "support/scratch_mount.h"
+#include "support/file_snapshot_posix.h"
+#include "support/scratch_mount_posix.h"
 #include "support/skin_window.h"
 #include "support/tagged_lines.h"
 #include "support/test_files.h"

@@ -1,4 +1,4 @@
-#include "support/xdotool.h"
+#include "support/xdotool_posix.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

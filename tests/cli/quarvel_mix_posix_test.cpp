@@ -1,0 +1,48 @@
+// quarvel-mix where only POSIX systems take it: names that are raw bytes
+// (a line feed, Latin-1), output into a full device, a name held by a
+// symbolic link, which an ordinary Windows user cannot make, and a name held
+// by a directory spelt otherwise, which only a file system that tells
+// capitals apart can hold beside it.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "quarvel_mix_table.h"
+
+namespace {
+
+using namespace std::string_literals;
+using quarvel_mix_suites::Case;
+using quarvel_mix_suites::Quarvel_Mix;
+
+// Skins whose names only raw bytes can carry, beside the shared ones.
+void Write_Raw_Names(const std::string &dir)
+{
+    test_support::Write_File(dir + "/two\nlines2.bmp", "n2");
+    test_support::Write_File(dir + "/Zo\xe9" "2.bmp", "z2");
+}
+
+const std::string Listing = "-dash\nAlpha\nbeta\nGamma\ntwo\nlines\nZo\xe9\n";
+
+const std::vector<Case> Cases = {
+    {"ListsInCatalogueOrderAsRawBytes", {"list", "{dir}"}, 0, Listing, {}, {}, Write_Raw_Names},
+    {"ListsNulTerminated", {"list", "-z", "{dir}"}, 0,
+     "-dash\0Alpha\0beta\0Gamma\0two\nlines\0Zo\xe9\0"s, {}, {}, Write_Raw_Names},
+    {"TakesTheNewNameExactlyAsRawBytes", {"mix", "{dir}", "beta", "Alpha", " Caf\xe9 "}, 0, "", {},
+     {{" Caf\xe9 1.bmp", "b1"}, {" Caf\xe9 2.bmp", "A2"}, {" Caf\xe9 3.bmp", "A3"}, {" Caf\xe9 .ini", "A.ini"},
+      {" Caf\xe9 .msk", "Tb\r\nBA\r\n"}}},
+    {"ListingIntoAFullDiskFails", {"list", "{dir}"}, 2, "", {"No space left on device"}, {}, nullptr, true},
+    {"RefusesANameHeldByABrokenLink", {"mix", "{dir}", "Alpha", "beta", "Held"}, 1, "",
+     {"'{dir}/Held3.bmp' is a broken symbolic link"}, {},
+     [](const std::string &dir) { std::filesystem::create_symlink(dir + "/Nowhere", dir + "/Held3.bmp"); }},
+    {"RefusesANameHeldByADirectorySpeltOtherwise", {"mix", "{dir}", "Alpha", "beta", "Held"}, 1, "",
+     {"'Held' cannot be used: '{dir}/Held1.BMP' is a directory"}, {},
+     [](const std::string &dir) { std::filesystem::create_directory(dir + "/Held1.BMP"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Quarvel_Mix, ::testing::ValuesIn(Cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
