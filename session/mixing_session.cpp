@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "files/directories.h"
+#include "session/kept_place.h"
 #include "session/skin_names.h"
 #include "settings/settings.h"
 #include "skins/skin_files.h"
@@ -81,6 +82,45 @@ void Mixing_Session::Reload_Catalogue()
     Select(Side::Top, 0);
     Select(Side::Bottom, 0);
     Request_Preview();
+}
+
+void Mixing_Session::Relist_Catalogue()
+{
+    if (depth_ > 0) {
+        relist_waiting_ = true;
+        return;
+    }
+    Relist_Now();
+}
+
+// Both lists' places are worked out from the catalogue they were chosen in,
+// then shown at once: the link moves neither list here.
+void Mixing_Session::Relist_Now()
+{
+    const Operation operation(*this);
+    std::vector<std::string> listed = file_list_.Skin_Names(directory_);
+    if (listed != catalogue_) {
+        const int top = Place_After_Relist(catalogue_, top_.selected, listed);
+        const int bottom = Place_After_Relist(catalogue_, bottom_.selected, listed);
+        listener_->Catalogue_Will_Change();
+        catalogue_ = std::move(listed);
+        listener_->Catalogue_Changed();
+        Keep_Place(Side::Top, top);
+        Keep_Place(Side::Bottom, bottom);
+        listener_->Places_Kept();
+    }
+    Request_Preview();
+}
+
+// The list's selection is reported even when its index stayed, since the
+// view dropped it with the old catalogue; its name only when it changed.
+void Mixing_Session::Keep_Place(Side side, int index)
+{
+    Picker &picker = Of(side);
+    picker.selected = index;
+    listener_->Selection_Changed(side, index);
+    if (Item(index) != picker.name)
+        Set_Name(side, Item(index));
 }
 
 void Mixing_Session::Select(Side side, int index)
