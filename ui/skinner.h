@@ -12,6 +12,7 @@
 #include "session/program_places.h"
 #include "ui/control_geometry.h"
 #include "ui/controls.h"
+#include "ui/list_place.h"
 #include "ui/message_boxes.h"
 #include "ui/preview_picture.h"
 #include "ui/surroundings.h"
@@ -22,6 +23,7 @@ class QPaintEvent;
 namespace ui {
 
 class Catalogue_Model;
+class Folder_Watch;
 
 // The program's one window: a view of its mixing session. It builds its
 // controls from the layout table, shows what the session reports and hands
@@ -73,6 +75,7 @@ private:
     void Catalogue_Will_Change() override;
     void Catalogue_Changed() override;
     void Selection_Changed(session::Side side, int index) override;
+    void Places_Kept() override;
     void Name_Changed(session::Side side, const std::string &name) override;
     void Preview_Requested(const std::string &top_path, const std::string &bottom_path) override;
     void Link_Changed(bool linked) override;
@@ -114,6 +117,9 @@ private:
     session::Mixing_Session session_;
     Window_Controls controls_;
     Catalogue_Model *catalogue_ = nullptr;
+    Folder_Watch *folder_watch_ = nullptr;
+    List_Place top_place_;
+    List_Place bottom_place_;
     std::unique_ptr<Preview_Picture> top_preview_;
     std::unique_ptr<Preview_Picture> bottom_preview_;
     std::optional<std::pair<std::string, std::string>> pending_preview_; // top, bottom
