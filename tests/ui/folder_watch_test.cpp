@@ -4,6 +4,7 @@
 // reader hears the lists' new state only.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -160,13 +161,19 @@ TEST_F(FolderWatch, EachListStaysScrolledAroundItsSkin)
 }
 
 // Unpacking a thousand skins relists once, after the last file. The files
-// are all written before the window next looks at its events.
+// are all written before the window next looks at its events; each skin is
+// its bottom picture alone, which lists it (under Wine every file written
+// costs a round trip to its server).
 TEST_F(FolderWatch, ABurstOfAThousandSkinsIsOneRelist)
 {
     Load({"S0"});
     QSignalSpy relists(Controls().Top_List->model(), &QAbstractItemModel::modelReset);
-    for (int i = 0; i < 1000; ++i)
-        ASSERT_TRUE(test_support::Write_Skin_Files(Std(Skins()), {"Unpacked_" + std::to_string(1000 + i)}));
+    for (int i = 0; i < 1000; ++i) {
+        const test_support::Skin_Files bottom_only{"Unpacked_" + std::to_string(1000 + i), std::nullopt,
+                                                   std::string("bottom picture"), std::nullopt, std::nullopt,
+                                                   std::nullopt};
+        ASSERT_TRUE(test_support::Write_Skin_Files(Std(Skins()), bottom_only));
+    }
 
     ASSERT_TRUE(Until([&] { return Count(Controls().Top_List) == 1001; }));
     QTest::qWait(Settle_Ms);
