@@ -18,8 +18,7 @@ constexpr int Quiet_Ms = 300;
 
 } // namespace
 
-Folder_Watch::Folder_Watch(QWidget *window, std::function<void()> changed)
-    : QObject(window), changed_(std::move(changed))
+Folder_Watch::Folder_Watch(QWidget *window, std::function<void()> changed) : changed_(std::move(changed))
 {
     quiet_.setSingleShot(true);
     quiet_.setInterval(Quiet_Ms);

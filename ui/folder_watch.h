@@ -16,7 +16,8 @@ namespace ui {
 // is one call. The nearest directory above is watched too, where the
 // directory's removal, renaming away and return show. A file system that
 // gives no notifications (some network shares) is caught up with whenever
-// `window` is activated.
+// `window` is activated. Not a child of `window`: whoever owns `changed`'s
+// target owns the watch, so that it is gone first.
 class Folder_Watch : public QObject
 {
 public:

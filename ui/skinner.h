@@ -12,6 +12,7 @@
 #include "session/program_places.h"
 #include "ui/control_geometry.h"
 #include "ui/controls.h"
+#include "ui/folder_watch.h"
 #include "ui/list_place.h"
 #include "ui/message_boxes.h"
 #include "ui/preview_picture.h"
@@ -23,7 +24,6 @@ class QPaintEvent;
 namespace ui {
 
 class Catalogue_Model;
-class Folder_Watch;
 
 // The program's one window: a view of its mixing session. It builds its
 // controls from the layout table, shows what the session reports and hands
@@ -117,7 +117,8 @@ private:
     session::Mixing_Session session_;
     Window_Controls controls_;
     Catalogue_Model *catalogue_ = nullptr;
-    Folder_Watch *folder_watch_ = nullptr;
+    // Gone before the session it relists.
+    std::unique_ptr<Folder_Watch> folder_watch_;
     List_Place top_place_;
     List_Place bottom_place_;
     std::unique_ptr<Preview_Picture> top_preview_;

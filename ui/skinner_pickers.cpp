@@ -2,6 +2,7 @@
 // the preview of the combined face.
 #include "ui/skinner.h"
 
+#include <memory>
 #include <utility>
 
 #include <QItemSelectionModel>
@@ -12,7 +13,6 @@
 #include "ui/catalogue_model.h"
 #include "ui/control_geometry.h"
 #include "ui/display_name.h"
-#include "ui/folder_watch.h"
 #include "ui/layout_builder.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
@@ -32,7 +32,7 @@ void Skinner::Connect_Pickers()
 {
     catalogue_ = new Catalogue_Model(session_.Catalogue(), this);
     // Skins added, removed or renamed by any program show by themselves.
-    folder_watch_ = new Folder_Watch(this, [this] { session_.Relist_Catalogue(); });
+    folder_watch_ = std::make_unique<Folder_Watch>(this, [this] { session_.Relist_Catalogue(); });
     top_preview_ = std::make_unique<Preview_Picture>(controls_.Top_Preview);
     bottom_preview_ = std::make_unique<Preview_Picture>(controls_.Bottom_Preview);
 
