@@ -17,4 +17,14 @@ std::string Directory_Of(const std::string &path)
     return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
 }
 
+std::string Directory_Above(const std::string &path)
+{
+    std::string above = Directory_Of(path);
+#ifdef _WIN32
+    if (above.size() == 2 && above[1] == ':')
+        above += Separator;
+#endif
+    return above;
+}
+
 } // namespace files

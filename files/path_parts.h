@@ -34,4 +34,9 @@ std::string Join_Path(const std::string &directory, const std::string &name, cha
 // again.
 std::string Directory_Of(const std::string &path);
 
+// The directory above `path`, as one to open: Directory_Of, except that a
+// name at a drive's root gives that root ("C:\"), not the drive, which
+// Windows takes for the drive's working directory.
+std::string Directory_Above(const std::string &path);
+
 } // namespace files

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "files/directories.h"
+#include "session/kept_place.h"
 #include "session/skin_names.h"
 #include "settings/settings.h"
 #include "skins/skin_files.h"
@@ -86,6 +87,45 @@ void Mixing_Session::Reload_Catalogue()
     Select(Side::Top, 0);
     Select(Side::Bottom, 0);
     Request_Preview();
+}
+
+void Mixing_Session::Relist_Catalogue()
+{
+    if (depth_ > 0) {
+        relist_waiting_ = true;
+        return;
+    }
+    Relist_Now();
+}
+
+// Both lists' places are worked out from the catalogue they were chosen in,
+// then shown at once: the link moves neither list here.
+void Mixing_Session::Relist_Now()
+{
+    const Operation operation(*this);
+    std::vector<std::string> listed = file_list_.Skin_Names(directory_);
+    if (listed != catalogue_) {
+        const int top = Place_After_Relist(catalogue_, top_.selected, listed);
+        const int bottom = Place_After_Relist(catalogue_, bottom_.selected, listed);
+        listener_->Catalogue_Will_Change();
+        catalogue_ = std::move(listed);
+        listener_->Catalogue_Changed();
+        Keep_Place(Side::Top, top);
+        Keep_Place(Side::Bottom, bottom);
+        changes_.places_kept = true;
+    }
+    Request_Preview();
+}
+
+// The list's selection is reported even when its index stayed, since the
+// view dropped it with the old catalogue; its name only when it changed.
+void Mixing_Session::Keep_Place(Side side, int index)
+{
+    Picker &picker = Of(side);
+    picker.selected = index;
+    changes_.selection[Index_Of(side)] = true;
+    if (Item(index) != picker.name)
+        Set_Name(side, Item(index));
 }
 
 void Mixing_Session::Select(Side side, int index)
@@ -182,6 +222,8 @@ void Mixing_Session::Report_Changes()
             if (changes.name[Index_Of(side)])
                 listener_->Name_Changed(side, Of(side).name);
         }
+        if (changes.places_kept)
+            listener_->Places_Kept();
         if (changes.preview)
             listener_->Preview_Requested(
                 skins::Skin_Path_To_Read(directory_, Item(top_.selected), skins::Suffix_Top),

@@ -32,6 +32,10 @@ public:
     virtual void Catalogue_Changed() {}
     // A list's selected index became `index` (-1: none).
     virtual void Selection_Changed(Side, int /*index*/) {}
+    // After a relist that changed the catalogue, once both selections are
+    // reported: each stands on the skin it stood on, or on the one now at
+    // its place, so a view keeps each list scrolled as it was around it.
+    virtual void Places_Kept() {}
     // The name shown for a side and mixed from it.
     virtual void Name_Changed(Side, const std::string & /*name*/) {}
     // The preview is to show these two files (each may fail to load).
@@ -110,6 +114,15 @@ public:
     // afresh, names the first skin on both sides, selects it in both lists
     // and asks for the preview.
     void Reload_Catalogue();
+    // Lists the directory afresh, as another program may have changed it,
+    // and keeps the user's place: each list stays on its skin by name or,
+    // when that skin is gone, takes the one now at its place (see
+    // Place_After_Relist); the names follow, the link stays as it is, and the
+    // preview is asked for. When the catalogue is the same, only the preview
+    // is asked for (a picture may have been replaced). Called inside another
+    // operation (during a save), it runs once that one is over, after the
+    // save's own listing.
+    void Relist_Catalogue();
     // Selects `index` (-1: none) in a list, as a click does: on a real change
     // the side takes the item's name, the other list follows while linked,
     // and the preview is asked for. An index outside the list changes nothing.
@@ -142,12 +155,15 @@ private:
     void Set_Name(Side side, const std::string &name);
     void Step(Side side, int step);
     void Select_Skin(Side side, const std::string &name);
+    void Relist_Now();
+    void Keep_Place(Side side, int index);
     void Report_Changes();
 
     // What the operations under way changed and have yet to report.
     struct Changes {
         bool selection[2] = {false, false}; // by side: top, bottom
         bool name[2] = {false, false};
+        bool places_kept = false;
         bool preview = false;
         bool link = false;
         bool height = false;
@@ -155,7 +171,8 @@ private:
 
         bool Any() const
         {
-            return selection[0] || selection[1] || name[0] || name[1] || preview || link || height || language;
+            return selection[0] || selection[1] || name[0] || name[1] || places_kept || preview || link || height ||
+                   language;
         }
     };
 
@@ -168,6 +185,10 @@ private:
         explicit Operation(Mixing_Session &session) : session_(session) { ++session_.depth_; }
         ~Operation()
         {
+            if (session_.depth_ == 1 && session_.relist_waiting_) {
+                session_.relist_waiting_ = false;
+                session_.Relist_Now();
+            }
             if (session_.depth_ == 1)
                 session_.Report_Changes();
             --session_.depth_;
@@ -189,6 +210,7 @@ private:
     lang::Language language_ = lang::Language::French;
     int depth_ = 0;
     Changes changes_;
+    bool relist_waiting_ = false;
     Listener silent_;
     Listener *listener_ = &silent_;
 };

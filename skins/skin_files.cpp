@@ -41,11 +41,16 @@ struct Listed_File {
     std::string file_name;
 };
 
+std::string Folded(std::string_view text)
+{
+    std::string folded(text);
+    std::transform(folded.begin(), folded.end(), folded.begin(), Fold_Ascii);
+    return folded;
+}
+
 Listed_File Make_Listed_File(std::string_view file_name)
 {
-    Listed_File listed{std::string(file_name), std::string(file_name)};
-    std::transform(listed.key.begin(), listed.key.end(), listed.key.begin(), Fold_Ascii);
-    return listed;
+    return {Folded(file_name), std::string(file_name)};
 }
 
 // Case-insensitive order; names that differ only in case fall back to the
@@ -160,6 +165,11 @@ std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory,
         catalogue.push_back(std::move(file.file_name));
     }
     return catalogue;
+}
+
+bool Catalogue_Before(const std::string &a, const std::string &b)
+{
+    return Folded(a + std::string(Listed_Ending)) < Folded(b + std::string(Listed_Ending));
 }
 
 } // namespace skins

@@ -48,4 +48,10 @@ std::vector<std::string> Suffix_Spellings(const std::string &suffix);
 // given, then says why (the errno), and is 0 otherwise.
 std::optional<std::vector<std::string>> Scan_Skins(const std::string &directory, int *error = nullptr);
 
+// Whether the skin named `a` stands before the skin named `b` in a
+// catalogue: their bottom pictures' names compared without regard to case,
+// the order Scan_Skins gives. Of two names that differ only in case neither
+// stands before the other.
+bool Catalogue_Before(const std::string &a, const std::string &b);
+
 } // namespace skins

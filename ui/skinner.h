@@ -10,6 +10,8 @@
 #include "session/program_places.h"
 #include "ui/control_geometry.h"
 #include "ui/controls.h"
+#include "ui/folder_watch.h"
+#include "ui/list_place.h"
 #include "ui/message_boxes.h"
 #include "ui/preview_picture.h"
 #include "ui/surroundings.h"
@@ -74,6 +76,7 @@ private:
     void Catalogue_Will_Change() override;
     void Catalogue_Changed() override;
     void Selection_Changed(session::Side side, int index) override;
+    void Places_Kept() override;
     void Name_Changed(session::Side side, const std::string &name) override;
     void Preview_Requested(const std::string &top_path, const std::string &bottom_path) override;
     void Link_Changed(bool linked) override;
@@ -114,6 +117,10 @@ private:
     session::Mixing_Session session_;
     Window_Controls controls_;
     Catalogue_Model *catalogue_ = nullptr;
+    // Gone before the session it relists.
+    std::unique_ptr<Folder_Watch> folder_watch_;
+    List_Place top_place_;
+    List_Place bottom_place_;
     std::unique_ptr<Preview_Picture> top_preview_;
     std::unique_ptr<Preview_Picture> bottom_preview_;
     layout::Twips_Rect outer_;

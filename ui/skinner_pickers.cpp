@@ -2,6 +2,7 @@
 // the preview of the combined face.
 #include "ui/skinner.h"
 
+#include <memory>
 #include <utility>
 
 #include <QItemSelectionModel>
@@ -34,6 +35,8 @@ using session::Side;
 void Skinner::Connect_Pickers()
 {
     catalogue_ = new Catalogue_Model(session_.Catalogue(), this);
+    // Skins added, removed or renamed by any program show by themselves.
+    folder_watch_ = std::make_unique<Folder_Watch>(this, [this] { session_.Relist_Catalogue(); });
     top_preview_ = std::make_unique<Preview_Picture>(controls_.Top_Preview);
     bottom_preview_ = std::make_unique<Preview_Picture>(controls_.Bottom_Preview);
 
@@ -71,12 +74,21 @@ void Skinner::Connect_Pickers()
 
 void Skinner::Catalogue_Will_Change()
 {
+    top_place_.Remember(controls_.Top_List);
+    bottom_place_.Remember(controls_.Bottom_List);
     catalogue_->Begin_Change();
 }
 
 void Skinner::Catalogue_Changed()
 {
     catalogue_->End_Change();
+    folder_watch_->Watch(session_.Directory());
+}
+
+void Skinner::Places_Kept()
+{
+    top_place_.Restore(controls_.Top_List);
+    bottom_place_.Restore(controls_.Bottom_List);
 }
 
 void Skinner::Selection_Changed(Side side, int index)
