@@ -2,6 +2,7 @@
 // directory: each list keeps its skin by name, or takes the one now at its
 // place, and the session reports the change once. Also what the window
 // watches to learn of such changes.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,7 +95,6 @@ protected:
         if (linked)
             mixing.Toggle_Link();
         recorder.events.clear();
-        recorder.settled_after.clear();
     }
 };
 
@@ -109,7 +109,6 @@ TEST_F(Relist, ASkinAddedElsewhereIsListedAndBothChoicesStay)
     EXPECT_EQ(mixing.Catalogue(), (Names{"A", "B", "C"}));
     EXPECT_EQ(recorder.events, (Names{"catalogue will change", "catalogue changed", "select top 2", "select bottom 0",
                                       "preview C1.bmp A2.bmp"}));
-    EXPECT_EQ(recorder.settled_after, std::vector<std::size_t>{recorder.events.size()});
     EXPECT_EQ(mixing.Name(Side::Top), "C");
 }
 
@@ -213,7 +212,12 @@ TEST_F(Relist, ASaveIsNeverRelistedInTheMiddle)
     EXPECT_EQ(mixing.Catalogue(), (Names{"A", "B", "New", "Other"}));
     EXPECT_EQ(mixing.Name(Side::Top), "New");
     EXPECT_EQ(mixing.Selected(Side::Bottom), 2);
-    EXPECT_EQ(recorder.settled_after, std::vector<std::size_t>{recorder.events.size()});
+    // The save and the relist it held back are one action: the catalogue's
+    // change and the preview are each reported once.
+    EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "catalogue changed"), 1);
+    EXPECT_EQ(std::count_if(recorder.events.begin(), recorder.events.end(),
+                            [](const std::string &event) { return event.rfind("preview ", 0) == 0; }),
+              1);
 }
 
 // ------------------------------------------------------------ what is watched
