@@ -46,11 +46,15 @@ endif()
 if(BUILD_TESTING)
   add_subdirectory(tests)
   # Each header of the program, the drawing programs and the test support
-  # compiles on its own (cmake/HeaderCheck.cmake).
-  include(cmake/HeaderCheck.cmake)
-  quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_settings quarvel_lang
-    quarvel_session quarvel_cli quarvel_ui quarvel_picture_drawing draw_skins
-    quarvel_test_plain quarvel_test_window quarvel_test_support)
+  # compiles on its own (cmake/HeaderCheck.cmake). A second tree of the same
+  # sources, such as the sanitizers', has no need to check them again.
+  option(QUARVEL_HEADER_CHECK "Compile each header on its own" ON)
+  if(QUARVEL_HEADER_CHECK)
+    include(cmake/HeaderCheck.cmake)
+    quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_settings quarvel_lang
+      quarvel_session quarvel_cli quarvel_ui quarvel_picture_drawing draw_skins
+      quarvel_test_plain quarvel_test_window quarvel_test_support)
+  endif()
 endif()
 if(QUARVEL_BENCHMARKS)
   find_package(benchmark REQUIRED)

@@ -11,7 +11,7 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-po
 # The build itself runs the picture and sample-skin drawers: their exit-time
 # leak report is not a test result, so leaks are checked only in the tests.
 export ASAN_OPTIONS=detect_leaks=0
-stage "configure build-asan/" cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DQUARVEL_BENCHMARKS=OFF \
+stage "configure build-asan/" cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DQUARVEL_BENCHMARKS=OFF -DQUARVEL_HEADER_CHECK=OFF \
   -DCMAKE_CXX_FLAGS="$flags -O1" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 stage "build build-asan/" cmake --build "$build"
 
