@@ -70,7 +70,9 @@ window_shown() {
   pkill -f "$clone/build/quarvel" || true
   wait "$run" 2>/dev/null || true
 }
-measure "clone to window (run.sh)" window_shown
+export -f window_shown
+export clone display
+measure "clone to window (run.sh)" bash -c window_shown
 [ $window_only = yes ] && exit 0
 
 # ./test.sh, stage by stage, as it runs them.
