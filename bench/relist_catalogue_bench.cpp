@@ -6,33 +6,25 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "bench/support/face_pictures.h"
+#include "bench/support/large_skins_directory.h"
 #include "session/mixing_session.h"
 #include "ui/skinner.h"
 
 namespace {
 
-constexpr int Skin_Count = 100000;
+using namespace bench_support;
 
-// A skins directory made once: the first skin with real pictures of the
-// usual sizes, then empty bottom pictures for all the others.
-QString Large_Skins_Directory()
-{
-    static QTemporaryDir directory;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        bench_support::Write_Face_Pictures(directory.path(), "Aaa", Qt::darkCyan, Qt::darkMagenta);
-        for (int n = 1; n < Skin_Count; ++n) {
-            QFile file(directory.path() + QStringLiteral("/Skin_%1 2.bmp").arg(n, 6, 10, QLatin1Char('0')));
-            file.open(QIODevice::WriteOnly);
-        }
+// A shown window on the large directory with a choice in the middle, which
+// the relist keeps.
+struct Window_With_Choice : Window_On_Large_Directory {
+    Window_With_Choice()
+    {
+        window.Session().Select(session::Side::Top, Large_Skin_Count / 2);
+        QApplication::processEvents();
     }
-    return directory.path();
-}
+};
 
 // One skin, in the middle of the catalogue, made or removed in turn.
 class One_Change
@@ -53,25 +45,10 @@ private:
     QFile file_;
 };
 
-struct Window_On_Large_Directory {
-    QTemporaryDir program;
-    ui::Skinner window{program.path()};
-
-    Window_On_Large_Directory()
-    {
-        window.Session().Set_Directory(Large_Skins_Directory().toStdString());
-        window.show();
-        window.Session().Reload_Catalogue();
-        // A choice in the middle, which the relist keeps.
-        window.Session().Select(session::Side::Top, Skin_Count / 2);
-        QApplication::processEvents();
-    }
-};
-
 // Baseline: the start-up listing through the window, after the same change.
 void BM_Reload_Catalogue(benchmark::State &state)
 {
-    Window_On_Large_Directory shown;
+    Window_With_Choice shown;
     One_Change change;
     for (auto _ : state) {
         change.Make();
@@ -82,7 +59,7 @@ void BM_Reload_Catalogue(benchmark::State &state)
 
 void BM_Relist_After_One_Change(benchmark::State &state)
 {
-    Window_On_Large_Directory shown;
+    Window_With_Choice shown;
     One_Change change;
     for (auto _ : state) {
         change.Make();
@@ -108,7 +85,7 @@ void BM_Session_Relist_After_One_Change(benchmark::State &state)
     session::Mixing_Session mixing;
     mixing.Set_Directory(Large_Skins_Directory().toStdString());
     mixing.Reload_Catalogue();
-    mixing.Select(session::Side::Top, Skin_Count / 2);
+    mixing.Select(session::Side::Top, Large_Skin_Count / 2);
     One_Change change;
     for (auto _ : state) {
         change.Make();

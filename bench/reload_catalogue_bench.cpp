@@ -5,54 +5,19 @@
 #include <string>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QListView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "session/mixing_session.h"
 #include "skins/skin_files.h"
-#include "bench/support/face_pictures.h"
+#include "bench/support/large_skins_directory.h"
 #include "ui/skinner.h"
 #include "support/window_controls.h"
 
 namespace {
 
+using namespace bench_support;
 using namespace test_support;
-
-constexpr int Skin_Count = 100000;
-
-// A skins directory made once: the first skin with real pictures of the
-// usual sizes, then empty bottom pictures for all the others.
-QString Large_Skins_Directory()
-{
-    static QTemporaryDir directory;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        bench_support::Write_Face_Pictures(directory.path(), "Aaa", Qt::darkCyan, Qt::darkMagenta);
-        for (int n = 1; n < Skin_Count; ++n) {
-            QFile file(directory.path() + QStringLiteral("/Skin_%1 2.bmp").arg(n, 6, 10, QLatin1Char('0')));
-            file.open(QIODevice::WriteOnly);
-        }
-    }
-    return directory.path();
-}
-
-// A shown window on the large directory, lists filled.
-struct Window_On_Large_Directory {
-    QTemporaryDir program;
-    ui::Skinner window{program.path()};
-
-    Window_On_Large_Directory()
-    {
-        window.Session().Set_Directory(Large_Skins_Directory().toStdString());
-        window.show();
-        window.Session().Reload_Catalogue();
-        QApplication::processEvents();
-    }
-};
 
 // Baseline: the catalogue alone.
 void BM_Scan_Skins(benchmark::State &state)
