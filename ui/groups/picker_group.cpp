@@ -17,14 +17,14 @@ using Kind = layout::Kind;
 } // namespace
 
 Picker_Group::Picker_Group(QWidget *window, const Picker_Rows &rows, QAbstractItemModel *catalogue)
-    : QObject(window),
-      frame_(controls_.Build<Kind::Frame>(rows.frame, window)),
-      list_(controls_.Build<Kind::List_Box>(rows.list, frame_))
+    : QObject(window)
 {
-    Command_Button *prior_button = controls_.Build<Kind::Command_Button>(rows.prior_button, frame_);
-    Command_Button *next_button = controls_.Build<Kind::Command_Button>(rows.next_button, frame_);
-    controls_.Build<Kind::Label>(rows.heading, frame_);
-    name_label_ = controls_.Build<Kind::Label>(rows.name_label, frame_);
+    Frame *group = controls_.Build<Kind::Frame>(rows.group, window);
+    list_ = controls_.Build<Kind::List_Box>(rows.list, group);
+    Command_Button *prior_button = controls_.Build<Kind::Command_Button>(rows.prior_button, group);
+    Command_Button *next_button = controls_.Build<Kind::Command_Button>(rows.next_button, group);
+    controls_.Build<Kind::Label>(rows.heading, group);
+    name_label_ = controls_.Build<Kind::Label>(rows.name_label, group);
 
     list_->setModel(catalogue);
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

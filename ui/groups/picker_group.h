@@ -13,12 +13,11 @@ class QWidget;
 
 namespace ui {
 
-class Frame;
 class Label;
 
 // The identities of one picker's controls.
 struct Picker_Rows {
-    controls::Control_Id frame;
+    controls::Control_Id group;
     controls::Control_Id list;
     controls::Control_Id prior_button;
     controls::Control_Id next_button;
@@ -26,13 +25,14 @@ struct Picker_Rows {
     controls::Control_Id name_label;
 };
 
-inline constexpr Picker_Rows Top_Picker_Rows{controls::Control_Id::Top_Group,        controls::Control_Id::Top_List,
-                                             controls::Control_Id::Top_Prior_Button, controls::Control_Id::Top_Next_Button,
-                                             controls::Control_Id::Top_Heading,      controls::Control_Id::Top_Name_Label};
+inline constexpr Picker_Rows Top_Picker_Rows{
+    controls::Control_Id::Top_Group,   controls::Control_Id::Top_List,
+    controls::Control_Id::Top_Prior_Button, controls::Control_Id::Top_Next_Button,
+    controls::Control_Id::Top_Heading, controls::Control_Id::Top_Name_Label};
 inline constexpr Picker_Rows Bottom_Picker_Rows{
-    controls::Control_Id::Bottom_Group,       controls::Control_Id::Bottom_List,
+    controls::Control_Id::Bottom_Group,   controls::Control_Id::Bottom_List,
     controls::Control_Id::Bottom_Prior_Button, controls::Control_Id::Bottom_Next_Button,
-    controls::Control_Id::Bottom_Heading,     controls::Control_Id::Bottom_Name_Label};
+    controls::Control_Id::Bottom_Heading, controls::Control_Id::Bottom_Name_Label};
 
 // One skin picker, the top's or the bottom's: a framed list of the
 // catalogue with the chosen skin's name, and prior and next buttons.
@@ -60,8 +60,7 @@ signals:
 
 private:
     Group_Controls controls_;
-    Frame *frame_;
-    QListView *list_;
+    QListView *list_ = nullptr;
     Label *name_label_ = nullptr;
     List_Place place_;
 };

@@ -16,8 +16,8 @@ using Kind = layout::Kind;
 Preview_Group::Preview_Group(QWidget *window)
     : QObject(window),
       preview_(controls_.Build<Kind::Picture_Box>(Id::Preview, window)),
-      bottom_box_(controls_.Build<Kind::Picture_Box>(Id::Bottom_Preview, preview_)),
-      bottom_picture_(bottom_box_),
+      bottom_preview_(controls_.Build<Kind::Picture_Box>(Id::Bottom_Preview, preview_)),
+      bottom_picture_(bottom_preview_),
       top_picture_(controls_.Build<Kind::Picture_Box>(Id::Top_Preview, preview_))
 {
 }
@@ -36,7 +36,7 @@ void Preview_Group::Show_Pictures(const std::string &top_path, const std::string
 void Preview_Group::Show_Height(bool short_height)
 {
     const layout::Height_Geometry &height = short_height ? layout::Short_Height : layout::Full_Height;
-    layout::Set_Top(bottom_box_, height.bottom_picture_top);
+    layout::Set_Top(bottom_preview_, height.bottom_picture_top);
     layout::Set_Height(preview_, height.preview_height);
 }
 

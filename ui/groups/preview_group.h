@@ -32,7 +32,7 @@ public:
 private:
     Group_Controls controls_;
     Picture_Box *preview_;
-    Picture_Box *bottom_box_;
+    Picture_Box *bottom_preview_;
     Preview_Picture bottom_picture_;
     Preview_Picture top_picture_;
 };
