@@ -196,8 +196,7 @@ void Skinner::Normal_Cursor()
 // A skin written only in part is said so once the lists show it.
 void Skinner::Save_Clicked()
 {
-    const lang::Language language = session_.Language();
-    if (Show_Message(save_messages::Question(save_->Trimmed_Name(), language)) != QMessageBox::Yes) {
+    if (Show_Message(save_messages::Question(save_->Trimmed_Name(), session_.Language())) != QMessageBox::Yes) {
         save_->Focus_Name();
         return;
     }
