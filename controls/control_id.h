@@ -5,9 +5,9 @@ namespace controls {
 // Every control of the window, in the layout's stored order, each named by
 // what it does. This list only names them: the layout table (ui/layout.h)
 // gives each identity its one row (kind and so class, container, place and
-// look), the language table changes a control through
-// its identity, and the window holds it in a member of that name. Plain C++,
-// below both the language table and the window.
+// look), the language table changes a control through its identity, and
+// the control's object name is its identity's name. Plain C++, below both
+// the language table and the window.
 #define QUARVEL_CONTROL_IDS(X) \
     X(Language_Button) \
     X(Directory_Panel) \

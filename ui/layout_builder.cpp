@@ -1,7 +1,6 @@
 #include "ui/layout_builder.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <limits>
 #include <utility>
@@ -65,8 +64,6 @@ void Set_Palette_Colour(QWidget *widget, QPalette::ColorRole role, Colour colour
     palette.setColor(role, Colour_Of(colour));
     widget->setPalette(palette);
 }
-
-template <Kind kind> using Class_Of_Kind = typename Class_Of<kind>::type;
 
 // Each kind's widget, made in its container with the look its row gives.
 template <Kind kind> Class_Of_Kind<kind> *Make(const Control_Spec &spec, QWidget *container);
@@ -209,30 +206,47 @@ void Finish(QWidget *control, const Control_Spec &spec)
         control->hide();
 }
 
-// The controls as built, at the index of their identities.
-using Built = std::array<QWidget *, controls::Control_Count>;
+// A control as built, with its row.
+struct Built {
+    const Control_Spec *row;
+    QWidget *control;
+};
+
+// Every control of the window, known by its object name, which is its
+// identity's, in the rows' order.
+std::vector<Built> Built_In(QWidget *window)
+{
+    std::vector<Built> built;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (const Control_Spec *row = Find_Control(control->objectName().toStdString()))
+            built.push_back({row, control});
+    }
+    std::sort(built.begin(), built.end(),
+              [](const Built &a, const Built &b) { return Index_Of(a.row->id) < Index_Of(b.row->id); });
+    return built;
+}
 
 // Labels are drawn on their container's surface, behind its other controls;
 // otherwise the first control stored lies in front. Raising back to front
 // gives that order among the controls of every container.
-void Stack(const Built &built)
+void Stack(const std::vector<Built> &built)
 {
     for (bool labels : {true, false}) {
-        for (std::size_t index = built.size(); index-- > 0;) {
-            if ((Controls[index].kind == Kind::Label) == labels)
-                built[index]->raise();
+        for (auto control = built.rbegin(); control != built.rend(); ++control) {
+            if ((control->row->kind == Kind::Label) == labels)
+                control->control->raise();
         }
     }
 }
 
 // The focus follows the tab index through the whole window; the first stop
 // that shows holds the focus when the window opens.
-void Order_Focus(const Built &built)
+void Order_Focus(const std::vector<Built> &built)
 {
     std::vector<std::pair<int, QWidget *>> stops; // tab index, control
-    for (std::size_t index = 0; index < built.size(); ++index) {
-        if (built[index]->focusPolicy() != Qt::NoFocus)
-            stops.emplace_back(Controls[index].tab_index, built[index]);
+    for (const Built &control : built) {
+        if (control.control->focusPolicy() != Qt::NoFocus)
+            stops.emplace_back(control.row->tab_index, control.control);
     }
     std::sort(stops.begin(), stops.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -247,23 +261,30 @@ void Order_Focus(const Built &built)
 
 } // namespace
 
-// Each control is made as the class of its kind and filed in its member; its
-// container, stored before it (ui/layout.h checks that), is already built.
-void Build(QWidget *window, Window_Controls &controls)
+template <Kind kind> Class_Of_Kind<kind> *Build(controls::Control_Id id, QWidget *container)
 {
-    Built built{};
-    const auto container_of = [&](const Control_Spec &spec) {
-        return spec.container ? built[Index_Of(*spec.container)] : window;
-    };
-#define QUARVEL_BUILD_CONTROL(name)                                                                                    \
-    {                                                                                                                  \
-        constexpr const Control_Spec &spec = Row_Of(::controls::Control_Id::name);                                    \
-        controls.name = Make<spec.kind>(spec, container_of(spec));                                                     \
-        Finish(controls.name, spec);                                                                                   \
-        built[Index_Of(spec.id)] = controls.name;                                                                      \
-    }
-    QUARVEL_CONTROL_IDS(QUARVEL_BUILD_CONTROL)
-#undef QUARVEL_BUILD_CONTROL
+    const Control_Spec &spec = Row_Of(id);
+    if (spec.kind != kind)
+        qFatal("The row of %s is of another kind", ::controls::Name_Of(id));
+    Class_Of_Kind<kind> *control = Make<kind>(spec, container);
+    Finish(control, spec);
+    return control;
+}
+
+template Picture_Box *Build<Kind::Picture_Box>(controls::Control_Id, QWidget *);
+template Picture_Button *Build<Kind::Picture_Button>(controls::Control_Id, QWidget *);
+template Label *Build<Kind::Label>(controls::Control_Id, QWidget *);
+template Frame *Build<Kind::Frame>(controls::Control_Id, QWidget *);
+template QListView *Build<Kind::List_Box>(controls::Control_Id, QWidget *);
+template Command_Button *Build<Kind::Command_Button>(controls::Control_Id, QWidget *);
+template QRadioButton *Build<Kind::Option_Button>(controls::Control_Id, QWidget *);
+template QLineEdit *Build<Kind::Text_Field>(controls::Control_Id, QWidget *);
+template Drive_Picker *Build<Kind::Drive_Picker>(controls::Control_Id, QWidget *);
+template Directory_Picker *Build<Kind::Directory_Picker>(controls::Control_Id, QWidget *);
+
+void Arrange(QWidget *window)
+{
+    const std::vector<Built> built = Built_In(window);
     Stack(built);
     Order_Focus(built);
 }

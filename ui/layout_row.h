@@ -11,7 +11,7 @@ namespace ui {
 // and sizes are in twips from the container's inner top-left corner.
 namespace layout {
 
-// The kind of a control; its widget class follows from it (ui/controls.h).
+// The kind of a control; its widget class follows from it (ui/layout_builder.h).
 enum class Kind {
     Picture_Box,    // shows a picture, or holds controls; never a tab stop
     Picture_Button, // a picture that acts as a button

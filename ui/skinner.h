@@ -9,11 +9,9 @@
 #include "session/mixing_session.h"
 #include "session/program_places.h"
 #include "ui/control_geometry.h"
-#include "ui/controls.h"
 #include "ui/folder_watch.h"
-#include "ui/list_place.h"
+#include "ui/groups/group_controls.h"
 #include "ui/message_boxes.h"
-#include "ui/preview_picture.h"
 #include "ui/surroundings.h"
 
 class QCloseEvent;
@@ -22,12 +20,21 @@ class QPaintEvent;
 
 namespace ui {
 
+class About_Panel;
 class Catalogue_Model;
+class Directory_Panel;
+class Height_Group;
+class Label;
+class Picker_Group;
+class Picture_Button;
+class Preview_Group;
+class Save_Group;
 
-// The program's one window: a view of its mixing session. It builds its
-// controls from the layout table, shows what the session reports and hands
-// the user's input to the session. The window's outer place and size (title
-// bar and borders included) are kept in twips.
+// The program's one window: a view of its mixing session. Its groups of
+// controls build themselves from the layout table; the window wires them to
+// the session and to each other, and holds the few controls of its own: the
+// language button, the padlock and the title. The window's outer place and
+// size (title bar and borders included) are kept in twips.
 class Skinner : public QWidget, private session::Listener
 {
     Q_OBJECT
@@ -70,7 +77,14 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void Connect_Groups();
     void Paint_Title_Shadow(QPainter &painter) const;
+    void Apply_Height(bool short_height);
+    void Centre_On_Screen();
+    session::Program_Places Program_Places_Now() const;
+    void Save_Clicked();
+    QMessageBox::StandardButton Show_Message(const message_boxes::Box &box);
+    Picker_Group &Picker(session::Side side) const;
 
     // What the session reports, shown.
     void Catalogue_Will_Change() override;
@@ -84,45 +98,25 @@ private:
     void Language_Changed(lang::Language language) override;
     void Mix_Starting() override;
 
-    // Start-up and shutdown
-    void Centre_On_Screen();
-    session::Program_Places Program_Places_Now() const;
-
-    // Pickers and preview
-    void Connect_Pickers();
-    void Apply_Height(bool short_height);
-
-    // Save panel
-    void Connect_Save();
-    void Save_Clicked();
-    void Show_Unwritten(const session::Save_Result &result);
-    void Show_Refusal(const session::Save_Refusal &refusal);
-    void Show_Blocked(const session::Save_Refusal &refusal);
-    QMessageBox::StandardButton Show_Message(const message_boxes::Box &box);
-    QString Message_Text(lang::Message message) const;
-    // The system's text of an errno, in the window's language where there is one.
-    QString Error_Text(int error) const;
-
-    // Panels and hint
-    void Connect_Panels();
-    void Directory_Button_Clicked();
-    void About_Button_Clicked();
-    void Directory_Ok_Clicked();
-    void Drive_Changed();
-    void Close_Panel(QWidget *panel);
-
     Surroundings &surroundings_;
     std::string program_directory_; // UTF-8 path
     session::Program_Layout layout_;
     session::Mixing_Session session_;
-    Window_Controls controls_;
-    Catalogue_Model *catalogue_ = nullptr;
+    Catalogue_Model *catalogue_;
     // Gone before the session it relists.
     std::unique_ptr<Folder_Watch> folder_watch_;
-    List_Place top_place_;
-    List_Place bottom_place_;
-    std::unique_ptr<Preview_Picture> top_preview_;
-    std::unique_ptr<Preview_Picture> bottom_preview_;
+
+    Group_Controls own_controls_;
+    Picture_Button *language_button_ = nullptr;
+    Picture_Button *link_button_ = nullptr;
+    Label *title_label_ = nullptr;
+    Directory_Panel *directory_ = nullptr;
+    Preview_Group *preview_ = nullptr;
+    Height_Group *height_ = nullptr;
+    Picker_Group *top_picker_ = nullptr;
+    Picker_Group *bottom_picker_ = nullptr;
+    About_Panel *about_ = nullptr;
+    Save_Group *save_ = nullptr;
     layout::Twips_Rect outer_;
 };
 

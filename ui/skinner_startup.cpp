@@ -10,15 +10,11 @@
 #include <QScreen>
 #include <QtGlobal>
 
-#include "project/facts.h"
-#include "ui/control_geometry.h"
-#include "ui/layout_builder.h"
+#include "ui/groups/about_panel.h"
+#include "ui/groups/directory_panel.h"
+#include "ui/layout.h"
 #include "ui/twips.h"
 #include "ui/user_directories.h"
-#include "ui/widgets/directory_picker.h"
-#include "ui/widgets/drive_picker.h"
-#include "ui/widgets/label.h"
-#include "ui/widgets/picture_box.h"
 
 namespace ui {
 
@@ -53,19 +49,17 @@ QSize Screen_Twips()
 // geometry, its place and its skin lists from the directory as read.
 void Skinner::Start()
 {
-    layout::Set_Caption(controls_.Version_Label, QStringLiteral("Version ") + QString::fromUtf8(project::Version));
+    about_->Show_Version();
     for (const session::Preparation_Failure &failure : session_.Start(Program_Places_Now()))
         qWarning("quarvel: cannot prepare the skins directory: %s: %s", failure.path.c_str(),
                  std::strerror(failure.error));
     session_.Apply_Stored_Language();
 
-    const QString skins_directory = QString::fromStdString(session_.Directory());
-    controls_.Drive_Box->Set_Drive(skins_directory);
-    controls_.Directory_List->Set_Path(skins_directory);
+    directory_->Show_Directory(QString::fromStdString(session_.Directory()));
 
     Apply_Height(session_.Short_Height());
-    layout::Set_Left(controls_.About_Panel, layout::Window.panel_left);
-    layout::Set_Left(controls_.Directory_Panel, layout::Window.panel_left);
+    about_->Move_To(layout::Window.panel_left);
+    directory_->Move_To(layout::Window.panel_left);
     Set_Outer_Geometry({outer_.left, outer_.top, layout::Window.working_width, outer_.height});
     Centre_On_Screen();
 

@@ -24,10 +24,10 @@ namespace {
 
 // The control of an identity, found under its layout name as the class of
 // its kind; a control that is missing or of another class stops the suite.
-template <controls::Control_Id id> ui::Control_Class<id> *Find(QWidget &window)
+template <controls::Control_Id id> ui::layout::Control_Class<id> *Find(QWidget &window)
 {
     const char *name = ::controls::Name_Of(id);
-    auto *control = window.findChild<ui::Control_Class<id> *>(QString::fromUtf8(name));
+    auto *control = window.findChild<ui::layout::Control_Class<id> *>(QString::fromUtf8(name));
     if (!control)
         qFatal("The window has no control %s of its kind's class", name);
     return control;
@@ -35,10 +35,22 @@ template <controls::Control_Id id> ui::Control_Class<id> *Find(QWidget &window)
 
 } // namespace
 
-const ui::Window_Controls &Controls_Of(QWidget &window)
+QWidget *Window_Controls::Widget(controls::Control_Id id) const
+{
+    switch (id) {
+#define QUARVEL_CONTROL_WIDGET(name)                                                                                   \
+    case controls::Control_Id::name:                                                                                   \
+        return name;
+        QUARVEL_CONTROL_IDS(QUARVEL_CONTROL_WIDGET)
+#undef QUARVEL_CONTROL_WIDGET
+    }
+    return nullptr;
+}
+
+const Window_Controls &Controls_Of(QWidget &window)
 {
     // Found once per window; a window that was deleted is found afresh.
-    static std::map<QWidget *, std::pair<QPointer<QWidget>, ui::Window_Controls>> found;
+    static std::map<QWidget *, std::pair<QPointer<QWidget>, Window_Controls>> found;
     auto &[alive, controls] = found[&window];
     if (alive.isNull()) {
         alive = &window;

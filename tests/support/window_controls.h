@@ -8,21 +8,33 @@
 #include <QString>
 #include <QStringList>
 
+#include "controls/control_id.h"
 #include "lang/texts.h"
-#include "ui/controls.h"
+#include "ui/layout_builder.h"
 #include "ui/skinner.h"
 #include "ui/widgets/drive_picker.h"
 
 namespace test_support {
 
+// The window's controls as found, each in a member named after its identity
+// and typed by the class of its kind.
+struct Window_Controls {
+#define QUARVEL_CONTROL_MEMBER(name) ui::layout::Control_Class<controls::Control_Id::name> *name = nullptr;
+    QUARVEL_CONTROL_IDS(QUARVEL_CONTROL_MEMBER)
+#undef QUARVEL_CONTROL_MEMBER
+
+    // The control of an identity.
+    QWidget *Widget(controls::Control_Id id) const;
+};
+
 // Every control of `window`, found under its layout name; a control that is
 // missing or of another class stops the program.
-const ui::Window_Controls &Controls_Of(QWidget &window);
-inline const ui::Window_Controls &Controls_Of(QWidget *window)
+const Window_Controls &Controls_Of(QWidget &window);
+inline const Window_Controls &Controls_Of(QWidget *window)
 {
     return Controls_Of(*window);
 }
-template <typename Window> const ui::Window_Controls &Controls_Of(const std::unique_ptr<Window> &window)
+template <typename Window> const Window_Controls &Controls_Of(const std::unique_ptr<Window> &window)
 {
     return Controls_Of(*window);
 }

@@ -78,7 +78,7 @@ class Accessibility : public ::testing::Test
 {
 protected:
     ui::Skinner &Window() { return skins.Window(); }
-    const ui::Window_Controls &Controls() { return Controls_Of(Window()); }
+    const Window_Controls &Controls() { return Controls_Of(Window()); }
 
     void Open(Panel panel)
     {

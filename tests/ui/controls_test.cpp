@@ -78,7 +78,7 @@ TEST_P(Languages, EveryRowOfTheLanguageTableShowsOnItsControl)
         window.Switch_Language();
     ASSERT_EQ(window.Session().Language(), language);
 
-    const ui::Window_Controls &controls = Controls_Of(window);
+    const Window_Controls &controls = Controls_Of(window);
     for (const lang::Text_Row &row : lang::Texts()) {
         const QWidget *control = controls.Widget(row.target);
         const QString text = Qt_Text(lang::Text_In(row, language));

@@ -62,7 +62,7 @@ protected:
     static bool Until(const std::function<bool()> &done) { return QTest::qWaitFor(done, 30000); }
 
     ui::Skinner &Window() { return *window; }
-    const ui::Window_Controls &Controls() { return Controls_Of(window); }
+    const Window_Controls &Controls() { return Controls_Of(window); }
 
     test_support::Skin_Window fixture{{}};
     ui::Skinner *window = &fixture.Window();
