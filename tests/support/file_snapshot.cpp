@@ -1,4 +1,4 @@
-#include "support/file_snapshot_posix.h"
+#include "support/file_snapshot.h"
 
 #include <algorithm>
 #include <filesystem>
