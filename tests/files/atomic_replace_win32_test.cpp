@@ -46,10 +46,12 @@ TEST(Atomic_Replace, AReadOnlyTargetIsRefusedAndKept)
     const Read_Only_Attribute read_only(dir.Path("Target"));
     ASSERT_TRUE(read_only.Set());
 
-    files::Atomic_Replace file(dir.Path("Target"));
-    file.Write("new");
-    EXPECT_EQ(file.Commit(), EACCES);
-    EXPECT_FALSE(file.Installed());
+    {
+        files::Atomic_Replace file(dir.Path("Target"));
+        file.Write("new");
+        EXPECT_EQ(file.Commit(), EACCES);
+        EXPECT_FALSE(file.Installed());
+    }
     EXPECT_EQ(Read_File(dir.Path("Target")), "old");
     EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
 }

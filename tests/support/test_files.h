@@ -23,6 +23,14 @@ inline constexpr const char *New_Line = "\r\n";
 inline constexpr const char *New_Line = "\n";
 #endif
 
+// A device, which is no file to read: one that never ends, /dev/zero, or
+// NUL on Windows.
+#ifdef _WIN32
+inline constexpr const char *Device_Name = "NUL";
+#else
+inline constexpr const char *Device_Name = "/dev/zero";
+#endif
+
 // The whole file; nullopt when it cannot be read or is a directory.
 std::optional<std::string> Read_File(const std::string &path);
 
