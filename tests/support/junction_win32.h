@@ -1,0 +1,12 @@
+#pragma once
+// A junction: a directory entry that Windows follows to another directory,
+// as a user makes one with "mklink /J". No privilege is needed for it.
+#include <string>
+
+namespace test_support {
+
+// Makes the junction `link` (a new name) to the directory `target`, both
+// absolute UTF-8 paths; false when this system cannot make one.
+bool Make_Junction(const std::string &link, const std::string &target);
+
+} // namespace test_support
