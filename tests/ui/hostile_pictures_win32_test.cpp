@@ -1,8 +1,6 @@
 // Pictures that only Windows puts under a skin's names, under the window (see
 // support/hostile_case.h for the rules every case keeps): junctions, to a
 // directory and to one that is gone.
-#include <windows.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,7 +21,8 @@ using namespace hostile_pictures_suites;
 // removed again when `dangling`.
 void Make_Junction_At(const std::string &path, bool dangling)
 {
-    const fs::path target = fs::u8path(path).parent_path().parent_path() / fs::u8path(fs::u8path(path).filename().u8string() + ".target");
+    const fs::path picture = fs::u8path(path);
+    const fs::path target = picture.parent_path().parent_path() / (picture.filename().wstring() + L".target");
     fs::create_directory(target);
     ASSERT_TRUE(Make_Junction(path, target.u8string())) << path;
     if (dangling)
