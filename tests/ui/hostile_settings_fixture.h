@@ -38,7 +38,7 @@ inline void Expect_Start(Case_Run &run, const Started_With &start)
 // The settings file holds `content` at start; after the close it holds
 // exactly the same bytes (both keys rewritten with the values they had).
 inline Hostile_Case Settings_Kept_Case(const std::string &name, std::function<std::string(const Home &)> content,
-                                Started_With start)
+                                       Started_With start)
 {
     auto written = std::make_shared<std::string>();
     Hostile_Case c;
