@@ -12,6 +12,7 @@
 
 #include "files/atomic_replace.h"
 #include "support/call_faults.h"
+#include "support/permissions_posix.h"
 #include "support/scratch_dir.h"
 #include "support/scratch_mount_posix.h"
 #include "support/temporary_name.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "files/new_file.h"
+#include "support/permissions_posix.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 

@@ -13,6 +13,7 @@
 
 #include "files/directories.h"
 #include "settings/program_places.h"
+#include "support/permissions_posix.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "skins/mix.h"
+#include "support/permissions_posix.h"
 #include "support/test_files.h"
 
 #include "mix_skin_fixture.h"

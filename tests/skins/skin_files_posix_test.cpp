@@ -9,6 +9,7 @@
 
 #include "skins/skin_files.h"
 #include "support/file_names.h"
+#include "support/permissions_posix.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 

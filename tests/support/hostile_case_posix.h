@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/hostile_case.h"
+#include "support/permissions_posix.h"
 #include "support/scratch_mount_posix.h"
 
 namespace test_support {

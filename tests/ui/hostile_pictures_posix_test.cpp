@@ -10,6 +10,7 @@
 
 #include "hostile_pictures_fixture.h"
 #include "support/hostile_case_posix.h"
+#include "support/permissions_posix.h"
 #include "support/qt_printers.h"
 
 namespace {
