@@ -29,13 +29,13 @@ constexpr std::size_t Tag_And_Lengths = 8; // tag, data_length, reserved
 
 } // namespace
 
-bool Make_Junction(const std::string &link, const std::string &target)
+unsigned long Make_Junction(const std::string &link, const std::string &target)
 {
     const std::wstring print = fs::u8path(target).make_preferred().wstring();
     const std::wstring substitute = L"\\??\\" + print;
     const fs::path link_path = fs::u8path(link);
     if (!::CreateDirectoryW(link_path.c_str(), nullptr))
-        return false;
+        return ::GetLastError();
 
     // Each name ends with a NUL that its length leaves out.
     const std::size_t names_bytes = (substitute.size() + 1 + print.size() + 1) * sizeof(wchar_t);
@@ -55,16 +55,18 @@ bool Make_Junction(const std::string &link, const std::string &target)
     const HANDLE directory = ::CreateFileW(link_path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (directory == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
         ::RemoveDirectoryW(link_path.c_str());
-        return false;
+        return error;
     }
     DWORD returned = 0;
     const bool made = ::DeviceIoControl(directory, FSCTL_SET_REPARSE_POINT, buffer.data(),
                                         static_cast<DWORD>(buffer.size()), nullptr, 0, &returned, nullptr);
+    const DWORD error = made ? 0 : ::GetLastError();
     ::CloseHandle(directory);
     if (!made)
         ::RemoveDirectoryW(link_path.c_str());
-    return made;
+    return error;
 }
 
 } // namespace test_support

@@ -6,7 +6,8 @@
 namespace test_support {
 
 // Makes the junction `link` (a new name) to the directory `target`, both
-// absolute UTF-8 paths; false when this system cannot make one.
-bool Make_Junction(const std::string &link, const std::string &target);
+// absolute UTF-8 paths: 0, or the system's error code when it cannot be made
+// (Wine 8 makes none).
+unsigned long Make_Junction(const std::string &link, const std::string &target);
 
 } // namespace test_support
