@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/child_process_win32.h"
+#include "support/junction_win32.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,28 +49,6 @@ std::wstring Wide(const std::string &utf8)
     return wide;
 }
 
-// An argument as the C runtime splits a command line back into arguments.
-std::wstring Quoted(const std::wstring &argument)
-{
-    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
-        return argument;
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (const wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        // Backslashes are literal unless a quote follows them.
-        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-        quoted.push_back(c);
-        backslashes = 0;
-    }
-    quoted.append(2 * backslashes, L'\\');
-    quoted.push_back(L'"');
-    return quoted;
-}
-
 std::string Read_Bytes(const fs::path &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -90,55 +71,12 @@ Files Files_In(const fs::path &dir)
     return files;
 }
 
-// The program, found from this suite's own place in the build.
-fs::path Mixer_Program()
-{
-    std::wstring suite(MAX_PATH, L'\0');
-    suite.resize(GetModuleFileNameW(nullptr, suite.data(), static_cast<DWORD>(suite.size())));
-    return (fs::path(suite).parent_path() / fs::u8path(QUARVEL_MIX_EXE)).lexically_normal();
-}
-
-struct Run_Result {
-    DWORD status = ~DWORD{0};
-    std::string out, err;
-};
-
-HANDLE Inheritable_Output(const fs::path &path)
-{
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
-}
+using Run_Result = test_support::Child_Result;
 
 Run_Result Run_Mixer(const std::vector<std::wstring> &arguments, const fs::path &scratch)
 {
-    const fs::path program = Mixer_Program(), out_path = scratch / "out", err_path = scratch / "err";
-    std::wstring command_line = Quoted(program.wstring());
-    for (const std::wstring &argument : arguments)
-        command_line += L" " + Quoted(argument);
-
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = Inheritable_Output(out_path);
-    startup.hStdError = Inheritable_Output(err_path);
-    PROCESS_INFORMATION process{};
-    const bool started = CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &startup, &process);
-    CloseHandle(startup.hStdOutput);
-    CloseHandle(startup.hStdError);
-    Run_Result result;
-    if (!started) {
-        result.err = "cannot start " + program.u8string() + ": error " + std::to_string(GetLastError());
-        return result;
-    }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    GetExitCodeProcess(process.hProcess, &result.status);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    result.out = Read_Bytes(out_path);
-    result.err = Read_Bytes(err_path);
-    return result;
+    return test_support::Run_Child_Wide(QUARVEL_MIX_EXE, arguments, (scratch / "out").u8string(),
+                                        (scratch / "err").u8string());
 }
 
 // A scratch directory holding the skins directory "Skins Été" with the
@@ -177,7 +115,7 @@ protected:
 TEST_F(Quarvel_Mix_Exe, ListsNonAsciiNamesInUtf8)
 {
     const Run_Result run = Run({"list"});
-    EXPECT_EQ(run.status, 0u) << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Alpha\n" + Nandu + "\n");
     EXPECT_EQ(run.err, "");
 }
@@ -188,7 +126,7 @@ TEST_F(Quarvel_Mix_Exe, MixesUnderANonAsciiNameByteForByte)
     expected.insert(Mixed.begin(), Mixed.end());
 
     const Run_Result run = Run({"mix", Nandu, "Alpha", Ete});
-    EXPECT_EQ(run.status, 0u) << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Files_In(skins_), expected);
@@ -197,11 +135,11 @@ TEST_F(Quarvel_Mix_Exe, MixesUnderANonAsciiNameByteForByte)
 
 TEST_F(Quarvel_Mix_Exe, RefusesASecondMixUnderTheSameNameChangingNothing)
 {
-    ASSERT_EQ(Run({"mix", Nandu, "Alpha", Ete}).status, 0u);
+    ASSERT_EQ(Run({"mix", Nandu, "Alpha", Ete}).status, 0);
     const Files before = Files_In(skins_);
 
     const Run_Result run = Run({"mix", "Alpha", Nandu, Ete});
-    EXPECT_EQ(run.status, 1u);
+    EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("'" + Ete + "' is in use"), std::string::npos) << run.err;
     EXPECT_EQ(Files_In(skins_), before);
 }
@@ -211,7 +149,7 @@ TEST_F(Quarvel_Mix_Exe, RefusesNamesThatAreNoWindowsFileName)
 {
     for (const std::string name : {"..\\Escaped", "C:Escaped", "sub/Escaped", "CON", "com", "nul.x", "a*"}) {
         const Run_Result run = Run({"mix", Nandu, "Alpha", name});
-        EXPECT_EQ(run.status, 1u) << name;
+        EXPECT_EQ(run.status, 1) << name;
         EXPECT_NE(run.err.find("'" + name + "' is not a skin name"), std::string::npos) << run.err;
     }
     EXPECT_EQ(Files_In(skins_), Fixture);
@@ -225,9 +163,79 @@ TEST_F(Quarvel_Mix_Exe, RefusesNamesThatAreNoWindowsFileName)
 TEST_F(Quarvel_Mix_Exe, RefusesAnArgumentThatIsNotUnicode)
 {
     const Run_Result run = Run_Wide({L"mix", Wide(Nandu), L"Alpha", L"New\xd800"});
-    EXPECT_EQ(run.status, 2u);
+    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "quarvel-mix: argument 5 is not valid Unicode\n");
     EXPECT_EQ(Files_In(skins_), Fixture);
+}
+
+bool Running_Under_Wine()
+{
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Wine's ReplaceFileW makes an empty "rf*.tmp" beside the file it replaces
+// and leaves it there when that file cannot be moved away; Windows makes
+// none.
+bool Is_Left_By_Wines_Replace(const std::string &name)
+{
+    return Running_Under_Wine() && name.rfind("rf", 0) == 0 && name.size() > 6
+           && name.compare(name.size() - 4, 4, ".tmp") == 0;
+}
+
+// The mix of Ñandú and Alpha under Été, over an old Été.msk that cannot be
+// replaced: everything else is written, the .msk is named as not written
+// (exit 3), and the old one stays whole, with no temporary file of the
+// program's left.
+void Expect_All_But_The_Msk_Written(const Run_Result &run, const fs::path &skins)
+{
+    Files expected = Fixture;
+    expected.insert(Mixed.begin(), Mixed.end());
+    expected[Ete + ".msk"] = "old";
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_NE(run.err.find(Ete + ".msk' not written: "), std::string::npos) << run.err;
+    Files found = Files_In(skins);
+    for (auto file = found.begin(); file != found.end();)
+        file = Is_Left_By_Wines_Replace(file->first) ? found.erase(file) : std::next(file);
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(Quarvel_Mix_Exe, AnOldMskHeldOpenByAnotherProgramIsKept)
+{
+    const fs::path old_msk = skins_ / fs::u8path(Ete + ".msk");
+    Write_Bytes(old_msk, "old");
+    const HANDLE held = ::CreateFileW(old_msk.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const Run_Result run = Run({"mix", Nandu, "Alpha", Ete});
+    ::CloseHandle(held);
+    Expect_All_But_The_Msk_Written(run, skins_);
+}
+
+TEST_F(Quarvel_Mix_Exe, AnOldMskMarkedReadOnlyIsKept)
+{
+    const fs::path old_msk = skins_ / fs::u8path(Ete + ".msk");
+    Write_Bytes(old_msk, "old");
+    ASSERT_TRUE(::SetFileAttributesW(old_msk.c_str(), FILE_ATTRIBUTE_READONLY));
+    const Run_Result run = Run({"mix", Nandu, "Alpha", Ete});
+    ::SetFileAttributesW(old_msk.c_str(), FILE_ATTRIBUTE_NORMAL);
+    Expect_All_But_The_Msk_Written(run, skins_);
+}
+
+// A junction where the new skin's keyboard picture would go holds its name as
+// a directory does: nothing is written, through it or beside it.
+TEST_F(Quarvel_Mix_Exe, AJunctionUnderAPictureNameRefusesTheMix)
+{
+    const fs::path elsewhere = scratch_ / "elsewhere", junction = skins_ / fs::u8path(Ete + "2.bmp");
+    fs::create_directory(elsewhere);
+    if (const unsigned long error = test_support::Make_Junction(junction.u8string(), elsewhere.u8string()))
+        GTEST_SKIP() << "this system makes no junction (error " << error << ")";
+
+    const Run_Result run = Run({"mix", Nandu, "Alpha", Ete});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(Ete + "2.bmp' is a directory"), std::string::npos) << run.err;
+    EXPECT_EQ(Files_In(skins_), Fixture);
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    ::RemoveDirectoryW(junction.c_str());
 }
 
 } // namespace

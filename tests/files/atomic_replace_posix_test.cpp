@@ -1,6 +1,8 @@
-// Atomic_Replace where POSIX alone can try it: permission bits, the flush
-// of the directory, and file systems that are full or read-only.
+// Atomic_Replace where POSIX alone can try it: unnamed files, FIFOs and
+// links, permission bits, the flush of the directory, and file systems that
+// are full or read-only.
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,8 +12,10 @@
 
 #include "files/atomic_replace.h"
 #include "support/call_faults.h"
+#include "support/permissions_posix.h"
 #include "support/scratch_dir.h"
 #include "support/scratch_mount_posix.h"
+#include "support/temporary_name.h"
 #include "support/test_files.h"
 
 using test_support::Entries_Below;
@@ -28,6 +32,53 @@ int Replace(const std::string &target, const std::string &content)
     Atomic_Replace file(target);
     file.Write(content);
     return file.Commit();
+}
+
+// Until it is whole, the new content has no name: a program killed while
+// writing it leaves nothing behind.
+TEST(Atomic_Replace, TheNewContentHasNoNameUntilCommitted)
+{
+    Scratch_Dir dir;
+    Write_File(dir.Path("Target"), "old");
+    Atomic_Replace file(dir.Path("Target"));
+    ASSERT_TRUE(file.Started());
+    file.Write(std::string(1024 * 1024, 'n'));
+
+    EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
+    EXPECT_EQ(file.Commit(), 0);
+    EXPECT_EQ(Read_File(dir.Path("Target")), std::string(1024 * 1024, 'n'));
+    EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
+}
+
+TEST(Atomic_Replace, AFifoIsNoTarget)
+{
+    Scratch_Dir dir;
+    ASSERT_EQ(::mkfifo(dir.Path("Pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Replace(dir.Path("Pipe"), "new"), EINVAL);
+    EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Pipe"});
+}
+
+// A dangling link put under a free name while the new file was written stays
+// as it was, whichever way the file was written.
+TEST(Atomic_Replace, AFreeNameTakenByALinkMeanwhileIsNeverReplaced)
+{
+    for (const bool temporary_name : {false, true}) {
+        Scratch_Dir dir;
+        if (temporary_name)
+            test_support::Write_Under_A_Temporary_Name();
+        {
+            Atomic_Replace file(dir.Path("Target"), files::If_Taken::Refuse);
+            test_support::Reset_Calls();
+            ASSERT_TRUE(file.Started());
+            file.Write("mine");
+            std::filesystem::create_symlink("nowhere", dir.Path("Target"));
+            EXPECT_EQ(file.Commit(), EEXIST);
+            EXPECT_FALSE(file.Installed());
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("Target")));
+        EXPECT_EQ(std::filesystem::read_symlink(dir.Path("Target")), "nowhere");
+        EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
+    }
 }
 
 struct Mode_Case {

@@ -6,13 +6,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include "files/atomic_replace.h"
 #include "support/call_faults.h"
 #include "support/scratch_dir.h"
+#include "support/temporary_name.h"
 #include "support/test_files.h"
 
 using test_support::Entries_Below;
@@ -44,36 +42,24 @@ TEST(Atomic_Replace, NothingChangesWithoutCommit)
     EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
 }
 
-// Until it is whole, the new content has no name: a program killed while
-// writing it leaves nothing behind. Where unnamed files are refused (and on
-// Windows, which has none), a hidden temporary name holds it instead, and
-// is gone once committed.
-#ifdef _WIN32
-constexpr bool Unnamed_Refused[] = {true};
-#else
-constexpr bool Unnamed_Refused[] = {false, true};
-#endif
-
-TEST(Atomic_Replace, TheNewContentHasNoNameUntilCommitted)
+// Written under a hidden temporary name (Windows has no unnamed files; where
+// they are refused the same way is taken), the new content is gone from that
+// name once committed.
+TEST(Atomic_Replace, TheTemporaryNameIsGoneOnceCommitted)
 {
-    for (const bool unnamed_refused : Unnamed_Refused) {
-        Scratch_Dir dir;
-        Write_File(dir.Path("Target"), "old");
-#ifndef _WIN32
-        if (unnamed_refused)
-            test_support::Fail_Call(test_support::Call::Open, 1, EOPNOTSUPP);
-#endif
-        Atomic_Replace file(dir.Path("Target"));
-        test_support::Reset_Calls();
-        ASSERT_TRUE(file.Started());
-        file.Write(std::string(1024 * 1024, 'n'));
+    Scratch_Dir dir;
+    Write_File(dir.Path("Target"), "old");
+    test_support::Write_Under_A_Temporary_Name();
+    Atomic_Replace file(dir.Path("Target"));
+    test_support::Reset_Calls();
+    ASSERT_TRUE(file.Started());
+    file.Write(std::string(1024 * 1024, 'n'));
 
-        EXPECT_EQ(Entries_Below(dir.Path()).size(), unnamed_refused ? 2u : 1u);
-        EXPECT_EQ(file.Commit(), 0);
-        EXPECT_TRUE(file.Installed());
-        EXPECT_EQ(Read_File(dir.Path("Target")), std::string(1024 * 1024, 'n'));
-        EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
-    }
+    EXPECT_EQ(Entries_Below(dir.Path()).size(), 2u);
+    EXPECT_EQ(file.Commit(), 0);
+    EXPECT_TRUE(file.Installed());
+    EXPECT_EQ(Read_File(dir.Path("Target")), std::string(1024 * 1024, 'n'));
+    EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"});
 }
 
 TEST(Atomic_Replace, TargetsThatCannotBeReplaced)
@@ -84,13 +70,7 @@ TEST(Atomic_Replace, TargetsThatCannotBeReplaced)
     EXPECT_EQ(Replace(dir.Path("Folder"), "new"), EISDIR);
     EXPECT_EQ(Replace(dir.Path("Gone/Target"), "new"), ENOENT);
     EXPECT_EQ(Replace(dir.Path("Cut") + std::string("\0x", 2), "new"), EINVAL);
-#ifndef _WIN32 // POSIX only: FIFOs
-    ASSERT_EQ(::mkfifo(dir.Path("Pipe").c_str(), 0600), 0);
-    EXPECT_EQ(Replace(dir.Path("Pipe"), "new"), EINVAL);
-    EXPECT_EQ(Entries_Below(dir.Path()), (std::set<std::string>{"Folder", "Pipe"}));
-#else
     EXPECT_EQ(Entries_Below(dir.Path()), (std::set<std::string>{"Folder"}));
-#endif
 }
 
 // A replaced file is the new one whole under the old name, whichever way the
@@ -107,25 +87,20 @@ TEST(Atomic_Replace, ReplacesAnOldFileOrTakesAFreeName)
 }
 
 // A file that must take a free name: whatever stands under the name by the
-// time the new file goes in place (a file, a directory, a dangling link put
-// there while it was written) stays as it was, and the new file is gone
-// without a trace, written unnamed or under a temporary name.
+// time the new file goes in place (a file, a directory put there while it
+// was written) stays as it was, and the new file is gone without a trace,
+// written as the system writes it or under a temporary name.
 TEST(Atomic_Replace, AFreeNameTakenMeanwhileIsNeverReplaced)
 {
     const std::function<void(const std::string &)> takers[] = {
         [](const std::string &name) { Write_File(name, "another's"); },
         [](const std::string &name) { std::filesystem::create_directory(name); },
-#ifndef _WIN32 // links need a privilege on Windows
-        [](const std::string &name) { std::filesystem::create_symlink("nowhere", name); },
-#endif
     };
-    for ([[maybe_unused]] const bool unnamed_refused : Unnamed_Refused) {
+    for (const bool temporary_name : {false, true}) {
         for (const auto &take : takers) {
             Scratch_Dir dir;
-#ifndef _WIN32
-            if (unnamed_refused)
-                test_support::Fail_Call(test_support::Call::Open, 1, EOPNOTSUPP);
-#endif
+            if (temporary_name)
+                test_support::Write_Under_A_Temporary_Name();
             std::filesystem::file_type before;
             {
                 Atomic_Replace file(dir.Path("Target"), files::If_Taken::Refuse);

@@ -5,9 +5,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include "files/new_file.h"
 #include "support/scratch_dir.h"
@@ -21,7 +18,7 @@ namespace {
 
 using files::Copy_To_New_File;
 
-TEST(Copy_To_New_File, CopiesTheBytesAndThePermissionBits)
+TEST(Copy_To_New_File, CopiesTheBytes)
 {
     Scratch_Dir dir;
     // Larger than one read, and holding every byte value.
@@ -29,19 +26,8 @@ TEST(Copy_To_New_File, CopiesTheBytesAndThePermissionBits)
     for (int i = 0; i < 600 * 1024; ++i)
         bytes += static_cast<char>(i * 7 % 256);
     Write_File(dir.Path("from"), bytes);
-#ifdef _WIN32
     ASSERT_EQ(Copy_To_New_File(dir.Path("from"), dir.Path("to")), 0);
     EXPECT_EQ(Read_File(dir.Path("to")), bytes);
-#else
-    ASSERT_EQ(::chmod(dir.Path("from").c_str(), 0640), 0);
-
-    const mode_t umask_before = ::umask(022);
-    const int copied = Copy_To_New_File(dir.Path("from"), dir.Path("to"));
-    ::umask(umask_before);
-    ASSERT_EQ(copied, 0);
-    EXPECT_EQ(Read_File(dir.Path("to")), bytes);
-    EXPECT_EQ(test_support::Mode_Of(dir.Path("to")), 0640u);
-#endif
 }
 
 TEST(Copy_To_New_File, NeverReplacesWhatStandsUnderTheName)
@@ -52,10 +38,6 @@ TEST(Copy_To_New_File, NeverReplacesWhatStandsUnderTheName)
     std::filesystem::create_directory(dir.Path("directory"));
     for (const char *name : {"file", "directory"})
         EXPECT_EQ(Copy_To_New_File(dir.Path("from"), dir.Path(name)), EEXIST) << name;
-#ifndef _WIN32 // POSIX only: symbolic links
-    std::filesystem::create_symlink(dir.Path("nowhere"), dir.Path("dangling"));
-    EXPECT_EQ(Copy_To_New_File(dir.Path("from"), dir.Path("dangling")), EEXIST);
-#endif
     EXPECT_EQ(Read_File(dir.Path("file")), "old");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("nowhere")));
 }

@@ -4,12 +4,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#endif
 
 #include "files/regular_file.h"
 #include "support/scratch_dir.h"
@@ -40,19 +34,6 @@ const Kind_Case Kinds[] = {
     {"regular file", [](const Scratch_Dir &dir) { Write_File(dir.Path("Name"), "old"); }, 0},
     {"nothing", [](const Scratch_Dir &) {}, ENOENT},
     {"directory", [](const Scratch_Dir &dir) { std::filesystem::create_directory(dir.Path("Name")); }, EISDIR},
-#ifndef _WIN32 // POSIX only: symbolic links and FIFOs
-    {"link to a regular file",
-     [](const Scratch_Dir &dir) {
-         Write_File(dir.Path("Target"), "old");
-         std::filesystem::create_symlink(dir.Path("Target"), dir.Path("Name"));
-     },
-     0},
-    // Opening a FIFO without a writer or reader would block for ever.
-    {"FIFO", [](const Scratch_Dir &dir) { ASSERT_EQ(::mkfifo(dir.Path("Name").c_str(), 0600), 0); }, EINVAL},
-    {"dangling link",
-     [](const Scratch_Dir &dir) { std::filesystem::create_symlink(dir.Path("Elsewhere"), dir.Path("Name")); },
-     ENOENT},
-#endif
 };
 
 class Open_By_Kind : public testing::TestWithParam<Kind_Case> {};
@@ -65,11 +46,6 @@ TEST_P(Open_By_Kind, OnlyRegularFilesOpenAndNothingBlocks)
     const files::Opened_File read = Open_Regular_File(dir.Path("Name"));
     EXPECT_EQ(read.error, GetParam().error);
     EXPECT_EQ(read.Opened(), GetParam().error == 0);
-#ifndef _WIN32
-    if (read.Opened()) {
-        EXPECT_EQ(::fcntl(read.fd.Get(), F_GETFL) & O_NONBLOCK, 0) << "left non-blocking";
-    }
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Open_By_Kind, testing::ValuesIn(Kinds));
@@ -123,20 +99,8 @@ TEST(Read_Whole_File, NotARegularFile)
     Scratch_Dir dir;
     EXPECT_EQ(Read_Whole_File(dir.Path("Missing"), 10).error, ENOENT);
     EXPECT_EQ(Read_Whole_File(dir.Path(), 10).error, EISDIR);
-    // A device that never ends: refused, not read until the bound.
-#ifdef _WIN32
-    EXPECT_EQ(Read_Whole_File("NUL", 10).error, EINVAL);
-    // The console, when the suite has one (under CTest it has none, and the
-    // name then opens nothing).
-    const int console_error = Read_Whole_File("CONIN$", 10).error;
-    if (::GetConsoleCP() != 0) {
-        EXPECT_EQ(console_error, EINVAL);
-    } else {
-        EXPECT_NE(console_error, 0);
-    }
-#else
-    EXPECT_EQ(Read_Whole_File("/dev/zero", 10).error, EINVAL);
-#endif
+    // A device: refused, not read until the bound.
+    EXPECT_EQ(Read_Whole_File(test_support::Device_Name, 10).error, EINVAL);
 }
 
 // Bytes go to and from the disk as they are, whatever the system: no line
@@ -152,18 +116,13 @@ TEST(Read_Whole_File, EveryByteAsOnDisk)
     EXPECT_EQ(Read_Whole_File(dir.Path("File"), 1024).bytes, bytes);
 }
 
-// Names are UTF-8 on every system; on Windows, one that is not cannot name a
-// file at all.
+// Names are UTF-8 on every system.
 TEST(Open_Regular_File, NamesBeyondAscii)
 {
     Scratch_Dir dir;
     const std::string name = dir.Path("\xc3\x89t\xc3\xa9 \xe6\x97\xa5\xf0\x9f\x8e\xb9");
     Write_File(name, "summer");
     EXPECT_EQ(Read_Whole_File(name, 10).bytes, "summer");
-#ifdef _WIN32
-    EXPECT_EQ(Open_Regular_File(dir.Path("\xc3")).error, EINVAL);
-    EXPECT_EQ(Open_Regular_File(dir.Path("\xed\xa0\x80")).error, EINVAL) << "an encoded surrogate";
-#endif
 }
 
 } // namespace

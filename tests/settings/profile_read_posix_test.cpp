@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "settings/profile.h"
+#include "support/permissions_posix.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 

@@ -1,5 +1,5 @@
-// Writing a profile where POSIX alone can try it: permission bits and a
-// file size limit.
+// Writing a profile where POSIX alone can try it: permission bits, a file
+// size limit and a FIFO.
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "settings/profile.h"
+#include "support/permissions_posix.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
@@ -91,6 +92,14 @@ TEST(Write_Profile_Failure, WriteErrorKeepsTheOldFile)
     EXPECT_FALSE(written);
     EXPECT_EQ(Read_File(path), before);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"});
+}
+
+TEST(Write_Profile_Failure, AFifoIsNoFileToWrite)
+{
+    Scratch_Dir dir;
+    ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(Write_Profile_String(dir.Path("fifo"), "Skins", "Langue", "EN"));
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"fifo"});
 }
 
 } // namespace

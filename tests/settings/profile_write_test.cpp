@@ -2,9 +2,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include "settings/profile.h"
 #include "support/scratch_dir.h"
@@ -192,11 +189,6 @@ TEST(Write_Profile_Failure, PathThatCannotHoldAFile)
     EXPECT_FALSE(Write_Profile_String("", "Skins", "Langue", "EN"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("sub")));
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path("sub")));
-#ifndef _WIN32 // POSIX only: FIFOs
-    ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
-    EXPECT_FALSE(Write_Profile_String(dir.Path("fifo"), "Skins", "Langue", "EN"));
-    EXPECT_EQ(dir.Names(), (std::set<std::string>{"fifo", "sub"}));
-#endif
 }
 
 } // namespace

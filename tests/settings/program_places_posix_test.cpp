@@ -1,15 +1,20 @@
-// The first start of an installed program for a user other than the one who
-// installed its samples: user ids are POSIX's.
+// The first start of an installed program where POSIX alone can try it: the
+// modes of the directories it makes, and a user other than the one who
+// installed its samples.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "files/directories.h"
 #include "settings/program_places.h"
+#include "support/permissions_posix.h"
+#include "support/scratch_dir.h"
 #include "support/test_files.h"
 
 #include "first_start_fixture.h"
@@ -22,6 +27,25 @@ using program_places_suites::First_Start;
 using program_places_suites::Sample_Files;
 using settings::Prepare_Skins_Directory;
 using settings::Program_Places;
+
+// The user's own skins, and the data directory made for them, are the user's
+// alone.
+TEST_F(First_Start, ThePrivateSkinsDirectoryIsTheUsersAlone)
+{
+    ASSERT_TRUE(Prepare_Skins_Directory(Places()).empty());
+    EXPECT_EQ(test_support::Mode_Of(dir.Path("home")), 0700u);
+    EXPECT_EQ(test_support::Mode_Of(Skins()), 0700u);
+}
+
+TEST(Make_Directories, SaysWhyADirectoryCannotBeMade)
+{
+    if (test_support::Running_As_Root())
+        GTEST_SKIP() << "root writes into read-only directories";
+    test_support::Scratch_Dir dir;
+    ASSERT_EQ(files::Make_Directories(dir.Path("a")), 0);
+    ASSERT_EQ(::chmod(dir.Path("a").c_str(), 0500), 0);
+    EXPECT_EQ(files::Make_Directories(dir.Path("a/new")), EACCES);
+}
 
 // A normal user, with the samples installed by root: the first start makes
 // the user's skins, and a new skin can be written into them at once.

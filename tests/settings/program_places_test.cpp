@@ -8,12 +8,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include "files/directories.h"
 #include "settings/program_places.h"
 #include "support/scratch_dir.h"
@@ -80,10 +74,6 @@ TEST_F(First_Start, MakesThePrivateSkinsDirectoryWithCopiesOfTheSamples)
     EXPECT_TRUE(Prepare_Skins_Directory(places).empty());
     for (const std::string &name : Sample_Files)
         EXPECT_EQ(Read_File(Skins() + "/" + name), "sample " + name);
-#ifndef _WIN32 // POSIX only: permission bits
-    EXPECT_EQ(test_support::Mode_Of(dir.Path("home")), 0700u);
-    EXPECT_EQ(test_support::Mode_Of(Skins()), 0700u);
-#endif
 }
 
 TEST_F(First_Start, AnExistingSkinsDirectoryIsLeftAsItIs)
@@ -128,12 +118,6 @@ TEST(Make_Directories, MakesEachMissingParentOrSaysWhyNot)
     EXPECT_EQ(Make_Directories(dir.Path("file")), ENOTDIR);
     EXPECT_EQ(Make_Directories(dir.Path("file/below")), ENOTDIR);
     EXPECT_EQ(Make_Directories(""), ENOENT);
-#ifndef _WIN32 // POSIX only: permission bits
-    if (!test_support::Running_As_Root()) {
-        ASSERT_EQ(::chmod(dir.Path("a").c_str(), 0500), 0);
-        EXPECT_EQ(Make_Directories(dir.Path("a/new")), EACCES);
-    }
-#endif
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "files/directories.h"
+#include "support/permissions_posix.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 #include "settings/settings_place.h"

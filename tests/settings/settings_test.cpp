@@ -3,9 +3,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include "files/path_spelling.h"
 #include "settings/profile.h"
@@ -40,10 +37,7 @@ TEST(Read_Settings, UnopenableFileGivesNothing)
 {
     Scratch_Dir dir;
     std::filesystem::create_directory(dir.Path("quarvel.ini"));
-#ifndef _WIN32 // POSIX only: FIFOs
-    ::mkfifo(dir.Path("fifo.ini").c_str(), 0600);
-#endif
-    for (const std::string &path : {dir.Path("none.ini"), dir.Path("quarvel.ini"), dir.Path("fifo.ini")})
+    for (const std::string &path : {dir.Path("none.ini"), dir.Path("quarvel.ini")})
         EXPECT_EQ(Read_Settings(path), std::nullopt) << path;
 }
 
@@ -114,28 +108,6 @@ TEST(Write_Settings, RoundTripTrimmed)
     // Closing again without a change rewrites the same file.
     ASSERT_TRUE(Write_Settings(path, *read));
     EXPECT_EQ(Read_File(path), file);
-}
-
-// Windows programs write paths with "\\" and users may type either
-// separator; inside the program a path has "/". Elsewhere "\\" is a byte of
-// a name like any other and is kept.
-TEST(Write_Settings, DirectoryIsSpelledAsTheSystemSpellsIt)
-{
-    Scratch_Dir dir;
-    const std::string path = Settings_Path(dir.Path());
-#ifdef _WIN32
-    const std::string internal = "C:/My Skins/b\xc3\xa9", stored = "C:\\My Skins\\b\xc3\xa9";
-#else
-    const std::string internal = "/home/me/a\\b", stored = internal;
-#endif
-    ASSERT_TRUE(Write_Settings(path, {internal, English}));
-    EXPECT_EQ(Read_Profile_String(path, "Skins", "Repertoire", ""), stored);
-    for (const std::string &spelling : {stored, internal}) {
-        ASSERT_TRUE(Write_Profile_String(path, "Skins", "Repertoire", spelling));
-        const std::optional<Settings> read = Read_Settings(path);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(read->directory, internal) << spelling;
-    }
 }
 
 TEST(Write_Settings, OtherSectionsAndKeysSurvive)

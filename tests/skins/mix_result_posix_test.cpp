@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/permissions_posix.h"
 #include "support/scratch_mount_posix.h"
 
 #include "mix_result_fixture.h"

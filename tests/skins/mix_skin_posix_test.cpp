@@ -1,12 +1,14 @@
-// The mix where only POSIX file systems can refuse it: a directory its
-// owner may not write.
+// The mix where only POSIX file systems can try it: a directory its owner
+// may not write, and names that differ in letter case alone.
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "skins/mix.h"
+#include "support/permissions_posix.h"
 #include "support/test_files.h"
 
 #include "mix_skin_fixture.h"
@@ -16,7 +18,9 @@ using test_support::Write_File;
 
 namespace {
 
+using mix_skin_suites::Case_Mix;
 using mix_skin_suites::Mix_Skin_Sources;
+using mix_skin_suites::Mix_Skin_Suffix_Case;
 using skins::Mix_Skin;
 
 TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
@@ -35,5 +39,30 @@ TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
     EXPECT_EQ(Entries_Below(dir.Path()), before);
     EXPECT_EQ(Made(".ini"), "old ini");
 }
+
+// Names that differ in letter case alone are different files here: the
+// suffix spelt as the program spells it is taken first, and a skin's name is
+// compared exactly.
+const Case_Mix Case_Mixes[] = {
+    Case_Mix{"exact suffix preferred",
+             {{"Top1.BMP", "upper"},
+              {"Top1.bmp", "exact"},
+              {"Top.MSK", "Tupper\r\n"},
+              {"Top.msk", "Texact\r\n"},
+              {"Bot2.bmp", "b2"},
+              {"Bot2.BMP", "upper"},
+              {"Bot.msk", "Bexact\r\n"},
+              {"Bot.Msk", "Bupper\r\n"}},
+             "Top",
+             "Bot",
+             {"exact", "b2", std::nullopt, std::nullopt, "Texact\r\nBexact\r\n"}},
+    Case_Mix{"skin names compare exactly",
+             {{"CLASSIC1.BMP", "c1"}, {"CLASSIC2.BMP", "c2"}, {"CLASSIC.MSK", "T1\r\nB1\r\n"}},
+             "Classic",
+             "classic",
+             {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Mix_Skin_Suffix_Case, testing::ValuesIn(Case_Mixes));
 
 } // namespace

@@ -25,7 +25,9 @@ namespace {
 
 using skins::Mix_Skin;
 
+using mix_skin_suites::Case_Mix;
 using mix_skin_suites::Mix_Skin_Sources;
+using mix_skin_suites::Mix_Skin_Suffix_Case;
 
 TEST_F(Mix_Skin_Sources, CopiesFourFilesYieldsOnceThenMergesTheMsk)
 {
@@ -152,42 +154,6 @@ TEST_F(Mix_Skin_Sources, TargetThatIsADirectoryRefusesTheMixAndLeavesNothing)
     EXPECT_EQ(Entries_Below(dir.Path()), before);
 }
 
-// Source files spelt in any letter case; each file's content names it. The
-// new skin's files are always written with the suffixes as spelt.
-struct Case_Mix {
-    const char *label;
-    std::vector<std::pair<std::string, std::string>> files; // name, content
-    std::string top_name;
-    std::string bottom_name;
-    std::vector<std::optional<std::string>> expected; // New1.bmp, New2.bmp, New3.bmp, New.ini, New.msk
-};
-
-void PrintTo(const Case_Mix &c, std::ostream *out)
-{
-    *out << c.label;
-}
-
-class Mix_Skin_Suffix_Case : public testing::TestWithParam<Case_Mix> {};
-
-TEST_P(Mix_Skin_Suffix_Case, ReadsSourcesWhateverTheCaseOfTheirSuffix)
-{
-    Scratch_Dir dir;
-    for (const auto &[name, content] : GetParam().files)
-        Write_File(dir.Path(name), content);
-    std::set<std::string> expected_entries = Entries_Below(dir.Path());
-
-    Mix_Skin(dir.Path(), GetParam().top_name, GetParam().bottom_name, "New", nullptr);
-
-    const char *suffixes[] = {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"};
-    for (std::size_t i = 0; i < std::size(suffixes); ++i) {
-        const std::string made = std::string("New") + suffixes[i];
-        EXPECT_EQ(Read_File(dir.Path(made)), GetParam().expected[i]) << made;
-        if (GetParam().expected[i])
-            expected_entries.insert(made);
-    }
-    EXPECT_EQ(Entries_Below(dir.Path()), expected_entries) << "sources untouched, nothing else written";
-}
-
 const Case_Mix Case_Mixes[] = {
     Case_Mix{"capitals, whole skin mixed with itself",
              {{"CLASSIC1.BMP", "c1"},
@@ -208,31 +174,6 @@ const Case_Mix Case_Mixes[] = {
              "Retro",
              "Bot",
              {"r1", "b2", "b3", "bi", "Tr\r\nBb\r\n"}},
-#ifdef _WIN32 // Windows names ignore letter case: Classic1.bmp opens CLASSIC1.BMP there
-    Case_Mix{"skin names compare as the system's do",
-             {{"CLASSIC1.BMP", "c1"}, {"CLASSIC2.BMP", "c2"}, {"CLASSIC.MSK", "T1\r\nB1\r\n"}},
-             "Classic",
-             "classic",
-             {"c1", "c2", std::nullopt, std::nullopt, "T1\r\nB1\r\n"}},
-#else // POSIX only: names that differ in letter case alone
-    Case_Mix{"exact suffix preferred",
-             {{"Top1.BMP", "upper"},
-              {"Top1.bmp", "exact"},
-              {"Top.MSK", "Tupper\r\n"},
-              {"Top.msk", "Texact\r\n"},
-              {"Bot2.bmp", "b2"},
-              {"Bot2.BMP", "upper"},
-              {"Bot.msk", "Bexact\r\n"},
-              {"Bot.Msk", "Bupper\r\n"}},
-             "Top",
-             "Bot",
-             {"exact", "b2", std::nullopt, std::nullopt, "Texact\r\nBexact\r\n"}},
-    Case_Mix{"skin names compare exactly",
-             {{"CLASSIC1.BMP", "c1"}, {"CLASSIC2.BMP", "c2"}, {"CLASSIC.MSK", "T1\r\nB1\r\n"}},
-             "Classic",
-             "classic",
-             {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
-#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Mix_Skin_Suffix_Case, testing::ValuesIn(Case_Mixes));

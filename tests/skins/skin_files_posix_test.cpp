@@ -1,5 +1,5 @@
-// The skin files where POSIX alone can try them: symbolic links, FIFOs and
-// permission bits.
+// The skin files where POSIX alone can try them: symbolic links, FIFOs,
+// permission bits and names that differ in letter case alone.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,8 +9,11 @@
 
 #include "skins/skin_files.h"
 #include "support/file_names.h"
+#include "support/permissions_posix.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
+
+#include "skin_files_fixture.h"
 
 using test_support::Read_File;
 using test_support::Scratch_Dir;
@@ -18,6 +21,7 @@ using test_support::Write_File;
 
 namespace {
 
+using namespace skin_files_suites;
 using skins::Scan_Skins;
 using skins::Skin_Path;
 
@@ -46,5 +50,21 @@ TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
 
     EXPECT_EQ(Scan_Skins(locked), std::nullopt);
 }
+
+const Read_Path_Case Read_Path_Cases[] = {
+    Read_Path_Case{"exact that is a directory", {"A1.bmp/", "A1.BMP"}, "A", skins::Suffix_Top, "A1.BMP"},
+    Read_Path_Case{"variants that are no files", {"A1.BMP/", "A1.Bmp->gone"}, "A", skins::Suffix_Top,
+                   "A1.bmp"},
+    Read_Path_Case{"link to a file", {"Target", "A1.BMP->Target"}, "A", skins::Suffix_Top, "A1.BMP"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Skin_Path_To_Read_Lookup, testing::ValuesIn(Read_Path_Cases));
+
+const Catalogue_Case Catalogue_Cases[] = {
+    Catalogue_Case{"case ties fall back to byte order", {"a2.bmp", "A2.bmp"}, {}, {"A", "a"}},
+    Catalogue_Case{"equal names are all kept", {"a2.bmp", "a2.BMP"}, {}, {"a", "a"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Scan_Skins_Catalogue, testing::ValuesIn(Catalogue_Cases));
 
 } // namespace

@@ -10,12 +10,15 @@
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
+#include "skin_files_fixture.h"
+
 using test_support::Read_File;
 using test_support::Scratch_Dir;
 using test_support::Write_File;
 
 namespace {
 
+using namespace skin_files_suites;
 using skins::Scan_Skins;
 using skins::Skin_Path;
 
@@ -35,46 +38,6 @@ TEST(Skin_Path, DoubledSeparatorAfterTrailingSeparatorStillNamesTheFile)
     EXPECT_EQ(Read_File(Skin_Path(dir.Path() + "/", "Classic", skins::Suffix_Top)), "top");
 }
 
-// Entries made in the directory: a plain file, a directory, or a link whose
-// target is written after "->".
-struct Read_Path_Case {
-    const char *label;
-    std::vector<std::string> entries;
-    std::string skin_name;
-    const char *suffix;
-    std::string expected; // the file name the path ends in
-};
-
-void PrintTo(const Read_Path_Case &c, std::ostream *out)
-{
-    *out << c.label;
-}
-
-void Make_Entry(const Scratch_Dir &dir, const std::string &entry)
-{
-    const std::string::size_type arrow = entry.find("->");
-    if (arrow != std::string::npos)
-        std::filesystem::create_symlink(entry.substr(arrow + 2), dir.Path(entry.substr(0, arrow)));
-    else if (entry.back() == '/')
-        std::filesystem::create_directory(dir.Path(entry.substr(0, entry.size() - 1)));
-    else
-        Write_File(dir.Path(entry), "bmp");
-}
-
-class Skin_Path_To_Read_Lookup : public testing::TestWithParam<Read_Path_Case> {};
-
-TEST_P(Skin_Path_To_Read_Lookup, FindsTheSuffixInAnyLetterCase)
-{
-    Scratch_Dir dir;
-    for (const std::string &entry : GetParam().entries)
-        Make_Entry(dir, entry);
-
-    // On Windows every spelling of a name opens the same file, so the answer
-    // is right when it names the expected file in any letter case.
-    EXPECT_EQ(As_Names_Compare(skins::Skin_Path_To_Read(dir.Path(), GetParam().skin_name, GetParam().suffix)),
-              As_Names_Compare(dir.Path(GetParam().expected)));
-}
-
 const Read_Path_Case Read_Path_Cases[] = {
     Read_Path_Case{"exact suffix", {"Classic1.bmp"}, "Classic", skins::Suffix_Top, "Classic1.bmp"},
     Read_Path_Case{"capitals", {"CLASSIC1.BMP"}, "CLASSIC", skins::Suffix_Top, "CLASSIC1.BMP"},
@@ -88,40 +51,9 @@ const Read_Path_Case Read_Path_Cases[] = {
                    skins::Suffix_Top, "Classic1.bmp"},
     Read_Path_Case{"digit is no letter", {"A1.BMP"}, "A", skins::Suffix_Bottom, "A2.bmp"},
     Read_Path_Case{"empty skin name", {".INI"}, "", skins::Suffix_Ini, ".INI"},
-#ifndef _WIN32 // POSIX only: names that differ in letter case alone, and symbolic links
-    Read_Path_Case{"exact that is a directory", {"A1.bmp/", "A1.BMP"}, "A", skins::Suffix_Top, "A1.BMP"},
-    Read_Path_Case{"variants that are no files", {"A1.BMP/", "A1.Bmp->gone"}, "A", skins::Suffix_Top,
-                   "A1.bmp"},
-    Read_Path_Case{"link to a file", {"Target", "A1.BMP->Target"}, "A", skins::Suffix_Top, "A1.BMP"},
-#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Skin_Path_To_Read_Lookup, testing::ValuesIn(Read_Path_Cases));
-
-struct Catalogue_Case {
-    const char *label;
-    std::vector<std::string> files;
-    std::vector<std::string> directories;
-    std::vector<std::string> expected;
-};
-
-void PrintTo(const Catalogue_Case &c, std::ostream *out)
-{
-    *out << c.label;
-}
-
-class Scan_Skins_Catalogue : public testing::TestWithParam<Catalogue_Case> {};
-
-TEST_P(Scan_Skins_Catalogue, ListsBottomPicturesInCaseInsensitiveOrder)
-{
-    Scratch_Dir dir;
-    for (const std::string &file : GetParam().files)
-        Write_File(dir.Path(file), "bmp");
-    for (const std::string &directory : GetParam().directories)
-        std::filesystem::create_directory(dir.Path(directory));
-
-    EXPECT_EQ(Scan_Skins(dir.Path()), GetParam().expected);
-}
 
 const Catalogue_Case Catalogue_Cases[] = {
     Catalogue_Case{"plain", {"Classic2.bmp"}, {}, {"Classic"}},
@@ -139,10 +71,6 @@ const Catalogue_Case Catalogue_Cases[] = {
     Catalogue_Case{"hidden files left out", {".Hidden2.bmp", "Shown2.bmp"}, {}, {"Shown"}},
     Catalogue_Case{"directories left out", {"File2.bmp"}, {"x2.bmp", "Dir"}, {"File"}},
     Catalogue_Case{"empty directory", {}, {}, {}},
-#ifndef _WIN32 // POSIX only: names that differ in letter case alone
-    Catalogue_Case{"case ties fall back to byte order", {"a2.bmp", "A2.bmp"}, {}, {"A", "a"}},
-    Catalogue_Case{"equal names are all kept", {"a2.bmp", "a2.BMP"}, {}, {"a", "a"}},
-#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Scan_Skins_Catalogue, testing::ValuesIn(Catalogue_Cases));

@@ -96,13 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Is_Skin_Name, FollowsThisSystemsRule)
 {
-#ifdef _WIN32
-    EXPECT_FALSE(skins::Is_Skin_Name("back\\slash"));
-    EXPECT_FALSE(skins::Is_Skin_Name("CON"));
-#else
-    EXPECT_TRUE(skins::Is_Skin_Name("back\\slash"));
-    EXPECT_TRUE(skins::Is_Skin_Name("CON"));
-#endif
     EXPECT_FALSE(skins::Is_Skin_Name("a/b"));
     EXPECT_TRUE(skins::Is_Skin_Name("\xc3\x89t\xc3\xa9"));
 }

@@ -21,6 +21,13 @@ enum class Call {
     Remove,   // unlink; DeleteFileW
     Make,     // mkdir; CreateDirectoryW
 };
+// The first call that looks at what stands under a name: a status call on
+// POSIX, an open on Windows.
+#ifdef _WIN32
+inline constexpr Call Look_Call = Call::Open;
+#else
+inline constexpr Call Look_Call = Call::Stat;
+#endif
 inline constexpr Call All_Calls[] = {Call::Open,   Call::Stat,   Call::Read,  Call::Write,
                                      Call::Flush,  Call::Rename, Call::Rename_No_Replace,
                                      Call::Link,   Call::Chmod,  Call::Close, Call::List,

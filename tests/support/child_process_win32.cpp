@@ -1,4 +1,4 @@
-#include "support/child_process.h"
+#include "support/child_process_win32.h"
 
 #include <windows.h>
 
@@ -60,11 +60,20 @@ HANDLE Inheritable_Output(const std::string &path)
 Child_Result Run_Child(const std::string &program, const std::vector<std::string> &arguments,
                        const std::string &out_path, const std::string &err_path)
 {
+    std::vector<std::wstring> wide;
+    for (const std::string &argument : arguments)
+        wide.push_back(Wide(argument));
+    return Run_Child_Wide(program, wide, out_path, err_path);
+}
+
+Child_Result Run_Child_Wide(const std::string &program, const std::vector<std::wstring> &arguments,
+                            const std::string &out_path, const std::string &err_path)
+{
     const fs::path given = fs::u8path(program);
     const fs::path path = (given.is_absolute() ? given : Suite_Directory() / given).lexically_normal();
     std::wstring command_line = Quoted(path.wstring());
-    for (const std::string &argument : arguments)
-        command_line += L" " + Quoted(Wide(argument));
+    for (const std::wstring &argument : arguments)
+        command_line += L" " + Quoted(argument);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -5,12 +5,6 @@
 #include <iterator>
 #include <system_error>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 namespace test_support {
 
 namespace fs = std::filesystem;
@@ -43,34 +37,5 @@ std::set<std::string> Entries_Below(const std::string &directory)
     return entries;
 }
 
-#ifndef _WIN32
-unsigned Mode_Of(const std::string &path)
-{
-    struct stat status {};
-    ::stat(path.c_str(), &status);
-    return status.st_mode & 07777;
-}
-
-bool Running_As_Root()
-{
-    return ::geteuid() == 0;
-}
-
-int Exit_Code_As_Nobody(const std::function<int()> &probe)
-{
-    const pid_t child = ::fork();
-    if (child < 0)
-        return 255;
-    if (child == 0) {
-        if (::setresgid(Nobody, Nobody, Nobody) != 0 || ::setresuid(Nobody, Nobody, Nobody) != 0)
-            ::_exit(255);
-        ::_exit(probe());
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return 255;
-    return WEXITSTATUS(status);
-}
-#endif
 
 } // namespace test_support

@@ -1,14 +1,9 @@
 #pragma once
-// Files for tests: written, read and listed in one call; the account a test
-// runs as. Plain C++: the suites without a window use them too.
-#include <functional>
+// Files for tests: written, read and listed in one call. Plain C++: the
+// suites without a window use them too.
 #include <optional>
 #include <set>
 #include <string>
-
-#ifndef _WIN32
-#include <sys/types.h>
-#endif
 
 namespace test_support {
 
@@ -23,27 +18,19 @@ inline constexpr const char *New_Line = "\r\n";
 inline constexpr const char *New_Line = "\n";
 #endif
 
+// A device, which is no file to read: one that never ends, /dev/zero, or
+// NUL on Windows.
+#ifdef _WIN32
+inline constexpr const char *Device_Name = "NUL";
+#else
+inline constexpr const char *Device_Name = "/dev/zero";
+#endif
+
 // The whole file; nullopt when it cannot be read or is a directory.
 std::optional<std::string> Read_File(const std::string &path);
 
 // Every entry below `directory`, as paths relative to it; empty when it
 // cannot be listed.
 std::set<std::string> Entries_Below(const std::string &directory);
-
-#ifndef _WIN32 // Windows has neither permission bits nor user ids
-// The permission bits of `path`.
-unsigned Mode_Of(const std::string &path);
-
-bool Running_As_Root();
-
-// The account that owns nothing here.
-constexpr uid_t Nobody = 65534;
-
-// Runs `probe` in a child process that has given up root for `nobody`, so
-// permissions apply as they do to a normal user; root is exempt from them.
-// The child's exit code: the probe's answer, or 255 when the child could not
-// change its user.
-int Exit_Code_As_Nobody(const std::function<int()> &probe);
-#endif
 
 } // namespace test_support

@@ -1,9 +1,8 @@
-// What the drive picker offers for a home folder and the mounted volumes: "/",
-// the home folder, then the volumes a user keeps files on, each by its label
-// or its mount point's name.
+// What the drive picker offers for a home folder and the mounted volumes of a
+// Linux machine: "/", the home folder, then the volumes a user keeps files
+// on, each by its label or its mount point's name.
 #include <vector>
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
@@ -94,32 +93,5 @@ INSTANTIATE_TEST_SUITE_P(Machines, DrivePlaces, ::testing::ValuesIn(Cases()),
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
-
-TEST(DrivePlacesHome, NoHomeItemForTheRootOrNoHome)
-{
-    for (const QString &home : {QStringLiteral("/"), QString(), QStringLiteral("relative")}) {
-        SCOPED_TRACE(home.toStdString());
-        const QList<Place> places = ui::Drive_Picker::Places_Of(home, {Mounted("/mnt/usb", "vfat")});
-        ASSERT_EQ(places.size(), 2);
-        EXPECT_EQ(places[0].path, QStringLiteral("/"));
-        EXPECT_EQ(places[1].path, QStringLiteral("/mnt/usb"));
-    }
-}
-
-// The picker shows the captions and keeps each place's path as the drive.
-TEST(DrivePickerItems, ShowCaptionsAndHoldPaths)
-{
-    ui::Drive_Picker picker;
-    ASSERT_GE(picker.count(), 2);
-    EXPECT_EQ(picker.itemText(0), QStringLiteral("/"));
-    EXPECT_EQ(picker.itemData(1).toString(), QDir::cleanPath(QDir::homePath()));
-    EXPECT_EQ(picker.itemText(1), QDir::cleanPath(QDir::homePath()).section('/', -1));
-    for (int row = 0; row < picker.count(); ++row) {
-        EXPECT_FALSE(picker.itemText(row).contains(QStringLiteral("/dev/")));
-        EXPECT_EQ(picker.itemData(row, Qt::ToolTipRole), picker.itemData(row));
-    }
-    ASSERT_TRUE(picker.Set_Drive(QDir::homePath() + QStringLiteral("/skins")));
-    EXPECT_EQ(picker.Drive(), QDir::cleanPath(QDir::homePath()));
-}
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/permissions_posix.h"
 #include "support/process_memory.h"
 #include "support/qt_printers.h"
 #include "support/skin_writer.h"

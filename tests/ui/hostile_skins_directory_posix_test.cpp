@@ -1,26 +1,22 @@
-// Skins directories that fail under the window (see support/hostile_case_posix.h
-// for the rules every case keeps): read-only, removed or emptied while open,
-// on a full or nearly full file system.
+// Skins directories that POSIX alone can make fail under the window (see
+// support/hostile_case.h for the rules every case keeps): read-only, on a full
+// or nearly full file system.
 #include <sys/statvfs.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QColor>
 #include <QImage>
-#include <QWidget>
 #include <gtest/gtest.h>
 
-#include "skins/skin_files.h"
 #include "support/hostile_case_posix.h"
 #include "support/qt_printers.h"
 #include "ui/message_boxes.h"
-#include "ui/widgets/command_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 
@@ -31,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace test_support;
 using preview_skins::Items;
-using preview_skins::Shown_Colour;
 
 // A save of Alpha over Beta under "Mixed" in a skins directory that cannot
 // be written: the question only, nothing written, both lists back on their
@@ -41,7 +36,7 @@ Hostile_Case Read_Only_Skins_Case()
     Hostile_Case c;
     c.name = "SkinsReadOnly";
     c.prepare = [](Case_Run &run) {
-        run.Make_Read_Only(run.home.Skins(), [&run] { run.Write_Skins({Alpha, Beta}); });
+        Make_Read_Only(run, run.home.Skins(), [&run] { run.Write_Skins({Alpha, Beta}); });
     };
     c.act = [](Case_Run &run) {
         ui::Skinner &window = *run.window;
@@ -53,99 +48,6 @@ Hostile_Case Read_Only_Skins_Case()
         EXPECT_EQ(run.Skins_Files(), before);
         EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha", "Beta"}));
         EXPECT_EQ(Row(Controls_Of(window).Bottom_List), 0);
-    };
-    return c;
-}
-
-void Click_Each(Case_Run &run, const std::vector<QWidget *> &controls)
-{
-    for (QWidget *control : controls) {
-        run.Click(control);
-        Expect_Idle_And_In_Step(*run.window);
-    }
-}
-
-// The skins directory vanishes while the window shows it: prior and next
-// still move through the lists (the pictures stay, their files are gone), a
-// save writes nothing and empties the lists, and OK in the chooser relists
-// the same vanished directory.
-Hostile_Case Skins_Removed_Case()
-{
-    Hostile_Case c;
-    c.name = "SkinsRemovedWhileOpen";
-    c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
-    c.act = [](Case_Run &run) {
-        ui::Skinner &window = *run.window;
-        fs::remove_all(run.home.Skins());
-        run.Remember_Skins();
-
-        run.Click(Controls_Of(window).Top_Next_Button); // next top
-        EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Beta"));
-        EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Alpha.top);
-        run.Click(Controls_Of(window).Bottom_Prior_Button); // prior bottom wraps to the last
-        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Beta"));
-        EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Alpha.bottom);
-        run.Click(Controls_Of(window).Link_Button);
-        run.Click(Controls_Of(window).Bottom_Next_Button); // next bottom, the top follows
-        EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
-        EXPECT_EQ(Row(Controls_Of(window).Bottom_List), 0);
-
-        run.Save_As(QStringLiteral("Mixed"));
-        Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
-        EXPECT_FALSE(fs::exists(run.home.Skins()));
-        EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
-        EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
-
-        Click_Each(run, {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button, Controls_Of(window).Bottom_Next_Button, Controls_Of(window).Directory_Button,
-                         Controls_Of(window).Directory_Ok_Button});
-        EXPECT_EQ(window.Session().Directory(), run.home.Skins());
-        EXPECT_TRUE(Controls_Of(window).Directory_Panel->isHidden());
-        EXPECT_EQ(Count(Controls_Of(window).Bottom_List), 0);
-    };
-    return c;
-}
-
-Hostile_Case Skins_Emptied_Case()
-{
-    Hostile_Case c;
-    c.name = "SkinsEmptiedBetweenListingAndSave";
-    c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
-    c.act = [](Case_Run &run) {
-        ui::Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).Bottom_List, 1);
-        for (const std::string &file : run.Skins_Files())
-            fs::remove(run.home.Skin_File(file));
-        run.Remember_Skins();
-        run.Save_As(QStringLiteral("Mixed"));
-
-        Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
-        EXPECT_EQ(run.Skins_Files(), None);
-        EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
-        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QString());
-        Click_Each(run, {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Bottom_Next_Button});
-    };
-    return c;
-}
-
-Hostile_Case Skin_Removed_Before_Save_Case()
-{
-    Hostile_Case c;
-    c.name = "BottomSkinRemovedBetweenSelectionAndSave";
-    c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
-    c.act = [](Case_Run &run) {
-        ui::Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).Bottom_List, 1);
-        for (const char *suffix : skins::Skin_Suffixes)
-            fs::remove(run.home.Skin_File(std::string("Beta") + suffix));
-        run.Remember_Skins();
-        run.Save_As(QStringLiteral("Mixed"));
-
-        Expect_Told_Unwritten(run, {"Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
-        Expect_Made_Files(run, {{"1.bmp", "Alpha1.bmp"}, {"2.bmp", std::nullopt}, {"3.bmp", std::nullopt},
-                                {".ini", std::nullopt}});
-        EXPECT_EQ(Read_File(run.home.Skin_File("Mixed.msk")), "T1 alpha\r\n");
-        EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha"}));
-        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Alpha"));
     };
     return c;
 }
@@ -177,7 +79,7 @@ Hostile_Case Full_File_System_Case(bool nearly)
     Hostile_Case c;
     c.name = nearly ? "SkinsOnANearlyFullFileSystem" : "SkinsOnAFullFileSystem";
     c.prepare = [nearly](Case_Run &run) {
-        if (!run.Mount(run.home.Skins(), 1 * MiB))
+        if (!Mount(run, run.home.Skins(), 1 * MiB))
             return;
         run.Write_Skins({Alpha, Beta});
         const QString large_bottom = QString::fromStdString(run.home.Skin_File("Beta2.bmp"));
@@ -213,14 +115,7 @@ Hostile_Case Full_File_System_Case(bool nearly)
 
 std::vector<Hostile_Case> Cases()
 {
-    std::vector<Hostile_Case> cases;
-    cases.push_back(Read_Only_Skins_Case());
-    cases.push_back(Skins_Removed_Case());
-    cases.push_back(Skins_Emptied_Case());
-    cases.push_back(Skin_Removed_Before_Save_Case());
-    cases.push_back(Full_File_System_Case(false));
-    cases.push_back(Full_File_System_Case(true));
-    return cases;
+    return {Read_Only_Skins_Case(), Full_File_System_Case(false), Full_File_System_Case(true)};
 }
 
 class HostileSkinsDirectory : public ::testing::TestWithParam<Hostile_Case>

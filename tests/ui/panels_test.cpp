@@ -10,6 +10,7 @@
 
 #include "support/qt_printers.h"
 #include "support/scratch_dir.h"
+#include "support/system_root.h"
 #include "support/skin_window.h"
 #include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
@@ -191,11 +192,7 @@ TEST_F(PanelsTest, TheFirstDriveOpensTheSystemsRoot)
 {
     ui::Drive_Picker *drives = Controls_Of(window).Drive_Box;
     ASSERT_EQ(drives->itemData(0).toString(), QDir::rootPath());
-#ifdef Q_OS_WIN
-    EXPECT_EQ(drives->itemText(0), QDir::rootPath().left(2));
-#else
-    EXPECT_EQ(drives->itemText(0), QStringLiteral("/"));
-#endif
+    EXPECT_EQ(drives->itemText(0), test_support::Root_Caption());
     const Scratch_Dir elsewhere;
     drives->addItem(QStringLiteral("test"), QString::fromStdString(elsewhere.Path()));
     drives->setCurrentIndex(drives->count() - 1);

@@ -71,6 +71,31 @@ protected:
     ui::Skinner &window;
 };
 
+class FailingWritesTest : public SaveTest
+{
+protected:
+    // Whatever makes every write fail, the save runs to its end, the pointer
+    // comes back and one message names every file of the new skin.
+    void Expect_The_Save_Writes_Nothing()
+    {
+        const QString name = QStringLiteral("Gamma");
+        const std::set<std::string> before = Entries_Below(fixture.Program_Directory());
+        Controls_Of(window).Name_Field->setText(name);
+        fixture.answers = {Answer_Yes};
+        Click_Save();
+
+        ASSERT_EQ(fixture.messages.size(), 2u);
+        const QString said = fixture.messages[1].prompt;
+        EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
+        EXPECT_TRUE(said.startsWith(Message_Text(window, lang::Message::Written_In_Part))) << said.toStdString();
+        for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
+            EXPECT_TRUE(said.contains("\n" + name + QLatin1String(suffix))) << suffix;
+        EXPECT_EQ(Entries_Below(fixture.Program_Directory()), before);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(fixture.unexpected_messages, 0);
+    }
+};
+
 struct Blocked_Case {
     lang::Language language;
     std::function<void(const std::string &picture)> block;

@@ -1,9 +1,13 @@
 // The save where only POSIX file systems can take a skin's names: names that
-// are not UTF-8, and picture names held by a broken link or by a file its
-// owner may not read.
+// are not UTF-8, picture names held by a broken link or by a file its owner
+// may not read, and a skins directory its mode keeps from being written.
+#include <unistd.h>
+
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "save_fixture.h"
 #include "ui/widgets/label.h"
@@ -46,6 +50,16 @@ TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)
     EXPECT_EQ(fixture.messages.size(), 1u);
     EXPECT_EQ(Read_File(Skins_Path("Gamma1.bmp")), Read_File(Skins_Path(latin1 + "1.bmp")));
     EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "T cafe\r\nB1 alpha\r\n");
+}
+
+TEST_F(FailingWritesTest, ReadOnlyDirectorySaysNoFileWasWrittenAndDropsTheHourglass)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only directories";
+    fs::permissions(fixture.Skins_Directory(), fs::perms::owner_read | fs::perms::owner_exec);
+    Expect_The_Save_Writes_Nothing();
+    std::error_code ignored;
+    fs::permissions(fixture.Skins_Directory(), fs::perms::owner_all, fs::perm_options::add, ignored);
 }
 
 } // namespace

@@ -1,13 +1,10 @@
 // The save panel: the question, the refusals, the files of the new skin, the
 // selection of the new skin, the name field's focus handling and the pointer.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <QApplication>
@@ -320,53 +317,11 @@ INSTANTIATE_TEST_SUITE_P(
         Input_Case{"LanguageKey", [](ui::Skinner &w) -> QWidget * { return Controls_Of(w).Language_Button; }, true}),
     [](const auto &info) { return std::string(info.param.label); });
 
-enum class Failing_Writes { Read_Only_Directory, Directory_Removed };
-
-void PrintTo(Failing_Writes cause, std::ostream *out)
+// Every write fails: the skins directory is gone.
+TEST_F(FailingWritesTest, DirectoryRemovedSaysNoFileWasWrittenAndDropsTheHourglass)
 {
-    *out << (cause == Failing_Writes::Read_Only_Directory ? "read-only directory" : "directory removed");
-}
-
-class FailingWritesTest : public SaveTest, public ::testing::WithParamInterface<Failing_Writes>
-{
-};
-
-// Whatever makes every write fail, the save runs to its end, the pointer
-// comes back and one message names every file of the new skin.
-TEST_P(FailingWritesTest, SaveSaysNoFileWasWrittenAndDropsTheHourglass)
-{
-    QString name = QStringLiteral("Gamma");
-    switch (GetParam()) {
-    case Failing_Writes::Read_Only_Directory:
-#ifdef _WIN32
-        GTEST_SKIP() << "a directory's mode bits do not stop writes on Windows";
-#else
-        if (geteuid() == 0)
-            GTEST_SKIP() << "root writes into read-only directories";
-#endif
-        fs::permissions(fixture.Skins_Directory(), fs::perms::owner_read | fs::perms::owner_exec);
-        break;
-    case Failing_Writes::Directory_Removed:
-        fs::remove_all(fixture.Skins_Directory());
-        break;
-    }
-    const std::set<std::string> before = Entries_Below(fixture.Program_Directory());
-    Controls_Of(window).Name_Field->setText(name);
-    fixture.answers = {Answer_Yes};
-    Click_Save();
-    std::error_code ignored;
-    fs::permissions(fixture.Skins_Directory(), fs::perms::owner_all, fs::perm_options::add,
-                    ignored);
-
-    ASSERT_EQ(fixture.messages.size(), 2u);
-    const QString said = fixture.messages[1].prompt;
-    EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
-    EXPECT_TRUE(said.startsWith(Message_Text(window, lang::Message::Written_In_Part))) << said.toStdString();
-    for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
-        EXPECT_TRUE(said.contains("\n" + name + QLatin1String(suffix))) << suffix;
-    EXPECT_EQ(Entries_Below(fixture.Program_Directory()), before);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(fixture.unexpected_messages, 0);
+    fs::remove_all(fixture.Skins_Directory());
+    Expect_The_Save_Writes_Nothing();
 }
 
 struct Partial_Case {
@@ -424,10 +379,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Blocked_Case{lang::Language::English, [](const std::string &picture) { fs::create_directory(picture); },
                      "Is a directory"}));
-
-INSTANTIATE_TEST_SUITE_P(Causes, FailingWritesTest,
-                         ::testing::Values(Failing_Writes::Read_Only_Directory,
-                                           Failing_Writes::Directory_Removed));
 
 // A name too long for the file system cannot be looked up: it is refused
 // before anything is written, with the system's reason.

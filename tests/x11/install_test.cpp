@@ -19,7 +19,7 @@
 #include "project/facts.h"
 #include "settings/settings.h"
 #include "support/close_request_posix.h"
-#include "support/file_snapshot_posix.h"
+#include "support/file_snapshot.h"
 #include "support/scratch_dir.h"
 #include "support/command_run_posix.h"
 #include "support/window_input_posix.h"

@@ -25,7 +25,7 @@
 #include "project/facts.h"
 #include "settings/settings.h"
 #include "support/close_request_posix.h"
-#include "support/file_snapshot_posix.h"
+#include "support/file_snapshot.h"
 #include "support/qt_printers.h"
 #include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"

@@ -20,7 +20,7 @@
 #include "settings/settings.h"
 #include "support/close_request_posix.h"
 #include "support/command_run_posix.h"
-#include "support/file_snapshot_posix.h"
+#include "support/file_snapshot.h"
 #include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"
 #include "support/wine_run_posix.h"

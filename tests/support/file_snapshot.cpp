@@ -1,4 +1,4 @@
-#include "support/file_snapshot_posix.h"
+#include "support/file_snapshot.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,7 +15,7 @@ namespace {
 
 std::string Digest_Of(const fs::path &path)
 {
-    QFile file(QString::fromStdString(path.string()));
+    QFile file(QString::fromStdString(path.u8string()));
     if (!file.open(QIODevice::ReadOnly))
         return "unreadable";
     QCryptographicHash hash(QCryptographicHash::Md5);
@@ -40,7 +40,7 @@ Entry_State State_Of(const fs::path &path)
         break;
     case fs::file_type::symlink:
         state.kind = "link";
-        state.content = fs::read_symlink(path, error).string();
+        state.content = fs::read_symlink(path, error).u8string();
         break;
     case fs::file_type::not_found:
         state.kind = "missing";
@@ -65,9 +65,10 @@ Tree_State Snapshot(const std::string &root, const std::vector<std::string> &exc
 {
     Tree_State tree;
     std::error_code error;
-    fs::recursive_directory_iterator entry(root, fs::directory_options::skip_permission_denied, error);
+    const fs::path top = fs::u8path(root);
+    fs::recursive_directory_iterator entry(top, fs::directory_options::skip_permission_denied, error);
     for (const fs::recursive_directory_iterator end; !error && entry != end; entry.increment(error)) {
-        const std::string relative = entry->path().lexically_relative(root).string();
+        const std::string relative = entry->path().lexically_relative(top).generic_u8string();
         if (Is_Excluded(relative, excluded)) {
             if (entry->is_directory(error))
                 entry.disable_recursion_pending();
@@ -99,7 +100,7 @@ std::vector<std::string> Damaged_Entries(const Tree_State &before, const std::st
 {
     std::vector<std::string> damaged;
     for (const auto &[path, state] : before) {
-        const Entry_State now = State_Of(fs::path(root) / path);
+        const Entry_State now = State_Of(fs::u8path(root) / fs::u8path(path));
         if (now.kind == "missing")
             damaged.push_back("removed " + path);
         else if (!(now == state))

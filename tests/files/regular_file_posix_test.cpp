@@ -1,0 +1,64 @@
+// Open_Regular_File on what POSIX alone has under a name: links and FIFOs.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "files/regular_file.h"
+#include "support/scratch_dir.h"
+#include "support/test_files.h"
+
+using test_support::Scratch_Dir;
+using test_support::Write_File;
+
+namespace {
+
+// Each case makes "Name" in the directory.
+struct Kind_Case {
+    const char *label;
+    std::function<void(const Scratch_Dir &)> make;
+    int error; // of Open_Regular_File
+};
+
+void PrintTo(const Kind_Case &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+const Kind_Case Kinds[] = {
+    {"link to a regular file",
+     [](const Scratch_Dir &dir) {
+         Write_File(dir.Path("Target"), "old");
+         std::filesystem::create_symlink(dir.Path("Target"), dir.Path("Name"));
+     },
+     0},
+    // Opening a FIFO without a writer or reader would block for ever.
+    {"FIFO", [](const Scratch_Dir &dir) { ASSERT_EQ(::mkfifo(dir.Path("Name").c_str(), 0600), 0); }, EINVAL},
+    {"dangling link",
+     [](const Scratch_Dir &dir) { std::filesystem::create_symlink(dir.Path("Elsewhere"), dir.Path("Name")); },
+     ENOENT},
+};
+
+class Open_By_Kind : public testing::TestWithParam<Kind_Case> {};
+
+TEST_P(Open_By_Kind, OnlyRegularFilesOpenAndNothingBlocks)
+{
+    Scratch_Dir dir;
+    GetParam().make(dir);
+
+    const files::Opened_File read = files::Open_Regular_File(dir.Path("Name"));
+    EXPECT_EQ(read.error, GetParam().error);
+    EXPECT_EQ(read.Opened(), GetParam().error == 0);
+    if (read.Opened()) {
+        EXPECT_EQ(::fcntl(read.fd.Get(), F_GETFL) & O_NONBLOCK, 0) << "left non-blocking";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Open_By_Kind, testing::ValuesIn(Kinds));
+
+} // namespace
