@@ -14,6 +14,7 @@
 #include <string>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -204,7 +205,7 @@ QString Windows_Places::Set_Up_Places()
         return "could not write " + file.fileName();
     file.write(reinterpret_cast<const char *>(registry.utf16()), registry.size() * 2);
     file.close();
-    const Command_Result imported = wine->Run({"reg", "import", file.fileName()}, Work(""));
+    const Command_Result imported = wine->Run({"reg", "import", "folders.reg"}, QString::fromStdString(work->Path()));
     if (!imported.finished || imported.exit_code != 0)
         return "reg import failed: " + imported.output;
     if (!QFile::link(Drive_D(), wine->Prefix() + "/dosdevices/d:"))

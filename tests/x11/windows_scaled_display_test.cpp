@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDir>
@@ -28,6 +29,7 @@
 
 #include "support/close_request_posix.h"
 #include "support/program_run_posix.h"
+#include "support/window_input_posix.h"
 #include "support/wine_run_posix.h"
 #include "support/x_display_posix.h"
 #include "support/xdotool_posix.h"
@@ -203,6 +205,8 @@ protected:
         environment.insert("WINEPREFIX", Prefix());
         environment.insert("HOME", Home());
         environment.insert("DISPLAY", QString::fromStdString(server.Display()));
+        // The pointer away from the window, where it hovers over nothing.
+        Xdotool({"mousemove", "0", "0"}, server.Display());
         ASSERT_TRUE(run.Start(environment)) << run.Process().errorString().toStdString();
         ASSERT_TRUE(test_support::Wait_Until([&] { return (window = Find_Window()) != 0; }, 60000))
             << "the window did not show";
@@ -268,7 +272,7 @@ protected:
             ASSERT_FALSE(ink.isNull()) << "no text found in its box";
             EXPECT_LT(ink.right(), box.right()) << "cut off at the right";
             EXPECT_LT(ink.bottom(), box.bottom()) << "cut off at the bottom";
-            if (ui::layout::Row_Of(caption.control).flags & ui::layout::Centred)
+            if (ui::layout::Row_Of(caption.control).Has(ui::layout::Centred))
                 EXPECT_GT(ink.left(), box.left()) << "cut off at the left";
         }
     }
@@ -338,10 +342,13 @@ TEST_P(WindowsScaledDisplay, WindowPreviewCaptionsHintAndPanelsFollowTheFactor)
     const QImage about = Settled_Screen();
     Expect_Placed(Changed_Box(english, about, Caret_Area()), Control_Id::About_Panel, "the About panel");
     Expect_Whole(about, About_Captions, "the About panel");
-    if (HasFailure())
-        for (const auto &[name, screen] : {std::pair{"start", start}, {"hint", hint}, {"chooser", chooser},
-                                            {"french", french}, {"english", english}, {"about", about}})
-            screen.save(run.Path(QString("%1-%2.png").arg(GetParam()).arg(name)));
+    if (HasFailure()) {
+        const std::pair<const char *, const QImage *> grabs[] = {{"start", &start}, {"hint", &hint},
+                                                                 {"chooser", &chooser}, {"french", &french},
+                                                                 {"english", &english}, {"about", &about}};
+        for (const auto &[name, screen] : grabs)
+            screen->save(run.Path(QStringLiteral("%1-%2.png").arg(GetParam()).arg(QLatin1String(name))));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, WindowsScaledDisplay, ::testing::Values(120, 144, 192),
