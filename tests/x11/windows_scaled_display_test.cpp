@@ -261,7 +261,9 @@ protected:
 
     // Each caption's text shows, and keeps off its box's last pixels at the
     // right and at the bottom (and at the left for a centred one): a caption
-    // cut off at its box runs into them.
+    // cut off at its box runs into them. A label that sizes itself to its
+    // caption has its text's size, which the screen does not show: its text
+    // is held to the place the layout gives it.
     void Expect_Whole(const QImage &screen, const std::vector<Caption> &captions, const char *where) const
     {
         for (const Caption &caption : captions) {
@@ -272,7 +274,8 @@ protected:
             ASSERT_FALSE(ink.isNull()) << "no text found in its box";
             EXPECT_LT(ink.right(), box.right()) << "cut off at the right";
             EXPECT_LT(ink.bottom(), box.bottom()) << "cut off at the bottom";
-            if (ui::layout::Row_Of(caption.control).Has(ui::layout::Centred))
+            const ui::layout::Control_Spec &row = ui::layout::Row_Of(caption.control);
+            if (row.Has(ui::layout::Centred) && !row.Has(ui::layout::Sizes_To_Caption))
                 EXPECT_GT(ink.left(), box.left()) << "cut off at the left";
         }
     }
