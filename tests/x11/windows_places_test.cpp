@@ -210,7 +210,9 @@ QString Windows_Places::Set_Up_Places()
         return "reg import failed: " + imported.output;
     if (!QFile::link(Drive_D(), wine->Prefix() + "/dosdevices/d:"))
         return "could not link drive D:";
-    return {};
+    // Wine's mount manager reads its drives as it starts: started anew, it
+    // lists D:.
+    return wine->Start(Work("wine.log"));
 }
 
 // Installed as the setup installs it, for every user, and started twice by
