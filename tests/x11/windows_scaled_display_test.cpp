@@ -1,8 +1,8 @@
 // The Windows build's real Quarvel.exe under Wine on displays Windows
 // scales: Wine's LogPixels 120, 144 and 192 are 125, 150 and 200 %. At each,
-// the window's inner area is the 100 % one times the factor; the preview's
-// own picture is the drawing made for dense screens, not the plain one
-// enlarged; no caption is cut off at its box's edges; and the hint and both
+// the window's inner area is the 100 % one times the factor; the window's own
+// pictures are their drawings made for dense screens, not the plain ones
+// enlarged, and the preview's keeps its pixels sharp; no caption is cut off at its box's edges; and the hint and both
 // panels stand where the layout puts them, times the factor. Each density
 // gets a Wine prefix of its own, made afresh, since Wine reads the density as
 // its server starts, and an X screen of its own, large enough for the window
@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -91,8 +92,8 @@ QRect Changed_Box(const QImage &before, const QImage &after, const QRect &ignore
     return box;
 }
 
-// The bounding box of the pixels of `ink` colour inside `area` (text is drawn
-// without smoothing under Wine, so its pixels are exactly its colour).
+// The bounding box of the pixels of exactly the colour `ink` inside `area`
+// (text is drawn without smoothing under Wine: its pixels are its colour).
 QRect Ink_Box(const QImage &screen, const QRect &area, QRgb ink)
 {
     QRect box;
@@ -104,28 +105,47 @@ QRect Ink_Box(const QImage &screen, const QRect &area, QRgb ink)
 }
 
 // How far a region of the screen is from a picture of its size: the mean
-// difference of a colour channel, at the best of the places one pixel
-// around `corner` (the scaled places may round either way).
+// difference of a colour channel over the picture's opaque pixels, at the
+// best of the places one pixel around `corner` (the scaled places may round
+// either way).
 double Distance(const QImage &screen, QPoint corner, const QImage &picture)
 {
     double best = 1e9;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             double sum = 0;
+            int counted = 0;
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x) {
                     const QRgb shown = screen.pixel(corner + QPoint(x + dx, y + dy)), drawn = picture.pixel(x, y);
+                    if (qAlpha(drawn) != 255)
+                        continue;
                     sum += std::abs(qRed(shown) - qRed(drawn)) + std::abs(qGreen(shown) - qGreen(drawn))
                            + std::abs(qBlue(shown) - qBlue(drawn));
+                    ++counted;
                 }
-            best = std::min(best, sum / (3.0 * picture.width() * picture.height()));
+            if (counted > 0)
+                best = std::min(best, sum / (3.0 * counted));
         }
     return best;
 }
 
 QImage Embedded(const QString &path)
 {
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+// A picture drawn at `scale` times its size, as the window's painter draws
+// it: smoothly, or pixel by pixel.
+QImage Drawn_Scaled(const QImage &picture, double scale, bool smooth)
+{
+    QImage drawn(picture.size() * scale, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.scale(scale, scale);
+    painter.drawImage(0, 0, picture);
+    return drawn;
 }
 
 // A caption and the colour of its text, and how far inside its box the text
@@ -136,17 +156,22 @@ struct Caption {
     int border = 0; // logical pixels
 };
 const QRgb Black = qRgb(0, 0, 0), White = qRgb(255, 255, 255), Red = qRgb(255, 0, 0);
+// The hint's own background, which nothing else of the window shows, inside
+// its sunken border, one pixel wide. The name labels' border is two.
+const QRgb Pale_Yellow = qRgb(255, 255, 128);
+constexpr int Hint_Border = 1;
+constexpr int Sunken_Border = 2;
 
 const std::vector<Caption> Window_Captions = {
     {Control_Id::Title_Label, Black},          {Control_Id::Height_Heading, Black},
     {Control_Id::Short_Height_Option, Black},  {Control_Id::Full_Height_Option, Black},
     {Control_Id::Height_Key_Label, Black},     {Control_Id::Top_Heading, Black},
-    {Control_Id::Top_Name_Label, Black, 2},    {Control_Id::Top_Prior_Button, Black, 2},
-    {Control_Id::Top_Next_Button, Black, 2},   {Control_Id::Bottom_Heading, Black},
-    {Control_Id::Bottom_Name_Label, Black, 2}, {Control_Id::Bottom_Prior_Button, Black, 2},
-    {Control_Id::Bottom_Next_Button, Black, 2}, {Control_Id::Name_Heading, Black},
+    {Control_Id::Top_Name_Label, Black, Sunken_Border},    {Control_Id::Top_Prior_Button, Black, 2},
+    {Control_Id::Top_Next_Button, Black, 2},               {Control_Id::Bottom_Heading, Black},
+    {Control_Id::Bottom_Name_Label, Black, Sunken_Border}, {Control_Id::Bottom_Prior_Button, Black, 2},
+    {Control_Id::Bottom_Next_Button, Black, 2},            {Control_Id::Name_Heading, Black},
 };
-const std::vector<Caption> Hint_Captions = {{Control_Id::Hint_Label, Black, 2}};
+const std::vector<Caption> Hint_Captions = {{Control_Id::Hint_Label, Black, Sunken_Border}};
 const std::vector<Caption> Directory_Captions = {{Control_Id::Directory_Heading, White}};
 const std::vector<Caption> About_Captions = {
     {Control_Id::About_Heading, White},      {Control_Id::About_Mixer_Line, Red},
@@ -175,6 +200,16 @@ protected:
         run.Stop();
         if (HasFailure())
             run.Keep_Screen();
+        // The prefix's server saves the registry as it ends: it ends before
+        // the prefix goes.
+        for (const char *option : {"-k", "-w"}) {
+            QProcess server;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("WINEPREFIX", Prefix());
+            server.setProcessEnvironment(environment);
+            server.start(Environment("QUARVEL_WINESERVER"), {option});
+            server.waitForFinished(20000);
+        }
         // Wine makes some of the prefix's folders read-only.
         QProcess::execute("chmod", {"-R", "u+w", place.path()});
     }
@@ -248,10 +283,28 @@ protected:
         Xdotool({"click", "1"}, server.Display());
     }
 
-    // The box a grab shows where another showed none.
-    void Expect_Placed(const QRect &shown, Control_Id id, const char *what) const
+    // A picture of the window's own shown at the place of `id`, drawn for
+    // this density from its drawing at twice the density.
+    void Expect_Drawn_At_Density(const QImage &screen, Control_Id id, const char *path)
     {
-        const QRect expected = Screen_Rect(id);
+        const QImage plain = Embedded(QString::fromUtf8(path));
+        const QImage twice = Embedded(ui::Twice_Density_Path(QString::fromUtf8(path)));
+        ASSERT_FALSE(plain.isNull() || twice.isNull()) << path;
+        const QPoint corner = Screen_Rect(id).topLeft();
+        const double to_sharp = Distance(screen, corner, Drawn_Scaled(twice, factor / 2, true));
+        const double to_enlarged = std::min(Distance(screen, corner, Drawn_Scaled(plain, factor, false)),
+                                            Distance(screen, corner, Drawn_Scaled(plain, factor, true)));
+        RecordProperty(std::string(controls::Name_Of(id)) + "_to_sharp", std::to_string(to_sharp));
+        RecordProperty(std::string(controls::Name_Of(id)) + "_to_enlarged", std::to_string(to_enlarged));
+        EXPECT_LT(to_sharp * 2, to_enlarged) << path << ": sharp " << to_sharp << ", enlarged " << to_enlarged;
+    }
+
+    // The box a grab shows where another showed none, or its inside within
+    // a border of `border` logical pixels.
+    void Expect_Placed(const QRect &shown, Control_Id id, const char *what, int border = 0) const
+    {
+        const int inset = int(std::lround(border * factor));
+        const QRect expected = Screen_Rect(id).adjusted(inset, inset, -inset, -inset);
         SCOPED_TRACE(what);
         EXPECT_NEAR(shown.left(), expected.left(), 1);
         EXPECT_NEAR(shown.top(), expected.top(), 1);
@@ -262,8 +315,8 @@ protected:
     // Each caption's text shows, and keeps off its box's last pixels at the
     // right and at the bottom (and at the left for a centred one): a caption
     // cut off at its box runs into them. A label that sizes itself to its
-    // caption has its text's size, which the screen does not show: its text
-    // is held to the place the layout gives it.
+    // caption takes its text's size, which the screen does not show: only
+    // its text is looked for.
     void Expect_Whole(const QImage &screen, const std::vector<Caption> &captions, const char *where) const
     {
         for (const Caption &caption : captions) {
@@ -272,11 +325,14 @@ protected:
             const QRect box = Screen_Rect(caption.control).adjusted(border, border, -border, -border);
             const QRect ink = Ink_Box(screen, box, caption.ink);
             ASSERT_FALSE(ink.isNull()) << "no text found in its box";
+            const ui::layout::Control_Spec &row = ui::layout::Row_Of(caption.control);
+            if (row.Has(ui::layout::Sizes_To_Caption))
+                continue;
             EXPECT_LT(ink.right(), box.right()) << "cut off at the right";
             EXPECT_LT(ink.bottom(), box.bottom()) << "cut off at the bottom";
-            const ui::layout::Control_Spec &row = ui::layout::Row_Of(caption.control);
-            if (row.Has(ui::layout::Centred) && !row.Has(ui::layout::Sizes_To_Caption))
+            if (row.Has(ui::layout::Centred)) {
                 EXPECT_GT(ink.left(), box.left()) << "cut off at the left";
+            }
         }
     }
 
@@ -299,29 +355,29 @@ TEST_P(WindowsScaledDisplay, WindowPreviewCaptionsHintAndPanelsFollowTheFactor)
     EXPECT_NEAR(inner.width(), Inner_At_100.width() * factor, 1.0);
     EXPECT_NEAR(inner.height(), Inner_At_100.height() * factor, 1.0);
 
-    // The top of the preview, the layout's own picture while there are no
-    // skins: nearer its drawing at twice the density brought to this
-    // density than the plain drawing enlarged, whichever way.
+    // The window's own pictures are drawn at this density: nearer their
+    // drawings at twice the density brought to it than the plain ones
+    // enlarged. The preview's, which stands for a skin's picture and comes
+    // at one density as skins do, is enlarged with its pixels kept sharp:
+    // nearer the plain picture enlarged pixel by pixel than smoothly.
     const QImage start = Settled_Screen();
+    Expect_Drawn_At_Density(start, Control_Id::Directory_Button, pictures::Logo);
+    Expect_Drawn_At_Density(start, Control_Id::Save_Button, pictures::Save_Button_Fr);
     {
-        const QRect shown = Screen_Rect(Control_Id::Top_Preview);
-        const QImage sharp = Embedded(ui::Twice_Density_Path(QString::fromUtf8(pictures::Top_Face)))
-                                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage plain = Embedded(QString::fromUtf8(pictures::Top_Face));
-        const double to_sharp = Distance(start, shown.topLeft(), sharp);
-        const double to_enlarged = std::min(
-            Distance(start, shown.topLeft(), plain.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)),
-            Distance(start, shown.topLeft(), plain.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-        RecordProperty("preview_distance_to_sharp", std::to_string(to_sharp));
-        RecordProperty("preview_distance_to_enlarged", std::to_string(to_enlarged));
-        EXPECT_LT(to_sharp * 2, to_enlarged) << "sharp " << to_sharp << ", enlarged " << to_enlarged;
+        const QPoint corner = Screen_Rect(Control_Id::Top_Preview).topLeft();
+        const double to_sharp = Distance(start, corner, Drawn_Scaled(plain, factor, false));
+        const double to_smooth = Distance(start, corner, Drawn_Scaled(plain, factor, true));
+        RecordProperty("preview_to_sharp", std::to_string(to_sharp));
+        RecordProperty("preview_to_smooth", std::to_string(to_smooth));
+        EXPECT_LT(to_sharp * 2, to_smooth) << "the preview: sharp " << to_sharp << ", smooth " << to_smooth;
     }
 
     // The hint, over the logo.
     const QPoint logo = Middle_Of(Control_Id::Directory_Button);
     Xdotool({"mousemove", QString::number(logo.x()), QString::number(logo.y())}, server.Display());
     const QImage hint = Settled_Screen();
-    Expect_Placed(Changed_Box(start, hint, Caret_Area()), Control_Id::Hint_Label, "the hint");
+    Expect_Placed(Ink_Box(hint, inner, Pale_Yellow), Control_Id::Hint_Label, "the hint", Hint_Border);
     Expect_Whole(hint, Hint_Captions, "the hint");
 
     // The directory chooser; its OK lists the skins now beside the program.
