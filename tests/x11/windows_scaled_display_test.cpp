@@ -130,9 +130,13 @@ double Distance(const QImage &screen, QPoint corner, const QImage &picture)
     return best;
 }
 
+// A picture as drawn, one pixel to one pixel (the reader would take "@2x" in
+// a name for a density).
 QImage Embedded(const QString &path)
 {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(1);
+    return picture;
 }
 
 // A picture drawn at `scale` times its size, as the window's painter draws
