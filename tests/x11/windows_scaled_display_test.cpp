@@ -140,13 +140,15 @@ QImage Embedded(const QString &path)
 }
 
 // A picture drawn at `scale` times its size, as the window's painter draws
-// it: smoothly, or pixel by pixel.
-QImage Drawn_Scaled(const QImage &picture, double scale, bool smooth)
+// it: smoothly, or pixel by pixel, from `offset` (below a pixel each way, where
+// a scaled place falls between pixels).
+QImage Drawn_Scaled(const QImage &picture, double scale, bool smooth, QPointF offset)
 {
-    QImage drawn(picture.size() * scale, QImage::Format_ARGB32);
+    QImage drawn(picture.size() * scale + QSize(1, 1), QImage::Format_ARGB32);
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.translate(offset);
     painter.scale(scale, scale);
     painter.drawImage(0, 0, picture);
     return drawn;
@@ -294,10 +296,14 @@ protected:
         const QImage plain = Embedded(QString::fromUtf8(path));
         const QImage twice = Embedded(ui::Twice_Density_Path(QString::fromUtf8(path)));
         ASSERT_FALSE(plain.isNull() || twice.isNull()) << path;
-        const QPoint corner = Screen_Rect(id).topLeft();
-        const double to_sharp = Distance(screen, corner, Drawn_Scaled(twice, factor / 2, true));
-        const double to_enlarged = std::min(Distance(screen, corner, Drawn_Scaled(plain, factor, false)),
-                                            Distance(screen, corner, Drawn_Scaled(plain, factor, true)));
+        const QPointF place = QPointF(Logical_Rect(id).topLeft()) * factor;
+        const QPoint corner = inner.topLeft() + QPoint(int(std::floor(place.x())), int(std::floor(place.y())));
+        const QPointF offset(place.x() - std::floor(place.x()), place.y() - std::floor(place.y()));
+        const auto to = [&](const QImage &picture, double scale, bool smooth) {
+            return Distance(screen, corner, Drawn_Scaled(picture, scale, smooth, offset));
+        };
+        const double to_sharp = to(twice, factor / 2, true);
+        const double to_enlarged = std::min(to(plain, factor, false), to(plain, factor, true));
         RecordProperty(std::string(controls::Name_Of(id)) + "_to_sharp", std::to_string(to_sharp));
         RecordProperty(std::string(controls::Name_Of(id)) + "_to_enlarged", std::to_string(to_enlarged));
         EXPECT_LT(to_sharp * 2, to_enlarged) << path << ": sharp " << to_sharp << ", enlarged " << to_enlarged;
@@ -370,8 +376,8 @@ TEST_P(WindowsScaledDisplay, WindowPreviewCaptionsHintAndPanelsFollowTheFactor)
     {
         const QImage plain = Embedded(QString::fromUtf8(pictures::Top_Face));
         const QPoint corner = Screen_Rect(Control_Id::Top_Preview).topLeft();
-        const double to_sharp = Distance(start, corner, Drawn_Scaled(plain, factor, false));
-        const double to_smooth = Distance(start, corner, Drawn_Scaled(plain, factor, true));
+        const double to_sharp = Distance(start, corner, Drawn_Scaled(plain, factor, false, {}));
+        const double to_smooth = Distance(start, corner, Drawn_Scaled(plain, factor, true, {}));
         RecordProperty("preview_to_sharp", std::to_string(to_sharp));
         RecordProperty("preview_to_smooth", std::to_string(to_smooth));
         EXPECT_LT(to_sharp * 2, to_smooth) << "the preview: sharp " << to_sharp << ", smooth " << to_smooth;
