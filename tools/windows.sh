@@ -4,8 +4,9 @@
 # tools/qt-for-windows.sh (built once per machine into the user's cache), and
 # runs the suites under Wine (CTest starts each program through Wine). Then
 # it starts the real Quarvel.exe under Wine on a private X server, driven
-# from outside by tests/x11/windows_program_test.cpp of the Linux build in
-# build/ (built here when missing). Last, cpack makes the two downloads, the
+# from outside by tests/x11/windows_program_test.cpp, windows_places_test.cpp
+# and windows_scaled_display_test.cpp of the Linux build in build/ (built
+# here when missing). Last, cpack makes the two downloads, the
 # portable zip and the installer, and the Linux suites tests/x11/windows_*
 # check them, install the setup into a new Wine prefix
 # (build-windows/install-prefix) and uninstall it, and run the zip's programs.
@@ -81,11 +82,12 @@ stage "tests under Wine" ctest --test-dir "$build" --output-on-failure -j "$(npr
 if [ ! -f "$here/build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$here/build" -G Ninja -DBUILD_TESTING=ON >/dev/null
 fi
-stage "build build/ (the Windows suites)" cmake --build "$here/build" --target x11_windows_program_test x11_windows_downloads_test \
-  x11_windows_portable_test x11_windows_installer_test
+stage "build build/ (the Windows suites)" cmake --build "$here/build" --target x11_windows_program_test x11_windows_places_test \
+  x11_windows_scaled_display_test x11_windows_downloads_test x11_windows_portable_test x11_windows_installer_test
 QUARVEL_WINDOWS_EXE=$build/Quarvel.exe QUARVEL_WINDOWS_SKINS=$build/Skins QUARVEL_WINE=$wine \
-QUARVEL_WINESERVER=$wineserver \
-  stage "Quarvel.exe under Wine" ctest --test-dir "$here/build" --output-on-failure -R '^x11_windows_program_test$'
+QUARVEL_WINESERVER=$wineserver QUARVEL_WINDOWS_INSTALLED_EXE=$build/installed/Quarvel.exe \
+  stage "Quarvel.exe under Wine" ctest --test-dir "$here/build" --output-on-failure \
+    -R '^x11_windows_(program|places|scaled_display)_test$'
 
 # The downloads, and the suites that try them as a Windows user gets them.
 stage "cpack" bash -c 'cd "$1" && cpack >cpack.log 2>&1' cpack "$build" || { cat "$build/cpack.log" >&2; exit 1; }

@@ -2,14 +2,12 @@
 // server, worked from outside as a user would: it shows the sample skins, a
 // new skin under a name beyond ASCII is pasted, saved from the keyboard and
 // confirmed with the French "Oui", and closing the window leaves the
-// settings as a Windows program writes them; on a display Windows scales,
-// the window grows by the display's factor. tools/windows.sh runs it after
+// settings as a Windows program writes them (scaled displays have a suite of
+// their own, windows_scaled_display_test.cpp). tools/windows.sh runs it after
 // the Windows build, naming what to run:
 //   QUARVEL_WINDOWS_EXE    the built Quarvel.exe
 //   QUARVEL_WINDOWS_SKINS  the sample skins drawn beside it
 //   QUARVEL_WINE           the Wine loader (its prefix is WINEPREFIX)
-//   QUARVEL_WINESERVER     the Wine server, for the prefixes of the scaled
-//                          displays
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -17,11 +15,9 @@
 #include <vector>
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,7 +27,6 @@
 #include "support/tagged_lines.h"
 #include "support/test_files.h"
 #include "support/window_input_posix.h"
-#include "support/wine_run_posix.h"
 #include "support/xdotool_posix.h"
 #include "ui/twips.h"
 
@@ -161,64 +156,5 @@ TEST_F(WindowsProgram, ShowsTheSamplesSavesUnderAFrenchConfirmationAndStoresWind
     EXPECT_EQ(Read_File(run.Path("quarvel.ini").toStdString()),
               "[Skins]\r\nRepertoire=" + windows_directory + "\r\nLangue=FR\r\n");
 }
-
-// The window's inner area at 100 %, as the first case finds it.
-const QSize Inner_At_100(ui::Pixels(10905) - 8, ui::Pixels(10100) - 31);
-
-// A display Windows scales: Wine's LogPixels 120 and 144 are 125 and 150 %.
-// Each gets a prefix of its own, made afresh, since Wine reads the density
-// as its server starts. (At 200 %, 192, the window, 1438 x 1284, is larger
-// than the suites' X screen of 1280 x 1024.)
-class WindowsScaledDisplay : public ::testing::TestWithParam<int>
-{
-};
-
-TEST_P(WindowsScaledDisplay, TheWindowGrowsByTheDisplaysFactor)
-{
-    const test_support::Program_Run::Source windows_build{
-        Environment("QUARVEL_WINDOWS_EXE"), Environment("QUARVEL_WINDOWS_SKINS"), Environment("QUARVEL_WINE")};
-    if (windows_build.program.isEmpty() || Environment("QUARVEL_WINESERVER").isEmpty())
-        GTEST_SKIP() << "runs with the Windows build: tools/windows.sh names the program and Wine";
-    const int dots_per_inch = GetParam();
-    QTemporaryDir place;
-    const QString prefix = place.filePath("prefix"), home = place.filePath("home");
-    ASSERT_TRUE(QDir().mkpath(home));
-    {
-        test_support::Wine wine(prefix, home);
-        const QString problem = wine.Start(place.filePath("wine.log"));
-        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-        const test_support::Command_Result set =
-            wine.Run({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
-                      QString::number(dots_per_inch), "/f"},
-                     place.path());
-        ASSERT_TRUE(set.finished && set.exit_code == 0) << set.output.toStdString();
-    } // its server stops: the next one reads the density
-
-    test_support::Program_Run run;
-    const std::string problem = run.Prepare(windows_build);
-    ASSERT_TRUE(problem.empty()) << problem;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("WINEPREFIX", prefix);
-    environment.insert("HOME", home);
-    ASSERT_TRUE(run.Start(environment)) << run.Process().errorString().toStdString();
-    const char *display = std::getenv("DISPLAY");
-    const unsigned long window = Wait_For_Window(run.Process().processId(), Window_Title);
-    ASSERT_NE(window, 0u) << "the window did not show";
-    const QRect inner = run.Wait_For_Window(display ? display : "");
-    ASSERT_TRUE(inner.isValid()) << "the window's background did not settle";
-
-    const double factor = dots_per_inch / 96.0;
-    EXPECT_NEAR(inner.width(), Inner_At_100.width() * factor, 1.0);
-    EXPECT_NEAR(inner.height(), Inner_At_100.height() * factor, 1.0);
-    test_support::Send_Close_Request(display ? display : "", window);
-    run.Process().waitForFinished(20000);
-    if (HasFailure())
-        run.Keep_Screen();
-    // Wine makes some of the prefix's folders read-only.
-    QProcess::execute("chmod", {"-R", "u+w", place.path()});
-}
-
-INSTANTIATE_TEST_SUITE_P(Densities, WindowsScaledDisplay, ::testing::Values(120, 144),
-                         [](const auto &info) { return std::to_string(info.param * 100 / 96) + "Percent"; });
 
 } // namespace
