@@ -17,8 +17,9 @@ namespace ui {
 // behind the other controls of their container). A row gives the control's
 // identity (which names it), its kind (and so its class), its container,
 // its place in twips and its look; each group of controls (ui/groups/)
-// builds its own rows with ui/layout_builder.h. A caption that follows the language is the language table's alone: the
-// window shows it once the language is applied, before it is first shown.
+// builds its own rows with ui/layout_builder.h. A caption that follows the
+// language is the language table's alone: the window shows it once the
+// language is applied, before it is first shown.
 namespace layout {
 
 inline constexpr const char *Window_Name = "Skinner";

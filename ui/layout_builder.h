@@ -39,9 +39,6 @@ template <> struct Class_Of<Kind::Directory_Picker> { using type = Directory_Pic
 
 template <Kind kind> using Class_Of_Kind = typename Class_Of<kind>::type;
 
-// The class of the control of an identity, as its row's kind gives it.
-template <controls::Control_Id id> using Control_Class = Class_Of_Kind<Row_Of(id).kind>;
-
 // Builds the control of `id` into `container` as its row says: made as the
 // class of `kind`, named by its identity (objectName, for assistive tools
 // and tests), placed in twips, with its look, pointer and visibility. A row

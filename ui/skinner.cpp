@@ -17,6 +17,7 @@
 #include "ui/display_name.h"
 #include "ui/focus_chain.h"
 #include "ui/groups/about_panel.h"
+#include "ui/groups/control_group.h"
 #include "ui/groups/directory_panel.h"
 #include "ui/groups/height_group.h"
 #include "ui/groups/picker_group.h"
@@ -60,17 +61,19 @@ Skinner::Skinner(const QString &program_directory, Surroundings &surroundings, c
     setObjectName(QString::fromUtf8(layout::Window_Name));
     setWindowTitle(QString::fromUtf8(layout::Window.caption));
     setWindowIcon(Program_Icon());
-    // The window's own controls and its groups, in the layout's order.
-    language_button_ = own_controls_.Build<Kind::Picture_Button>(Id::Language_Button, this);
+    // The window's own controls and its groups; Arrange then stacks them and
+    // chains the focus in the layout's order.
+    own_controls_ = new Control_Group(this);
+    language_button_ = own_controls_->Build<Kind::Picture_Button>(Id::Language_Button, this);
     directory_ = new Directory_Panel(this);
     preview_ = new Preview_Group(this);
-    link_button_ = own_controls_.Build<Kind::Picture_Button>(Id::Link_Button, this);
+    link_button_ = own_controls_->Build<Kind::Picture_Button>(Id::Link_Button, this);
     height_ = new Height_Group(this);
     top_picker_ = new Picker_Group(this, Top_Picker_Rows, catalogue_);
     about_ = new About_Panel(this);
     save_ = new Save_Group(this);
     bottom_picker_ = new Picker_Group(this, Bottom_Picker_Rows, catalogue_);
-    title_label_ = own_controls_.Build<Kind::Label>(Id::Title_Label, this);
+    title_label_ = own_controls_->Build<Kind::Label>(Id::Title_Label, this);
     layout::Arrange(this);
     // Skins added, removed or renamed by any program show by themselves.
     folder_watch_ = std::make_unique<Folder_Watch>(this, [this] { session_.Relist_Catalogue(); });
@@ -288,7 +291,7 @@ void Skinner::Apply_Height(bool short_height)
 // all from the language table; then Qt's own texts follow.
 void Skinner::Language_Changed(lang::Language language)
 {
-    own_controls_.Show_Texts(language);
+    own_controls_->Show_Language(language);
     directory_->Show_Language(language);
     preview_->Show_Language(language);
     height_->Show_Language(language);

@@ -10,7 +10,6 @@
 #include "session/program_places.h"
 #include "ui/control_geometry.h"
 #include "ui/folder_watch.h"
-#include "ui/groups/group_controls.h"
 #include "ui/message_boxes.h"
 #include "ui/surroundings.h"
 
@@ -22,6 +21,7 @@ namespace ui {
 
 class About_Panel;
 class Catalogue_Model;
+class Control_Group;
 class Directory_Panel;
 class Height_Group;
 class Label;
@@ -106,7 +106,7 @@ private:
     // Gone before the session it relists.
     std::unique_ptr<Folder_Watch> folder_watch_;
 
-    Group_Controls own_controls_;
+    Control_Group *own_controls_ = nullptr;
     Picture_Button *language_button_ = nullptr;
     Picture_Button *link_button_ = nullptr;
     Label *title_label_ = nullptr;

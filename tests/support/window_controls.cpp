@@ -24,10 +24,10 @@ namespace {
 
 // The control of an identity, found under its layout name as the class of
 // its kind; a control that is missing or of another class stops the suite.
-template <controls::Control_Id id> ui::layout::Control_Class<id> *Find(QWidget &window)
+template <controls::Control_Id id> Control_Class<id> *Find(QWidget &window)
 {
     const char *name = ::controls::Name_Of(id);
-    auto *control = window.findChild<ui::layout::Control_Class<id> *>(QString::fromUtf8(name));
+    auto *control = window.findChild<Control_Class<id> *>(QString::fromUtf8(name));
     if (!control)
         qFatal("The window has no control %s of its kind's class", name);
     return control;

@@ -16,10 +16,13 @@
 
 namespace test_support {
 
+// The class of the control of an identity, as its row's kind gives it.
+template <controls::Control_Id id> using Control_Class = ui::layout::Class_Of_Kind<ui::layout::Row_Of(id).kind>;
+
 // The window's controls as found, each in a member named after its identity
 // and typed by the class of its kind.
 struct Window_Controls {
-#define QUARVEL_CONTROL_MEMBER(name) ui::layout::Control_Class<controls::Control_Id::name> *name = nullptr;
+#define QUARVEL_CONTROL_MEMBER(name) Control_Class<controls::Control_Id::name> *name = nullptr;
     QUARVEL_CONTROL_IDS(QUARVEL_CONTROL_MEMBER)
 #undef QUARVEL_CONTROL_MEMBER
 

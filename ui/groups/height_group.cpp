@@ -10,20 +10,14 @@
 
 namespace ui {
 
-namespace {
-
-using Id = controls::Control_Id;
-using Kind = layout::Kind;
-
-} // namespace
-
-Height_Group::Height_Group(QWidget *window) : QObject(window)
+Height_Group::Height_Group(QWidget *window)
+    : Control_Group(window)
 {
-    Frame *frame = controls_.Build<Kind::Frame>(Id::Height_Group, window);
-    full_height_option_ = controls_.Build<Kind::Option_Button>(Id::Full_Height_Option, frame);
-    short_height_option_ = controls_.Build<Kind::Option_Button>(Id::Short_Height_Option, frame);
-    controls_.Build<Kind::Label>(Id::Height_Key_Label, frame);
-    controls_.Build<Kind::Label>(Id::Height_Heading, frame);
+    Frame *frame = Build<Kind::Frame>(Id::Height_Group, window);
+    full_height_option_ = Build<Kind::Option_Button>(Id::Full_Height_Option, frame);
+    short_height_option_ = Build<Kind::Option_Button>(Id::Short_Height_Option, frame);
+    Build<Kind::Label>(Id::Height_Key_Label, frame);
+    Build<Kind::Label>(Id::Height_Heading, frame);
 
     connect(short_height_option_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
@@ -35,11 +29,6 @@ Height_Group::Height_Group(QWidget *window) : QObject(window)
     });
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Y), window), &QShortcut::activated, this,
             &Height_Group::Switch_Requested);
-}
-
-void Height_Group::Show_Language(lang::Language language)
-{
-    controls_.Show_Texts(language);
 }
 
 void Height_Group::Show_Height(bool short_height)

@@ -1,8 +1,5 @@
 #pragma once
-#include <QObject>
-
-#include "lang/texts.h"
-#include "ui/groups/group_controls.h"
+#include "ui/groups/control_group.h"
 
 class QRadioButton;
 class QWidget;
@@ -10,15 +7,13 @@ class QWidget;
 namespace ui {
 
 // The choice of the window's height: the framed options, full and short,
-// and Alt+Y, which switches the height wherever the focus is. A QObject
-// beside its controls: the frame is the layout's container.
-class Height_Group : public QObject
+// and Alt+Y, which switches the height wherever the focus is.
+class Height_Group : public Control_Group
 {
     Q_OBJECT
 public:
     explicit Height_Group(QWidget *window);
 
-    void Show_Language(lang::Language language);
     // Selects the option of that height.
     void Show_Height(bool short_height);
 
@@ -29,7 +24,6 @@ signals:
     void Switch_Requested();
 
 private:
-    Group_Controls controls_;
     QRadioButton *full_height_option_ = nullptr;
     QRadioButton *short_height_option_ = nullptr;
 };

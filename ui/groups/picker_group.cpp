@@ -10,32 +10,21 @@
 
 namespace ui {
 
-namespace {
-
-using Kind = layout::Kind;
-
-} // namespace
-
 Picker_Group::Picker_Group(QWidget *window, const Picker_Rows &rows, QAbstractItemModel *catalogue)
-    : QObject(window)
+    : Control_Group(window)
 {
-    Frame *group = controls_.Build<Kind::Frame>(rows.group, window);
-    list_ = controls_.Build<Kind::List_Box>(rows.list, group);
-    Command_Button *prior_button = controls_.Build<Kind::Command_Button>(rows.prior_button, group);
-    Command_Button *next_button = controls_.Build<Kind::Command_Button>(rows.next_button, group);
-    controls_.Build<Kind::Label>(rows.heading, group);
-    name_label_ = controls_.Build<Kind::Label>(rows.name_label, group);
+    Frame *group = Build<Kind::Frame>(rows.group, window);
+    list_ = Build<Kind::List_Box>(rows.list, group);
+    Command_Button *prior_button = Build<Kind::Command_Button>(rows.prior_button, group);
+    Command_Button *next_button = Build<Kind::Command_Button>(rows.next_button, group);
+    Build<Kind::Label>(rows.heading, group);
+    name_label_ = Build<Kind::Label>(rows.name_label, group);
 
     list_->setModel(catalogue);
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { emit Row_Chosen(current.row()); });
     connect(prior_button, &QAbstractButton::clicked, this, &Picker_Group::Prior_Clicked);
     connect(next_button, &QAbstractButton::clicked, this, &Picker_Group::Next_Clicked);
-}
-
-void Picker_Group::Show_Language(lang::Language language)
-{
-    controls_.Show_Texts(language);
 }
 
 void Picker_Group::Show_Row(int row)

@@ -1,10 +1,8 @@
 #pragma once
-#include <QObject>
 #include <QString>
 
 #include "controls/control_id.h"
-#include "lang/texts.h"
-#include "ui/groups/group_controls.h"
+#include "ui/groups/control_group.h"
 #include "ui/list_place.h"
 
 class QAbstractItemModel;
@@ -36,14 +34,12 @@ inline constexpr Picker_Rows Bottom_Picker_Rows{
 
 // One skin picker, the top's or the bottom's: a framed list of the
 // catalogue with the chosen skin's name, and prior and next buttons.
-// A QObject beside its controls: the frame is the layout's container.
-class Picker_Group : public QObject
+class Picker_Group : public Control_Group
 {
     Q_OBJECT
 public:
     Picker_Group(QWidget *window, const Picker_Rows &rows, QAbstractItemModel *catalogue);
 
-    void Show_Language(lang::Language language);
     void Show_Row(int row);
     void Show_Name(const QString &name);
     // Around a new listing of the catalogue: the chosen row shows as far
@@ -59,7 +55,6 @@ signals:
     void Next_Clicked();
 
 private:
-    Group_Controls controls_;
     QListView *list_ = nullptr;
     Label *name_label_ = nullptr;
     List_Place place_;

@@ -6,25 +6,13 @@
 
 namespace ui {
 
-namespace {
-
-using Id = controls::Control_Id;
-using Kind = layout::Kind;
-
-} // namespace
-
 Preview_Group::Preview_Group(QWidget *window)
-    : QObject(window),
-      preview_(controls_.Build<Kind::Picture_Box>(Id::Preview, window)),
-      bottom_preview_(controls_.Build<Kind::Picture_Box>(Id::Bottom_Preview, preview_)),
+    : Control_Group(window),
+      preview_(Build<Kind::Picture_Box>(Id::Preview, window)),
+      bottom_preview_(Build<Kind::Picture_Box>(Id::Bottom_Preview, preview_)),
       bottom_picture_(bottom_preview_),
-      top_picture_(controls_.Build<Kind::Picture_Box>(Id::Top_Preview, preview_))
+      top_picture_(Build<Kind::Picture_Box>(Id::Top_Preview, preview_))
 {
-}
-
-void Preview_Group::Show_Language(lang::Language language)
-{
-    controls_.Show_Texts(language);
 }
 
 void Preview_Group::Show_Pictures(const std::string &top_path, const std::string &bottom_path)

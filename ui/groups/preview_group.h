@@ -1,10 +1,7 @@
 #pragma once
 #include <string>
 
-#include <QObject>
-
-#include "lang/texts.h"
-#include "ui/groups/group_controls.h"
+#include "ui/groups/control_group.h"
 #include "ui/preview_picture.h"
 
 class QWidget;
@@ -14,15 +11,13 @@ namespace ui {
 class Picture_Box;
 
 // The preview of the combined face: the top skin's top picture over the
-// bottom skin's bottom picture. A QObject beside its controls: the preview
-// box is the layout's container.
-class Preview_Group : public QObject
+// bottom skin's bottom picture.
+class Preview_Group : public Control_Group
 {
     Q_OBJECT
 public:
     explicit Preview_Group(QWidget *window);
 
-    void Show_Language(lang::Language language);
     // A picture that cannot be loaded leaves the box's previous picture.
     void Show_Pictures(const std::string &top_path, const std::string &bottom_path);
     // The short height moves the bottom picture up over the lower strip of
@@ -30,7 +25,6 @@ public:
     void Show_Height(bool short_height);
 
 private:
-    Group_Controls controls_;
     Picture_Box *preview_;
     Picture_Box *bottom_preview_;
     Preview_Picture bottom_picture_;

@@ -18,9 +18,6 @@ namespace ui {
 
 namespace {
 
-using Id = controls::Control_Id;
-using Kind = layout::Kind;
-
 // Runs `focus` each time the field gets the focus. A click places the cursor
 // after the focus has arrived, so when a click brought the focus, `focus`
 // runs once more as the button is released. Coming back from the field's
@@ -67,12 +64,12 @@ private:
 
 } // namespace
 
-Save_Group::Save_Group(QWidget *window) : QObject(window)
+Save_Group::Save_Group(QWidget *window) : Control_Group(window)
 {
-    Frame *frame = controls_.Build<Kind::Frame>(Id::Save_Group, window);
-    save_button_ = controls_.Build<Kind::Picture_Button>(Id::Save_Button, frame);
-    name_field_ = controls_.Build<Kind::Text_Field>(Id::Name_Field, frame);
-    controls_.Build<Kind::Label>(Id::Name_Heading, frame);
+    Frame *frame = Build<Kind::Frame>(Id::Save_Group, window);
+    save_button_ = Build<Kind::Picture_Button>(Id::Save_Button, frame);
+    name_field_ = Build<Kind::Text_Field>(Id::Name_Field, frame);
+    Build<Kind::Label>(Id::Name_Heading, frame);
 
     connect(save_button_, &QAbstractButton::clicked, this, &Save_Group::Save_Clicked);
     new Focus_Watch(name_field_, [this] { Trim_And_Select_Name(); });
@@ -80,7 +77,7 @@ Save_Group::Save_Group(QWidget *window) : QObject(window)
 
 void Save_Group::Show_Language(lang::Language language)
 {
-    controls_.Show_Texts(language);
+    Control_Group::Show_Language(language);
     save_button_->Set_Picture(
         Window_Pixmap(language == lang::Language::French ? pictures::Save_Button_Fr : pictures::Save_Button_En));
 }

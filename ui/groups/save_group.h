@@ -1,9 +1,8 @@
 #pragma once
-#include <QObject>
 #include <QString>
 
 #include "lang/texts.h"
-#include "ui/groups/group_controls.h"
+#include "ui/groups/control_group.h"
 
 class QLineEdit;
 class QWidget;
@@ -12,22 +11,19 @@ namespace ui {
 
 class Picture_Button;
 
-// The save: the framed name field and the save button. A QObject beside
-// its controls: the frame is the layout's container.
-class Save_Group : public QObject
+// The save: the framed name field and the save button.
+class Save_Group : public Control_Group
 {
     Q_OBJECT
 public:
     explicit Save_Group(QWidget *window);
 
     // The texts, and the save button's picture, which holds its caption.
-    void Show_Language(lang::Language language);
+    void Show_Language(lang::Language language) override;
     // The name as typed, and as it is saved: without its spaces at either end.
     QString Typed_Name() const;
     QString Trimmed_Name() const;
     void Focus_Name();
-
-public slots:
     // While the field holds the window's focus, trims its name and selects all of it,
     // ready to be typed over.
     void Trim_And_Select_Name();
@@ -36,7 +32,6 @@ signals:
     void Save_Clicked();
 
 private:
-    Group_Controls controls_;
     Picture_Button *save_button_ = nullptr;
     QLineEdit *name_field_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "ui/groups/group_controls.h"
+#include "ui/groups/control_group.h"
 
 #include <algorithm>
 
@@ -9,7 +9,9 @@
 
 namespace ui {
 
-void Group_Controls::Show_Texts(lang::Language language) const
+Control_Group::Control_Group(QWidget *window) : QObject(window) {}
+
+void Control_Group::Show_Language(lang::Language language)
 {
     for (const lang::Text_Row &row : lang::Texts()) {
         const auto built = std::find_if(built_.begin(), built_.end(),
