@@ -62,7 +62,9 @@ Hostile_Case Skins_Removed_Case()
 
         run.Save_As(QStringLiteral("Mixed"));
         Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
-        EXPECT_FALSE(fs::exists(run.home.Skins()));
+        // Nothing was written into it: gone, or on Windows its name may stay,
+        // empty, while a handle to it is open (its removal is pending).
+        EXPECT_EQ(run.Skins_Files(), None);
         EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
         EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
 
