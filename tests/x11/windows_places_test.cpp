@@ -138,7 +138,18 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        wine.reset();
+        if (wine) {
+            const QString prefix = wine->Prefix();
+            wine.reset();
+            // The server saves the registry as it ends: it ends before the
+            // prefix goes.
+            QProcess server;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("WINEPREFIX", prefix);
+            server.setProcessEnvironment(environment);
+            server.start(Environment("QUARVEL_WINESERVER"), {"-w"});
+            server.waitForFinished(20000);
+        }
         // Wine makes some of the prefix's folders read-only.
         if (work)
             QProcess::execute("chmod", {"-R", "u+w", QString::fromStdString(work->Path())});

@@ -163,21 +163,23 @@ struct Caption {
 };
 const QRgb Black = qRgb(0, 0, 0), White = qRgb(255, 255, 255), Red = qRgb(255, 0, 0);
 // The hint's own background, which nothing else of the window shows, inside
-// its sunken border, one pixel wide. The name labels' border is two.
+// its sunken border, one pixel wide; the name labels' border and the buttons'
+// are two.
 const QRgb Pale_Yellow = qRgb(255, 255, 128);
 constexpr int Hint_Border = 1;
 constexpr int Sunken_Border = 2;
+constexpr int Button_Border = 2;
 
 const std::vector<Caption> Window_Captions = {
     {Control_Id::Title_Label, Black},          {Control_Id::Height_Heading, Black},
     {Control_Id::Short_Height_Option, Black},  {Control_Id::Full_Height_Option, Black},
     {Control_Id::Height_Key_Label, Black},     {Control_Id::Top_Heading, Black},
-    {Control_Id::Top_Name_Label, Black, Sunken_Border},    {Control_Id::Top_Prior_Button, Black, 2},
-    {Control_Id::Top_Next_Button, Black, 2},               {Control_Id::Bottom_Heading, Black},
-    {Control_Id::Bottom_Name_Label, Black, Sunken_Border}, {Control_Id::Bottom_Prior_Button, Black, 2},
-    {Control_Id::Bottom_Next_Button, Black, 2},            {Control_Id::Name_Heading, Black},
+    {Control_Id::Top_Name_Label, Black, Sunken_Border},    {Control_Id::Top_Prior_Button, Black, Button_Border},
+    {Control_Id::Top_Next_Button, Black, Button_Border},   {Control_Id::Bottom_Heading, Black},
+    {Control_Id::Bottom_Name_Label, Black, Sunken_Border}, {Control_Id::Bottom_Prior_Button, Black, Button_Border},
+    {Control_Id::Bottom_Next_Button, Black, Button_Border}, {Control_Id::Name_Heading, Black},
 };
-const std::vector<Caption> Hint_Captions = {{Control_Id::Hint_Label, Black, Sunken_Border}};
+const std::vector<Caption> Hint_Captions = {{Control_Id::Hint_Label, Black, Hint_Border}};
 const std::vector<Caption> Directory_Captions = {{Control_Id::Directory_Heading, White}};
 const std::vector<Caption> About_Captions = {
     {Control_Id::About_Heading, White},      {Control_Id::About_Mixer_Line, Red},
