@@ -26,7 +26,7 @@
 
 #include "settings/settings.h"
 #include "support/close_request_posix.h"
-#include "support/file_snapshot_posix.h"
+#include "support/file_snapshot.h"
 #include "support/program_run_posix.h"
 #include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"
