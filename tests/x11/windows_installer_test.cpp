@@ -224,9 +224,10 @@ void Windows_Installer::Uninstall(const Install_Mode &mode)
     const Command_Result uninstalled = wine->Run(arguments, Home());
     ASSERT_TRUE(uninstalled.finished && uninstalled.exit_code == 0) << uninstalled.output.toStdString();
 
-    // The uninstaller goes on from a copy of itself after it returns.
-    EXPECT_TRUE(Wait_Until([&] { return !QFileInfo::exists(Folder(mode)); }, 60000))
-        << "the installation folder is still there";
+    // The uninstaller goes on from a copy of itself after it returns, and
+    // removes the folder and the shortcut in its own order: both are waited for.
+    Wait_Until([&] { return !QFileInfo::exists(Folder(mode)) && !QFileInfo::exists(Shortcut(mode)); }, 60000);
+    EXPECT_FALSE(QFileInfo::exists(Folder(mode))) << "the installation folder is still there";
     EXPECT_FALSE(QFileInfo::exists(Shortcut(mode)));
     EXPECT_TRUE(Entry(mode).empty()) << "the entry in the list of programs is still there";
 }
