@@ -48,12 +48,6 @@ const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
 // The Windows user's name, beyond ASCII, as the user's folders carry it.
 const QString User_Name = QString::fromUtf8("Zo\xc3\xab");
 
-QString Environment(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value ? QString::fromLocal8Bit(value) : QString();
-}
-
 std::string Display()
 {
     const char *display = std::getenv("DISPLAY");
@@ -122,8 +116,8 @@ class Windows_Places : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (Environment("QUARVEL_WINDOWS_EXE").isEmpty() || Environment("QUARVEL_WINDOWS_INSTALLED_EXE").isEmpty()
-            || Environment("QUARVEL_WINE").isEmpty() || Environment("QUARVEL_WINESERVER").isEmpty())
+        if (qEnvironmentVariable("QUARVEL_WINDOWS_EXE").isEmpty() || qEnvironmentVariable("QUARVEL_WINDOWS_INSTALLED_EXE").isEmpty()
+            || qEnvironmentVariable("QUARVEL_WINE").isEmpty() || qEnvironmentVariable("QUARVEL_WINESERVER").isEmpty())
             return;
         // A read-only mount is seen by Wine only when its server runs in the
         // mount namespace the mount is made in: this process enters its own
@@ -147,7 +141,7 @@ protected:
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert("WINEPREFIX", prefix);
             server.setProcessEnvironment(environment);
-            server.start(Environment("QUARVEL_WINESERVER"), {"-w"});
+            server.start(qEnvironmentVariable("QUARVEL_WINESERVER"), {"-w"});
             server.waitForFinished(20000);
         }
         // Wine makes some of the prefix's folders read-only.
@@ -178,8 +172,8 @@ protected:
     // The portable program, with its samples, run in the suite's Windows.
     static std::string Prepare(test_support::Program_Run &run)
     {
-        return run.Prepare({Environment("QUARVEL_WINDOWS_EXE"), Environment("QUARVEL_WINDOWS_SKINS"),
-                            Environment("QUARVEL_WINE")});
+        return run.Prepare({qEnvironmentVariable("QUARVEL_WINDOWS_EXE"), qEnvironmentVariable("QUARVEL_WINDOWS_SKINS"),
+                            qEnvironmentVariable("QUARVEL_WINE")});
     }
     static QProcessEnvironment Wine_Environment()
     {
@@ -234,8 +228,8 @@ TEST_F(Windows_Places, ProfileBeyondAsciiKeepsTheSettingsAndSkinsThere)
 {
     const QString folder = Drive_C() + "/Program Files/Quarvel";
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QFile::copy(Environment("QUARVEL_WINDOWS_INSTALLED_EXE"), folder + "/Quarvel.exe"));
-    ASSERT_TRUE(Copy_Folder_Files(Environment("QUARVEL_WINDOWS_SKINS"), folder + "/Skins"));
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QUARVEL_WINDOWS_INSTALLED_EXE"), folder + "/Quarvel.exe"));
+    ASSERT_TRUE(Copy_Folder_Files(qEnvironmentVariable("QUARVEL_WINDOWS_SKINS"), folder + "/Skins"));
     const QString skins = Zoe_Folder() + "/Documents/Quarvel/Skins";
     const QString settings_file = Zoe_Folder() + "/AppData/Roaming/Quarvel/quarvel.ini";
 
@@ -277,7 +271,7 @@ TEST_F(Windows_Places, ProfileBeyondAsciiKeepsTheSettingsAndSkinsThere)
 // chooser and taken with OK, its skins list, and a save lands there.
 TEST_F(Windows_Places, AnotherDriveIsListedOpenedAndSavedInto)
 {
-    ASSERT_TRUE(Copy_Folder_Files(Environment("QUARVEL_WINDOWS_SKINS"), Drive_D()));
+    ASSERT_TRUE(Copy_Folder_Files(qEnvironmentVariable("QUARVEL_WINDOWS_SKINS"), Drive_D()));
     test_support::Program_Run run;
     const std::string problem = Prepare(run);
     ASSERT_TRUE(problem.empty()) << problem;
@@ -322,7 +316,7 @@ TEST_F(Windows_Places, FolderThatCannotBeWrittenRefusesTheSaveInTheWindowsLangua
     ASSERT_TRUE(QDir().mkpath(folder));
     test_support::Scratch_Mount mount(folder.toStdString(), 8 << 20);
     ASSERT_TRUE(mount.Mounted());
-    ASSERT_TRUE(Copy_Folder_Files(Environment("QUARVEL_WINDOWS_SKINS"), folder));
+    ASSERT_TRUE(Copy_Folder_Files(qEnvironmentVariable("QUARVEL_WINDOWS_SKINS"), folder));
     ASSERT_TRUE(mount.Make_Read_Only());
     const test_support::Tree_State before = test_support::Snapshot(folder.toStdString());
 

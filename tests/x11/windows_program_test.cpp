@@ -46,19 +46,13 @@ const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
 // "Mélange_Wine": a name whose UTF-16 and UTF-8 forms differ.
 const QString New_Skin = QString::fromUtf8("M\xc3\xa9lange_Wine");
 
-QString Environment(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value ? QString::fromLocal8Bit(value) : QString();
-}
-
 class WindowsProgram : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         const test_support::Program_Run::Source windows_build{
-            Environment("QUARVEL_WINDOWS_EXE"), Environment("QUARVEL_WINDOWS_SKINS"), Environment("QUARVEL_WINE")};
+            qEnvironmentVariable("QUARVEL_WINDOWS_EXE"), qEnvironmentVariable("QUARVEL_WINDOWS_SKINS"), qEnvironmentVariable("QUARVEL_WINE")};
         if (windows_build.program.isEmpty() || windows_build.emulator.isEmpty())
             GTEST_SKIP() << "runs with the Windows build: tools/windows.sh names the program and Wine";
         ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty())
