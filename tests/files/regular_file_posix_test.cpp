@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "files/regular_file.h"
+#include "regular_file_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
@@ -18,17 +19,7 @@ using test_support::Write_File;
 
 namespace {
 
-// Each case makes "Name" in the directory.
-struct Kind_Case {
-    const char *label;
-    std::function<void(const Scratch_Dir &)> make;
-    int error; // of Open_Regular_File
-};
-
-void PrintTo(const Kind_Case &c, std::ostream *out)
-{
-    *out << c.label;
-}
+using regular_file_fixture::Kind_Case;
 
 const Kind_Case Kinds[] = {
     {"link to a regular file",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "files/regular_file.h"
+#include "regular_file_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
@@ -18,17 +19,7 @@ namespace {
 using files::Open_Regular_File;
 using files::Read_Whole_File;
 
-// What may stand under a name: each case makes "Name" in the directory.
-struct Kind_Case {
-    const char *label;
-    std::function<void(const Scratch_Dir &)> make;
-    int error; // of Open_Regular_File
-};
-
-void PrintTo(const Kind_Case &c, std::ostream *out)
-{
-    *out << c.label;
-}
+using regular_file_fixture::Kind_Case;
 
 const Kind_Case Kinds[] = {
     {"regular file", [](const Scratch_Dir &dir) { Write_File(dir.Path("Name"), "old"); }, 0},
