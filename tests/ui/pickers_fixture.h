@@ -92,6 +92,16 @@ protected:
         QTest::mouseDClick(picker.windowHandle(), Qt::LeftButton, {}, Centre_Of(path));
     }
 
+    // Makes root/<name>, lists root, and opens <name> from the keyboard.
+    void Make_And_Open(const QString &name)
+    {
+        ASSERT_TRUE(QDir(root).mkdir(name));
+        ASSERT_TRUE(picker.Set_Path(root));
+        ASSERT_NE(Item_For(root + "/" + name), nullptr);
+        picker.setCurrentItem(Item_For(root + "/" + name));
+        QTest::keyClick(&picker, Qt::Key_Return);
+    }
+
     Scratch_Dir temp;
     QString root;
     ui::Directory_Picker picker;

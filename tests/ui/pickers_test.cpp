@@ -143,11 +143,7 @@ TEST_F(DirPickerTest, OddNamesOpen)
     for (const QString &name : {QString("with space"), QString("Thème été"), QString("-dash"),
                                 QString("#hash"), QString("semi;colon")}) {
         SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(QDir(root).mkdir(name));
-        ASSERT_TRUE(picker.Set_Path(root));
-        ASSERT_NE(Item_For(root + "/" + name), nullptr);
-        picker.setCurrentItem(Item_For(root + "/" + name));
-        QTest::keyClick(&picker, Qt::Key_Return);
+        ASSERT_NO_FATAL_FAILURE(Make_And_Open(name));
         EXPECT_EQ(picker.Path(), root + "/" + name);
     }
 }
