@@ -47,6 +47,24 @@ configure_options=(
   -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype -qt-doubleconversion # ...by building Qt's own copies in
   -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent # modules the program never links
   -no-feature-tabletevent            # Debian's source has no wintab headers
+  # What the programs and suites never use, so not built: XML, PDF,
+  # Markdown and ODF writing, Vulkan, animated pictures, the tray icon, the
+  # undo framework, the file model, and the widgets and dialogs the window
+  # does not have (it has its own directory chooser). Two stay: the input
+  # dialog, which the Windows Vista style uses without a feature check, and
+  # Direct2D, which also brings the DirectWrite font engine that the windows
+  # platform draws text with on a scaled display (and its font database,
+  # which that platform links without a check).
+  -no-feature-xml -no-feature-pdf -no-feature-vulkan
+  -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+  -no-feature-movie -no-feature-systemtrayicon
+  -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
+  -no-feature-filesystemmodel -no-feature-filedialog
+  -no-feature-mdiarea -no-feature-dockwidget -no-feature-calendarwidget -no-feature-datetimeedit
+  -no-feature-dial -no-feature-lcdnumber -no-feature-splashscreen -no-feature-wizard
+  -no-feature-syntaxhighlighter -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-textbrowser
+  -no-feature-fontdialog -no-feature-colordialog -no-feature-progressdialog
+  -no-feature-errormessage
 )
 cmake_options=(
   -G Ninja
