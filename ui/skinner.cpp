@@ -287,18 +287,12 @@ void Skinner::Apply_Height(bool short_height)
     Set_Outer_Geometry(outer);
 }
 
-// The captions, the pictures and what assistive tools say of the controls,
-// all from the language table; then Qt's own texts follow.
+// Every group of the window shows its texts and pictures in the language, so
+// a group added later needs no line here; then Qt's own texts follow.
 void Skinner::Language_Changed(lang::Language language)
 {
-    own_controls_->Show_Language(language);
-    directory_->Show_Language(language);
-    preview_->Show_Language(language);
-    height_->Show_Language(language);
-    top_picker_->Show_Language(language);
-    about_->Show_Language(language);
-    save_->Show_Language(language);
-    bottom_picker_->Show_Language(language);
+    for (Control_Group *group : findChildren<Control_Group *>(QString(), Qt::FindDirectChildrenOnly))
+        group->Show_Language(language);
     standard_texts::Use(language);
 }
 
