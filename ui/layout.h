@@ -66,7 +66,7 @@ inline constexpr std::array<Control_Spec, controls::Control_Count> Controls = []
         {Id::Directory_Panel, K::Picture_Box,    On_Window,          0,     1160,  5115, 7255, false, 42, nullptr,
             Lavender,       Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
         {Id::Directory_Cancel_Button, K::Picture_Button, Id::Directory_Panel, 2800,  5200,  630,  360,  true,  47, nullptr,
-            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::CancelButton},
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Cancel_Button},
         {Id::Directory_Ok_Button, K::Picture_Button, Id::Directory_Panel, 1600,  5200,  630,  360,  true,  46, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Ok_Button},
         {Id::Directory_List, K::Directory_Picker,Id::Directory_Panel, 1100,  1560,  2865, 2955, true,  45, nullptr,
