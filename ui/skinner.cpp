@@ -165,8 +165,7 @@ void Skinner::Paint_Title_Shadow(QPainter &painter) const
     style()->drawItemText(&painter, area, flags, palette, true, title_label_->text(), QPalette::WindowText);
 }
 
-// Switches to the other language: exactly "EN" goes to French, anything else
-// to English.
+// To the other language, as the flag's click does.
 void Skinner::Switch_Language()
 {
     session_.Switch_Language();
