@@ -2,58 +2,58 @@
 
 namespace controls {
 
-// Every control of the window, in the layout's stored order, each named by
-// what it does. This list only names them: the layout table (ui/layout.h)
-// gives each identity its one row (kind and so class, container, place and
-// look), the language table changes a control through its identity, and
+// Every control of the window, each named by what it does, listed by the
+// group that builds it, in any order: the layout table (ui/layout.h) gives
+// each identity its one row (kind and so class, container, place, look and
+// stacking), the language table changes a control through its identity, and
 // the control's object name is its identity's name. Plain C++, below both
 // the language table and the window.
 #define QUARVEL_CONTROL_IDS(X) \
     X(Language_Button) \
-    X(Directory_Panel) \
-    X(Directory_Cancel_Button) \
-    X(Directory_Ok_Button) \
-    X(Directory_List) \
-    X(Drive_Box) \
-    X(Directory_Heading) \
-    X(Preview) \
-    X(Bottom_Preview) \
-    X(Top_Preview) \
     X(Link_Button) \
+    X(Title_Label) \
     X(Directory_Button) \
+    X(Directory_Panel) \
+    X(Directory_Heading) \
+    X(Drive_Box) \
+    X(Directory_List) \
+    X(Directory_Ok_Button) \
+    X(Directory_Cancel_Button) \
+    X(Hint_Label) \
+    X(Preview) \
+    X(Top_Preview) \
+    X(Bottom_Preview) \
     X(Height_Group) \
-    X(Full_Height_Option) \
-    X(Short_Height_Option) \
-    X(Height_Key_Label) \
     X(Height_Heading) \
+    X(Short_Height_Option) \
+    X(Full_Height_Option) \
+    X(Height_Key_Label) \
     X(Top_Group) \
-    X(Top_List) \
-    X(Top_Prior_Button) \
-    X(Top_Next_Button) \
     X(Top_Heading) \
     X(Top_Name_Label) \
-    X(About_Button) \
-    X(About_Panel) \
-    X(About_Calculator_Picture) \
-    X(About_Close_Button) \
-    X(Version_Label) \
-    X(About_Credit_Label) \
-    X(About_Emulator_Line) \
-    X(About_Korvex_Label) \
-    X(About_Heading) \
-    X(About_Mixer_Line) \
-    X(Save_Group) \
-    X(Save_Button) \
-    X(Name_Field) \
-    X(Name_Heading) \
+    X(Top_Prior_Button) \
+    X(Top_Next_Button) \
+    X(Top_List) \
     X(Bottom_Group) \
-    X(Bottom_List) \
-    X(Bottom_Prior_Button) \
-    X(Bottom_Next_Button) \
     X(Bottom_Heading) \
     X(Bottom_Name_Label) \
-    X(Hint_Label) \
-    X(Title_Label)
+    X(Bottom_Prior_Button) \
+    X(Bottom_Next_Button) \
+    X(Bottom_List) \
+    X(Save_Group) \
+    X(Name_Heading) \
+    X(Name_Field) \
+    X(Save_Button) \
+    X(About_Button) \
+    X(About_Panel) \
+    X(About_Heading) \
+    X(About_Mixer_Line) \
+    X(About_Korvex_Label) \
+    X(About_Emulator_Line) \
+    X(Version_Label) \
+    X(About_Calculator_Picture) \
+    X(About_Credit_Label) \
+    X(About_Close_Button)
 
 enum class Control_Id {
 #define QUARVEL_CONTROL_ID(name) name,

@@ -11,10 +11,10 @@
 
 namespace ui {
 
-// The window's layout as data: one row per control, in the identities'
-// order, which is the stored order, each container before the controls it
-// holds. That order is also the stacking order (first in front, labels
-// behind the other controls of their container). A row gives the control's
+// The window's layout as data: one row per control, in stored order, each
+// container before the controls it holds. That order is also the stacking
+// order (first in front, labels behind the other controls of their
+// container); the identities may be listed in any order. A row gives the control's
 // identity (which names it), its kind (and so its class), its container,
 // its place in twips and its look; each group of controls (ui/groups/)
 // builds its own rows with ui/layout_builder.h. A caption that follows the
@@ -54,7 +54,7 @@ inline constexpr const char *Credit_Line = "Quarvel\nQt 6 Widgets";
 
 } // namespace table
 
-// Every control, in stored order: the row of an identity is at its index.
+// Every control, in stored order.
 // clang-format off
 inline constexpr std::array<Control_Spec, controls::Control_Count> Controls = [] {
     using namespace table;
@@ -66,7 +66,7 @@ inline constexpr std::array<Control_Spec, controls::Control_Count> Controls = []
         {Id::Directory_Panel, K::Picture_Box,    On_Window,          0,     1160,  5115, 7255, false, 42, nullptr,
             Lavender,       Default_Colour, Default_Font,           B::Sunken,     No_Flags,                            P::Default, nullptr},
         {Id::Directory_Cancel_Button, K::Picture_Button, Id::Directory_Panel, 2800,  5200,  630,  360,  true,  47, nullptr,
-            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::CancelButton},
+            System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Cancel_Button},
         {Id::Directory_Ok_Button, K::Picture_Button, Id::Directory_Panel, 1600,  5200,  630,  360,  true,  46, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       No_Flags,                            P::Hand,    pictures::Ok_Button},
         {Id::Directory_List, K::Directory_Picker,Id::Directory_Panel, 1100,  1560,  2865, 2955, true,  45, nullptr,
@@ -156,15 +156,27 @@ inline constexpr std::array<Control_Spec, controls::Control_Count> Controls = []
 }();
 // clang-format on
 
-constexpr std::size_t Index_Of(controls::Control_Id id)
+// Where each identity's row stands in the table; Controls.size() for an
+// identity without a row, which the checks below refuse.
+inline constexpr std::array<std::size_t, controls::Control_Count> Row_Places = [] {
+    std::array<std::size_t, controls::Control_Count> places{};
+    for (std::size_t &place : places)
+        place = Controls.size();
+    for (std::size_t place = 0; place < Controls.size(); ++place)
+        places[static_cast<std::size_t>(Controls[place].id)] = place;
+    return places;
+}();
+
+// The place of a control's row in the table, which is its place in the stacking.
+constexpr std::size_t Place_Of(controls::Control_Id id)
 {
-    return static_cast<std::size_t>(id);
+    return Row_Places[static_cast<std::size_t>(id)];
 }
 
 // The row of a control.
 constexpr const Control_Spec &Row_Of(controls::Control_Id id)
 {
-    return Controls[Index_Of(id)];
+    return Controls[Place_Of(id)];
 }
 
 // The row of the control of that name; nullptr when there is none.
@@ -179,39 +191,39 @@ constexpr const Control_Spec *Find_Control(std::string_view name)
 
 namespace checks {
 
-// Each row sits at the index of its identity, and its container is a
-// control that holds others, stored before it.
-constexpr bool Row_In_Place(std::size_t index)
+// Every identity has a row; as there are as many rows as identities, none
+// has two.
+constexpr bool Every_Identity_Has_A_Row()
 {
-    const Control_Spec &row = Controls[index];
-    if (Index_Of(row.id) != index)
-        return false;
-    if (!row.container)
-        return true;
-    const Control_Spec &container = Row_Of(*row.container);
-    return Index_Of(container.id) < index && Holds_Controls(container.kind);
-}
-
-constexpr bool Every_Row_In_Place()
-{
-    for (std::size_t index = 0; index < Controls.size(); ++index) {
-        if (!Row_In_Place(index))
+    for (std::size_t place : Row_Places) {
+        if (place == Controls.size())
             return false;
     }
     return true;
 }
 
-static_assert(Every_Row_In_Place(),
-              "each identity needs its one row, in the identities' order, "
-              "in a container that holds controls and stands before it");
+static_assert(Every_Identity_Has_A_Row(), "each identity needs its one row");
+
+// A row's container is a control that holds others, stored before it.
+constexpr bool Every_Container_In_Place()
+{
+    for (std::size_t place = 0; place < Controls.size(); ++place) {
+        const Container &container = Controls[place].container;
+        if (container && (Place_Of(*container) >= place || !Holds_Controls(Row_Of(*container).kind)))
+            return false;
+    }
+    return true;
+}
+
+static_assert(Every_Container_In_Place(),
+              "each row's container holds controls and stands before it");
 
 } // namespace checks
 
 // The window itself: its caption, its background, the inner area as laid
-// out, in twips, which it has until start-up gives it its working outer
-// width, and the left at which start-up places both panels, over the
-// right-hand side. The working width leaves the controls parked beyond the
-// right edge outside the window.
+// out, in twips, wide enough for the About panel's stored place, which it
+// has until start-up gives it its working outer width, and the left at which
+// start-up places both panels, over the right-hand side.
 struct Window_Spec {
     const char *caption;
     Colour background;

@@ -222,7 +222,7 @@ std::vector<Built> Built_In(QWidget *window)
             built.push_back({row, control});
     }
     std::sort(built.begin(), built.end(),
-              [](const Built &a, const Built &b) { return Index_Of(a.row->id) < Index_Of(b.row->id); });
+              [](const Built &a, const Built &b) { return Place_Of(a.row->id) < Place_Of(b.row->id); });
     return built;
 }
 

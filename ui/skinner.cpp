@@ -165,8 +165,7 @@ void Skinner::Paint_Title_Shadow(QPainter &painter) const
     style()->drawItemText(&painter, area, flags, palette, true, title_label_->text(), QPalette::WindowText);
 }
 
-// Switches to the other language: exactly "EN" goes to French, anything else
-// to English.
+// To the other language, as the flag's click does.
 void Skinner::Switch_Language()
 {
     session_.Switch_Language();
@@ -287,18 +286,12 @@ void Skinner::Apply_Height(bool short_height)
     Set_Outer_Geometry(outer);
 }
 
-// The captions, the pictures and what assistive tools say of the controls,
-// all from the language table; then Qt's own texts follow.
+// Every group of the window shows its texts and pictures in the language, so
+// a group added later needs no line here; then Qt's own texts follow.
 void Skinner::Language_Changed(lang::Language language)
 {
-    own_controls_->Show_Language(language);
-    directory_->Show_Language(language);
-    preview_->Show_Language(language);
-    height_->Show_Language(language);
-    top_picker_->Show_Language(language);
-    about_->Show_Language(language);
-    save_->Show_Language(language);
-    bottom_picker_->Show_Language(language);
+    for (Control_Group *group : findChildren<Control_Group *>(QString(), Qt::FindDirectChildrenOnly))
+        group->Show_Language(language);
     standard_texts::Use(language);
 }
 

@@ -22,8 +22,8 @@ namespace test_support {
 
 namespace {
 
-// The control of an identity, found under its layout name as the class of
-// its kind; a control that is missing or of another class stops the suite.
+// The control of an identity, found under its name as the class of its
+// kind; a control that is missing or of another class stops the suite.
 template <controls::Control_Id id> Control_Class<id> *Find(QWidget &window)
 {
     const char *name = ::controls::Name_Of(id);

@@ -1,6 +1,6 @@
 #pragma once
-// The window's controls as a test reaches them: by their names in the layout,
-// as assistive tools and users know them. Also the skin lists read and
+// The window's controls as a test reaches them: by their identities, whose
+// names are the controls' object names. Also the skin lists read and
 // clicked the way a user sees them.
 #include <memory>
 
@@ -30,8 +30,8 @@ struct Window_Controls {
     QWidget *Widget(controls::Control_Id id) const;
 };
 
-// Every control of `window`, found under its layout name; a control that is
-// missing or of another class stops the program.
+// Every control of `window`, found under its identity's name; a control that
+// is missing or of another class stops the program.
 const Window_Controls &Controls_Of(QWidget &window);
 inline const Window_Controls &Controls_Of(QWidget *window)
 {

@@ -134,9 +134,7 @@ class TabChain : public Accessibility, public ::testing::WithParamInterface<Chai
 };
 
 // Forward and back, Tab goes round the controls the user sees, in the tab
-// order of the layout table; the height button under the preview, the
-// stores beyond the window's edge, the pictures and whatever an open panel
-// covers are passed.
+// order of the layout table; whatever an open panel covers is passed.
 TEST_P(TabChain, StopsOnlyAtControlsTheUserSeesInTabOrder)
 {
     Open(GetParam().panel);
@@ -281,8 +279,8 @@ TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
     picker->hidePopup();
 }
 
-// The title is read once, not again as its drop shadow; the preview's
-// pictures are graphics.
+// The title is read once: its drop shadow is painted, no control. The
+// preview's pictures are graphics.
 TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
 {
     const auto tree = Accessible_Tree(&Window());

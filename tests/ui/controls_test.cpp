@@ -64,6 +64,16 @@ TEST_F(Controls, EveryRowOfTheLayoutIsOneControlInItsContainer)
     EXPECT_EQ(identities.size(), static_cast<std::size_t>(controls::Control_Count));
 }
 
+// A caption that follows the language has one source, the language table:
+// the row of a control whose caption the table sets holds none of its own.
+TEST(LayoutTable, NoRowHoldsACaptionThatTheLanguageTableSets)
+{
+    for (const lang::Text_Row &row : lang::Texts()) {
+        if (row.kind == lang::Target_Kind::Caption)
+            EXPECT_EQ(ui::layout::Row_Of(row.target).caption, nullptr) << ::controls::Name_Of(row.target);
+    }
+}
+
 class Languages : public Controls, public ::testing::WithParamInterface<lang::Language>
 {
 };

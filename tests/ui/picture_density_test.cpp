@@ -103,7 +103,7 @@ TEST_P(Sharp_Picture, IsDrawnAgainAtTwiceTheDensity)
 INSTANTIATE_TEST_SUITE_P(
     WindowPictures, Sharp_Picture,
     ::testing::Values(Drawn_Twice{pictures::Save_Button_En, 6}, Drawn_Twice{pictures::Save_Button_Fr, 6},
-                      Drawn_Twice{pictures::Ok_Button, 6}, Drawn_Twice{pictures::CancelButton, 6},
+                      Drawn_Twice{pictures::Ok_Button, 6}, Drawn_Twice{pictures::Cancel_Button, 6},
                       Drawn_Twice{pictures::About_Button, 6}, Drawn_Twice{pictures::Close_Button, 6},
                       Drawn_Twice{pictures::Padlock_Open, 6}, Drawn_Twice{pictures::Padlock_Closed, 6},
                       Drawn_Twice{pictures::Flag, 6}, Drawn_Twice{pictures::Logo, 6},

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Embedded_Picture{pictures::Save_Button_En, {120, 24}},
                       Embedded_Picture{pictures::Save_Button_Fr, {120, 24}},
                       Embedded_Picture{pictures::Ok_Button, {42, 24}},
-                      Embedded_Picture{pictures::CancelButton, {42, 24}},
+                      Embedded_Picture{pictures::Cancel_Button, {42, 24}},
                       Embedded_Picture{pictures::About_Button, {32, 28}},
                       Embedded_Picture{pictures::Close_Button, {13, 13}},
                       Embedded_Picture{pictures::Padlock_Open, {48, 48}},

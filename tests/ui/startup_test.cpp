@@ -1,4 +1,4 @@
-// The window's start (Load) and its close:
+// The window's start and its close:
 // settings, language, pickers, geometry, centring and the skin lists.
 #include <cmath>
 #include <string>
@@ -319,8 +319,7 @@ TEST_F(Startup, CentresTheWindowOnTheScreenWithoutClamping)
 }
 
 // The window opens with the focus on the first control Tab reaches, the top
-// picker's next button, not on the height button hidden under the preview;
-// Alt+Y switches the height from there all the same.
+// picker's next button; Alt+Y switches the height from there.
 TEST_F(Startup, FocusOpensOnTheFirstTabStopAndAltYSwitchesTheHeight)
 {
     Start();

@@ -15,7 +15,8 @@ namespace ui {
 // A group of the window's controls, built from their layout rows. A QObject
 // beside its controls rather than a widget around them: each control stays
 // where its row puts it, in the window or in its container, stacked among
-// the window's other controls as the layout orders them.
+// the window's other controls as the layout orders them. A child of the
+// window, which finds its groups among its children to show the language.
 class Control_Group : public QObject
 {
     Q_OBJECT

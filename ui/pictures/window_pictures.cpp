@@ -23,7 +23,7 @@ std::vector<Sharp_Picture> Sharp_Pictures()
         {pictures::Save_Button_En, [](int scale) { return Draw_Save_Button(QStringLiteral("Save new skin"), scale); }},
         {pictures::Save_Button_Fr, [](int scale) { return Draw_Save_Button(QStringLiteral("Enregistrer"), scale); }},
         {pictures::Ok_Button, Draw_Ok_Button},
-        {pictures::CancelButton, Draw_Cancel_Button},
+        {pictures::Cancel_Button, Draw_Cancel_Button},
         {pictures::About_Button, Draw_About_Button},
         {pictures::Close_Button, Draw_Close_Button},
         {pictures::Padlock_Open, [](int scale) { return Draw_Padlock(false, scale); }},

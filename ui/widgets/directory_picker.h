@@ -4,9 +4,9 @@
 
 namespace ui {
 
-// Directory_List: a classic directory list. It shows the opened directory's ancestors
-// from the root down, then its subdirectories one level deeper. A single
-// click only highlights an item; a double click or Enter opens it.
+// A classic directory list: the opened directory's ancestors from the root
+// down, then its subdirectories one level deeper. A single click only
+// highlights an item; a double click or Enter opens it.
 class Directory_Picker : public QListWidget
 {
     Q_OBJECT

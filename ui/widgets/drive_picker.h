@@ -7,11 +7,11 @@
 
 namespace ui {
 
-// Drive_Box: the places a user would pick a skins directory from, as a Linux
-// file manager shows them: the root "/", the home folder, then the mounted
-// volumes by their label, or else their mount point's name. Each item's data
-// is the place's path; the full path is its tool tip. The "drive" of a path
-// is the place that holds it most closely.
+// The places a user would pick a skins directory from, as a Linux file
+// manager shows them: the root "/", the home folder, then the mounted volumes
+// by their label, or else their mount point's name. Each item's data is the
+// place's path; the full path is its tool tip. The "drive" of a path is the
+// place that holds it most closely.
 class Drive_Picker : public QComboBox
 {
     Q_OBJECT
