@@ -108,10 +108,11 @@ const std::vector<Message_Row> &Messages()
         {Message::Save_Question, "Save new skin as %1 ?", "Enregistrer sous %1 ?"},
         {Message::Name_Taken, "Sorry ! But this skin already exist !", "Désolé ! Mais ce skin existe déjà !"},
         // A skin name is one file name: the save refuses a name with a
-        // separator. The mark stands for the characters the system's rule
-        // refuses ("/" in double quotes on Linux).
-        {Message::Not_A_Skin_Name, "Sorry ! But a skin name cannot contain {refused} !",
-         "Désolé ! Mais un nom de skin ne peut pas contenir {refused} !"},
+        // separator. %1 is the characters the system's rule refuses ("/" in
+        // double quotes on Linux), which depend on the system, not on the
+        // language.
+        {Message::Not_A_Skin_Name, "Sorry ! But a skin name cannot contain %1 !",
+         "Désolé ! Mais un nom de skin ne peut pas contenir %1 !"},
         // Heads the list of the new skin's files that a save could not write.
         {Message::Written_In_Part, "The new skin could not be written whole:",
          "Le nouveau skin n'a pas pu être écrit en entier :"},

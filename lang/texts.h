@@ -39,7 +39,7 @@ enum class Message {
     Language_Code,
     Save_Question,          // the save question: %1 the name
     Name_Taken,             // refusal: the name is taken
-    Not_A_Skin_Name,        // refusal: not a skin name; holds Refused_Characters_Mark
+    Not_A_Skin_Name,        // refusal: not a skin name; %1 the characters the system's rule refuses
     Written_In_Part,        // heads the files of the new skin a save could not write
     Unwritten_File,         // %1 a file not written, %2 why
     Unwritten_File_Through, // %1 a file not written, %2 the file that failed, %3 why
@@ -58,10 +58,6 @@ struct Message_Row {
 const std::vector<Message_Row> &Messages();
 
 std::string_view Message_In(Message message, Language language);
-
-// Where a message names the characters the skin-name rule refuses, which
-// depend on the system, not on the language.
-inline constexpr std::string_view Refused_Characters_Mark = "{refused}";
 
 // "EN" or "FR".
 std::string_view Code_Of(Language language);

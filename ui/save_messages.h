@@ -15,6 +15,10 @@ namespace save_messages {
 // The question before a save, naming the skin as it will be saved.
 message_boxes::Box Question(const QString &name, lang::Language language);
 
+// The refusal of a name that is no skin name, naming the characters that
+// the rule refuses.
+message_boxes::Box Not_A_Skin_Name(const QString &refused_characters, lang::Language language);
+
 // Why a save was refused; nothing for a refusal the window never meets.
 std::optional<message_boxes::Box> Refusal(const session::Save_Refusal &refusal, lang::Language language);
 

@@ -12,7 +12,6 @@
 
 #include "files/path_spelling.h"
 #include "session/mixing_session.h"
-#include "session/skin_names.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
 #include "support/scratch_dir.h"
@@ -412,35 +411,6 @@ TEST_F(Session, StartTellsTheStepsThatFailed)
     EXPECT_EQ(failures[0].error, ENOTDIR);
     EXPECT_EQ(mixing.Directory(), places.default_skins_directory) << "the start goes on with it";
 }
-
-// The window's refusal of a name that is no skin name names the characters
-// of the rule it gives, in both languages.
-struct Refusal_Case {
-    skins::Name_Rule_Words words;
-    lang::Language language;
-    std::string message;
-};
-
-class Not_A_Skin_Name_Message : public ::testing::TestWithParam<Refusal_Case>
-{
-};
-
-TEST_P(Not_A_Skin_Name_Message, NamesTheRulesCharacters)
-{
-    EXPECT_EQ(session::Not_A_Skin_Name_Message(GetParam().language, GetParam().words), GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Systems, Not_A_Skin_Name_Message,
-    ::testing::Values(
-        Refusal_Case{skins::Posix_Rule_Words(), lang::Language::English,
-                     "Sorry ! But a skin name cannot contain \"/\" !"},
-        Refusal_Case{skins::Posix_Rule_Words(), lang::Language::French,
-                     "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir \"/\" !"},
-        Refusal_Case{skins::Windows_Rule_Words(), lang::Language::English,
-                     "Sorry ! But a skin name cannot contain \\ / : * ? \" < > | !"},
-        Refusal_Case{skins::Windows_Rule_Words(), lang::Language::French,
-                     "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir \\ / : * ? \" < > | !"}));
 
 TEST_F(Session, SettingsThatCannotBeWrittenSaySo)
 {

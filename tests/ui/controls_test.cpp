@@ -69,8 +69,9 @@ TEST_F(Controls, EveryRowOfTheLayoutIsOneControlInItsContainer)
 TEST(LayoutTable, NoRowHoldsACaptionThatTheLanguageTableSets)
 {
     for (const lang::Text_Row &row : lang::Texts()) {
-        if (row.kind == lang::Target_Kind::Caption)
+        if (row.kind == lang::Target_Kind::Caption) {
             EXPECT_EQ(ui::layout::Row_Of(row.target).caption, nullptr) << ::controls::Name_Of(row.target);
+        }
     }
 }
 

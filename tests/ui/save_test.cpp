@@ -18,12 +18,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "session/skin_names.h"
+#include "skins/skin_name.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "support/test_files.h"
 #include "support/window_controls.h"
 #include "ui/message_boxes.h"
+#include "ui/save_messages.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
@@ -36,6 +37,35 @@ using test_support::Read_File;
 namespace {
 
 using namespace save_suites;
+
+// The refusal of a name that is no skin name names the characters of each
+// system's rule, in both languages.
+struct Refusal_Case {
+    skins::Name_Rule_Words words;
+    lang::Language language;
+    const char *text;
+};
+
+class NotASkinNameRefusal : public ::testing::TestWithParam<Refusal_Case>
+{
+};
+
+TEST_P(NotASkinNameRefusal, NamesTheRulesCharacters)
+{
+    const QString refused = QString::fromStdString(GetParam().words.refused_characters);
+    EXPECT_EQ(ui::save_messages::Not_A_Skin_Name(refused, GetParam().language).text, QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, NotASkinNameRefusal,
+    ::testing::Values(
+        Refusal_Case{skins::Posix_Rule_Words(), lang::Language::English, "Sorry ! But a skin name cannot contain \"/\" !"},
+        Refusal_Case{skins::Posix_Rule_Words(), lang::Language::French,
+                     "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir \"/\" !"},
+        Refusal_Case{skins::Windows_Rule_Words(), lang::Language::English,
+                     "Sorry ! But a skin name cannot contain \\ / : * ? \" < > | !"},
+        Refusal_Case{skins::Windows_Rule_Words(), lang::Language::French,
+                     "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir \\ / : * ? \" < > | !"}));
 
 TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
 {
@@ -175,8 +205,9 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
         Click_Save();
 
         ASSERT_EQ(fixture.messages.size(), 2u);
+        const QString refused = QString::fromStdString(skins::Skin_Name_Rule_Words().refused_characters);
         EXPECT_EQ(fixture.messages[1].prompt,
-                  QString::fromStdString(session::Not_A_Skin_Name_Message(window.Session().Language())));
+                  ui::save_messages::Not_A_Skin_Name(refused, window.Session().Language()).text);
         EXPECT_EQ(fixture.messages[1].title, QString());
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
         EXPECT_EQ(Entries_Below(fixture.Program_Directory()), program_before);
