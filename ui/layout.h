@@ -115,7 +115,7 @@ inline constexpr std::array<Control_Spec, controls::Control_Count> Controls = []
             System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Default, pictures::About_Picture},
         {Id::About_Close_Button, K::Picture_Button, Id::About_Panel,    4890,  30,    195,  195,  true,  22, nullptr,
             System_Window,  System_Text,  Default_Font,             B::None,       Sizes_To_Picture,                    P::Hand,    pictures::Close_Button},
-        {Id::Version_Label, K::Label,          Id::About_Panel,    180,   4695,  4800, 525,  true,  29, "Version 1",
+        {Id::Version_Label, K::Label,          Id::About_Panel,    180,   4695,  4800, 525,  true,  29, "Version %1",
             Transparent,    White,        {Sans, 12, false},        B::None,       Centred,                             P::Default, nullptr},
         {Id::About_Credit_Label, K::Label,          Id::About_Panel,    2205,  5445,  1605, 555,  true,  28, Credit_Line,
             Transparent,    White,        {Sans, 8.25, true},       B::None,       Centred,                             P::Default, nullptr},

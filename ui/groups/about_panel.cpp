@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "project/facts.h"
+#include "ui/layout.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
@@ -23,7 +24,8 @@ About_Panel::About_Panel(QWidget *window)
 
 void About_Panel::Show_Version()
 {
-    layout::Set_Caption(version_label_, QStringLiteral("Version ") + QString::fromUtf8(project::Version));
+    const QString line = QString::fromUtf8(layout::Row_Of(Id::Version_Label).caption);
+    layout::Set_Caption(version_label_, line.arg(QString::fromUtf8(project::Version)));
 }
 
 } // namespace ui

@@ -14,7 +14,7 @@ class About_Panel : public Panel_Group
 public:
     explicit About_Panel(QWidget *window);
 
-    // The program's version, in place of the layout's placeholder.
+    // The version line: the layout's line with the program's version in it.
     void Show_Version();
 
 private:
