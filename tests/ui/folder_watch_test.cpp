@@ -1,7 +1,9 @@
 // The skin lists follow the skins directory by themselves: skins made,
 // removed or renamed by other programs show without a click, each list
 // keeping its place, its scroll and the keyboard's focus, and a screen
-// reader hears the lists' new state only.
+// reader hears the lists' new state only. The directory itself removed or
+// renamed away empties the lists until it returns; many relists hold no
+// more memory than one.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,55 +20,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "folder_watch_fixture.h"
+#include "support/process_memory.h"
 #include "support/qt_printers.h"
 #include "support/skin_writer.h"
-#include "ui/preview_skins.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_button.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace preview_skins;
-
-// Longer than the watch's quiet time, with room for a slow machine.
-constexpr int Settle_Ms = 1500;
-
-class FolderWatch : public ::testing::Test
-{
-protected:
-    QString Skins() const { return QString::fromStdString(fixture.Skins_Directory()); }
-    std::string Skin_File(const QString &name) const { return Std(Skins() + "/" + name); }
-
-    // Skin i of `names`, whole, gets colours number i (from 20 on, the
-    // colours come round again); then the lists show them.
-    void Load(const QStringList &names)
-    {
-        for (int i = 0; i < names.size(); ++i) {
-            Make_Skin(Skins(), names[i], i % 20);
-            Write_Bytes(Skins() + "/" + names[i] + "3.bmp", "third");
-            Write_Bytes(Skins() + "/" + names[i] + ".ini", "[Skin]\r\n");
-            Write_Bytes(Skins() + "/" + names[i] + ".msk", "T1\r\nB1\r\n");
-        }
-        window->Session().Reload_Catalogue();
-        QTest::qWait(Settle_Ms); // the watch takes in the files just written
-    }
-
-    void Remove(const QString &name)
-    {
-        for (const char *suffix : skins::Skin_Suffixes)
-            fs::remove(Skin_File(name + suffix));
-    }
-
-    // Lets the window take in what the watch reports until `done`.
-    static bool Until(const std::function<bool()> &done) { return QTest::qWaitFor(done, 30000); }
-
-    ui::Skinner &Window() { return *window; }
-    const Window_Controls &Controls() { return Controls_Of(window); }
-
-    test_support::Skin_Window fixture{{}};
-    ui::Skinner *window = &fixture.Window();
-};
+using namespace folder_watch_suites;
 
 // quarvel-mix, built beside the suites, as the other program.
 QString Mix_Program()
@@ -226,6 +189,45 @@ TEST_F(FolderWatch, ARemovedDirectoryEmptiesTheListsAndItsReturnFillsThem)
     EXPECT_EQ(Row(Controls().Top_List), 0);
     EXPECT_EQ(Controls().Top_Name_Label->text(), QStringLiteral("S1"));
     EXPECT_EQ(Shown_Colour(Controls().Top_Preview), Top_Colour(1));
+}
+
+TEST_F(FolderWatch, ADirectoryRenamedAwayEmptiesTheListsAndItsReturnFillsThem)
+{
+    Load({"S0", "S1"});
+    const std::string skins = Std(Skins());
+    fs::rename(skins, skins + "_away");
+    ASSERT_TRUE(Until([&] { return Count(Controls().Top_List) == 0; }));
+    Make_Skin(QString::fromStdString(skins + "_away"), "S2", 2);
+
+    fs::rename(skins + "_away", skins);
+    ASSERT_TRUE(Until([&] { return Count(Controls().Top_List) == 3; }));
+    EXPECT_EQ(Shown_Colour(Controls().Top_Preview), Top_Colour(0));
+}
+
+// A relist frees the catalogue it replaces: after a thousand of them the
+// window holds what it held after the first.
+TEST_F(FolderWatch, AThousandRelistsHoldNoMoreMemoryThanOne)
+{
+    Load({"S0", "S1"});
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(test_support::Write_Skin_Files(Std(Skins()), {"Many_" + std::to_string(i)}));
+    const QString extra = Skins() + "/Extra2.bmp";
+    const auto relist = [&](int n) {
+        if (n % 2 == 0)
+            Write_Bitmap(extra, Bottom_Colour(3));
+        else
+            fs::remove(Std(extra));
+        Window().Session().Relist_Catalogue();
+        QApplication::processEvents();
+    };
+    relist(0);
+    relist(1);
+    const std::size_t after_first = test_support::Heap_Or_Resident_Bytes();
+    for (int n = 2; n < 1000; ++n)
+        relist(n);
+
+    EXPECT_EQ(Count(Controls().Top_List), 1002);
+    EXPECT_LT(test_support::Heap_Or_Resident_Bytes(), after_first + 4 * 1024 * 1024);
 }
 
 // Saves from the window while another program makes skins: every save

@@ -320,6 +320,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------------ pictures
 
+// The preview shows the layout's default faces from the start until a
+// skin's picture loads into that box: through an empty directory and a
+// listed skin whose pictures are not pictures; once a skin's picture has
+// shown, a picture that cannot be loaded leaves that one instead.
+TEST_F(Pickers, DefaultFacesShowUntilASkinsPictureLoadsIntoTheirBox)
+{
+    const QImage top_face = ui::Window_Pixmap(pictures::Top_Face).toImage();
+    const QImage bottom_face = ui::Window_Pixmap(pictures::Bottom_Face).toImage();
+    const auto expect_faces = [&](bool top, bool bottom) {
+        EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().toImage() == top_face, top);
+        EXPECT_EQ(Controls_Of(window).Bottom_Preview->Picture().toImage() == bottom_face, bottom);
+    };
+    expect_faces(true, true); // the directory is empty
+
+    Write_Bytes(Skins() + "/Bad1.bmp", "BM" + QByteArray(200, '\xA5'));
+    Write_Bytes(Skins() + "/Bad2.bmp", {});
+    Make_Skin(Skins(), "Good", 0);
+    window->Session().Reload_Catalogue();
+    ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Bad", "Good"}));
+    expect_faces(true, true);
+
+    Click_Item(Controls_Of(window).Top_List, 1);
+    expect_faces(false, true);
+    Click_Item(Controls_Of(window).Top_List, 0);
+    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));
+    expect_faces(false, true);
+}
+
 TEST_F(Pickers, MissingTopPictureKeepsThePreviousOneWhileTheLabelNamesTheSkin)
 {
     Make_Skin(Skins(), "A", 0);

@@ -1,15 +1,17 @@
-// The window's own pictures come drawn twice: for one device pixel per
-// picture pixel, and with twice the pixels each way for denser screens. The
-// second drawing is a drawing of its own, shown at the logical size of the
-// first.
+// The window's own pictures, the default faces of the preview among them,
+// come drawn twice: for one device pixel per picture pixel, and with twice
+// the pixels each way for denser screens. The second drawing is a drawing of
+// its own, shown at the logical size of the first.
 #include <cmath>
 #include <ostream>
+#include <string>
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include "support/scratch_dir.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
 #include "ui/widgets/picture_box.h"
@@ -102,7 +104,8 @@ TEST_P(Sharp_Picture, IsDrawnAgainAtTwiceTheDensity)
 
 INSTANTIATE_TEST_SUITE_P(
     WindowPictures, Sharp_Picture,
-    ::testing::Values(Drawn_Twice{pictures::Save_Button_En, 6}, Drawn_Twice{pictures::Save_Button_Fr, 6},
+    ::testing::Values(Drawn_Twice{pictures::Top_Face, 6}, Drawn_Twice{pictures::Bottom_Face, 6},
+                      Drawn_Twice{pictures::Save_Button_En, 6}, Drawn_Twice{pictures::Save_Button_Fr, 6},
                       Drawn_Twice{pictures::Ok_Button, 6}, Drawn_Twice{pictures::Cancel_Button, 6},
                       Drawn_Twice{pictures::About_Button, 6}, Drawn_Twice{pictures::Close_Button, 6},
                       Drawn_Twice{pictures::Padlock_Open, 6}, Drawn_Twice{pictures::Padlock_Closed, 6},
@@ -140,10 +143,16 @@ TEST(Window_Pixmap, TakesTheDrawingThatSuitsTheScreenAtTheSameLogicalSize)
 
 TEST(Window_Pixmap, FallsBackToThePlainDrawingAndGivesNothingForAMissingPicture)
 {
-    // The default faces stand for skin pictures and come at one density.
-    const QPixmap face = ui::Window_Pixmap(pictures::Top_Face, 2.0);
-    EXPECT_EQ(face.devicePixelRatio(), 1.0);
-    EXPECT_EQ(face.size(), QSize(354, 170));
+    // A picture with no drawing at twice the density beside it.
+    const test_support::Scratch_Dir place;
+    const std::string plain_path = place.Path("plain.png");
+    QImage plain(30, 20, QImage::Format_ARGB32);
+    plain.fill(qRgb(10, 120, 200));
+    ASSERT_TRUE(plain.save(QString::fromStdString(plain_path), "PNG"));
+    const QPixmap shown = ui::Window_Pixmap(plain_path.c_str(), 2.0);
+    EXPECT_EQ(shown.devicePixelRatio(), 1.0);
+    EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32), plain);
+
     EXPECT_TRUE(ui::Window_Pixmap(":/pictures/none.png", 2.0).isNull());
     EXPECT_TRUE(ui::Window_Pixmap(":/pictures/none.png", 1.0).isNull());
 }

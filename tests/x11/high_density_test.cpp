@@ -1,9 +1,12 @@
 // The real program on a screen of twice the density (QT_SCALE_FACTOR=2): the
-// window takes twice the pixels each way, and its own pictures and pointer
-// come from their drawings at twice the density, not from enlarged ones.
+// window takes twice the pixels each way, and its own pictures, pointer and
+// default preview come from their drawings at twice the density, not from
+// enlarged ones.
 #include <optional>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -81,7 +84,10 @@ protected:
         ASSERT_TRUE(server.Running()) << "Xvfb could not be started";
         const std::string problem = run.Prepare();
         ASSERT_TRUE(problem.empty()) << problem;
+    }
 
+    void Start()
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server.Display()));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -97,9 +103,11 @@ protected:
             run.Keep_Screen();
     }
 
-    // Waits until the window shows on this test's own server and has settled.
-    QRect Wait_For_Window()
+    // Starts the program and waits until its window shows on this test's own
+    // server and has settled.
+    QRect Start_Window()
     {
+        Start();
         const QRect window = run.Wait_For_Window(server.Display());
         screen = run.Screen();
         return window;
@@ -112,7 +120,7 @@ protected:
 
 TEST_F(HighDensity, WindowIsTwiceAsLargeAndShowsTheDrawingsAtTwiceTheDensity)
 {
-    const QRect window = Wait_For_Window();
+    const QRect window = Start_Window();
     ASSERT_TRUE(window.isValid()) << "no window appeared";
     // The inner area of the full-height working size, in logical pixels, as
     // the screenshot at one pixel per pixel sees it.
@@ -137,11 +145,36 @@ TEST_F(HighDensity, WindowIsTwiceAsLargeAndShowsTheDrawingsAtTwiceTheDensity)
     }
 }
 
+// With no skin to show, the preview shows the layout's default faces, which
+// come drawn at twice the density too: the top face over the bottom one,
+// placed at the full height the window starts at.
+TEST_F(HighDensity, PreviewWithoutSkinsShowsTheDefaultFacesDrawnAtTwiceTheDensity)
+{
+    for (const QString &name : QDir(run.Skins_Directory()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(run.Skins_Directory() + '/' + name));
+    const QRect window = Start_Window();
+    ASSERT_TRUE(window.isValid()) << "no window appeared";
+
+    const QPoint preview = window.topLeft() + Logical_Place("Preview") * Scale;
+    struct Shown {
+        const char *picture;
+        int top; // in the preview, in twips
+    };
+    for (const Shown shown : {Shown{pictures::Top_Face, 0},
+                              Shown{pictures::Bottom_Face, ui::layout::Full_Height.bottom_picture_top}}) {
+        const QPoint corner = preview + QPoint(0, ui::Pixels(shown.top)) * Scale;
+        const Comparison comparison = Compare(screen, corner, shown.picture);
+        ASSERT_GT(comparison.opaque, 100000) << shown.picture;
+        EXPECT_EQ(comparison.shown_as_drawn, comparison.opaque) << shown.picture;
+        EXPECT_GT(comparison.unlike_enlarged, comparison.opaque / 10) << shown.picture;
+    }
+}
+
 TEST_F(HighDensity, HandPointerIsTheDrawingAtTwiceTheDensity)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty())
         << "xdotool is missing (tools/install-deps.sh installs it)";
-    const QRect window = Wait_For_Window();
+    const QRect window = Start_Window();
     ASSERT_TRUE(window.isValid()) << "no window appeared";
     // Over the logo, one of the controls that show the hand.
     const QPoint over_logo = window.topLeft() + (Logical_Place("Directory_Button") + QPoint(30, 30)) * Scale;

@@ -1,12 +1,15 @@
 // The Windows build's real Quarvel.exe under Wine on displays Windows
 // scales: Wine's LogPixels 120, 144 and 192 are 125, 150 and 200 %. At each,
 // the window's inner area is the 100 % one times the factor; the window's own
-// pictures are their drawings made for dense screens, not the plain ones
-// enlarged, and the preview's keeps its pixels sharp; no caption is cut off at its box's edges; and the hint and both
-// panels stand where the layout puts them, times the factor. Each density
-// gets a Wine prefix of its own, made afresh, since Wine reads the density as
-// its server starts, and an X screen of its own, large enough for the window
-// at 200 % (1438 x 1284). tools/windows.sh runs it after the Windows build:
+// pictures and the preview's default faces are their drawings made for dense
+// screens, not the plain ones enlarged; no caption is cut off at its box's
+// edges, and those of the labels that size themselves to their captions are
+// as large as at 100 %, times the factor; and the hint and both panels stand
+// where the layout puts them, times the factor. Each test walks through the
+// window at 100 % first, then at its density, in one Wine prefix made afresh
+// (Wine reads the density as its server starts), on an X screen of its own
+// large enough for the window at 200 % (1438 x 1284). tools/windows.sh runs
+// it after the Windows build:
 //   QUARVEL_WINDOWS_EXE, QUARVEL_WINDOWS_SKINS  the built Quarvel.exe and its samples
 //   QUARVEL_WINE, QUARVEL_WINESERVER            Wine's loader and server
 #include <algorithm>
@@ -57,18 +60,31 @@ QString Environment(const char *name)
     return value ? QString::fromLocal8Bit(value) : QString();
 }
 
+// Where start-up puts a control in its container, in logical pixels: both
+// panels at the panels' place, the bottom preview below the top one at the
+// full height.
+QPoint Start_Place(const ui::layout::Control_Spec &control)
+{
+    switch (control.id) {
+    case Control_Id::Directory_Panel:
+    case Control_Id::About_Panel:
+        return {ui::Pixels(ui::layout::Window.panel_left), ui::Pixels(control.top)};
+    case Control_Id::Bottom_Preview:
+        return {ui::Pixels(control.left), ui::Pixels(ui::layout::Full_Height.bottom_picture_top)};
+    default:
+        return {ui::Pixels(control.left), ui::Pixels(control.top)};
+    }
+}
+
 // A control's box in the window's logical pixels, each container's place
-// converted on its own as the layout does; both panels stand where start-up
-// puts them.
+// converted on its own as the layout does.
 QRect Logical_Rect(Control_Id id)
 {
     const ui::layout::Control_Spec &row = ui::layout::Row_Of(id);
     QPoint place;
     for (const ui::layout::Control_Spec *control = &row; control;
-         control = control->container ? &ui::layout::Row_Of(*control->container) : nullptr) {
-        const bool panel = control->id == Control_Id::Directory_Panel || control->id == Control_Id::About_Panel;
-        place += QPoint(ui::Pixels(panel ? ui::layout::Window.panel_left : control->left), ui::Pixels(control->top));
-    }
+         control = control->container ? &ui::layout::Row_Of(*control->container) : nullptr)
+        place += Start_Place(*control);
     return {place, QSize(ui::Pixels(row.width), ui::Pixels(row.height))};
 }
 
@@ -104,28 +120,45 @@ QRect Ink_Box(const QImage &screen, const QRect &area, QRgb ink)
     return box;
 }
 
-// How far a region of the screen is from a picture of its size: the mean
-// difference of a colour channel over the picture's opaque pixels, at the
-// best of the places one pixel around `corner` (the scaled places may round
-// either way).
-double Distance(const QImage &screen, QPoint corner, const QImage &picture)
+// A channel differing by more than this (of 255) makes a pixel unlike.
+constexpr int Unlike_Level = 32;
+
+// How far a region of the screen is from a picture of its size, over the
+// picture's opaque pixels: the mean difference of a colour channel, and the
+// pixels where a channel differs by more than Unlike_Level.
+struct Likeness {
+    double mean = 1e9;
+    int unlike = 0;
+    int compared = 0;
+};
+
+// The likeness at the best (by the mean) of the places one pixel around
+// `corner`: the scaled places may round either way.
+Likeness Compare(const QImage &screen, QPoint corner, const QImage &picture)
 {
-    double best = 1e9;
+    Likeness best;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             double sum = 0;
-            int counted = 0;
+            Likeness here;
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x) {
                     const QRgb shown = screen.pixel(corner + QPoint(x + dx, y + dy)), drawn = picture.pixel(x, y);
                     if (qAlpha(drawn) != 255)
                         continue;
-                    sum += std::abs(qRed(shown) - qRed(drawn)) + std::abs(qGreen(shown) - qGreen(drawn))
-                           + std::abs(qBlue(shown) - qBlue(drawn));
-                    ++counted;
+                    const int channels[] = {std::abs(qRed(shown) - qRed(drawn)),
+                                            std::abs(qGreen(shown) - qGreen(drawn)),
+                                            std::abs(qBlue(shown) - qBlue(drawn))};
+                    sum += channels[0] + channels[1] + channels[2];
+                    if (*std::max_element(std::begin(channels), std::end(channels)) > Unlike_Level)
+                        ++here.unlike;
+                    ++here.compared;
                 }
-            if (counted > 0)
-                best = std::min(best, sum / (3.0 * counted));
+            if (here.compared == 0)
+                continue;
+            here.mean = sum / (3.0 * here.compared);
+            if (here.mean < best.mean)
+                best = here;
         }
     return best;
 }
@@ -187,6 +220,26 @@ const std::vector<Caption> About_Captions = {
     {Control_Id::Version_Label, White},      {Control_Id::About_Credit_Label, White},
 };
 
+// Where the text of a label that sizes itself to its caption is looked
+// for: its row's box, widened to the right by half its width (its caption
+// may be longer than the row's width) within its container.
+QRect Sized_Caption_Area(Control_Id id)
+{
+    const ui::layout::Control_Spec &row = ui::layout::Row_Of(id);
+    const QRect box = Logical_Rect(id);
+    const QRect container = Logical_Rect(*row.container);
+    return box.adjusted(0, 0, box.width() / 2, 0) & container;
+}
+
+// The screens of one walk through the window: as it starts with no skins
+// beside it, so that the preview shows the layout's own faces; with the hint
+// over the logo; with the directory chooser; with the skins listed, in
+// French and in English; and with the About panel.
+struct Walk {
+    QRect inner;
+    QImage start, hint, chooser, french, english, about;
+};
+
 class WindowsScaledDisplay : public ::testing::TestWithParam<int>
 {
 protected:
@@ -202,12 +255,7 @@ protected:
 
     void TearDown() override
     {
-        if (window)
-            test_support::Send_Close_Request(server.Display(), window);
-        run.Process().waitForFinished(20000);
-        run.Stop();
-        if (HasFailure())
-            run.Keep_Screen();
+        End_Program();
         // The prefix's server saves the registry as it ends: it ends before
         // the prefix goes.
         for (const char *option : {"-k", "-w"}) {
@@ -222,8 +270,9 @@ protected:
         QProcess::execute("chmod", {"-R", "u+w", place.path()});
     }
 
-    // A new prefix whose display has this density.
-    void Make_Prefix(int dots_per_inch)
+    // The display of the prefix at this density, the prefix made the first
+    // time.
+    void Set_Density(int dots_per_inch)
     {
         test_support::Wine wine(Prefix(), Home());
         const QString problem = wine.Start(place.filePath("wine.log"));
@@ -235,32 +284,71 @@ protected:
         ASSERT_TRUE(set.finished && set.exit_code == 0) << set.output.toStdString();
     } // its server stops: the next one reads the density
 
-    // The program started on this test's screen, with no skins beside it,
-    // so that the preview shows the layout's own pictures.
-    void Start_Without_Skins()
+    // The program started on this test's screen, with no skins beside it.
+    void Start_Without_Skins(test_support::Program_Run &program)
     {
-        const std::string problem = run.Prepare(
+        const std::string problem = program.Prepare(
             {Environment("QUARVEL_WINDOWS_EXE"), Environment("QUARVEL_WINDOWS_SKINS"), Environment("QUARVEL_WINE")});
         ASSERT_TRUE(problem.empty()) << problem;
-        for (const QString &name : QDir(run.Skins_Directory()).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::remove(run.Skins_Directory() + '/' + name));
+        for (const QString &name : QDir(program.Skins_Directory()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::remove(program.Skins_Directory() + '/' + name));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("WINEPREFIX", Prefix());
         environment.insert("HOME", Home());
         environment.insert("DISPLAY", QString::fromStdString(server.Display()));
         // The pointer away from the window, where it hovers over nothing.
         Xdotool({"mousemove", "0", "0"}, server.Display());
-        ASSERT_TRUE(run.Start(environment)) << run.Process().errorString().toStdString();
+        running = &program;
+        ASSERT_TRUE(program.Start(environment)) << program.Process().errorString().toStdString();
         ASSERT_TRUE(test_support::Wait_Until([&] { return (window = Find_Window()) != 0; }, 60000))
             << "the window did not show";
-        inner = run.Wait_For_Window(server.Display());
+        inner = program.Wait_For_Window(server.Display());
         ASSERT_TRUE(inner.isValid()) << "the window's background did not settle";
+    }
+
+    // Closes the window of the program running, if any, as its user would.
+    void End_Program()
+    {
+        if (!running)
+            return;
+        if (window)
+            test_support::Send_Close_Request(server.Display(), window);
+        running->Process().waitForFinished(20000);
+        running->Stop();
+        if (HasFailure())
+            running->Keep_Screen();
+        running = nullptr;
+        window = 0;
+    }
+
+    // Starts `program` and walks through the window at the current factor.
+    void Walk_Through(test_support::Program_Run &program, Walk &walk)
+    {
+        ASSERT_NO_FATAL_FAILURE(Start_Without_Skins(program));
+        walk.inner = inner;
+        walk.start = Settled_Screen();
+        const QPoint logo = Middle_Of(Control_Id::Directory_Button);
+        Xdotool({"mousemove", QString::number(logo.x()), QString::number(logo.y())}, server.Display());
+        walk.hint = Settled_Screen();
+        // The directory chooser; its OK lists the skins now beside the program.
+        Xdotool({"click", "1"}, server.Display());
+        walk.chooser = Settled_Screen();
+        for (const QFileInfo &sample : QDir(Environment("QUARVEL_WINDOWS_SKINS")).entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(sample.filePath(), program.Skins_Directory() + '/' + sample.fileName()));
+        Click(Control_Id::Directory_Ok_Button);
+        QTest::qWait(2000);
+        walk.french = Settled_Screen();
+        Click(Control_Id::Language_Button);
+        walk.english = Settled_Screen();
+        Click(Control_Id::About_Button);
+        walk.about = Settled_Screen();
     }
 
     unsigned long Find_Window()
     {
         const QString found = Xdotool({"search", "--all", "--onlyvisible", "--pid",
-                                       QString::number(run.Process().processId()), "--name", "^" + Window_Title + "$"},
+                                       QString::number(running->Process().processId()), "--name",
+                                       "^" + Window_Title + "$"},
                                       server.Display())
                                   .output;
         return found.split('\n').first().toULong();
@@ -292,7 +380,8 @@ protected:
     }
 
     // A picture of the window's own shown at the place of `id`, drawn for
-    // this density from its drawing at twice the density.
+    // this density from its drawing at twice the density: much nearer to
+    // that than to the plain picture enlarged, smoothly or pixel by pixel.
     void Expect_Drawn_At_Density(const QImage &screen, Control_Id id, const char *path)
     {
         const QImage plain = Embedded(QString::fromUtf8(path));
@@ -302,13 +391,21 @@ protected:
         const QPoint corner = inner.topLeft() + QPoint(int(std::floor(place.x())), int(std::floor(place.y())));
         const QPointF offset(place.x() - std::floor(place.x()), place.y() - std::floor(place.y()));
         const auto to = [&](const QImage &picture, double scale, bool smooth) {
-            return Distance(screen, corner, Drawn_Scaled(picture, scale, smooth, offset));
+            return Compare(screen, corner, Drawn_Scaled(picture, scale, smooth, offset));
         };
-        const double to_sharp = to(twice, factor / 2, true);
-        const double to_enlarged = std::min(to(plain, factor, false), to(plain, factor, true));
-        RecordProperty(std::string(controls::Name_Of(id)) + "_to_sharp", std::to_string(to_sharp));
-        RecordProperty(std::string(controls::Name_Of(id)) + "_to_enlarged", std::to_string(to_enlarged));
-        EXPECT_LT(to_sharp * 2, to_enlarged) << path << ": sharp " << to_sharp << ", enlarged " << to_enlarged;
+        const Likeness to_sharp = to(twice, factor / 2, true);
+        const Likeness to_kept = to(plain, factor, false), to_smooth = to(plain, factor, true);
+        const Likeness &to_enlarged = to_kept.mean < to_smooth.mean ? to_kept : to_smooth;
+        const std::string name = controls::Name_Of(id);
+        RecordProperty(name + "_to_sharp", std::to_string(to_sharp.mean));
+        RecordProperty(name + "_to_enlarged", std::to_string(to_enlarged.mean));
+        RecordProperty(name + "_pixels", std::to_string(to_sharp.compared));
+        RecordProperty(name + "_unlike_sharp", std::to_string(to_sharp.unlike));
+        RecordProperty(name + "_unlike_enlarged", std::to_string(to_enlarged.unlike));
+        EXPECT_LT(to_sharp.mean * 2, to_enlarged.mean)
+            << path << ": sharp " << to_sharp.mean << ", enlarged " << to_enlarged.mean;
+        EXPECT_LT(to_sharp.unlike * 2, to_enlarged.unlike)
+            << path << ": unlike pixels, sharp " << to_sharp.unlike << ", enlarged " << to_enlarged.unlike;
     }
 
     // The box a grab shows where another showed none, or its inside within
@@ -318,6 +415,11 @@ protected:
         const int inset = int(std::lround(border * factor));
         const QRect expected = Screen_Rect(id).adjusted(inset, inset, -inset, -inset);
         SCOPED_TRACE(what);
+        Expect_Near(shown, expected);
+    }
+
+    static void Expect_Near(const QRect &shown, const QRect &expected)
+    {
         EXPECT_NEAR(shown.left(), expected.left(), 1);
         EXPECT_NEAR(shown.top(), expected.top(), 1);
         EXPECT_NEAR(shown.right(), expected.right(), 1);
@@ -327,19 +429,19 @@ protected:
     // Each caption's text shows, and keeps off its box's last pixels at the
     // right and at the bottom (and at the left for a centred one): a caption
     // cut off at its box runs into them. A label that sizes itself to its
-    // caption takes its text's size, which the screen does not show: only
-    // its text is looked for.
+    // caption takes its text's size, which the screen does not show: its
+    // text is held to its text at 100 % instead (Expect_Sized_By_Factor).
     void Expect_Whole(const QImage &screen, const std::vector<Caption> &captions, const char *where) const
     {
         for (const Caption &caption : captions) {
             SCOPED_TRACE(std::string(where) + ": " + controls::Name_Of(caption.control));
+            const ui::layout::Control_Spec &row = ui::layout::Row_Of(caption.control);
+            if (row.Has(ui::layout::Sizes_To_Caption))
+                continue;
             const int border = int(std::ceil(caption.border * factor));
             const QRect box = Screen_Rect(caption.control).adjusted(border, border, -border, -border);
             const QRect ink = Ink_Box(screen, box, caption.ink);
             ASSERT_FALSE(ink.isNull()) << "no text found in its box";
-            const ui::layout::Control_Spec &row = ui::layout::Row_Of(caption.control);
-            if (row.Has(ui::layout::Sizes_To_Caption))
-                continue;
             EXPECT_LT(ink.right(), box.right()) << "cut off at the right";
             EXPECT_LT(ink.bottom(), box.bottom()) << "cut off at the bottom";
             if (row.Has(ui::layout::Centred)) {
@@ -348,77 +450,99 @@ protected:
         }
     }
 
+    // Each label of `captions` that sizes itself to its caption shows its
+    // text where and as large as at 100 % (the screen `plain` of a window
+    // whose inner area was `plain_inner`), times the factor: its top and its
+    // bottom within a pixel; its left within two, for the font rounds the
+    // first letter's side bearing to whole pixels at each size (and a
+    // centred caption's place in its box, a whole logical pixel wide at
+    // least); its right within two and 2 % of its width, for the font rounds
+    // each letter's advance so too (up to 5 pixels of 314 at 200 %).
+    void Expect_Sized_By_Factor(const QImage &plain, const QRect &plain_inner, const QImage &screen,
+                                const std::vector<Caption> &captions, const char *where)
+    {
+        for (const Caption &caption : captions) {
+            if (!ui::layout::Row_Of(caption.control).Has(ui::layout::Sizes_To_Caption))
+                continue;
+            const std::string name = controls::Name_Of(caption.control);
+            SCOPED_TRACE(std::string(where) + ": " + name);
+            const QRect area = Sized_Caption_Area(caption.control);
+            const QRect at_100 = Ink_Box(plain, area.translated(plain_inner.topLeft()), caption.ink);
+            const QRect shown = Ink_Box(screen, On_Screen(area, factor, inner.topLeft()), caption.ink);
+            ASSERT_FALSE(at_100.isNull() || shown.isNull()) << "no text found";
+            const QRect expected = On_Screen(at_100.translated(-plain_inner.topLeft()), factor, inner.topLeft());
+            const auto spelt = [](const QRect &r) {
+                return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+            };
+            RecordProperty(name + "_text", (spelt(at_100.translated(-plain_inner.topLeft())) + " at 100 %, "
+                                            + spelt(shown.translated(-inner.topLeft())) + " here, "
+                                            + spelt(expected.translated(-inner.topLeft())) + " expected")
+                                               .toStdString());
+            EXPECT_NEAR(shown.top(), expected.top(), 1);
+            EXPECT_NEAR(shown.bottom(), expected.bottom(), 1);
+            EXPECT_NEAR(shown.left(), expected.left(), 2);
+            EXPECT_NEAR(shown.right(), expected.right(), 2 + 0.02 * expected.width());
+        }
+    }
+
     QString Prefix() const { return place.filePath("prefix"); }
     QString Home() const { return place.filePath("home"); }
 
     Xvfb server{2400, 2000};
     QTemporaryDir place;
-    test_support::Program_Run run;
+    test_support::Program_Run plain_run, run;
+    test_support::Program_Run *running = nullptr;
     unsigned long window = 0;
     QRect inner;
-    double factor = GetParam() / 96.0;
+    double factor = 1.0;
 };
 
 TEST_P(WindowsScaledDisplay, WindowPreviewCaptionsHintAndPanelsFollowTheFactor)
 {
     ASSERT_TRUE(QDir().mkpath(Home()));
-    ASSERT_NO_FATAL_FAILURE(Make_Prefix(GetParam()));
-    ASSERT_NO_FATAL_FAILURE(Start_Without_Skins());
-    EXPECT_NEAR(inner.width(), Inner_At_100.width() * factor, 1.0);
-    EXPECT_NEAR(inner.height(), Inner_At_100.height() * factor, 1.0);
+    // At 100 % first, for what the window sizes to its texts there.
+    ASSERT_NO_FATAL_FAILURE(Set_Density(96));
+    Walk plain;
+    ASSERT_NO_FATAL_FAILURE(Walk_Through(plain_run, plain));
+    EXPECT_EQ(plain.inner.size(), Inner_At_100);
+    End_Program();
 
-    // The window's own pictures are drawn at this density: nearer their
-    // drawings at twice the density brought to it than the plain ones
-    // enlarged. The preview's, which stands for a skin's picture and comes
-    // at one density as skins do, is enlarged with its pixels kept sharp:
-    // nearer the plain picture enlarged pixel by pixel than smoothly.
-    const QImage start = Settled_Screen();
-    Expect_Drawn_At_Density(start, Control_Id::Directory_Button, pictures::Logo);
-    Expect_Drawn_At_Density(start, Control_Id::Save_Button, pictures::Save_Button_Fr);
-    {
-        const QImage plain = Embedded(QString::fromUtf8(pictures::Top_Face));
-        const QPoint corner = Screen_Rect(Control_Id::Top_Preview).topLeft();
-        const double to_sharp = Distance(start, corner, Drawn_Scaled(plain, factor, false, {}));
-        const double to_smooth = Distance(start, corner, Drawn_Scaled(plain, factor, true, {}));
-        RecordProperty("preview_to_sharp", std::to_string(to_sharp));
-        RecordProperty("preview_to_smooth", std::to_string(to_smooth));
-        EXPECT_LT(to_sharp * 2, to_smooth) << "the preview: sharp " << to_sharp << ", smooth " << to_smooth;
-    }
+    ASSERT_NO_FATAL_FAILURE(Set_Density(GetParam()));
+    factor = GetParam() / 96.0;
+    Walk scaled;
+    ASSERT_NO_FATAL_FAILURE(Walk_Through(run, scaled));
+    EXPECT_NEAR(scaled.inner.width(), Inner_At_100.width() * factor, 1.0);
+    EXPECT_NEAR(scaled.inner.height(), Inner_At_100.height() * factor, 1.0);
 
-    // The hint, over the logo.
-    const QPoint logo = Middle_Of(Control_Id::Directory_Button);
-    Xdotool({"mousemove", QString::number(logo.x()), QString::number(logo.y())}, server.Display());
-    const QImage hint = Settled_Screen();
-    Expect_Placed(Ink_Box(hint, inner, Pale_Yellow), Control_Id::Hint_Label, "the hint", Hint_Border);
-    Expect_Whole(hint, Hint_Captions, "the hint");
+    // The window's own pictures are drawn at this density, and so are the
+    // preview's default faces, which show while no skin's picture has loaded.
+    Expect_Drawn_At_Density(scaled.start, Control_Id::Directory_Button, pictures::Logo);
+    Expect_Drawn_At_Density(scaled.start, Control_Id::Save_Button, pictures::Save_Button_Fr);
+    Expect_Drawn_At_Density(scaled.start, Control_Id::Top_Preview, pictures::Top_Face);
+    Expect_Drawn_At_Density(scaled.start, Control_Id::Bottom_Preview, pictures::Bottom_Face);
 
-    // The directory chooser; its OK lists the skins now beside the program.
-    Xdotool({"click", "1"}, server.Display());
-    const QImage chooser = Settled_Screen();
-    Expect_Placed(Changed_Box(start, chooser, Caret_Area()), Control_Id::Directory_Panel, "the directory chooser");
-    Expect_Whole(chooser, Directory_Captions, "the directory chooser");
-    for (const QFileInfo &sample : QDir(Environment("QUARVEL_WINDOWS_SKINS")).entryInfoList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(sample.filePath(), run.Skins_Directory() + '/' + sample.fileName()));
-    Click(Control_Id::Directory_Ok_Button);
-    QTest::qWait(2000);
+    Expect_Placed(Ink_Box(scaled.hint, inner, Pale_Yellow), Control_Id::Hint_Label, "the hint", Hint_Border);
+    Expect_Whole(scaled.hint, Hint_Captions, "the hint");
 
-    // With the skins listed, in French, then in English.
-    const QImage french = Settled_Screen();
-    Expect_Whole(french, Window_Captions, "French");
-    Click(Control_Id::Language_Button);
-    const QImage english = Settled_Screen();
-    Expect_Whole(english, Window_Captions, "English");
+    Expect_Placed(Changed_Box(scaled.start, scaled.chooser, Caret_Area()), Control_Id::Directory_Panel,
+                  "the directory chooser");
+    Expect_Whole(scaled.chooser, Directory_Captions, "the directory chooser");
+    Expect_Sized_By_Factor(plain.chooser, plain.inner, scaled.chooser, Directory_Captions, "the directory chooser");
 
-    Click(Control_Id::About_Button);
-    const QImage about = Settled_Screen();
-    Expect_Placed(Changed_Box(english, about, Caret_Area()), Control_Id::About_Panel, "the About panel");
-    Expect_Whole(about, About_Captions, "the About panel");
+    Expect_Whole(scaled.french, Window_Captions, "French");
+    Expect_Whole(scaled.english, Window_Captions, "English");
+
+    Expect_Placed(Changed_Box(scaled.english, scaled.about, Caret_Area()), Control_Id::About_Panel, "the About panel");
+    Expect_Whole(scaled.about, About_Captions, "the About panel");
+    Expect_Sized_By_Factor(plain.about, plain.inner, scaled.about, About_Captions, "the About panel");
     if (HasFailure()) {
-        const std::pair<const char *, const QImage *> grabs[] = {{"start", &start}, {"hint", &hint},
-                                                                 {"chooser", &chooser}, {"french", &french},
-                                                                 {"english", &english}, {"about", &about}};
-        for (const auto &[name, screen] : grabs)
-            screen->save(run.Path(QStringLiteral("%1-%2.png").arg(GetParam()).arg(QLatin1String(name))));
+        for (const auto &[name, walk] : {std::pair{"100", &plain}, std::pair{"scaled", &scaled}}) {
+            const std::pair<const char *, const QImage *> grabs[] = {
+                {"start", &walk->start},     {"hint", &walk->hint},       {"chooser", &walk->chooser},
+                {"french", &walk->french},   {"english", &walk->english}, {"about", &walk->about}};
+            for (const auto &[step, screen] : grabs)
+                screen->save(run.Path(QStringLiteral("%1-%2-%3.png").arg(GetParam()).arg(name).arg(step)));
+        }
     }
 }
 

@@ -42,8 +42,10 @@ inline constexpr int Bottom_Face_Height = 458;
 // The label strip fills the lowest rows of the top face.
 inline constexpr int Top_Strip_Top = 97;
 
-QImage Draw_Top_Face(const Face_Scheme &scheme);     // Face_Width x Top_Face_Height
-QImage Draw_Bottom_Face(const Face_Scheme &scheme);  // Face_Width x Bottom_Face_Height
+// A scale of 2 draws the face with twice the pixels each way, as the
+// window's own pictures below; a skin's pictures come at a scale of 1.
+QImage Draw_Top_Face(const Face_Scheme &scheme, int scale = 1);    // Face_Width x Top_Face_Height
+QImage Draw_Bottom_Face(const Face_Scheme &scheme, int scale = 1); // Face_Width x Bottom_Face_Height
 
 // A named area of a face picture, in its pixels: the display, a label cell, a key.
 struct Face_Region {

@@ -270,9 +270,9 @@ Face_Scheme Classic_Scheme()
     return scheme;
 }
 
-QImage Draw_Top_Face(const Face_Scheme &scheme)
+QImage Draw_Top_Face(const Face_Scheme &scheme, int scale)
 {
-    QImage image = kit::New_Canvas(Face_Width, Top_Face_Height, 1, scheme.panel);
+    QImage image = kit::New_Canvas(Face_Width, Top_Face_Height, scale, scheme.panel);
     QPainter painter(&image);
     kit::Prepare(painter);
     Paint_Plate(painter, QRectF(0, 0, Face_Width, Top_Strip_Top), scheme.panel, scheme.panel_shine);
@@ -282,9 +282,9 @@ QImage Draw_Top_Face(const Face_Scheme &scheme)
     return image;
 }
 
-QImage Draw_Bottom_Face(const Face_Scheme &scheme)
+QImage Draw_Bottom_Face(const Face_Scheme &scheme, int scale)
 {
-    QImage image = kit::New_Canvas(Face_Width, Bottom_Face_Height, 1, scheme.keyboard);
+    QImage image = kit::New_Canvas(Face_Width, Bottom_Face_Height, scale, scheme.keyboard);
     QPainter painter(&image);
     kit::Prepare(painter);
     Paint_Plate(painter, QRectF(0, 0, Face_Width, Bottom_Face_Height), scheme.keyboard,

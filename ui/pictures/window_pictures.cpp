@@ -10,7 +10,8 @@
 namespace picture_drawing {
 namespace {
 
-// A picture of the window's own that comes at both densities.
+// A picture of the window's own that comes at both densities. The default
+// faces, which the preview shows until a skin's pictures load, are among them.
 struct Sharp_Picture {
     const char *path;
     std::function<QImage(int scale)> draw;
@@ -20,6 +21,8 @@ std::vector<Sharp_Picture> Sharp_Pictures()
 {
     const auto mark = [](int size) { return [size](int scale) { return Draw_Program_Mark(size, scale); }; };
     return {
+        {pictures::Top_Face, [](int scale) { return Draw_Top_Face(Classic_Scheme(), scale); }},
+        {pictures::Bottom_Face, [](int scale) { return Draw_Bottom_Face(Classic_Scheme(), scale); }},
         {pictures::Save_Button_En, [](int scale) { return Draw_Save_Button(QStringLiteral("Save new skin"), scale); }},
         {pictures::Save_Button_Fr, [](int scale) { return Draw_Save_Button(QStringLiteral("Enregistrer"), scale); }},
         {pictures::Ok_Button, Draw_Ok_Button},
@@ -49,11 +52,7 @@ QString File_Name_Of(const char *path)
 
 std::vector<Named_Picture> Window_Pictures()
 {
-    // The default faces stand for skin pictures, which come at one density.
-    std::vector<Named_Picture> pictures{
-        {File_Name_Of(pictures::Top_Face), Draw_Top_Face(Classic_Scheme())},
-        {File_Name_Of(pictures::Bottom_Face), Draw_Bottom_Face(Classic_Scheme())},
-    };
+    std::vector<Named_Picture> pictures;
     for (const Sharp_Picture &picture : Sharp_Pictures()) {
         const QString fileName = File_Name_Of(picture.path);
         const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
