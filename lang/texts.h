@@ -39,7 +39,8 @@ enum class Message {
     Language_Code,
     Save_Question,          // the save question: %1 the name
     Name_Taken,             // refusal: the name is taken
-    Not_A_Skin_Name,        // refusal: not a skin name; %1 the characters the system's rule refuses
+    Not_A_Skin_Name,        // refusal: not a skin name; %1 the characters the system's rule refuses, or a control character
+    Hidden_Name,            // refusal: a name the system hides; %1 what begins it
     Written_In_Part,        // heads the files of the new skin a save could not write
     Unwritten_File,         // %1 a file not written, %2 why
     Unwritten_File_Through, // %1 a file not written, %2 the file that failed, %3 why

@@ -52,6 +52,7 @@ public:
 // write, as the skin library says them.
 using Save_Refusal = skins::Save_Refusal;
 using Blocked_By = skins::Blocked_By;
+using Name_Fault = skins::Name_Fault;
 using Unwritten_File = skins::Unwritten_File;
 
 // What a save did: refused, and nothing was written; or wrote the new skin,

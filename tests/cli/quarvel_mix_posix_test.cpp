@@ -33,6 +33,22 @@ const std::vector<Case> Cases = {
     {"TakesTheNewNameExactlyAsRawBytes", {"mix", "{dir}", "beta", "Alpha", " Caf\xe9 "}, 0, "", {},
      {{" Caf\xe9 1.bmp", "b1"}, {" Caf\xe9 2.bmp", "A2"}, {" Caf\xe9 3.bmp", "A3"}, {" Caf\xe9 .ini", "A.ini"},
       {" Caf\xe9 .msk", "Tb\r\nBA\r\n"}}},
+    // Their files would be hidden, so no listing would show the new skin;
+    // existing hidden skins stay out of the listing, as before.
+    {"RefusesANameThatBeginsWithAFullStop", {"mix", "{dir}", "Alpha", "beta", ".."}, 1, "",
+     {"quarvel-mix: '..' is not a skin name: a skin name does not begin with '.', which hides its files from the "
+      "catalogue\n"},
+     {}},
+    {"RefusesAHiddenName", {"mix", "{dir}", "Alpha", "beta", ".New"}, 1, "", {"'.New' is not a skin name"}, {}},
+    // A skin already there under a name no new skin may take mixes as before.
+    {"MixesASkinWhoseNameHoldsAControlCharacter", {"mix", "{dir}", "Tab\tOld", "beta", "New"}, 0, "", {},
+     {{"New1.bmp", "t1"}, {"New2.bmp", "b2"}, {"New3.bmp", "b3"}, {"New.ini", "b.ini"},
+      {"New.msk", "Tt\r\nBb\nb\r\n"}},
+     [](const std::string &dir) {
+         test_support::Write_File(dir + "/Tab\tOld1.bmp", "t1");
+         test_support::Write_File(dir + "/Tab\tOld2.bmp", "t2");
+         test_support::Write_File(dir + "/Tab\tOld.msk", "Tt\r\n");
+     }},
     {"ListingIntoAFullDiskFails", {"list", "{dir}"}, 2, "", {"No space left on device"}, {}, nullptr, true},
     {"RefusesANameHeldByABrokenLink", {"mix", "{dir}", "Alpha", "beta", "Held"}, 1, "",
      {"'{dir}/Held3.bmp' is a broken symbolic link"}, {},

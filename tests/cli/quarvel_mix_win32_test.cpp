@@ -159,6 +159,14 @@ TEST_F(Quarvel_Mix_Exe, RefusesNamesThatAreNoWindowsFileName)
     EXPECT_EQ(beside_skins, (std::set<std::string>{"err", "out", "Skins " + Ete}));
 }
 
+// Windows hides files by an attribute, not by a name's first character.
+TEST_F(Quarvel_Mix_Exe, TakesANameThatBeginsWithAFullStop)
+{
+    const Run_Result run = Run({"mix", Nandu, "Alpha", ".Dot"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(Run({"list"}).out.find(".Dot\n"), std::string::npos);
+}
+
 // A lone surrogate half has no UTF-8 form: the name is refused, not changed.
 TEST_F(Quarvel_Mix_Exe, RefusesAnArgumentThatIsNotUnicode)
 {

@@ -230,6 +230,8 @@ const Save_Case Save_Cases[] = {
      [](const Scratch_Dir &d) { Write_File(d.Path("New.ini"), "old"); }, std::nullopt, {}},
     {"a name with a separator is refused", "a/b", [](const Scratch_Dir &) {},
      Refused::Not_A_Skin_Name, {}},
+    {"a name with a control character is refused", "New\tTab", [](const Scratch_Dir &) {},
+     Refused::Not_A_Skin_Name, {}},
     {"a .msk name taken by a directory is written in part", "New",
      [](const Scratch_Dir &d) { std::filesystem::create_directory(d.Path("New.msk")); },
      std::nullopt,
