@@ -200,9 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // Skins directories that the pickers refuse: the start goes on once, with
-// the window's geometry and place, and the lists from the file list's
-// directory (the working directory at start), while the skins directory keeps the
-// text that was read.
+// the window's geometry and place, and empty lists (never the skins of the
+// working directory), while the skins directory keeps the text that was read.
 struct Refused_Case {
     const char *name;
     const char *repertoire_line; // nullptr: no such key, which empties the skins directory
@@ -227,8 +226,8 @@ TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
         text += QByteArray(GetParam().repertoire_line) + "\n";
     Write_Settings_File(text);
 
-    // In the working directory a relative "Skins" names nothing. The file
-    // list takes the working directory when the window is made.
+    // In the working directory a relative "Skins" names nothing; the
+    // working directory's own skin is never listed in its place.
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Path_Of(here)));
     fixture.Restart();
@@ -238,9 +237,9 @@ TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
     EXPECT_EQ(window->Session().Directory(), std::string(GetParam().expected));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("EN"));
     Expect_Working_Geometry();
-    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Here"}));
-    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), QStringList({"Here"}));
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("Here"));
+    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList());
+    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), QStringList());
+    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
