@@ -109,7 +109,9 @@ std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &
 void Tell_Unwritten(const skins::Unwritten_File &file, std::ostream &err)
 {
     err << Program << Quoted(file.path);
-    if (file.in_place)
+    if (file.in_part)
+        err << " written in part, without the lines of ";
+    else if (file.in_place)
         err << " written, but its directory could not be flushed to disk: ";
     else
         err << " not written: ";

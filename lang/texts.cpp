@@ -134,6 +134,10 @@ const std::vector<Message_Row> &Messages()
         // survive a power cut.
         {Message::Not_Flushed, "written, but its folder could not be flushed to disk: %1",
          "écrit, mais son dossier n'a pas pu être enregistré sur le disque : %1"},
+        // Why, with the source that could not be read and the system's
+        // reason: the new .msk is in place, with the other source's lines.
+        {Message::Written_In_Part_Without, "written in part, without the lines of %1: %2",
+         "écrit en partie, sans les lignes de %1 : %2"},
     };
     return rows;
 }

@@ -48,6 +48,7 @@ enum class Message {
     Broken_Link,            // why: a symbolic link to nothing
     Not_A_Regular_File,     // why: a FIFO, a socket or a device
     Not_Flushed,            // why: a new file in place whose folder could not be flushed to disk; %1 the system's reason
+    Written_In_Part_Without, // why: a new .msk in place without the lines of %1, a source it could not read; %2 the system's reason
 };
 
 struct Message_Row {

@@ -102,6 +102,12 @@ message_boxes::Box Unwritten(const session::Save_Result &result, lang::Language 
 {
     QStringList lines{Text_Of(lang::Message::Written_In_Part, language)};
     for (const session::Unwritten_File &file : result.unwritten) {
+        if (file.in_part) {
+            const QString why = Text_Of(lang::Message::Written_In_Part_Without, language)
+                                    .arg(File_Name_Of(file.failed_path), Error_Text(file.error, language));
+            lines.append(Text_Of(lang::Message::Unwritten_File, language).arg(File_Name_Of(file.path), why));
+            continue;
+        }
         const QString why = file.in_place
                                 ? Text_Of(lang::Message::Not_Flushed, language).arg(Error_Text(file.error, language))
                                 : Error_Text(file.error, language);

@@ -27,7 +27,8 @@ std::optional<message_boxes::Box> Refusal(const session::Save_Refusal &refusal, 
 
 // One line for each file of the new skin not written, with the file that
 // failed when it was another one (a missing source) and the system's reason;
-// a file in place whose folder could not be flushed is said so.
+// a file in place whose folder could not be flushed is said so, and so is a
+// .msk written in part, without the lines of a source it could not read.
 message_boxes::Box Unwritten(const session::Save_Result &result, lang::Language language);
 
 } // namespace save_messages

@@ -49,6 +49,19 @@ const std::vector<Case> Cases = {
          test_support::Write_File(dir + "/Tab\tOld2.bmp", "t2");
          test_support::Write_File(dir + "/Tab\tOld.msk", "Tt\r\n");
      }},
+    // A link planted at the new .msk, when the top skin has none: never
+    // followed, replaced by the bottom's lines, and the .msk said to be
+    // written in part, not "not written".
+    {"NeverReadsALinkPlantedAtTheNewMsk", {"mix", "{dir}", "Alpha", "beta", "Leak"}, 3, "",
+     {"quarvel-mix: '{dir}/Leak.msk' written in part, without the lines of '{dir}/Alpha.msk': No such file or "
+      "directory\n"},
+     {{"Leak1.bmp", "A1"}, {"Leak2.bmp", "b2"}, {"Leak3.bmp", "b3"}, {"Leak.ini", "b.ini"},
+      {"Leak.msk", "Bb\nb\r\n"}},
+     [](const std::string &dir) {
+         std::filesystem::remove(dir + "/Alpha.msk");
+         test_support::Write_File(dir + "/../secret.txt", "SECRET\n");
+         std::filesystem::create_symlink(dir + "/../secret.txt", dir + "/Leak.msk");
+     }},
     {"ListingIntoAFullDiskFails", {"list", "{dir}"}, 2, "", {"No space left on device"}, {}, nullptr, true},
     {"RefusesANameHeldByABrokenLink", {"mix", "{dir}", "Alpha", "beta", "Held"}, 1, "",
      {"'{dir}/Held3.bmp' is a broken symbolic link"}, {},

@@ -63,7 +63,8 @@ const std::vector<Case> Cases = {
 
     {"NamesEveryFileNotWritten", {"mix", "{dir}", "Gamma", "beta", "New"}, 3, "",
      {"'{dir}{sep}New1.bmp' not written: '{dir}{sep}Gamma1.bmp': No such file or directory",
-      "'{dir}{sep}New.msk' not written: '{dir}{sep}Gamma.msk': No such file or directory"},
+      "'{dir}{sep}New.msk' written in part, without the lines of '{dir}{sep}Gamma.msk': No such file or "
+      "directory"},
      {{"New2.bmp", "b2"}, {"New3.bmp", "b3"}, {"New.ini", "b.ini"}, {"New.msk", "Bb\nb\r\n"}}},
     {"NamesANewFileThatCannotBeWritten", {"mix", "{dir}", "Alpha", "beta", "New"}, 3, "",
      {"'{dir}{sep}New.ini' not written", "Is a directory"},

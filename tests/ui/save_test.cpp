@@ -428,6 +428,41 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Le nouveau skin n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crit en entier :",
                                    "Est un dossier"}));
 
+struct In_Part_Case {
+    lang::Language language;
+    const char *said;
+};
+
+class MskInPartTest : public SaveTest, public ::testing::WithParamInterface<In_Part_Case>
+{
+};
+
+// A top skin without a .msk: the new .msk holds the bottom's lines alone,
+// and the report says it was written in part, and without what.
+TEST_P(MskInPartTest, SaysTheMskWasWrittenInPartWithoutTheTopLines)
+{
+    if (window.Session().Language() != GetParam().language)
+        window.Switch_Language();
+    fs::remove(Skins_Path("Alpha.msk"));
+    Click_Item(Controls_Of(window).Bottom_List, 1); // bottom: Beta; top stays Alpha
+    Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+
+    ASSERT_EQ(fixture.messages.size(), 2u);
+    EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Written_In_Part) + "\nGamma.msk : "
+                                              + QString::fromUtf8(GetParam().said));
+    EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "B2 beta\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MskInPartTest,
+    ::testing::Values(In_Part_Case{lang::Language::English,
+                                   "written in part, without the lines of Alpha.msk: No such file or directory"},
+                      In_Part_Case{lang::Language::French,
+                                   "\xC3\xA9" "crit en partie, sans les lignes de Alpha.msk : Aucun fichier ou "
+                                   "dossier de ce type"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Causes, BlockedNameTest,
     ::testing::Values(
