@@ -5,7 +5,9 @@
 // Which texts can name a new skin. A skin name becomes five file names in the
 // skins directory (<name>1.bmp, <name>2.bmp, <name>3.bmp, <name>.ini,
 // <name>.msk), so a name is refused when any of them would not be a plain
-// file name in that directory on the system the program runs on.
+// file name in that directory on the system the program runs on, or one
+// that the catalogue would never list there. Skins already there under such
+// names are listed and mixed all the same: the rule is for new names.
 namespace skins {
 
 // Why a text names no new skin.
@@ -28,19 +30,19 @@ bool Is_Skin_Name(const std::string &name);
 
 // POSIX: a name that holds a "/" is refused, then one with a control
 // character (the NUL byte among them), then one that begins with ".". The
-// empty name is a skin name (its files are the bare suffixes, which no dot
-// hides).
+// empty name is a skin name: its files are the bare suffixes, and its
+// 2.bmp, which the catalogue lists, is not hidden.
 Name_Fault Posix_Name_Fault(const std::string &name);
 
-// Windows: refused characters, in this order, when the name
-// - is not valid UTF-8 (names reach the system as UTF-16), or holds one of
-//   < > : " / \ | ? * (separators, drive and stream marks, wildcards);
-// - holds a control character;
-// - would make any of the five file names a device name that Windows reserves
-//   in every directory: CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9 and COM or
-//   LPT with a superscript 1, 2 or 3, in any letter case, alone or before an
-//   extension, spaces before the extension ignored ("COM" gives COM1.bmp,
-//   "nul.x" gives nul.x.ini, "Con " gives "Con .ini").
+// Windows, looked at in this order: a refused character when the name is not
+// valid UTF-8 (names reach the system as UTF-16) or holds one of
+// < > : " / \ | ? * (separators, drive and stream marks, wildcards); then a
+// control character; then a refused character again when the name would
+// make any of the five file names a device name that Windows reserves in
+// every directory: CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9 and COM or LPT
+// with a superscript 1, 2 or 3, in any letter case, alone or before an
+// extension, spaces before the extension ignored ("COM" gives COM1.bmp,
+// "nul.x" gives nul.x.ini, "Con " gives "Con .ini").
 // A name may begin with a dot (Windows hides files by an attribute, not by
 // name), and may end in a dot or a space, which Windows strips from the end
 // of a file name: its files end in their suffixes, never in those. The empty

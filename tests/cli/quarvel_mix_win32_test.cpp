@@ -159,14 +159,6 @@ TEST_F(Quarvel_Mix_Exe, RefusesNamesThatAreNoWindowsFileName)
     EXPECT_EQ(beside_skins, (std::set<std::string>{"err", "out", "Skins " + Ete}));
 }
 
-// Windows hides files by an attribute, not by a name's first character.
-TEST_F(Quarvel_Mix_Exe, TakesANameThatBeginsWithAFullStop)
-{
-    const Run_Result run = Run({"mix", Nandu, "Alpha", ".Dot"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(Run({"list"}).out.find(".Dot\n"), std::string::npos);
-}
-
 // A lone surrogate half has no UTF-8 form: the name is refused, not changed.
 TEST_F(Quarvel_Mix_Exe, RefusesAnArgumentThatIsNotUnicode)
 {
@@ -179,6 +171,19 @@ TEST_F(Quarvel_Mix_Exe, RefusesAnArgumentThatIsNotUnicode)
 bool Running_Under_Wine()
 {
     return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Windows hides files by an attribute, not by a name's first character.
+// Wine marks the files of a Linux folder whose names begin with "." hidden
+// (its ShowDotFiles setting): there the new skin is written but not listed.
+TEST_F(Quarvel_Mix_Exe, TakesANameThatBeginsWithAFullStop)
+{
+    const Run_Result run = Run({"mix", Nandu, "Alpha", ".Dot"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(skins_ / ".Dot2.bmp"));
+    if (!Running_Under_Wine()) {
+        EXPECT_NE(Run({"list"}).out.find(".Dot\n"), std::string::npos);
+    }
 }
 
 // Wine's ReplaceFileW makes an empty "rf*.tmp" beside the file it replaces

@@ -137,7 +137,7 @@ TEST_F(PanelsTest, OkAdoptsTheOpenDirectoryAndRelistsIt)
 TEST_F(PanelsTest, OkOnADirectoryThatCannotBeListedEmptiesBothLists)
 {
     const Scratch_Dir other;
-    const std::string gone = other.Path("Gone");
+    const std::string gone = other.Path() + "/Gone";
     std::filesystem::create_directory(gone);
     Write_Skin(gone, {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
     Click("Directory_Button");
