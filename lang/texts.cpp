@@ -110,9 +110,14 @@ const std::vector<Message_Row> &Messages()
         // A skin name is one file name: the save refuses a name with a
         // separator. %1 is the characters the system's rule refuses ("/" in
         // double quotes on Linux), which depend on the system, not on the
-        // language.
+        // language; or the code of a control character the name holds
+        // ("U+0009"), which no listing shows plainly.
         {Message::Not_A_Skin_Name, "Sorry ! But a skin name cannot contain %1 !",
          "Désolé ! Mais un nom de skin ne peut pas contenir %1 !"},
+        // A name whose files Linux hides, so that its skin would never be
+        // listed: %1 is "." in double quotes.
+        {Message::Hidden_Name, "Sorry ! But a skin name cannot begin with %1 !",
+         "Désolé ! Mais un nom de skin ne peut pas commencer par %1 !"},
         // Heads the list of the new skin's files that a save could not write.
         {Message::Written_In_Part, "The new skin could not be written whole:",
          "Le nouveau skin n'a pas pu être écrit en entier :"},
@@ -129,6 +134,10 @@ const std::vector<Message_Row> &Messages()
         // survive a power cut.
         {Message::Not_Flushed, "written, but its folder could not be flushed to disk: %1",
          "écrit, mais son dossier n'a pas pu être enregistré sur le disque : %1"},
+        // Why, with the source that could not be read and the system's
+        // reason: the new .msk is in place, with the other source's lines.
+        {Message::Written_In_Part_Without, "written in part, without the lines of %1: %2",
+         "écrit en partie, sans les lignes de %1 : %2"},
     };
     return rows;
 }

@@ -39,7 +39,8 @@ enum class Message {
     Language_Code,
     Save_Question,          // the save question: %1 the name
     Name_Taken,             // refusal: the name is taken
-    Not_A_Skin_Name,        // refusal: not a skin name; %1 the characters the system's rule refuses
+    Not_A_Skin_Name,        // refusal: not a skin name; %1 the characters the system's rule refuses, or a control character
+    Hidden_Name,            // refusal: a name the system hides; %1 what begins it
     Written_In_Part,        // heads the files of the new skin a save could not write
     Unwritten_File,         // %1 a file not written, %2 why
     Unwritten_File_Through, // %1 a file not written, %2 the file that failed, %3 why
@@ -47,6 +48,7 @@ enum class Message {
     Broken_Link,            // why: a symbolic link to nothing
     Not_A_Regular_File,     // why: a FIFO, a socket or a device
     Not_Flushed,            // why: a new file in place whose folder could not be flushed to disk; %1 the system's reason
+    Written_In_Part_Without, // why: a new .msk in place without the lines of %1, a source it could not read; %2 the system's reason
 };
 
 struct Message_Row {

@@ -66,17 +66,26 @@ message_boxes::Box Question(const QString &name, lang::Language language)
     return message_boxes::Question(Confirmation_Title, Text_Of(lang::Message::Save_Question, language).arg(name));
 }
 
-message_boxes::Box Not_A_Skin_Name(const QString &refused_characters, lang::Language language)
+message_boxes::Box Not_A_Skin_Name(const QString &refused, lang::Language language)
 {
-    return message_boxes::Warning(Text_Of(lang::Message::Not_A_Skin_Name, language).arg(refused_characters));
+    return message_boxes::Warning(Text_Of(lang::Message::Not_A_Skin_Name, language).arg(refused));
+}
+
+message_boxes::Box Hidden_Name(const QString &start, lang::Language language)
+{
+    return message_boxes::Warning(Text_Of(lang::Message::Hidden_Name, language).arg(start));
 }
 
 std::optional<message_boxes::Box> Refusal(const session::Save_Refusal &refusal, lang::Language language)
 {
     using Reason = session::Save_Refusal::Reason;
     switch (refusal.reason) {
-    case Reason::Not_A_Skin_Name:
-        return Not_A_Skin_Name(Language_Text(session::Refused_Name_Characters()), language);
+    case Reason::Not_A_Skin_Name: {
+        const QString refused = Language_Text(session::Refused_In_Name(refusal.path));
+        if (refusal.name_fault == session::Name_Fault::Hidden)
+            return Hidden_Name(refused, language);
+        return Not_A_Skin_Name(refused, language);
+    }
     case Reason::Name_In_Use:
         return message_boxes::Warning(Text_Of(lang::Message::Name_Taken, language));
     case Reason::Name_Blocked:
@@ -93,6 +102,12 @@ message_boxes::Box Unwritten(const session::Save_Result &result, lang::Language 
 {
     QStringList lines{Text_Of(lang::Message::Written_In_Part, language)};
     for (const session::Unwritten_File &file : result.unwritten) {
+        if (file.in_part) {
+            const QString why = Text_Of(lang::Message::Written_In_Part_Without, language)
+                                    .arg(File_Name_Of(file.failed_path), Error_Text(file.error, language));
+            lines.append(Text_Of(lang::Message::Unwritten_File, language).arg(File_Name_Of(file.path), why));
+            continue;
+        }
         const QString why = file.in_place
                                 ? Text_Of(lang::Message::Not_Flushed, language).arg(Error_Text(file.error, language))
                                 : Error_Text(file.error, language);
