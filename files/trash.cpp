@@ -4,11 +4,32 @@
 
 #include "files/regular_file.h"
 #include "files/system_calls.h"
+#include "files/trash_put_back.h"
 
 namespace files {
 
+void Put_Back(Trash_Outcome &outcome)
+{
+    while (!outcome.trashed.empty()) {
+        const Trashed_File &file = outcome.trashed.back();
+        if (!file.trashed_path.empty() &&
+            sys::Rename_No_Replace(file.trashed_path.c_str(), file.original_path.c_str()) == 0) {
+            if (!file.record_path.empty())
+                sys::Unlink(file.record_path.c_str());
+        } else {
+            outcome.not_put_back.push_back(file);
+        }
+        outcome.trashed.pop_back();
+    }
+}
+
 Group_Outcome Restore_From_Trash(const std::vector<Trashed_File> &trashed)
 {
+    // A file the trash took without saying where cannot come back.
+    for (const Trashed_File &file : trashed) {
+        if (file.trashed_path.empty())
+            return {ENOTSUP, file.original_path, {}};
+    }
     std::vector<Rename> renames;
     for (const Trashed_File &file : trashed)
         renames.push_back({file.trashed_path, file.original_path});

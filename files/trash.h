@@ -16,8 +16,8 @@ namespace files {
 
 struct Trashed_File {
     std::string original_path; // where the file was (bytes)
-    std::string trashed_path;  // where it is now, in the trash
-    std::string record_path;   // the freedesktop .trashinfo record; empty on Windows
+    std::string trashed_path;  // where it is now, in the trash; "" where the system did not say
+    std::string record_path;   // the trash's record of it: the .trashinfo file, or the Recycle Bin's $I file
 };
 
 struct Trash_Outcome {
@@ -34,7 +34,9 @@ struct Trash_Outcome {
 
 // Moves the files (of one folder) to the system's trash as one unit: on a
 // failure those already trashed are put back, and `trashed` is empty. A
-// symbolic link is moved as the link itself, never what it names.
+// symbolic link is moved as the link itself, never what it names. On
+// Windows a drive without a bin gives no_trash (the shell is never let
+// delete for good instead).
 Trash_Outcome Move_To_Trash(const std::vector<std::string> &paths);
 
 // Puts trashed files back under their own names, with claims that never

@@ -13,6 +13,7 @@
 #include "files/path_parts.h"
 #include "files/regular_file.h"
 #include "files/system_calls_posix.h"
+#include "files/trash_put_back.h"
 #include "files/unique_fd.h"
 
 // The freedesktop.org Trash specification, version 1.0.
@@ -261,19 +262,6 @@ Trash_Search Trash_One(const std::string &path, Trashed_File &moved)
     search.moved_in = true;
     search.error = Sync_Directory_Of(moved.trashed_path);
     return search;
-}
-
-// Takes back what a failed unit had trashed, the last one first.
-void Put_Back(Trash_Outcome &outcome)
-{
-    while (!outcome.trashed.empty()) {
-        const Trashed_File &file = outcome.trashed.back();
-        if (sys::Rename_No_Replace(file.trashed_path.c_str(), file.original_path.c_str()) == 0)
-            sys::Unlink(file.record_path.c_str());
-        else
-            outcome.not_put_back.push_back(file);
-        outcome.trashed.pop_back();
-    }
 }
 
 } // namespace
