@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "skins/save_check.h"
+
+// What the commands of quarvel-mix say alike.
+namespace cli {
+
+// Every message line begins with it.
+inline constexpr const char *Program = "quarvel-mix: ";
+
+// A name or a path as the messages show it: its raw bytes in single quotes.
+std::string Quoted(const std::string &text);
+
+// The catalogue of `directory`, or nullopt with the reason told on `err`.
+std::optional<std::vector<std::string>> Catalogue(const std::string &directory, std::ostream &err);
+
+// Why the skin name `new_name` is refused in `directory`.
+std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &directory,
+                         const std::string &new_name);
+
+} // namespace cli
