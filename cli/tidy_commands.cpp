@@ -17,7 +17,7 @@ int Check_Skin(const std::string &directory, const std::string &name, std::ostre
 {
     if (!Catalogue(directory, err))
         return Exit_Usage;
-    if (skins::Existing_Members(directory, name).empty()) {
+    if (skins::Existing_Members(directory, name).None()) {
         err << Program << "no skin " << Quoted(name) << " in " << Quoted(directory) << '\n';
         return Exit_Refused;
     }

@@ -74,7 +74,7 @@ Tidy_Result Mixing_Session::Trash_Skin(const std::string &name)
     if (depth_ > 0)
         return Result_Of(Outcome::Busy);
     const Operation operation(*this);
-    if (skins::Existing_Members(directory_, name).empty())
+    if (skins::Existing_Members(directory_, name).None())
         return Result_Of(Outcome::Skin_Gone);
     files::Trash_Outcome trashed = skins::Trash_Skin(directory_, name);
     if (!trashed.Done())
@@ -91,7 +91,7 @@ Tidy_Result Mixing_Session::Delete_Skin_For_Good(const std::string &name)
     if (depth_ > 0)
         return Result_Of(Outcome::Busy);
     const Operation operation(*this);
-    if (skins::Existing_Members(directory_, name).empty())
+    if (skins::Existing_Members(directory_, name).None())
         return Result_Of(Outcome::Skin_Gone);
     const files::Group_Outcome deleted = skins::Delete_Skin_For_Good(directory_, name);
     // Even a removal that failed half-way has taken files: the listing
@@ -109,7 +109,7 @@ Tidy_Result Mixing_Session::Rename_Skin(const std::string &name, const std::stri
         return Result_Of(Outcome::Busy);
     const Operation operation(*this);
     const std::string new_name = Typed_Skin_Name(typed_new_name);
-    if (skins::Existing_Members(directory_, name).empty())
+    if (skins::Existing_Members(directory_, name).None())
         return Result_Of(Outcome::Skin_Gone);
     skins::Rename_Result renamed = skins::Rename_Skin(directory_, name, new_name);
     if (renamed.refusal) {
@@ -150,7 +150,7 @@ Tidy_Result Mixing_Session::Undo_Trash()
 Tidy_Result Mixing_Session::Undo_Rename()
 {
     const Undoable_Tidy action = undo_->action;
-    if (skins::Existing_Members(directory_, action.new_name).empty())
+    if (skins::Existing_Members(directory_, action.new_name).None())
         return Result_Of(Outcome::Skin_Gone);
     const skins::Rename_Result renamed = skins::Rename_Skin(directory_, action.new_name, action.name);
     if (renamed.refusal) {

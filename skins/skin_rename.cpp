@@ -52,7 +52,12 @@ bool Equal_Ignoring_Case(const std::string &a, const std::string &b)
 Rename_Result Rename_Skin(const std::string &directory, const std::string &old_name, const std::string &new_name)
 {
     Rename_Result result;
-    const std::vector<Skin_Member> members = Existing_Members(directory, old_name);
+    const Skin_Members found = Existing_Members(directory, old_name);
+    if (found.error != 0) {
+        result.renamed = {found.error, found.failed_path, {}};
+        return result;
+    }
+    const std::vector<Skin_Member> &members = found.found;
     if (members.empty()) {
         result.renamed = {ENOENT, Skin_Path(directory, old_name, Suffix_Bottom), {}};
         return result;
