@@ -201,6 +201,10 @@ public:
     // new trash or rename replaces it, and an import ends it.
     const Undoable_Tidy *Undoable() const;
     void Forget_Undo();
+    // The file names of its five that the skin `name` lacks in the
+    // directory, as the program spells them ("Ocean3.bmp", "Ocean.msk"): for
+    // a row's tooltip, which says "Missing: " and lists them.
+    std::vector<std::string> Missing_Files(const std::string &name) const;
 
 private:
     struct Picker {

@@ -69,6 +69,11 @@ void Mixing_Session::Forget_Undo()
     undo_.reset();
 }
 
+std::vector<std::string> Mixing_Session::Missing_Files(const std::string &name) const
+{
+    return skins::Missing_Members(directory_, name);
+}
+
 Tidy_Result Mixing_Session::Trash_Skin(const std::string &name)
 {
     if (depth_ > 0)

@@ -82,10 +82,17 @@ TEST_F(Tidy, TrashKeepsThePlaceAndItsUndoBringsTheSkinBackSelected)
 TEST_F(Tidy, ATrashThatFailsAtItsThirdFilePutsTheTwoBeforeBack)
 {
     List(Three);
-    recorder.events.clear();
 #ifdef _WIN32
-    test_support::Fail_Call(test_support::Call::Trash, 3, EACCES);
+    // The calls a skin's trash makes: one a file, and, where the shell's
+    // newer call is missing (Wine), one more that finds it so.
+    test_support::Reset_Calls();
+    ASSERT_TRUE(mixing.Trash_Skin("S2").Done());
+    const int calls = test_support::Calls_Made(test_support::Call::Trash);
+    test_support::Reset_Calls();
+    recorder.events.clear();
+    test_support::Fail_Call(test_support::Call::Trash, calls - 5 + 3, EACCES);
 #else
+    recorder.events.clear();
     test_support::Fail_Call(test_support::Call::Rename_No_Replace, 3, EACCES);
 #endif
     const Tidy_Result result = mixing.Trash_Skin("S1");
@@ -194,6 +201,15 @@ TEST_F(Tidy, OneLevelOfUndoThatTheNextActionReplacesAndAnImportEnds)
     EXPECT_EQ(mixing.Undo_Tidy().outcome, Outcome::Nothing_To_Undo);
     Expect_Whole("A");
     Expect_Whole("B");
+}
+
+TEST_F(Tidy, NamesTheFilesASkinLacks)
+{
+    List(Three);
+    fs::remove(Path("S1", skins::Suffix_Third));
+    fs::remove(Path("S1", skins::Suffix_Msk));
+    EXPECT_EQ(mixing.Missing_Files("S1"), (std::vector<std::string> {"S13.bmp", "S1.msk"}));
+    EXPECT_TRUE(mixing.Missing_Files("S0").empty());
 }
 
 // A listener that tries a tidy action while a save writes its files.
