@@ -28,18 +28,6 @@ int List(const std::string &directory, bool zero_terminated, std::ostream &out, 
     return Exit_Done;
 }
 
-void Tell_Unwritten(const skins::Unwritten_File &file, std::ostream &err)
-{
-    err << Program << Quoted(file.path);
-    if (file.in_place)
-        err << " written, but its directory could not be flushed to disk: ";
-    else
-        err << " not written: ";
-    if (file.failed_path != file.path)
-        err << Quoted(file.failed_path) << ": ";
-    err << files::Error_Text(file.error) << '\n';
-}
-
 int Mix(const std::vector<std::string> &operands, std::ostream &err)
 {
     const std::string &directory = operands[0], &top = operands[1], &bottom = operands[2],
