@@ -48,6 +48,15 @@ Tidy_Result Failure_Of(const files::Trash_Outcome &failed)
     return result;
 }
 
+// A rename's refusal as the session tells a save's.
+Tidy_Result Refused(Outcome outcome, const skins::Save_Refusal &refusal)
+{
+    Tidy_Result result = Result_Of(outcome);
+    result.refusal = refusal;
+    result.failed_path = refusal.path;
+    return result;
+}
+
 // An undo's failure: a name taken meanwhile is told as such.
 Tidy_Result Undo_Failure_Of(const files::Group_Outcome &failed)
 {
@@ -116,12 +125,9 @@ Tidy_Result Mixing_Session::Rename_Skin(const std::string &name, const std::stri
     const std::string new_name = Typed_Skin_Name(typed_new_name);
     if (skins::Existing_Members(directory_, name).None())
         return Result_Of(Outcome::Skin_Gone);
-    skins::Rename_Result renamed = skins::Rename_Skin(directory_, name, new_name);
-    if (renamed.refusal) {
-        Tidy_Result result = Result_Of(Outcome::Name_Refused);
-        result.refusal = std::move(renamed.refusal);
-        return result;
-    }
+    const skins::Rename_Result renamed = skins::Rename_Skin(directory_, name, new_name);
+    if (renamed.refusal)
+        return Refused(Outcome::Name_Refused, *renamed.refusal);
     if (!renamed.Done())
         return Failure_Of(renamed.renamed);
     if (new_name == name)
@@ -158,12 +164,8 @@ Tidy_Result Mixing_Session::Undo_Rename()
     if (skins::Existing_Members(directory_, action.new_name).None())
         return Result_Of(Outcome::Skin_Gone);
     const skins::Rename_Result renamed = skins::Rename_Skin(directory_, action.new_name, action.name);
-    if (renamed.refusal) {
-        Tidy_Result result = Result_Of(Outcome::Name_Taken);
-        result.failed_path = renamed.refusal->path;
-        result.refusal = renamed.refusal;
-        return result;
-    }
+    if (renamed.refusal)
+        return Refused(Outcome::Name_Taken, *renamed.refusal);
     if (!renamed.Done())
         return Undo_Failure_Of(renamed.renamed);
     undo_.reset();
