@@ -30,6 +30,8 @@ struct Command_Word {
 constexpr Command_Word Command_Words[] = {
     {"list", Action::List, 1, "list [-z] DIR"},
     {"mix", Action::Mix, 4, "mix DIR TOP BOTTOM NEW"},
+    {"trash", Action::Trash, 2, "trash DIR NAME"},
+    {"rename", Action::Rename, 3, "rename DIR OLD NEW"},
 };
 
 } // namespace
@@ -75,7 +77,9 @@ const char *Help_Text()
 {
     return R"(Usage: quarvel-mix list [-z] DIR
        quarvel-mix mix DIR TOP BOTTOM NEW
-Lists and mixes the skins of the Korvex calculator emulator in a skins
+       quarvel-mix trash DIR NAME
+       quarvel-mix rename DIR OLD NEW
+Lists, mixes and tidies the skins of the Korvex calculator emulator in a skins
 directory. A skin NAME is the five files NAME1.bmp, NAME2.bmp, NAME3.bmp,
 NAME.ini and NAME.msk; a skin is listed when its NAME2.bmp exists.
 
@@ -88,6 +92,13 @@ Commands:
                 .ini and the B lines of its .msk from the skin BOTTOM.
                 TOP and BOTTOM are names that 'list' prints; NEW is taken
                 exactly as given and must not be in use yet
+  trash DIR NAME
+                move every file of the skin NAME in DIR to the trash, all
+                or none (on Linux the freedesktop trash of DIR's file system)
+  rename DIR OLD NEW
+                rename every file of the skin OLD in DIR to NEW, keeping each
+                suffix as it is spelled, all or none; NEW is checked as mix
+                checks it, and no file is ever replaced
 
 Options:
   -z, --zero    with list: end each name with a NUL byte, not a newline
@@ -97,13 +108,16 @@ Options:
 
 Exit status:
   0  done
-  1  mix refused, nothing written: NEW is not a skin name (it holds a '/'
-     or a control character, or on Linux begins with '.') or is in use
-     (its NEW1.bmp, NEW2.bmp or NEW3.bmp exists), or TOP or BOTTOM is not
-     a skin of DIR
+  1  refused, nothing changed: for mix and rename, NEW is not a skin name
+     (it holds a '/' or a control character, or on Linux begins with '.')
+     or is in use (its NEW1.bmp, NEW2.bmp or NEW3.bmp exists); for mix, TOP
+     or BOTTOM is not a skin of DIR; for trash and rename, NAME or OLD has no
+     file in DIR, DIR's file system has no trash, or a file could not be
+     moved and all were put back
   2  wrong usage, DIR cannot be listed, or the output cannot be written
-  3  mix done in part: each file of NEW that could not be written is named
-     on standard error with the reason; what was written stays
+  3  done in part: for mix, each file of NEW that could not be written is
+     named on standard error with the reason, and what was written stays;
+     for trash and rename, each file that could not be put back is named
 )";
 }
 

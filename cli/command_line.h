@@ -8,7 +8,7 @@
 // everything after "--" is an operand, so skin names may begin with '-'.
 namespace cli {
 
-enum class Action { Help, Version, List, Mix, Usage_Error };
+enum class Action { Help, Version, List, Mix, Trash, Rename, Usage_Error };
 
 struct Command {
     Action action = Action::Usage_Error;

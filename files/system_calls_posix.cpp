@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -215,6 +217,22 @@ int Read_Link(const char *path, std::string &target)
         }
         buffer.resize(buffer.size() * 2);
     }
+}
+
+int Real_Path(const char *path, std::string &resolved)
+{
+    if (QUARVEL_FAILS_NOW(Stat))
+        return -1;
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path, nullptr), &std::free);
+    if (!real)
+        return -1;
+    resolved = real.get();
+    return 0;
+}
+
+uid_t User_Id()
+{
+    return ::getuid();
 }
 
 } // namespace sys

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <dirent.h>
 #include <string>
 #include <sys/types.h>
@@ -29,5 +31,9 @@ int Close_Directory(DIR *directory);
 int Access(const char *path, int mode);
 // readlink, into `target` whatever its length.
 int Read_Link(const char *path, std::string &target);
+// realpath: the absolute path with no link, "." or ".." in it.
+int Real_Path(const char *path, std::string &resolved);
+// getuid, which cannot fail.
+uid_t User_Id();
 
 } // namespace files::sys
