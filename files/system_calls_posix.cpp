@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,6 +194,21 @@ int Close_Directory(DIR *directory)
 int Access(const char *path, int mode)
 {
     return QUARVEL_FAILS_NOW(Stat) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
+int Watch_Instance()
+{
+    return QUARVEL_FAILS_NOW(Watch) ? -1 : ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+}
+
+int Add_Watch(int instance, const char *path, std::uint32_t events)
+{
+    return QUARVEL_FAILS_NOW(Watch) ? -1 : ::inotify_add_watch(instance, path, events);
+}
+
+int Remove_Watch(int instance, int watch)
+{
+    return ::inotify_rm_watch(instance, watch);
 }
 
 } // namespace sys

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <dirent.h>
 #include <sys/types.h>
 
@@ -26,5 +28,10 @@ struct dirent *Read_Directory(DIR *directory);
 int Close_Directory(DIR *directory);
 // faccessat with the effective ids, as the system would check a creation.
 int Access(const char *path, int mode);
+// inotify_init1, the instance non-blocking and closed on exec.
+int Watch_Instance();
+// inotify_add_watch and inotify_rm_watch.
+int Add_Watch(int instance, const char *path, std::uint32_t events);
+int Remove_Watch(int instance, int watch);
 
 } // namespace files::sys

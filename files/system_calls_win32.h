@@ -41,5 +41,12 @@ int Find_Close(HANDLE search);
 int Replace_File(const char *replaced, const char *replacement);
 // MoveFileExW, replacing what is there, written through to the disk.
 int Move_File(const char *from, const char *to);
+// A directory opened to watch its entries, for overlapped reads, sharing
+// everything, so that it can still be renamed or removed meanwhile:
+// INVALID_HANDLE_VALUE on a failure.
+HANDLE Open_Directory_To_Watch(const char *path);
+// ReadDirectoryChangesW of the directory's own entries, overlapped: the
+// read ends when changes came, and signals `overlapped.hEvent`.
+int Read_Directory_Changes(HANDLE directory, void *buffer, DWORD size, DWORD filter, OVERLAPPED &overlapped);
 
 } // namespace files::sys
