@@ -88,7 +88,11 @@ const Watch_Case Watch_Cases[] = {
      [](auto &r) { fs::rename(In_Skins(r, "A2.bmp"), r.Path("A2.bmp")); }, true},
     {"AFileRewritten", [](auto &r) { Skins(r); Write_File(In_Skins(r, "A2.bmp"), "a"); },
      [](auto &r) { Write_File(In_Skins(r, "A2.bmp"), "another picture"); }, true},
-    {"TheDirectoryRemoved", Skins, [](auto &r) { fs::remove_all(r.Path("Skins")); }, true},
+    // Holding a skin: under Wine (and on a Windows without POSIX deletes) an
+    // empty directory that a watch holds open is removed only once the
+    // watch lets it go (directory_watch_posix_test.cpp has that case).
+    {"TheDirectoryRemoved", [](auto &r) { Skins(r); Write_File(In_Skins(r, "A2.bmp"), "a"); },
+     [](auto &r) { fs::remove_all(r.Path("Skins")); }, true},
     {"TheDirectoryRenamedAway", Skins, [](auto &r) { fs::rename(r.Path("Skins"), r.Path("Away")); }, true},
     {"TheDirectoryMade", [](auto &) {}, Skins, true},
     {"TheDirectoryBack", [](auto &r) { fs::create_directory(r.Path("Away")); },
@@ -118,6 +122,7 @@ TEST(Directory_Watch, FollowingAgainWatchesTheDirectoryThatIsThereNow)
     const Scratch_Dir root;
     Skins(root);
     files::Directory_Watch watch;
+    Write_File(In_Skins(root, "A2.bmp"), "a");
     ASSERT_EQ(watch.Follow(root.Path("Skins")), 0);
 
     fs::remove_all(root.Path("Skins"));
