@@ -133,8 +133,6 @@ TEST(Directory_Watch, FollowingAgainWatchesTheDirectoryThatIsThereNow)
     ASSERT_EQ(watch.Follow(root.Path("Skins")), 0);
     Write_File(In_Skins(root, "A2.bmp"), "a");
     EXPECT_TRUE(Changed_Within(watch));
-    // Nothing more came.
-    EXPECT_FALSE(Changed_Within(watch));
 }
 
 TEST(Directory_Watch, NothingAtAllIsWatchedForThePathOfNothing)

@@ -34,6 +34,17 @@ using test_support::Call;
 constexpr int Stream_Changes = 600;
 constexpr int Stream_Interval_Ms = 100;
 
+// The call that, failing, leaves the skins directory unwatched: asking for
+// an inotify instance on Linux; on Windows the opening of the directory
+// itself, after the directory above and its read.
+#ifdef _WIN32
+constexpr int Unwatching_Call = 3;
+constexpr int Unwatching_Error = EIO;
+#else
+constexpr int Unwatching_Call = 1;
+constexpr int Unwatching_Error = EMFILE;
+#endif
+
 TEST_F(FolderWatch, AStreamOfChangesIsListedAboutOnceASecondAndWhollyAtItsEnd)
 {
     Load({"S0"});
@@ -105,14 +116,14 @@ TEST_F(FolderWatch, ChangesBesideTheDirectoryListNothingAgain)
 }
 
 // No watch to be had (no inotify instance left, say): nothing is polled,
-// and the lists follow when the window is activated.
+// and the lists follow when the window is activated. Were the directory
+// watched after all, the new skin would show before the activation.
 TEST(FolderWatchUnwatched, TheListsFollowTheWindowsActivationAlone)
 {
     test_support::Skin_Window fixture({}, test_support::Window_Start::Later);
-    test_support::Fail_Call(Call::Watch, 1, EMFILE);
+    test_support::Fail_Call(Call::Watch, Unwatching_Call, Unwatching_Error);
     // Not shown: showing activates the window, which asks for a watch again.
     fixture.Start();
-    ASSERT_EQ(test_support::Calls_Made(Call::Watch), 1) << "the watch was asked for once, and refused";
     const QString skins = QString::fromStdString(fixture.Skins_Directory());
     const Window_Controls &controls = Controls_Of(&fixture.Window());
     ASSERT_EQ(Count(controls.Top_List), 0);
