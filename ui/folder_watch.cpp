@@ -33,11 +33,6 @@ Folder_Watch::Folder_Watch(QWidget *window, std::function<void()> changed) : cha
     window->installEventFilter(this);
 }
 
-Folder_Watch::~Folder_Watch()
-{
-    notifiers_.clear(); // before the handles they wait on
-}
-
 void Folder_Watch::Watch(const std::string &directory)
 {
     if (directory == directory_)

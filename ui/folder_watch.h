@@ -28,7 +28,6 @@ class Folder_Watch : public QObject
 {
 public:
     Folder_Watch(QWidget *window, std::function<void()> changed);
-    ~Folder_Watch() override;
 
     // Follows `directory` from now on; the one already followed changes nothing.
     void Watch(const std::string &directory);
@@ -46,6 +45,7 @@ private:
     std::function<void()> changed_;
     std::string directory_;
     std::unique_ptr<files::Directory_Watch> watch_;
+    // After the watch: they go before the handles they wait on.
     std::vector<std::unique_ptr<QObject>> notifiers_;
     QTimer quiet_;
     QTimer longest_;
