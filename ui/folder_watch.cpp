@@ -84,10 +84,10 @@ void Folder_Watch::Relist()
 }
 
 // One line on the standard error when the directory cannot be watched,
-// and again only when the reason changes.
+// and again only when the reason changes. The empty path names none.
 void Folder_Watch::Tell_Unwatched(int error)
 {
-    if (error != 0 && error != told_error_) {
+    if (error != 0 && error != told_error_ && !directory_.empty()) {
         std::fprintf(stderr, "quarvel: %s is not watched (%s); the lists follow it when the window is activated\n",
                      directory_.c_str(), files::Error_Text(error).c_str());
     }
