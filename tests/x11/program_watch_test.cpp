@@ -1,12 +1,15 @@
-// The real program where the system gives no watch of the skins directory:
-// inotify's limits set to 0 in a user namespace of its own, first for the
-// instances, then for the watches. Idle, it spends next to no processor
-// time, however many skins the directory holds (nothing is polled), it says
-// so in one line on the standard error, and the lists follow the directory
-// when the window is activated, and only then.
+// The real program's watch of its skins directory. A directory whose path
+// is not UTF-8 is watched: a skin removed there shows at once. Where the
+// system gives no watch (inotify's limits set to 0 in a user namespace of
+// its own, first for the instances, then for the watches), the program
+// spends next to no processor time idle however many skins the directory
+// holds (nothing is polled), says so in one line on the standard error, and
+// the lists follow the directory when the window is activated, and only
+// then.
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -70,13 +73,85 @@ long Ticks_Spent(qint64 pid)
     return user + system;
 }
 
-class UnwatchedProgram : public testing::TestWithParam<Limit_Case>
+// The top skin, which the window chooses first; its removal shows as the
+// next skin's picture in the top preview.
+const std::string First_Skin = "Classic";
+
+class ProgramWatch : public testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty())
             << "xdotool is missing (tools/install-deps.sh installs it)";
+    }
+
+    void Prepare(const test_support::Program_Run::Source &source = test_support::Program_Run::Linux_Build())
+    {
+        const std::string problem = run.Prepare(source);
+        ASSERT_TRUE(problem.empty()) << problem;
+    }
+
+    // Starts the program and waits for its window and its start-up.
+    void Start()
+    {
+        ASSERT_TRUE(run.Start());
+        window = test_support::Wait_For_Window(run.Process().processId(), Window_Title);
+        ASSERT_NE(window, 0u) << "the window did not show: " << run.Process().readAllStandardError().toStdString();
+        QTest::qWait(2000); // its start-up done, and what it said read
+    }
+
+    void Remove_Skin(const std::string &directory, const std::string &name)
+    {
+        for (const char *suffix : skins::Skin_Suffixes)
+            std::remove(skins::Skin_Path(directory, name, suffix).c_str());
+    }
+
+    std::string Skins() const { return run.Skins_Directory().toStdString(); }
+
+    // The top preview's pixels on the screen.
+    QImage Top_Preview() const
+    {
+        const QPoint origin = test_support::Window_Origin(window);
+        const QRect box(origin + test_support::Point_In("Preview", "Top_Preview", 0, 0),
+                        origin + test_support::Point_In("Preview", "Top_Preview", 1, 1));
+        return x_display::Grab_Screen(Display()).copy(box);
+    }
+    static std::string Display()
+    {
+        const char *display = std::getenv("DISPLAY");
+        return display ? display : "";
+    }
+
+    test_support::Program_Run run;
+    unsigned long window = 0;
+};
+
+// The settings name the directory by its bytes; the program lists and
+// watches it by them.
+TEST_F(ProgramWatch, ASkinsDirectoryWhosePathIsNotUtf8IsWatched)
+{
+    Prepare();
+    const std::string odd = run.Path(QString()).toStdString() + "/Sk\xff";
+    std::filesystem::copy(Skins(), odd);
+    ASSERT_TRUE(test_support::Write_File(run.Path(QStringLiteral("quarvel.ini")).toStdString(),
+                                         "[Skins]\r\nRepertoire=" + odd + "\r\nLangue=EN\r\n"));
+    Start();
+    const QImage shown = Top_Preview();
+    ASSERT_FALSE(shown.isNull());
+
+    Remove_Skin(odd, First_Skin);
+    EXPECT_TRUE(Wait_Until([&] { return Top_Preview() != shown; }, 10000)) << "the lists did not follow";
+    const std::string said = run.Process().readAllStandardError().toStdString();
+    EXPECT_EQ(said.find("is not watched"), std::string::npos) << said;
+}
+
+class UnwatchedProgram : public ProgramWatch, public testing::WithParamInterface<Limit_Case>
+{
+protected:
+    void SetUp() override
+    {
+        ProgramWatch::SetUp();
         const QString unshare = QStandardPaths::findExecutable("unshare");
         if (unshare.isEmpty())
             GTEST_SKIP() << "no unshare (util-linux) to make a user namespace";
@@ -94,8 +169,7 @@ protected:
         QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
         test_support::Program_Run::Source source = test_support::Program_Run::Linux_Build();
         source.emulator = script;
-        const std::string problem = run.Prepare(source);
-        ASSERT_TRUE(problem.empty()) << problem;
+        Prepare(source);
         for (int i = 0; i < Filler_Skins; ++i) {
             const std::string name = "zz_Filler_" + std::to_string(100000 + i);
             ASSERT_TRUE(test_support::Write_File(skins::Skin_Path(Skins(), name, "2.bmp"), "no picture"));
@@ -106,34 +180,14 @@ protected:
     {
         return QStringLiteral("echo 0 >/proc/sys/user/%1").arg(QString::fromUtf8(GetParam().limit));
     }
-    std::string Skins() const { return run.Skins_Directory().toStdString(); }
-
-    // The top preview's pixels on the screen.
-    QImage Top_Preview(unsigned long window) const
-    {
-        const QPoint origin = test_support::Window_Origin(window);
-        const QRect box(origin + test_support::Point_In("Preview", "Top_Preview", 0, 0),
-                        origin + test_support::Point_In("Preview", "Top_Preview", 1, 1));
-        return x_display::Grab_Screen(Display()).copy(box);
-    }
-    static std::string Display()
-    {
-        const char *display = std::getenv("DISPLAY");
-        return display ? display : "";
-    }
 
     QTemporaryDir scripts;
-    test_support::Program_Run run;
 };
 
 TEST_P(UnwatchedProgram, SpendsNothingIdleAndFollowsTheDirectoryOnActivation)
 {
-    ASSERT_TRUE(run.Start());
+    Start();
     QProcess &process = run.Process();
-    const unsigned long window = test_support::Wait_For_Window(process.processId(), Window_Title);
-    ASSERT_NE(window, 0u) << "the window did not show: " << process.readAllStandardError().toStdString();
-    QTest::qWait(2000); // its start-up done, and what it said read
-
     const std::string said = process.readAllStandardError().toStdString();
     EXPECT_NE(said.find("is not watched (" + std::string(GetParam().reason) + ")"), std::string::npos) << said;
 
@@ -148,13 +202,11 @@ TEST_P(UnwatchedProgram, SpendsNothingIdleAndFollowsTheDirectoryOnActivation)
 
     // The chosen top skin removed: nothing follows until the window is
     // activated, then the next skin is chosen and its picture shown.
-    const QImage shown = Top_Preview(window);
+    const QImage shown = Top_Preview();
     ASSERT_FALSE(shown.isNull());
-    const std::string first = "Classic";
-    for (const char *suffix : skins::Skin_Suffixes)
-        std::remove(skins::Skin_Path(Skins(), first, suffix).c_str());
+    Remove_Skin(Skins(), First_Skin);
     QThread::sleep(2);
-    EXPECT_EQ(Top_Preview(window), shown) << "the lists followed without a watch";
+    EXPECT_EQ(Top_Preview(), shown) << "the lists followed without a watch";
 
     QWidget elsewhere;
     elsewhere.setWindowTitle(QStringLiteral("Elsewhere"));
@@ -164,7 +216,7 @@ TEST_P(UnwatchedProgram, SpendsNothingIdleAndFollowsTheDirectoryOnActivation)
     Xdotool({"windowfocus", QString::number(elsewhere.winId())});
     QTest::qWait(500);
     Xdotool({"windowfocus", QString::number(window)});
-    EXPECT_TRUE(Wait_Until([&] { return Top_Preview(window) != shown; }, 10000))
+    EXPECT_TRUE(Wait_Until([&] { return Top_Preview() != shown; }, 10000))
         << "the lists did not follow the activation";
 }
 
