@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -233,6 +234,21 @@ int Real_Path(const char *path, std::string &resolved)
 uid_t User_Id()
 {
     return ::getuid();
+}
+
+int Watch_Instance()
+{
+    return QUARVEL_FAILS_NOW(Watch) ? -1 : ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+}
+
+int Add_Watch(int instance, const char *path, std::uint32_t events)
+{
+    return QUARVEL_FAILS_NOW(Watch) ? -1 : ::inotify_add_watch(instance, path, events);
+}
+
+int Remove_Watch(int instance, int watch)
+{
+    return ::inotify_rm_watch(instance, watch);
 }
 
 } // namespace sys

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <dirent.h>
-#include <string>
 #include <sys/types.h>
 
 #include "files/file_status.h"
@@ -35,5 +35,10 @@ int Read_Link(const char *path, std::string &target);
 int Real_Path(const char *path, std::string &resolved);
 // getuid, which cannot fail.
 uid_t User_Id();
+// inotify_init1, the instance non-blocking and closed on exec.
+int Watch_Instance();
+// inotify_add_watch and inotify_rm_watch.
+int Add_Watch(int instance, const char *path, std::uint32_t events);
+int Remove_Watch(int instance, int watch);
 
 } // namespace files::sys

@@ -414,6 +414,27 @@ int Move_File(const char *from, const char *to)
         : Failed(-1);
 }
 
+HANDLE Open_Directory_To_Watch(const char *path)
+{
+    if (QUARVEL_FAILS_NOW(Watch))
+        return INVALID_HANDLE_VALUE;
+    std::wstring wide;
+    if (!Wide_Path(path, wide))
+        return INVALID_HANDLE_VALUE;
+    const HANDLE directory = ::CreateFileW(wide.c_str(), FILE_LIST_DIRECTORY,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+    return directory == INVALID_HANDLE_VALUE ? Failed(directory) : directory;
+}
+
+int Read_Directory_Changes(HANDLE directory, void *buffer, DWORD size, DWORD filter, OVERLAPPED &overlapped)
+{
+    if (QUARVEL_FAILS_NOW(Watch))
+        return -1;
+    return ::ReadDirectoryChangesW(directory, buffer, size, FALSE, filter, nullptr, &overlapped, nullptr) ? 0
+                                                                                                       : Failed(-1);
+}
+
 } // namespace sys
 
 } // namespace files

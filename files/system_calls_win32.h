@@ -54,5 +54,12 @@ int Module_File_Name(std::string &path);
 int Recycle(const char *path, std::string &recycled);
 // The same through SHFileOperationW, which tells no path in the bin.
 int Recycle_With_Old_Shell(const char *path);
+// A directory opened to watch its entries, for overlapped reads, sharing
+// everything, so that it can still be renamed or removed meanwhile:
+// INVALID_HANDLE_VALUE on a failure.
+HANDLE Open_Directory_To_Watch(const char *path);
+// ReadDirectoryChangesW of the directory's own entries, overlapped: the
+// read ends when changes came, and signals `overlapped.hEvent`.
+int Read_Directory_Changes(HANDLE directory, void *buffer, DWORD size, DWORD filter, OVERLAPPED &overlapped);
 
 } // namespace files::sys

@@ -54,6 +54,7 @@ const char *Name_Of(Call call)
     case Call::Remove: return "remove";
     case Call::Make: return "mkdir";
     case Call::Trash: return "trash";
+    case Call::Watch: return "watch";
     }
     return "?";
 }

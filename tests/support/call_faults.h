@@ -21,6 +21,7 @@ enum class Call {
     Remove,   // unlink; DeleteFileW
     Make,     // mkdir; CreateDirectoryW
     Trash,    // the shell's move to the Recycle Bin (Windows only: POSIX trashes by renames)
+    Watch,    // inotify_init1, inotify_add_watch; opening a directory to watch, ReadDirectoryChangesW
 };
 // The first call that looks at what stands under a name: a status call on
 // POSIX, an open on Windows.
@@ -32,7 +33,7 @@ inline constexpr Call Look_Call = Call::Stat;
 inline constexpr Call All_Calls[] = {Call::Open,   Call::Stat,   Call::Read,  Call::Write,
                                      Call::Flush,  Call::Rename, Call::Rename_No_Replace,
                                      Call::Link,   Call::Chmod,  Call::Close, Call::List,
-                                     Call::Remove, Call::Make,   Call::Trash};
+                                     Call::Remove, Call::Make,   Call::Trash, Call::Watch};
 const char *Name_Of(Call call);
 
 // From now on, the `nth` call (counting from 1) of `call` fails with `error`
