@@ -97,6 +97,7 @@ private:
     void Height_Changed(bool short_height) override;
     void Language_Changed(lang::Language language) override;
     void Mix_Starting() override;
+    void Files_Copied() override;
 
     Surroundings &surroundings_;
     std::string program_directory_; // UTF-8 path
