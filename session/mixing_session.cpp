@@ -295,7 +295,7 @@ Save_Result Mixing_Session::Save(const std::string &typed_name)
     if (mix.refusal)
         return Refused(std::move(*mix.refusal));
     listener_->Files_Copied();
-    if (std::optional<skins::Unwritten_File> failed = skins::Merge_Skin_Msk(directory, top_name, bottom_name, new_name))
+    if (auto failed = skins::Merge_Skin_Msk(directory, top_name, bottom_name, new_name))
         mix.unwritten.push_back(std::move(*failed));
     Reload_Catalogue();
     Select_Skin(Side::Top, new_name);

@@ -24,9 +24,9 @@ settings::Program_Places To_Settings(const Program_Places &places)
 Program_Places Place_Program(const Program_Layout &layout, const std::string &program_directory,
                              const User_Directories &user, bool program_directory_read_only)
 {
-    settings::Program_Places places =
-        settings::Place_Program({layout.installed, layout.sample_skins_from_program}, program_directory,
-                                {user.config, user.data}, program_directory_read_only);
+    settings::Program_Places places = settings::Place_Program({layout.installed, layout.sample_skins_from_program},
+                                                              program_directory, {user.config, user.data},
+                                                              program_directory_read_only);
     return {From_Settings(std::move(places.settings)), std::move(places.default_skins_directory),
             std::move(places.sample_skins_directory)};
 }

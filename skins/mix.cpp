@@ -221,7 +221,8 @@ std::optional<Unwritten_File> Merge_Skin_Msk(const std::string &directory, const
                                              const std::string &bottom_name, const std::string &new_name)
 {
     return Merge_Msk(Skin_Path_To_Read(directory, top_name, Suffix_Msk),
-                     Skin_Path_To_Read(directory, bottom_name, Suffix_Msk), Skin_Path(directory, new_name, Suffix_Msk));
+                     Skin_Path_To_Read(directory, bottom_name, Suffix_Msk),
+                     Skin_Path(directory, new_name, Suffix_Msk));
 }
 
 Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, const std::string &bottom_name,

@@ -105,7 +105,10 @@ TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
 class Paints_During_Save : public QObject
 {
 public:
-    Paints_During_Save(QWidget &window, std::string skins) : skins_(std::move(skins)) { window.installEventFilter(this); }
+    Paints_During_Save(QWidget &window, std::string skins) : skins_(std::move(skins))
+    {
+        window.installEventFilter(this);
+    }
 
     // For each paint: "ini" when the new .ini is there, "msk" when the new
     // .msk is, "busy" under the hourglass.
