@@ -41,7 +41,7 @@ int Mix(const std::vector<std::string> &operands, std::ostream &err)
         return Exit_Refused;
     }
 
-    const skins::Mix_Result result = skins::Mix_Skin(directory, top, bottom, new_name, nullptr);
+    const skins::Mix_Result result = skins::Mix_Skin(directory, top, bottom, new_name);
     if (result.refusal) {
         err << Program << Refusal_Text(*result.refusal, directory, new_name) << '\n';
         return Exit_Refused;

@@ -3,7 +3,6 @@
 # benchmarks when asked for.
 include(cmake/QtSetup.cmake)
 include(cmake/Hardening.cmake)
-add_compile_options(-Wall -Wextra)
 
 # Plain C++ libraries: no Qt.
 add_subdirectory(files)

@@ -7,7 +7,6 @@ include(cmake/WindowsResources.cmake)
 if(Qt6_FOUND)
   include(cmake/QtSetup.cmake)
 endif()
-add_compile_options(-Wall -Wextra)
 
 add_subdirectory(files)
 add_subdirectory(skins)

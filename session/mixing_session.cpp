@@ -7,8 +7,9 @@
 #include "session/kept_place.h"
 #include "session/skin_names.h"
 #include "settings/settings.h"
+#include "skins/mix.h"
+#include "skins/save_check.h"
 #include "skins/skin_files.h"
-#include "skins/skin_name.h"
 
 namespace session {
 namespace {
@@ -31,6 +32,67 @@ std::vector<std::string> Skin_Names_Of(const std::string &directory)
     return skins::Scan_Skins(directory).value_or(std::vector<std::string>());
 }
 
+// The skin library's answers in the session's words. Each switch names
+// every member, so the compiler tells of one added to the library alone.
+Save_Refusal::Reason Reason_Of(skins::Save_Refusal::Reason reason)
+{
+    using From = skins::Save_Refusal::Reason;
+    using To = Save_Refusal::Reason;
+    switch (reason) {
+    case From::Not_A_Skin_Name:
+        return To::Not_A_Skin_Name;
+    case From::Name_In_Use:
+        return To::Name_In_Use;
+    case From::Name_Blocked:
+        return To::Name_Blocked;
+    case From::No_Such_Source:
+        return To::No_Such_Source;
+    }
+    return To::Name_Blocked;
+}
+
+Blocked_By Blocker_Of(skins::Blocked_By blocked_by)
+{
+    switch (blocked_by) {
+    case skins::Blocked_By::Unreadable:
+        return Blocked_By::Unreadable;
+    case skins::Blocked_By::Directory:
+        return Blocked_By::Directory;
+    case skins::Blocked_By::Dangling_Link:
+        return Blocked_By::Dangling_Link;
+    case skins::Blocked_By::Special_File:
+        return Blocked_By::Special_File;
+    }
+    return Blocked_By::Unreadable;
+}
+
+Name_Fault Fault_Of(skins::Name_Fault fault)
+{
+    switch (fault) {
+    case skins::Name_Fault::None:
+        return Name_Fault::None;
+    case skins::Name_Fault::Refused_Character:
+        return Name_Fault::Refused_Character;
+    case skins::Name_Fault::Control_Character:
+        return Name_Fault::Control_Character;
+    case skins::Name_Fault::Hidden:
+        return Name_Fault::Hidden;
+    }
+    return Name_Fault::None;
+}
+
+Save_Result Refused(skins::Save_Refusal refusal)
+{
+    return {Save_Refusal{Reason_Of(refusal.reason), std::move(refusal.path), Blocker_Of(refusal.blocked_by),
+                         refusal.error, Fault_Of(refusal.name_fault)},
+            {}};
+}
+
+Unwritten_File Unwritten_Of(skins::Unwritten_File file)
+{
+    return {std::move(file.path), std::move(file.failed_path), file.error, file.in_place, file.in_part};
+}
+
 } // namespace
 
 const std::string &Mixing_Session::Item(int index) const
@@ -49,7 +111,7 @@ std::vector<Preparation_Failure> Mixing_Session::Start(const Program_Places &pla
     // when it is the one in use.
     if (directory_ != places.default_skins_directory)
         return {};
-    return settings::Prepare_Skins_Directory(places);
+    return Prepare_Skins_Directory(places);
 }
 
 void Mixing_Session::Read_Settings(const std::string &path)
@@ -66,7 +128,7 @@ void Mixing_Session::Apply_Stored_Language()
     changes_.language = true;
 }
 
-bool Mixing_Session::Write_Settings(const settings::Settings_Place &place) const
+bool Mixing_Session::Write_Settings(const Settings_Place &place) const
 {
     if (!place.directory_to_create.empty() && files::Make_Directories(place.directory_to_create) != 0)
         return false;
@@ -239,32 +301,39 @@ void Mixing_Session::Report_Changes()
     }
 }
 
-Save_Result Mixing_Session::Save(const std::string &typed_name, const std::function<void()> &yield)
+Save_Result Mixing_Session::Save(const std::string &typed_name)
 {
     const Operation operation(*this);
-    // The inputs are taken once: a yield may let the user change the choices.
+    // The inputs are taken once: the view may let the user change the
+    // choices while the files are copied.
     const std::string directory = directory_;
     const std::string top_name = top_.name;
     const std::string bottom_name = bottom_.name;
     const std::string new_name = Typed_Skin_Name(typed_name);
-    if (std::optional<Save_Refusal> refusal = skins::Check_Save(directory, new_name))
-        return {std::move(refusal), {}};
+    if (std::optional<skins::Save_Refusal> refusal = skins::Check_Save(directory, new_name))
+        return Refused(std::move(*refusal));
     listener_->Mix_Starting();
-    skins::Mix_Result mix = skins::Mix_Skin(directory, top_name, bottom_name, new_name, yield);
+    skins::Mix_Result mix = skins::Copy_Skin_Files(directory, top_name, bottom_name, new_name);
     // Another save took the name first: this one left nothing behind.
     if (mix.refusal)
-        return {std::move(mix.refusal), {}};
+        return Refused(std::move(*mix.refusal));
+    listener_->Files_Copied();
+    if (auto failed = skins::Merge_Skin_Msk(directory, top_name, bottom_name, new_name))
+        mix.unwritten.push_back(std::move(*failed));
     Reload_Catalogue();
     Select_Skin(Side::Top, new_name);
     Select_Skin(Side::Bottom, new_name);
-    return {std::nullopt, std::move(mix.unwritten)};
+    Save_Result result;
+    for (skins::Unwritten_File &file : mix.unwritten)
+        result.unwritten.push_back(Unwritten_Of(std::move(file)));
+    return result;
 }
 
 // The first item that names the skin, spaces around it aside.
 void Mixing_Session::Select_Skin(Side side, const std::string &name)
 {
     for (std::size_t row = 0; row < catalogue_.size(); ++row) {
-        if (skins::Trim_Spaces(catalogue_[row]) == name) {
+        if (Typed_Skin_Name(catalogue_[row]) == name) {
             Select(side, static_cast<int>(row));
             return;
         }

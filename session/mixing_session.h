@@ -7,9 +7,7 @@
 
 #include "lang/texts.h"
 #include "session/program_places.h"
-#include "settings/settings_place.h"
-#include "skins/mix.h"
-#include "skins/save_check.h"
+#include "session/save_result.h"
 
 // The state of one mixing session and what can be done with it: the skins
 // directory and its catalogue, the chosen top and bottom skins, the link of
@@ -46,21 +44,11 @@ public:
     // A save passed its checks and starts writing files. It may still be
     // refused, when another save takes the name first.
     virtual void Mix_Starting() {}
-};
-
-// Why a save was refused, and a file of the new skin that it could not
-// write, as the skin library says them.
-using Save_Refusal = skins::Save_Refusal;
-using Blocked_By = skins::Blocked_By;
-using Name_Fault = skins::Name_Fault;
-using Unwritten_File = skins::Unwritten_File;
-
-// What a save did: refused, and nothing was written; or wrote the new skin,
-// whole or, when `unwritten` names files, in part (what could be written stays).
-struct Save_Result {
-    std::optional<Save_Refusal> refusal;
-    std::vector<Unwritten_File> unwritten;
-    bool Done() const { return !refusal && unwritten.empty(); }
+    // A save put the new skin's pictures and .ini in place and merges its
+    // .msk next: the one moment inside a save at which the view may paint
+    // or handle its pending events. What the user changes then reaches
+    // neither this save's names nor its directory.
+    virtual void Files_Copied() {}
 };
 
 // What tidying the skins directory did (Trash_Skin, Delete_Skin_For_Good,
@@ -101,7 +89,7 @@ class Mixing_Session
 {
 public:
     // The skins directory is empty until the start-up sets its default
-    // (settings/program_places.h), the settings or the user another one.
+    // (Place_Program), the settings or the user another one.
     Mixing_Session() = default;
 
     // The view; nullptr: nobody listens. Not owned.
@@ -127,7 +115,7 @@ public:
     // Start-up: the default skins directory that `places` names, then the
     // stored settings read from where it says. When the default is the
     // directory in use, it is made and filled with the sample skins
-    // (settings::Prepare_Skins_Directory). Gives the steps of that which
+    // (Prepare_Skins_Directory). Gives the steps of that which
     // failed; none when all went well or nothing was to be made.
     std::vector<Preparation_Failure> Start(const Program_Places &places);
     // Start-up: the stored directory and language code, when the settings
@@ -138,7 +126,7 @@ public:
     void Apply_Stored_Language();
     // Close: both values, written where `place` says, its directory made
     // first when asked for. False when they could not be stored.
-    bool Write_Settings(const settings::Settings_Place &place) const;
+    bool Write_Settings(const Settings_Place &place) const;
 
     // To the other language.
     void Switch_Language();
@@ -173,10 +161,11 @@ public:
 
     // Writes the chosen top and bottom as a new skin named `typed_name`
     // (spaces at both ends removed, see Typed_Skin_Name), relists the directory and selects the new
-    // skin in both lists. A refused save (see skins::Check_Save, and
-    // skins::Mix_Skin for a name another save took meanwhile) changes
-    // nothing. `yield` runs once between the copies and the merge.
-    Save_Result Save(const std::string &typed_name, const std::function<void()> &yield);
+    // skin in both lists. A refused save (the new name is no skin name, or
+    // something of its name is there already, or another save takes it
+    // meanwhile) changes nothing. The listener hears Mix_Starting once the
+    // checks pass, and Files_Copied once between the copies and the merge.
+    Save_Result Save(const std::string &typed_name);
 
     // Tidying the skins directory. Each action finds the skin's files afresh
     // as it runs (another program may have changed them since the skin was

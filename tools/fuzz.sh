@@ -10,6 +10,8 @@
 # the input and the target's log are kept under build-fuzz/findings/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# A build preset is found in the working directory's CMakePresets.json.
+cd "$here"
 . "$here/tools/stage-timer.sh"
 seconds=${1:-${QUARVEL_FUZZ_SECONDS:-20}}
 if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
@@ -25,8 +27,8 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz.sh: clang++ is missing; tools/install-deps.sh installs it" >&2
   exit 2
 fi
-stage "configure build-fuzz/" cmake -S "$here" -B "$build" -G Ninja -DQUARVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-stage "build build-fuzz/" cmake --build "$build" --target "${targets[@]}"
+stage "configure build-fuzz/" cmake --preset fuzz >/dev/null
+stage "build build-fuzz/" cmake --build --preset fuzz --target "${targets[@]}"
 
 # The targets write many small files: memory-backed storage when there is some.
 scratch_base=${TMPDIR:-/tmp}

@@ -23,6 +23,9 @@
 # the outcome.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# Build presets are found in the working directory's CMakePresets.json: the
+# preset "windows" names the toolchain file and the build's options.
+cd "$here"
 . "$here/tools/stage-timer.sh"
 build=$here/build-windows
 started=$SECONDS
@@ -71,18 +74,17 @@ fi
 
 stage "Qt for Windows" "$here/tools/qt-for-windows.sh" >"$build/qt-kit.txt"
 qt_kit=$(cat "$build/qt-kit.txt")
-stage "configure build-windows/" cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DQUARVEL_QT_KIT="$qt_kit" -DBUILD_TESTING=ON >/dev/null
-stage "build build-windows/" cmake --build "$build"
+stage "configure build-windows/" cmake --preset windows -DQUARVEL_QT_KIT="$qt_kit" >/dev/null
+stage "build build-windows/" cmake --build --preset windows
 stage "tests under Wine" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 
 # The real program: its windows go to the suite's own X server, so the Wine
 # server and its desktop are started anew by the program, on that server.
 "$wineserver" -k 2>/dev/null || true
 if [ ! -f "$here/build/CMakeCache.txt" ]; then
-  cmake -S "$here" -B "$here/build" -G Ninja -DBUILD_TESTING=ON >/dev/null
+  cmake --preset default -DBUILD_TESTING=ON >/dev/null
 fi
-stage "build build/ (the Windows suites)" cmake --build "$here/build" --target x11_windows_program_test x11_windows_places_test \
+stage "build build/ (the Windows suites)" cmake --build --preset default --target x11_windows_program_test x11_windows_places_test \
   x11_windows_scaled_display_test x11_windows_downloads_test x11_windows_portable_test x11_windows_installer_test
 QUARVEL_WINDOWS_EXE=$build/Quarvel.exe QUARVEL_WINDOWS_SKINS=$build/Skins QUARVEL_WINE=$wine \
 QUARVEL_WINESERVER=$wineserver QUARVEL_WINDOWS_INSTALLED_EXE=$build/installed/Quarvel.exe \

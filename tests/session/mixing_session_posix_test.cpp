@@ -29,10 +29,10 @@ TEST_F(Session, NamesKeepTheirBytesWhetherOrNotTheyAreUtf8)
     EXPECT_EQ(mixing.Name(Side::Top), latin1);
     EXPECT_EQ(recorder.events.back(), "preview " + latin1 + "1.bmp Plain2.bmp");
 
-    ASSERT_TRUE(mixing.Save("Mixed", {}).Done());
+    ASSERT_TRUE(mixing.Save("Mixed").Done());
     EXPECT_EQ(Read_File(dir.Path("Mixed1.bmp")), "top picture");
 
-    ASSERT_TRUE(mixing.Save(latin1 + "2", {}).Done());
+    ASSERT_TRUE(mixing.Save(latin1 + "2").Done());
     EXPECT_TRUE(std::filesystem::exists(dir.Path(latin1 + "21.bmp")));
     EXPECT_EQ(mixing.Name(Side::Top), latin1 + "2");
 }

@@ -199,11 +199,12 @@ TEST_F(Relist, ASaveIsNeverRelistedInTheMiddle)
     List({"A", "B"});
     Choose(0, 1);
     std::vector<std::string> during;
-    const session::Save_Result result = mixing.Save("New", [&] {
+    recorder.while_files_copied = [&] {
         Write("Other");
         mixing.Relist_Catalogue();
         during = mixing.Catalogue();
-    });
+    };
+    const session::Save_Result result = mixing.Save("New");
 
     ASSERT_TRUE(result.Done());
     EXPECT_EQ(during, (Names{"A", "B"}));

@@ -25,8 +25,8 @@ Fault_Plan &Plan()
     return plan;
 }
 
-} // namespace
-
+// Counts the call and tells whether it is the one to fail, errno then set
+// to the planned error.
 bool Fails_Now(Call call)
 {
     Fault_Plan &plan = Plan();
@@ -36,6 +36,18 @@ bool Fails_Now(Call call)
     errno = plan.error;
     return true;
 }
+
+} // namespace
+
+} // namespace test_support
+
+// The file layer's hook, answered by the plan.
+bool files::sys::Fault_Planned(Call call)
+{
+    return test_support::Fails_Now(call);
+}
+
+namespace test_support {
 
 const char *Name_Of(Call call)
 {
