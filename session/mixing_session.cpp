@@ -5,6 +5,7 @@
 
 #include "files/directories.h"
 #include "session/kept_place.h"
+#include "session/rule_answers.h"
 #include "session/skin_names.h"
 #include "settings/settings.h"
 #include "skins/mix.h"
@@ -30,67 +31,6 @@ int Index_Of(Side side)
 std::vector<std::string> Skin_Names_Of(const std::string &directory)
 {
     return skins::Scan_Skins(directory).value_or(std::vector<std::string>());
-}
-
-// The skin library's answers in the session's words. Each switch names
-// every member, so the compiler tells of one added to the library alone.
-Save_Refusal::Reason Reason_Of(skins::Save_Refusal::Reason reason)
-{
-    using From = skins::Save_Refusal::Reason;
-    using To = Save_Refusal::Reason;
-    switch (reason) {
-    case From::Not_A_Skin_Name:
-        return To::Not_A_Skin_Name;
-    case From::Name_In_Use:
-        return To::Name_In_Use;
-    case From::Name_Blocked:
-        return To::Name_Blocked;
-    case From::No_Such_Source:
-        return To::No_Such_Source;
-    }
-    return To::Name_Blocked;
-}
-
-Blocked_By Blocker_Of(skins::Blocked_By blocked_by)
-{
-    switch (blocked_by) {
-    case skins::Blocked_By::Unreadable:
-        return Blocked_By::Unreadable;
-    case skins::Blocked_By::Directory:
-        return Blocked_By::Directory;
-    case skins::Blocked_By::Dangling_Link:
-        return Blocked_By::Dangling_Link;
-    case skins::Blocked_By::Special_File:
-        return Blocked_By::Special_File;
-    }
-    return Blocked_By::Unreadable;
-}
-
-Name_Fault Fault_Of(skins::Name_Fault fault)
-{
-    switch (fault) {
-    case skins::Name_Fault::None:
-        return Name_Fault::None;
-    case skins::Name_Fault::Refused_Character:
-        return Name_Fault::Refused_Character;
-    case skins::Name_Fault::Control_Character:
-        return Name_Fault::Control_Character;
-    case skins::Name_Fault::Hidden:
-        return Name_Fault::Hidden;
-    }
-    return Name_Fault::None;
-}
-
-Save_Result Refused(skins::Save_Refusal refusal)
-{
-    return {Save_Refusal{Reason_Of(refusal.reason), std::move(refusal.path), Blocker_Of(refusal.blocked_by),
-                         refusal.error, Fault_Of(refusal.name_fault)},
-            {}};
-}
-
-Unwritten_File Unwritten_Of(skins::Unwritten_File file)
-{
-    return {std::move(file.path), std::move(file.failed_path), file.error, file.in_place, file.in_part};
 }
 
 } // namespace
@@ -311,12 +251,12 @@ Save_Result Mixing_Session::Save(const std::string &typed_name)
     const std::string bottom_name = bottom_.name;
     const std::string new_name = Typed_Skin_Name(typed_name);
     if (std::optional<skins::Save_Refusal> refusal = skins::Check_Save(directory, new_name))
-        return Refused(std::move(*refusal));
+        return {Refusal_Of(std::move(*refusal)), {}};
     listener_->Mix_Starting();
     skins::Mix_Result mix = skins::Copy_Skin_Files(directory, top_name, bottom_name, new_name);
     // Another save took the name first: this one left nothing behind.
     if (mix.refusal)
-        return Refused(std::move(*mix.refusal));
+        return {Refusal_Of(std::move(*mix.refusal)), {}};
     listener_->Files_Copied();
     if (auto failed = skins::Merge_Skin_Msk(directory, top_name, bottom_name, new_name))
         mix.unwritten.push_back(std::move(*failed));

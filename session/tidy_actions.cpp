@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/trash.h"
+#include "session/rule_answers.h"
 #include "session/skin_names.h"
 #include "skins/skin_members.h"
 #include "skins/skin_rename.h"
@@ -59,7 +60,7 @@ bool Skin_Gone(const std::string &directory, const std::string &name)
 Tidy_Result Refused(Outcome outcome, const skins::Save_Refusal &refusal)
 {
     Tidy_Result result = Result_Of(outcome);
-    result.refusal = refusal;
+    result.refusal = Refusal_Of(refusal);
     result.failed_path = refusal.path;
     return result;
 }

@@ -53,7 +53,7 @@ TEST_F(Mix_Skin_Sources, LinksPlantedAtTheNewNamesAreReplacedNeverFollowed)
     std::filesystem::create_symlink(secret, dir.Path("New.msk"));
     std::filesystem::create_symlink(kept, dir.Path("New.ini"));
 
-    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New");
 
     for (const char *suffix : {".ini", ".msk"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.Path(std::string("New") + suffix))))
