@@ -48,20 +48,20 @@ TEST_F(Session, NoNewSkinTakesANameNoListShowsButSuchSkinsStillWork)
     ASSERT_EQ(mixing.Catalogue(), (std::vector<std::string>{"Plain", two_lines}));
 
     for (const std::string &name : {std::string(".Hidden"), std::string(".."), two_lines, std::string("  .New  ")}) {
-        const session::Save_Result refused = mixing.Save(name, {});
+        const session::Save_Result refused = mixing.Save(name);
         ASSERT_TRUE(refused.refusal) << name;
         EXPECT_EQ(refused.refusal->reason, session::Save_Refusal::Reason::Not_A_Skin_Name);
     }
-    EXPECT_EQ(mixing.Save("..", {}).refusal->name_fault, session::Name_Fault::Hidden);
+    EXPECT_EQ(mixing.Save("..").refusal->name_fault, session::Name_Fault::Hidden);
     EXPECT_EQ(session::Refused_In_Name(".."), "\".\"");
-    EXPECT_EQ(mixing.Save(two_lines, {}).refusal->name_fault, session::Name_Fault::Control_Character);
+    EXPECT_EQ(mixing.Save(two_lines).refusal->name_fault, session::Name_Fault::Control_Character);
     EXPECT_EQ(session::Refused_In_Name(two_lines), "U+000A");
     EXPECT_EQ(session::Refused_In_Name("a/b"), "\"/\"");
     EXPECT_EQ(session::Refused_In_Name("Plain"), "");
 
     mixing.Select(Side::Top, 1);
     EXPECT_EQ(mixing.Name(Side::Top), two_lines);
-    ASSERT_TRUE(mixing.Save("Mixed", {}).Done());
+    ASSERT_TRUE(mixing.Save("Mixed").Done());
     EXPECT_EQ(Read_File(dir.Path("Mixed1.bmp")), "top picture");
     EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string>{"Mixed", "Plain", two_lines}));
 }

@@ -234,7 +234,7 @@ TEST_F(Tidy, NoTidyActionRunsInsideASave)
     List(Three);
     Meddler meddler(mixing);
     mixing.Set_Listener(&meddler);
-    ASSERT_TRUE(mixing.Save("New", nullptr).Done());
+    ASSERT_TRUE(mixing.Save("New").Done());
     EXPECT_EQ(meddler.trash, Outcome::Busy);
     EXPECT_EQ(meddler.rename, Outcome::Busy);
     Expect_Whole("S1");
