@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace cli {
@@ -19,18 +20,27 @@ Command Usage_Error(std::string error)
     return command;
 }
 
-// The command word and the number of operands it takes.
+// The command word and the number of operands it takes: `operands`, or at
+// least that many when `more` is set.
 struct Command_Word {
     const char *word;
     Action action;
     std::size_t operands;
+    bool more;
     const char *synopsis;
 };
 
 constexpr Command_Word Command_Words[] = {
-    {"list", Action::List, 1, "list [-z] DIR"},
-    {"mix", Action::Mix, 4, "mix DIR TOP BOTTOM NEW"},
+    {"list", Action::List, 1, false, "list [-z] DIR"},
+    {"mix", Action::Mix, 4, false, "mix DIR TOP BOTTOM NEW"},
+    {"import", Action::Import, 2, true, "import [--replace | --rename] DIR SOURCE..."},
+    {"export", Action::Export, 3, false, "export DIR NAME ARCHIVE"},
 };
+
+bool Takes(const Command_Word &known, std::size_t operands)
+{
+    return known.more ? operands >= known.operands : operands == known.operands;
+}
 
 } // namespace
 
@@ -38,6 +48,7 @@ Command Parse_Command_Line(const std::vector<std::string> &arguments)
 {
     std::vector<std::string> operands;
     bool zero_terminated = false;
+    std::optional<Name_In_Use> name_in_use;
     bool options_ended = false;
     for (const std::string &argument : arguments) {
         if (options_ended || !Is_Option(argument)) {
@@ -45,11 +56,16 @@ Command Parse_Command_Line(const std::vector<std::string> &arguments)
         } else if (argument == "--") {
             options_ended = true;
         } else if (argument == "-h" || argument == "--help") {
-            return Command{Action::Help, {}, false, {}};
+            return Command{Action::Help, {}, false, Name_In_Use::Skip, {}};
         } else if (argument == "--version") {
-            return Command{Action::Version, {}, false, {}};
+            return Command{Action::Version, {}, false, Name_In_Use::Skip, {}};
         } else if (argument == "-z" || argument == "--zero") {
             zero_terminated = true;
+        } else if (argument == "--replace" || argument == "--rename") {
+            const Name_In_Use asked = argument == "--replace" ? Name_In_Use::Replace : Name_In_Use::Rename;
+            if (name_in_use && *name_in_use != asked)
+                return Usage_Error("options '--replace' and '--rename' exclude each other");
+            name_in_use = asked;
         } else {
             return Usage_Error("unknown option '" + argument + "'");
         }
@@ -62,11 +78,14 @@ Command Parse_Command_Line(const std::vector<std::string> &arguments)
     for (const Command_Word &known : Command_Words) {
         if (word != known.word)
             continue;
-        if (operands.size() != known.operands)
+        if (!Takes(known, operands.size()))
             return Usage_Error(std::string("usage: quarvel-mix ") + known.synopsis);
         if (zero_terminated && known.action != Action::List)
             return Usage_Error("option '-z' is only for 'list'");
-        return Command{known.action, std::move(operands), zero_terminated, {}};
+        if (name_in_use && known.action != Action::Import)
+            return Usage_Error(std::string("option '--") + (*name_in_use == Name_In_Use::Replace ? "replace" : "rename")
+                               + "' is only for 'import'");
+        return Command{known.action, std::move(operands), zero_terminated, name_in_use.value_or(Name_In_Use::Skip), {}};
     }
     return Usage_Error("unknown command '" + word + "'");
 }

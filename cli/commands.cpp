@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/import_commands.h"
+#include "cli/messages.h"
 #include "files/error_text.h"
 #include "project/facts.h"
 #include "skins/mix.h"
@@ -16,22 +18,6 @@
 namespace cli {
 
 namespace {
-
-constexpr const char *Program = "quarvel-mix: ";
-
-std::string Quoted(const std::string &text)
-{
-    return "'" + text + "'";
-}
-
-std::optional<std::vector<std::string>> Catalogue(const std::string &directory, std::ostream &err)
-{
-    int error = 0;
-    std::optional<std::vector<std::string>> names = skins::Scan_Skins(directory, &error);
-    if (!names)
-        err << Program << "cannot list " << Quoted(directory) << ": " << files::Error_Text(error) << '\n';
-    return names;
-}
 
 int List(const std::string &directory, bool zero_terminated, std::ostream &out, std::ostream &err)
 {
@@ -76,18 +62,6 @@ std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &
     return {};
 }
 
-void Tell_Unwritten(const skins::Unwritten_File &file, std::ostream &err)
-{
-    err << Program << Quoted(file.path);
-    if (file.in_place)
-        err << " written, but its directory could not be flushed to disk: ";
-    else
-        err << " not written: ";
-    if (file.failed_path != file.path)
-        err << Quoted(file.failed_path) << ": ";
-    err << files::Error_Text(file.error) << '\n';
-}
-
 int Mix(const std::vector<std::string> &operands, std::ostream &err)
 {
     const std::string &directory = operands[0], &top = operands[1], &bottom = operands[2],
@@ -125,6 +99,10 @@ int Run(const Command &command, std::ostream &out, std::ostream &err)
         return List(command.operands[0], command.zero_terminated, out, err);
     case Action::Mix:
         return Mix(command.operands, err);
+    case Action::Import:
+        return Import(command, out, err);
+    case Action::Export:
+        return Export(command.operands, err);
     case Action::Usage_Error:
         break;
     }

@@ -31,6 +31,8 @@ int Rename_No_Replace(const char *from, const char *to);
 // Makes a directory that only its owner may enter (0700 less the umask; on
 // Windows as its parent's rights give).
 int Make_Directory(const char *path);
+// Removes an empty directory.
+int Remove_Directory(const char *path);
 } // namespace sys
 
 } // namespace files

@@ -94,6 +94,11 @@ int Make_Directory(const char *path)
     return QUARVEL_FAILS_NOW(Make) ? -1 : ::mkdir(path, 0700);
 }
 
+int Remove_Directory(const char *path)
+{
+    return QUARVEL_FAILS_NOW(Remove) ? -1 : ::rmdir(path);
+}
+
 int Open(const char *path, int flags, mode_t mode)
 {
     if (QUARVEL_FAILS_NOW(Open))
@@ -130,6 +135,13 @@ int Fstat(int fd, File_Info &info)
 int Rename(const char *from, const char *to)
 {
     return QUARVEL_FAILS_NOW(Rename) ? -1 : std::rename(from, to);
+}
+
+int Sync_File_System(int fd)
+{
+    if (QUARVEL_FAILS_NOW(Flush))
+        return -1;
+    return Retried([&] { return ::syncfs(fd); });
 }
 
 int Rename_No_Replace(const char *from, const char *to)

@@ -242,6 +242,16 @@ int Make_Directory(const char *path)
     return ::CreateDirectoryW(wide.c_str(), nullptr) ? 0 : Failed(-1);
 }
 
+int Remove_Directory(const char *path)
+{
+    if (QUARVEL_FAILS_NOW(Remove))
+        return -1;
+    std::wstring wide;
+    if (!Wide_Path(path, wide))
+        return -1;
+    return ::RemoveDirectoryW(wide.c_str()) ? 0 : Failed(-1);
+}
+
 Fd Create_File(const char *path, DWORD access, DWORD share, DWORD disposition, DWORD flags)
 {
     if (QUARVEL_FAILS_NOW(Open))

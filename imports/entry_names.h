@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The small rules on names that the import's files share.
+namespace imports {
+
+// ASCII letters in small letters, other bytes as they are: how the
+// catalogue compares names without regard to case.
+char Fold_Ascii(char c);
+std::string Folded(std::string_view text);
+
+// Whether `text` ends in `ending`, compared without regard to case.
+bool Ends_With_Folded(std::string_view text, std::string_view ending);
+
+// The last name of a path: after its last separator (either one on Windows,
+// "/" alone in a source's entry names when `entry_only`).
+std::string File_Name_Of(const std::string &path, bool entry_only = false);
+
+} // namespace imports
