@@ -22,7 +22,8 @@ std::string Skip_Words(const imports::Skipped_Skin &skin, const std::string &dir
     case Reason::Name_In_Use:
         return "a skin of that name is in " + Quoted(directory);
     case Reason::Name_Blocked:
-        return Quoted(skin.path) + " stands in the way";
+        return Quoted(skin.path) + " stands in the way"
+               + (skin.error != 0 ? ": it cannot be looked at: " + files::Error_Text(skin.error) : std::string());
     case Reason::Same_Name:
         return "a skin before it in this import has that name, in some letter case";
     case Reason::Cancelled:

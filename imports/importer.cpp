@@ -125,9 +125,10 @@ private:
         return true;
     }
 
-    void Skip(const Source &source, const Planned_Skin &skin, Skip_Reason reason, std::string path = {})
+    void Skip(const Source &source, const Planned_Skin &skin, Skip_Reason reason, std::string path = {},
+              int error = 0)
     {
-        result_.skipped.push_back({source.path, skin.entry, skin.name, reason, std::move(path)});
+        result_.skipped.push_back({source.path, skin.entry, skin.name, reason, std::move(path), error});
     }
 
     // Claims a name for this import; false when it, or a name that differs
@@ -177,7 +178,7 @@ private:
             }
             const std::optional<skins::Save_Refusal> in_use = skins::Check_Save(directory_, skin.name);
             if (in_use && in_use->reason == skins::Save_Refusal::Reason::Name_Blocked) {
-                Skip(source, planned, Skip_Reason::Name_Blocked, in_use->path);
+                Skip(source, planned, Skip_Reason::Name_Blocked, in_use->path, in_use->error);
                 continue;
             }
             if (in_use) {

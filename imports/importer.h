@@ -82,6 +82,7 @@ struct Skipped_Skin {
     std::string name;
     Skip_Reason reason = Skip_Reason::Name_In_Use;
     std::string path; // Name_Blocked: what stands in the way
+    int error = 0;    // Name_Blocked: why it could not be looked at, if that is why
 };
 
 struct Left_Out_File {
