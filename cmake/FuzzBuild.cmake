@@ -4,6 +4,7 @@
 add_compile_options(-Wall -Wextra)
 add_subdirectory(files)
 add_subdirectory(skins)
+add_subdirectory(archives)
 add_subdirectory(settings)
 add_subdirectory(controls)
 add_subdirectory(lang)

@@ -60,6 +60,6 @@ if(BUILD_TESTING)
   # own, compile on their own here too (cmake/HeaderCheck.cmake); the
   # Linux build checks the rest.
   include(cmake/HeaderCheck.cmake)
-  quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_settings quarvel_lang
+  quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_archives quarvel_settings quarvel_lang
     quarvel_session quarvel_cli)
 endif()

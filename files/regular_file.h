@@ -38,6 +38,10 @@ bool Can_Name_A_File(const std::string &path);
 // it (ENOENT for a missing file), EISDIR for a directory, EINVAL for another
 // kind of file or a path that cannot name one.
 Opened_File Open_Regular_File(const std::string &path);
+// The same, except that a symbolic link (on Windows also a junction) in the
+// path's last place is not followed but refused (ELOOP): the file opened is
+// the one the name itself holds.
+Opened_File Open_Regular_File_Itself(const std::string &path);
 
 // The whole content of a regular file of at most `max_bytes` bytes.
 struct Whole_File {

@@ -39,6 +39,16 @@ Opened_File Open_Regular_File(const std::string &path)
     return Checked(std::move(fd));
 }
 
+Opened_File Open_Regular_File_Itself(const std::string &path)
+{
+    if (!Can_Name_A_File(path))
+        return Opened_File::Failure(path.empty() ? ENOENT : EINVAL);
+    Unique_Fd fd(sys::Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
+    if (!fd.Valid())
+        return Opened_File::Failure(errno);
+    return Checked(std::move(fd));
+}
+
 int Sync_Directory_Of(const std::string &path)
 {
     const Unique_Fd directory(sys::Open(Directory_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

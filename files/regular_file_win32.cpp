@@ -19,25 +19,38 @@ int Why_Not_Opened(const std::string &path, int error)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? EISDIR : EACCES;
 }
 
-} // namespace
-
-Opened_File Open_Regular_File(const std::string &path)
+Opened_File Opened(const std::string &path, DWORD flags)
 {
     if (!Can_Name_A_File(path))
         return Opened_File::Failure(path.empty() ? ENOENT : EINVAL);
     // Others may read the file meanwhile, rename it or remove it (as a save
     // replaces it), but not change it under the reader.
     Unique_Fd fd(sys::Create_File(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL));
+                                  flags));
     if (!fd.Valid())
         return Opened_File::Failure(Why_Not_Opened(path, errno));
     Opened_File file;
     if (sys::Handle_Info(fd.Get(), file.status) != 0)
         return Opened_File::Failure(errno);
+    // A link shows only when it was opened as itself (FILE_FLAG_OPEN_REPARSE_POINT).
+    if (file.status.kind == File_Kind::Link)
+        return Opened_File::Failure(ELOOP);
     if (file.status.kind != File_Kind::Regular)
         return Opened_File::Failure(file.status.kind == File_Kind::Directory ? EISDIR : EINVAL);
     file.fd = std::move(fd);
     return file;
+}
+
+} // namespace
+
+Opened_File Open_Regular_File(const std::string &path)
+{
+    return Opened(path, FILE_ATTRIBUTE_NORMAL);
+}
+
+Opened_File Open_Regular_File_Itself(const std::string &path)
+{
+    return Opened(path, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
 }
 
 // Windows cannot flush a directory. A rename asked to write through

@@ -66,6 +66,13 @@ std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size)
     return Retried([&] { return ::write(fd, data, size); });
 }
 
+std::int64_t Seek(Fd fd, std::int64_t offset, int whence)
+{
+    if (QUARVEL_FAILS_NOW(Read))
+        return -1;
+    return ::lseek(fd, static_cast<off_t>(offset), whence);
+}
+
 int Fsync(Fd fd)
 {
     if (QUARVEL_FAILS_NOW(Flush))

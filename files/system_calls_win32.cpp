@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 
 #include "files/fault_point.h"
 #include "files/long_path.h"
@@ -199,6 +200,18 @@ std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size)
     if (!::WriteFile(Handle_Of(fd), data, asked, &written, nullptr))
         return Failed(-1);
     return written;
+}
+
+std::int64_t Seek(Fd fd, std::int64_t offset, int whence)
+{
+    if (QUARVEL_FAILS_NOW(Read))
+        return -1;
+    const DWORD method = whence == SEEK_END ? FILE_END : whence == SEEK_CUR ? FILE_CURRENT : FILE_BEGIN;
+    LARGE_INTEGER distance, position;
+    distance.QuadPart = offset;
+    if (!::SetFilePointerEx(Handle_Of(fd), distance, &position, method))
+        return Failed(-1);
+    return position.QuadPart;
 }
 
 int Fsync(Fd fd)
