@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -212,6 +214,22 @@ int Close_Directory(DIR *directory)
 int Access(const char *path, int mode)
 {
     return QUARVEL_FAILS_NOW(Stat) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
+int Real_Path(const char *path, std::string &resolved)
+{
+    if (QUARVEL_FAILS_NOW(Stat))
+        return -1;
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path, nullptr), &std::free);
+    if (!real)
+        return -1;
+    resolved = real.get();
+    return 0;
+}
+
+uid_t User_Id()
+{
+    return ::getuid();
 }
 
 } // namespace sys

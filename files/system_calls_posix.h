@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <dirent.h>
 #include <sys/types.h>
 
@@ -28,5 +30,9 @@ struct dirent *Read_Directory(DIR *directory);
 int Close_Directory(DIR *directory);
 // faccessat with the effective ids, as the system would check a creation.
 int Access(const char *path, int mode);
+// realpath: the absolute path with no link, "." or ".." in it.
+int Real_Path(const char *path, std::string &resolved);
+// getuid, which cannot fail.
+uid_t User_Id();
 
 } // namespace files::sys

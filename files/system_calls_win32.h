@@ -41,5 +41,13 @@ int Find_Close(HANDLE search);
 int Replace_File(const char *replaced, const char *replacement);
 // MoveFileExW, replacing what is there, written through to the disk.
 int Move_File(const char *from, const char *to);
+// Moves one file (a link as itself) to the Recycle Bin through the shell's
+// IFileOperation, allowing undo: 0, with `recycled` the file's path in the
+// bin. Never deletes instead: a file the bin cannot take (its drive has no
+// bin, or the file is too large for it) is refused with ENOTSUP. ENOSYS
+// where the shell has no working IFileOperation (Wine).
+int Recycle(const char *path, std::string &recycled);
+// The same through SHFileOperationW, which tells no path in the bin.
+int Recycle_With_Old_Shell(const char *path);
 
 } // namespace files::sys

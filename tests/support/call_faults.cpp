@@ -53,6 +53,7 @@ const char *Name_Of(Call call)
     case Call::List: return "list";
     case Call::Remove: return "remove";
     case Call::Make: return "mkdir";
+    case Call::Trash: return "trash";
     }
     return "?";
 }

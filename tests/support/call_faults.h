@@ -20,6 +20,7 @@ enum class Call {
     List,     // opendir, readdir; FindFirstFileExW, FindNextFileW
     Remove,   // unlink; DeleteFileW
     Make,     // mkdir; CreateDirectoryW
+    Trash,    // the shell's move to the Recycle Bin (Windows only: POSIX trashes by renames)
 };
 // The first call that looks at what stands under a name: a status call on
 // POSIX, an open on Windows.
@@ -31,7 +32,7 @@ inline constexpr Call Look_Call = Call::Stat;
 inline constexpr Call All_Calls[] = {Call::Open,   Call::Stat,   Call::Read,  Call::Write,
                                      Call::Flush,  Call::Rename, Call::Rename_No_Replace,
                                      Call::Link,   Call::Chmod,  Call::Close, Call::List,
-                                     Call::Remove, Call::Make};
+                                     Call::Remove, Call::Make,   Call::Trash};
 const char *Name_Of(Call call);
 
 // From now on, the `nth` call (counting from 1) of `call` fails with `error`
