@@ -1,6 +1,5 @@
 #include "imports/importer.h"
 
-#include <cerrno>
 #include <optional>
 #include <set>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "skins/save_check.h"
 #include "skins/skin_files.h"
 #include "skins/skin_name.h"
+#include "skins/skin_trash.h"
 
 namespace imports {
 
@@ -199,15 +199,17 @@ private:
         return plan;
     }
 
-    bool Trashed(const Planned_Skin &skin)
+    // Moves the old skin to the trash; nullopt, told, when it stays.
+    std::optional<std::vector<files::Trashed_File>> Trashed(const Planned_Skin &skin)
     {
-        std::string failed_path;
-        const int error = calls_.trash_skin ? calls_.trash_skin(directory_, skin.name, failed_path) : ENOSYS;
-        if (error == 0)
-            return true;
+        files::Trash_Outcome outcome =
+            calls_.trash_skin ? calls_.trash_skin(directory_, skin.name) : skins::Trash_Skin(directory_, skin.name);
+        if (outcome.Done())
+            return std::move(outcome.trashed);
         const std::string picture = skins::Skin_Path(directory_, skin.name, skins::Suffix_Bottom);
-        result_.unwritten.push_back({picture, failed_path.empty() ? picture : failed_path, error});
-        return false;
+        result_.unwritten.push_back(
+            {picture, outcome.failed_path.empty() ? picture : outcome.failed_path, outcome.error});
+        return std::nullopt;
     }
 
     bool Place(const Source &source, const std::vector<Planned_Skin> &plan, Staging &staging,
@@ -218,7 +220,8 @@ private:
         for (const Planned_Skin &skin : plan) {
             if (Cancelled())
                 return Cancel(source, plan, placed, staging, first);
-            if (skin.replace && !Trashed(skin))
+            std::optional<std::vector<files::Trashed_File>> trashed;
+            if (skin.replace && !(trashed = Trashed(skin)))
                 continue;
             Placing placing = Place_Skin(directory_, *skin.skin, skin.name, staging);
             if (placing.outcome == Placing::Outcome::Name_Taken) {
@@ -230,7 +233,8 @@ private:
                 continue;
             }
             placed.push_back(std::move(placing.placed));
-            result_.imported.push_back({source.path, skin.entry, skin.name, Lacking(*skin.skin), skin.replace});
+            result_.imported.push_back({source.path, skin.entry, skin.name, Lacking(*skin.skin), skin.replace,
+                                        trashed.value_or(std::vector<files::Trashed_File>{})});
             ++progress.skins_placed;
             if (calls_.progress)
                 calls_.progress(progress);

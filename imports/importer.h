@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/trash.h"
 #include "imports/skins_in_source.h"
 #include "skins/mix.h"
 
@@ -43,11 +44,9 @@ struct Import_Progress {
     std::size_t skins_placed = 0; // of this source
 };
 
-// Moves the skin `name` of `directory` to the trash as one unit: 0, or the
-// errno of the step that failed (`failed_path` then names its file), the
-// skin left as it was.
-using Trash_Skin_Call =
-    std::function<int(const std::string &directory, const std::string &name, std::string &failed_path)>;
+// Moves the skin `name` of `directory` to the trash as one unit, or leaves
+// it as it was and says why (as skins::Trash_Skin does).
+using Trash_Skin_Call = std::function<files::Trash_Outcome(const std::string &directory, const std::string &name)>;
 
 struct Import_Calls {
     // Asked for each clash, once the source is checked and before anything of
@@ -56,7 +55,7 @@ struct Import_Calls {
     // Asked between files and between skins; true stops the import.
     std::function<bool()> cancelled;
     std::function<void(const Import_Progress &)> progress;
-    // Needed for Replace: without it a Replace is refused as Trash_Failed (ENOSYS).
+    // How Replace moves the old skin away: skins::Trash_Skin when not given.
     Trash_Skin_Call trash_skin;
 };
 
@@ -66,6 +65,7 @@ struct Imported_Skin {
     std::string name;           // as put in place
     std::vector<const char *> lacking; // the skin suffixes it came without
     bool replaced = false;      // an old skin of that name went to the trash
+    std::vector<files::Trashed_File> trashed; // where its files went, for an undo
 };
 
 enum class Skip_Reason {

@@ -65,19 +65,24 @@ struct Test_Trash {
 
     imports::Trash_Skin_Call Call()
     {
-        return [this](const std::string &directory, const std::string &name, std::string &failed_path) {
+        return [this](const std::string &directory, const std::string &name) {
+            files::Trash_Outcome outcome;
             if (error != 0) {
-                failed_path = directory;
-                return error;
+                outcome.error = error;
+                outcome.failed_path = directory;
+                return outcome;
             }
             std::filesystem::create_directories(folder);
             for (const char *suffix : skins::Skin_Suffixes) {
                 const std::string path = skins::Skin_Path_To_Read(directory, name, suffix);
-                if (std::filesystem::exists(path))
-                    std::filesystem::rename(path, folder + "/" + std::filesystem::path(path).filename().string());
+                const std::string to = folder + "/" + std::filesystem::path(path).filename().string();
+                if (std::filesystem::exists(path)) {
+                    std::filesystem::rename(path, to);
+                    outcome.trashed.push_back({path, to, {}});
+                }
             }
             trashed.push_back(name);
-            return 0;
+            return outcome;
         };
     }
 };
