@@ -92,11 +92,14 @@ Command Parse_Command_Line(const std::vector<std::string> &arguments)
 
 const char *Help_Text()
 {
-    return R"(Usage: quarvel-mix list [-z] DIR
+    return R"help(Usage: quarvel-mix list [-z] DIR
        quarvel-mix mix DIR TOP BOTTOM NEW
-Lists and mixes the skins of the Korvex calculator emulator in a skins
-directory. A skin NAME is the five files NAME1.bmp, NAME2.bmp, NAME3.bmp,
-NAME.ini and NAME.msk; a skin is listed when its NAME2.bmp exists.
+       quarvel-mix import [--replace | --rename] DIR SOURCE...
+       quarvel-mix export DIR NAME ARCHIVE
+Lists, mixes, imports and shares the skins of the Korvex calculator
+emulator in a skins directory. A skin NAME is the five files NAME1.bmp,
+NAME2.bmp, NAME3.bmp, NAME.ini and NAME.msk; a skin is listed when its
+NAME2.bmp exists.
 
 Commands:
   list DIR      print the skins of DIR, one name per line, ordered by the
@@ -107,8 +110,21 @@ Commands:
                 .ini and the B lines of its .msk from the skin BOTTOM.
                 TOP and BOTTOM are names that 'list' prints; NEW is taken
                 exactly as given and must not be in use yet
+  import DIR SOURCE...
+                import the skins of each SOURCE (a .zip, .tar, .tar.gz or
+                .tgz archive, a folder, or a skin's file) into DIR and print
+                their names; a skin is each NAME2.bmp with its other files
+                beside it, and what is no skin's file is left out and named.
+                A source is checked whole first: a hostile or damaged
+                archive is refused and nothing of it written. A skin whose
+                name is in use is skipped
+  export DIR NAME ARCHIVE
+                write the files of the skin NAME into the zip ARCHIVE
+                (whatever its suffix), which must not exist
 
 Options:
+      --replace with import: move a skin of the same name to the trash first
+      --rename  with import: import as "NAME (2)", "NAME (3)"... instead
   -z, --zero    with list: end each name with a NUL byte, not a newline
   -h, --help    print this help and exit
       --version print the version and exit
@@ -118,11 +134,15 @@ Exit status:
   0  done
   1  mix refused, nothing written: NEW is not a skin name (it holds a '/')
      or is in use (its NEW1.bmp, NEW2.bmp or NEW3.bmp exists), or TOP or
-     BOTTOM is not a skin of DIR
+     BOTTOM is not a skin of DIR; import: a source refused or a skin
+     skipped, nothing of it written; export: NAME is not a skin of DIR or
+     ARCHIVE exists
   2  wrong usage, DIR cannot be listed, or the output cannot be written
   3  mix done in part: each file of NEW that could not be written is named
-     on standard error with the reason; what was written stays
-)";
+     on standard error with the reason; what was written stays; import or
+     export: a write failed, each file named, every skin whole or absent
+     (3 wins over 1)
+)help";
 }
 
 } // namespace cli
