@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -45,9 +44,8 @@ void Write(const fs::path &path, const std::string &bytes)
     std::fclose(file);
 }
 
-// Runs the program and waits for it: its exit status, and its peak
-// resident memory in kilobytes.
-int Run(const std::vector<std::string> &arguments, long *peak_kb = nullptr)
+// Runs the program and waits for it: its exit status.
+int Run(const std::vector<std::string> &arguments)
 {
     std::vector<char *> argv;
     for (const std::string &argument : arguments)
@@ -62,11 +60,26 @@ int Run(const std::vector<std::string> &arguments, long *peak_kb = nullptr)
         return -1;
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    rusage usage {};
-    wait4(child, &status, 0, &usage);
-    if (peak_kb)
-        *peak_kb = usage.ru_maxrss;
+    waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The same through GNU time, which gives the program's own peak resident
+// memory in kilobytes. The peak a process spawned from here reports itself
+// would count this benchmark's memory too: Linux keeps the peak across exec,
+// and the spawned child shares the parent's memory until then.
+int Run_Measured(std::vector<std::string> arguments, long &peak_kb)
+{
+    const fs::path told = Root / "peak";
+    arguments.insert(arguments.begin(), {"/usr/bin/time", "-f", "%M", "-o", told.string()});
+    const int status = Run(arguments);
+    peak_kb = 0;
+    if (std::FILE *file = std::fopen(told.c_str(), "r")) {
+        if (std::fscanf(file, "%ld", &peak_kb) != 1)
+            peak_kb = 0;
+        std::fclose(file);
+    }
+    return status;
 }
 
 // A zip made by bsdtar of `skins` skins whose pictures are `picture_bytes`
@@ -147,7 +160,7 @@ void BM_Peak_Memory_Import_300_MB(benchmark::State &state)
         state.PauseTiming();
         const fs::path into = Empty_Folder();
         state.ResumeTiming();
-        if (Run({QUARVEL_MIX, "import", into.string(), archive.string()}, &peak_kb) != 0)
+        if (Run_Measured({QUARVEL_MIX, "import", into.string(), archive.string()}, peak_kb) != 0)
             state.SkipWithError("the import failed");
     }
     state.counters["archive_MB"] = static_cast<double>(fs::file_size(archive)) / 1e6;
@@ -159,7 +172,7 @@ void BM_Peak_Memory_List_Empty_Folder(benchmark::State &state)
     long peak_kb = 0;
     for (auto _ : state) {
         const fs::path into = Empty_Folder();
-        if (Run({QUARVEL_MIX, "list", into.string()}, &peak_kb) != 0)
+        if (Run_Measured({QUARVEL_MIX, "list", into.string()}, peak_kb) != 0)
             state.SkipWithError("the listing failed");
     }
     state.counters["peak_MB"] = static_cast<double>(peak_kb) / 1024;

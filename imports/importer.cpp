@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "files/directory_reader.h"
 #include "files/path_parts.h"
 #include "files/regular_file.h"
 #include "imports/entry_names.h"
@@ -45,6 +46,46 @@ private:
     Staging &staging_;
     Import_Progress &progress_;
     const Import_Calls &calls_;
+};
+
+// The names of the skins folder, folded, listed once per source: a skin
+// whose pictures are not among them is free, and only the others cost the
+// save's look-up of every spelling (24 status calls a skin). A name taken
+// after the listing is still caught: the pictures go in place by renames
+// that never replace.
+class Folder_Names
+{
+public:
+    explicit Folder_Names(const std::string &directory) : directory_(directory)
+    {
+        files::Directory_Reader reader(directory);
+        files::Directory_Entry entry;
+        while (reader.Next(entry))
+            folded_.insert(Folded(entry.name));
+        listed_ = reader.Error() == 0;
+    }
+
+    // What stands in the way of the skin `name`, as Check_Save tells it.
+    std::optional<skins::Save_Refusal> In_The_Way(const std::string &name) const
+    {
+        if (listed_ && !Listed(name))
+            return std::nullopt;
+        return skins::Check_Save(directory_, name);
+    }
+
+private:
+    bool Listed(const std::string &name) const
+    {
+        for (const char *picture : {skins::Suffix_Top, skins::Suffix_Bottom, skins::Suffix_Third}) {
+            if (folded_.count(Folded(name + picture)))
+                return true;
+        }
+        return false;
+    }
+
+    const std::string &directory_;
+    std::set<std::string> folded_;
+    bool listed_ = false;
 };
 
 // A skin of the source on its way in: the name it goes in under.
@@ -148,13 +189,13 @@ private:
     // The first free "NAME (2)", "NAME (3)"... that this import has not
     // claimed; nullopt when none is found among the first thousand (a
     // folder that cannot be looked into gives none).
-    std::optional<std::string> Free_Name(const std::string &name)
+    std::optional<std::string> Free_Name(const std::string &name, const Folder_Names &names)
     {
         constexpr int Last_Number = 1000;
         for (int number = 2; number <= Last_Number; ++number) {
             const std::string candidate = name + " (" + std::to_string(number) + ")";
             if (skins::Is_Skin_Name(candidate) && !claimed_.count(Folded(candidate))
-                && !skins::Check_Save(directory_, candidate)) {
+                && !names.In_The_Way(candidate)) {
                 Claim(candidate);
                 return candidate;
             }
@@ -166,6 +207,7 @@ private:
     std::vector<Planned_Skin> Plan(const Source &source, const Source_Skins &found, const Staging &staging)
     {
         std::vector<Planned_Skin> plan;
+        const Folder_Names names(directory_);
         for (const Found_Skin &skin : found.skins) {
             Planned_Skin planned{&skin, staging.Entries()[*skin.files[1]], skin.name};
             if (!skins::Is_Skin_Name(skin.name)) {
@@ -176,7 +218,7 @@ private:
                 Skip(source, planned, Skip_Reason::Same_Name);
                 continue;
             }
-            const std::optional<skins::Save_Refusal> in_use = skins::Check_Save(directory_, skin.name);
+            const std::optional<skins::Save_Refusal> in_use = names.In_The_Way(skin.name);
             if (in_use && in_use->reason == skins::Save_Refusal::Reason::Name_Blocked) {
                 Skip(source, planned, Skip_Reason::Name_Blocked, in_use->path, in_use->error);
                 continue;
@@ -185,7 +227,7 @@ private:
                 const Clash_Choice choice = Choose(source, skin.name).choice;
                 std::optional<std::string> other_name;
                 if (choice == Clash_Choice::Keep_Both)
-                    other_name = Free_Name(skin.name);
+                    other_name = Free_Name(skin.name, names);
                 if (choice == Clash_Choice::Skip || (choice == Clash_Choice::Keep_Both && !other_name)) {
                     Skip(source, planned, Skip_Reason::Name_In_Use);
                     continue;

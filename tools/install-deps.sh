@@ -22,7 +22,8 @@ run_packages=(
 # GoogleTest's sources for it, and 64-bit Wine to run it (wine64 alone: no
 # i386 architecture is needed); the installer tools, and NSIS with unzip for
 # the Windows downloads (cpack's installer, the zip unpacked by the tests);
-# bsdtar, the measure of the archive benchmark and a maker of test archives.
+# bsdtar, the measure of the archive benchmark and a maker of test archives;
+# GNU time, which tells the import benchmark a process's peak memory.
 test_packages=(
   libgtest-dev libbenchmark-dev
   x11-utils xdotool libx11-dev libxfixes-dev
@@ -32,7 +33,7 @@ test_packages=(
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine64 googletest
   nsis unzip
-  libarchive-tools
+  libarchive-tools time
 )
 case $need in
   run) packages=("${run_packages[@]}") ;;
