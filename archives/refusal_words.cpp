@@ -1,5 +1,6 @@
 #include "archives/archive_reader.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -77,6 +78,8 @@ std::string Refusal_Words(const Refusal &refusal)
     case Refusal_Kind::Duplicate_Name:
         return About_Entry(refusal, "is in the archive twice");
     case Refusal_Kind::Read_Failed:
+        if (refusal.error == ELOOP)
+            return "is a symbolic link, which is not followed";
         return "cannot be read: " + files::Error_Text(refusal.error);
     case Refusal_Kind::Sink_Failed:
         return About_Entry(refusal, "could not be written: " + files::Error_Text(refusal.error));

@@ -75,6 +75,14 @@ public:
         }
         return buffer_.data() + used_;
     }
+    // The file's size; -1 on a failure (error set).
+    std::int64_t Size()
+    {
+        const std::int64_t size = files::sys::Seek(fd_, 0, SEEK_END);
+        if (size < 0)
+            Failed();
+        return size;
+    }
     void Skip(std::size_t size) { used_ += size; }
     std::uint64_t Offset() const { return start_ + used_; }
     int Error() const { return error_; }
@@ -119,9 +127,9 @@ Directory_Place Place_From_End(File_Bytes &file, const char *record, std::uint64
     return place;
 }
 
-Directory_Place Find_Directory(File_Bytes &file, files::Fd fd)
+Directory_Place Find_Directory(File_Bytes &file)
 {
-    const std::int64_t size = files::sys::Seek(fd, 0, SEEK_END);
+    const std::int64_t size = file.Size();
     if (size <= 0)
         return {};
     const std::size_t tail = static_cast<std::size_t>(std::min<std::int64_t>(size, End_Search));
@@ -233,7 +241,7 @@ Zip_Directory Damaged(const File_Bytes &file, const char *why)
 Zip_Directory Read_Zip_Directory(files::Fd fd, std::size_t max_entries)
 {
     File_Bytes file(fd);
-    const Directory_Place place = Find_Directory(file, fd);
+    const Directory_Place place = Find_Directory(file);
     if (!place.found)
         return Damaged(file, "no end of the central directory");
     if (!Find_First_Record(file, place.start))

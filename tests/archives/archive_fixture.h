@@ -16,7 +16,7 @@
 
 namespace archive_suites {
 
-enum class Format { Zip, Zip_Stored, Ustar, Pax, Gnu_Tar, Tar_Gz };
+enum class Format { Zip, Zip_Stored, Zip64, Ustar, Pax, Gnu_Tar, Tar_Gz };
 
 struct Member {
     std::string name;
@@ -58,6 +58,10 @@ inline std::string Make_Archive(Format format, const std::vector<Member> &member
     case Format::Zip_Stored:
         archive_write_set_format_zip(writer);
         archive_write_set_options(writer, "zip:compression=store");
+        break;
+    case Format::Zip64:
+        archive_write_set_format_zip(writer);
+        archive_write_set_options(writer, "zip:zip64");
         break;
     case Format::Ustar: archive_write_set_format_ustar(writer); break;
     case Format::Pax: archive_write_set_format_pax(writer); break;
