@@ -1,10 +1,12 @@
 #include "imports/importer.h"
 
 #include <optional>
+#include <cerrno>
 #include <set>
 #include <utility>
 
 #include "files/directory_reader.h"
+#include "files/file_status.h"
 #include "files/path_parts.h"
 #include "files/regular_file.h"
 #include "imports/entry_names.h"
@@ -241,17 +243,41 @@ private:
         return plan;
     }
 
-    // Moves the old skin to the trash; nullopt, told, when it stays.
+    // A file of the skin `name` still there in any spelling, or one that
+    // cannot be looked at: its path and why (EEXIST when it is there).
+    std::optional<std::pair<std::string, int>> Left_Of(const std::string &name) const
+    {
+        const std::string stem = skins::Skin_Path(directory_, name, "");
+        for (const char *suffix : skins::Skin_Suffixes) {
+            for (const std::string &spelling : skins::Suffix_Spellings(suffix)) {
+                const files::File_Status status = files::Link_Status_Of(stem + spelling);
+                if (status.error != ENOENT)
+                    return std::pair{stem + spelling, status.Found() ? EEXIST : status.error};
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Moves the old skin to the trash; nullopt, told, when it stays. A
+    // trash that missed a file (one it could not look at) would leave the
+    // old skin parted between its place and the trash, and the new one
+    // mixed with what is left: the old one is then put back whole.
     std::optional<std::vector<files::Trashed_File>> Trashed(const Planned_Skin &skin)
     {
         files::Trash_Outcome outcome =
             calls_.trash_skin ? calls_.trash_skin(directory_, skin.name) : skins::Trash_Skin(directory_, skin.name);
-        if (outcome.Done())
-            return std::move(outcome.trashed);
         const std::string picture = skins::Skin_Path(directory_, skin.name, skins::Suffix_Bottom);
-        result_.unwritten.push_back(
-            {picture, outcome.failed_path.empty() ? picture : outcome.failed_path, outcome.error});
-        return std::nullopt;
+        if (!outcome.Done()) {
+            result_.unwritten.push_back(
+                {picture, outcome.failed_path.empty() ? picture : outcome.failed_path, outcome.error});
+            return std::nullopt;
+        }
+        if (const auto left = Left_Of(skin.name)) {
+            files::Restore_From_Trash(outcome.trashed);
+            result_.unwritten.push_back({picture, left->first, left->second});
+            return std::nullopt;
+        }
+        return std::move(outcome.trashed);
     }
 
     bool Place(const Source &source, const std::vector<Planned_Skin> &plan, Staging &staging,

@@ -50,8 +50,7 @@ Staging::Staging(const std::string &skins_directory)
 Staging::~Staging()
 {
     file_.Close();
-    if (batch_)
-        batch_->Make_Durable(); // closes what Windows keeps open, so that it can go
+    batch_.reset(); // closes what Windows keeps open, so that it can go
     for (const Kept_File &kept : kept_) {
         if (!kept.path.empty())
             files::sys::Unlink(kept.path.c_str());

@@ -1,8 +1,11 @@
-// A whole import, through the library and through quarvel-mix, with each
-// system call of each kind made to fail in turn: every skin is whole or
-// absent, no other skin is touched, and what is told is the truth.
+// A whole import, through the library and through quarvel-mix, from a
+// folder and from a zip, with each system call of each kind made to fail in
+// turn: every skin is whole or absent, no other skin is touched, an old skin
+// replaced is in its place or whole in the trash, and what is told is the
+// truth.
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "archives/archive_fixture.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "import_fixture.h"
@@ -25,11 +29,16 @@ using namespace import_suites;
 using test_support::Call;
 using test_support::Scratch_Dir;
 
-enum class Scenario { Fresh, Name_In_Use };
+enum class Scenario { Fresh, Keep_Both, Replace };
 
 const char *Name_Of(Scenario scenario)
 {
-    return scenario == Scenario::Fresh ? "fresh" : "name in use";
+    switch (scenario) {
+    case Scenario::Fresh: return "fresh";
+    case Scenario::Keep_Both: return "name in use, keep both";
+    case Scenario::Replace: return "name in use, replace";
+    }
+    return "?";
 }
 
 // The source: two skins, one of them large enough that its pictures take
@@ -42,13 +51,21 @@ Files Source_Files()
     return files;
 }
 
-// What the skins folder holds before: a skin no import may touch and, when
-// the name is in use, an old Ocean.
+const Files Keep = Skin_Files("Keep", "mine");
+const Files Old_Ocean = Skin_Files("Ocean", "old");
+
 Files Before(Scenario scenario)
 {
-    Files files = Skin_Files("Keep", "mine");
-    if (scenario == Scenario::Name_In_Use)
-        files = Joined(files, Skin_Files("Ocean", "old"));
+    return scenario == Scenario::Fresh ? Keep : Joined(Keep, Old_Ocean);
+}
+
+// The files of the source's skin `from` under the name `to`.
+Files Imported_As(const std::string &from, const std::string &to)
+{
+    const Files source = Source_Files();
+    Files files;
+    for (const char *suffix : skins::Skin_Suffixes)
+        files[to + suffix] = source.at(from + suffix);
     return files;
 }
 
@@ -59,25 +76,68 @@ struct Told {
     std::vector<std::string> imported;
 };
 
-// The skins a whole import makes, by name, with the files each is made of;
-// the new Ocean is `ocean` (a name that cannot be looked at is passed by
-// for the next).
-std::map<std::string, Files> Made(const std::string &ocean)
+using Arm = std::function<void()>;
+
+Told Import_Through_Library(const std::string &skins, const std::string &source, Scenario scenario,
+                            const Arm &arm)
 {
-    const Files source = Source_Files();
-    const auto renamed = [&](const std::string &from, const std::string &to) {
-        Files files;
-        for (const char *suffix : skins::Skin_Suffixes)
-            files[to + suffix] = source.at(from + suffix);
-        return files;
-    };
-    return {{ocean, renamed("Ocean", ocean)}, {"Wave", renamed("Wave", "Wave")}};
+    imports::Import_Calls calls;
+    const imports::Clash_Choice choice =
+        scenario == Scenario::Replace ? imports::Clash_Choice::Replace : imports::Clash_Choice::Keep_Both;
+    calls.choose = [choice](const imports::Clash &) { return imports::Choice{choice, true}; };
+    arm();
+    const imports::Import_Result result = imports::Import_Skins(skins, {source}, calls);
+    Told told;
+    told.whole = result.unwritten.empty() && result.refused.empty() && result.skipped.empty();
+    told.imported = Names_Imported(result);
+    return told;
 }
 
-// The name the new Ocean went in under: as told, or as the folder shows.
+Told Import_Through_Quarvel_Mix(const std::string &skins, const std::string &source, Scenario scenario,
+                                const Arm &arm)
+{
+    const cli::Command command = cli::Parse_Command_Line(
+        {"import", scenario == Scenario::Replace ? "--replace" : "--rename", skins, source});
+    std::ostringstream out, err;
+    arm();
+    const int status = cli::Run(command, out, err);
+    Told told;
+    told.whole = status == cli::Exit_Done;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        told.imported.push_back(line);
+    EXPECT_TRUE(status == cli::Exit_Done || !err.str().empty()) << "a failure told nothing";
+    return told;
+}
+
+using Runner = Told (*)(const std::string &, const std::string &, Scenario, const Arm &);
+
+// The files of `files` found in `folder`, taken out of it.
+std::size_t Take(Files &folder, const Files &files, const std::string &what)
+{
+    std::size_t present = 0;
+    for (const auto &[name, bytes] : files) {
+        const auto now = folder.find(name);
+        if (now == folder.end())
+            continue;
+        ++present;
+        EXPECT_EQ(now->second, bytes) << what << ": " << name << " is not as it should be";
+        folder.erase(now);
+    }
+    return present;
+}
+
+bool Told_In(const Told &told, const std::string &skin)
+{
+    return std::find(told.imported.begin(), told.imported.end(), skin) != told.imported.end();
+}
+
+// The name the new Ocean went in under, when kept beside the old one: as
+// told, or as the folder shows (a name that cannot be looked at is passed
+// by for the next).
 std::string Name_Of_New_Ocean(Scenario scenario, const Told &told, const Files &after)
 {
-    if (scenario == Scenario::Fresh)
+    if (scenario != Scenario::Keep_Both)
         return "Ocean";
     const auto renamed = [](const std::string &name) { return name.rfind("Ocean (", 0) == 0; };
     for (const std::string &name : told.imported) {
@@ -91,58 +151,34 @@ std::string Name_Of_New_Ocean(Scenario scenario, const Told &told, const Files &
     return "Ocean (2)";
 }
 
-using Arm = std::function<void()>;
-
-Told Import_Through_Library(const std::string &skins, const std::string &source, const Arm &arm)
-{
-    imports::Import_Calls calls;
-    calls.choose = [](const imports::Clash &) { return imports::Choice{imports::Clash_Choice::Keep_Both, true}; };
-    arm();
-    const imports::Import_Result result = imports::Import_Skins(skins, {source}, calls);
-    Told told;
-    told.whole = result.unwritten.empty() && result.refused.empty() && result.skipped.empty();
-    told.imported = Names_Imported(result);
-    return told;
-}
-
-Told Import_Through_Quarvel_Mix(const std::string &skins, const std::string &source, const Arm &arm)
-{
-    const cli::Command command = cli::Parse_Command_Line({"import", "--rename", skins, source});
-    std::ostringstream out, err;
-    arm();
-    const int status = cli::Run(command, out, err);
-    Told told;
-    told.whole = status == cli::Exit_Done;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        told.imported.push_back(line);
-    EXPECT_TRUE(status == cli::Exit_Done || !err.str().empty()) << "a failure told nothing";
-    return told;
-}
-
-using Runner = Told (*)(const std::string &, const std::string &, const Arm &);
-
-void Check_Import(const std::string &skins, Scenario scenario, const Told &told, bool removal_failed,
+void Check_Import(const std::string &dir, Scenario scenario, const Told &told, bool removal_failed,
                   const std::string &what)
 {
-    Files after = Files_In(skins);
-    for (const auto &[name, bytes] : Before(scenario)) {
-        EXPECT_EQ(after[name], bytes) << what << ": " << name << " was touched";
-        after.erase(name);
-    }
-    for (const auto &[skin, files] : Made(Name_Of_New_Ocean(scenario, told, after))) {
-        std::size_t present = 0;
-        for (const auto &[name, bytes] : files) {
-            const auto now = after.find(name);
-            if (now == after.end())
-                continue;
-            ++present;
-            EXPECT_EQ(now->second, bytes) << what << ": " << name << " is not as imported";
-            after.erase(now);
+    Files after = Files_In(dir + "/Skins");
+    EXPECT_EQ(Take(after, Keep, what), Keep.size()) << what << ": another skin was touched";
+    if (scenario == Scenario::Replace) {
+        // The old Ocean is in place or whole in the trash; the new one is
+        // there only where the old one is not.
+        Files trash = std::filesystem::exists(dir + "/data/Trash/files") ? Files_In(dir + "/data/Trash/files")
+                                                                           : Files{};
+        const auto bottom = after.find("Ocean2.bmp");
+        if (bottom != after.end() && bottom->second == Old_Ocean.at("Ocean2.bmp")) {
+            EXPECT_EQ(Take(after, Old_Ocean, what + " (old Ocean)"), Old_Ocean.size()) << what;
+            EXPECT_EQ(trash.count("Ocean2.bmp"), 0u) << what << ": the old Ocean is in two places";
+            EXPECT_FALSE(Told_In(told, "Ocean")) << what;
+        } else {
+            EXPECT_EQ(Take(trash, Old_Ocean, what + " (old Ocean in the trash)"), Old_Ocean.size())
+                << what << ": the old Ocean is lost";
         }
-        const bool told_in = std::find(told.imported.begin(), told.imported.end(), skin) != told.imported.end();
+    } else if (scenario == Scenario::Keep_Both) {
+        EXPECT_EQ(Take(after, Old_Ocean, what), Old_Ocean.size()) << what << ": the old Ocean was touched";
+    }
+    const std::string ocean = Name_Of_New_Ocean(scenario, told, after);
+    for (const auto &[skin, files] : {std::pair{ocean, Imported_As("Ocean", ocean)},
+                                      std::pair{std::string("Wave"), Imported_As("Wave", "Wave")}}) {
+        const std::size_t present = Take(after, files, what);
         EXPECT_TRUE(present == 0 || present == files.size()) << what << ": " << skin << " is half there";
-        EXPECT_EQ(told_in, present == files.size()) << what << ": " << skin << " told otherwise than it is";
+        EXPECT_EQ(Told_In(told, skin), present == files.size()) << what << ": " << skin << " told otherwise than it is";
         if (present == 0) {
             EXPECT_FALSE(told.whole) << what << ": " << skin << " is missing without a word";
         }
@@ -165,30 +201,60 @@ int Error_For(Call call)
     }
 }
 
+enum class Source { Folder, Zip };
+
+// The source in `dir`, and the skins folder with what it holds before.
+std::string Prepare(const Scratch_Dir &dir, Scenario scenario, Source source)
+{
+    Write_Files(dir.Path("Skins"), Before(scenario));
+    if (source == Source::Folder) {
+        Write_Files(dir.Path("source"), Source_Files());
+        return dir.Path("source");
+    }
+    std::vector<archive_suites::Member> members;
+    for (const auto &[name, bytes] : Source_Files())
+        members.push_back(archive_suites::File("Pack/" + name, bytes));
+    return dir.Write("source.zip", archive_suites::Make_Archive(archive_suites::Format::Zip, members));
+}
+
 struct Sweep_Case {
     const char *label;
     Runner run;
+    Source source;
 };
+
+std::string Test_Name(std::size_t index)
+{
+    const char *const names[] = {"LibraryFolder", "LibraryZip", "QuarvelMixFolder", "QuarvelMixZip"};
+    return names[index];
+}
 
 class Import_Under_Faults : public testing::TestWithParam<Sweep_Case> {};
 
 TEST_P(Import_Under_Faults, EveryCallOfEveryKindFailingInTurn)
 {
-    const Runner run = GetParam().run;
-    for (const Scenario scenario : {Scenario::Fresh, Scenario::Name_In_Use}) {
+    const Sweep_Case &sweep = GetParam();
+    for (const Scenario scenario : {Scenario::Fresh, Scenario::Keep_Both, Scenario::Replace}) {
+        // Each run is in the trash of a user the suite makes up; the calls
+        // it made are counted until the next Reset_Calls.
+        const auto run = [&](const Scratch_Dir &dir, const std::string &source, const Arm &arm) {
+            ::setenv("XDG_DATA_HOME", dir.Path("data").c_str(), 1);
+            const Told told = sweep.run(dir.Path("Skins"), source, scenario, arm);
+            ::unsetenv("XDG_DATA_HOME");
+            return told;
+        };
         std::map<Call, int> made;
         {
             Scratch_Dir dir;
-            Write_Files(dir.Path("source"), Source_Files());
-            Write_Files(dir.Path("Skins"), Before(scenario));
-            const Told told = run(dir.Path("Skins"), dir.Path("source"), test_support::Reset_Calls);
+            const std::string source = Prepare(dir, scenario, sweep.source);
+            const Told told = run(dir, source, test_support::Reset_Calls);
             for (const Call call : test_support::All_Calls)
                 made[call] = test_support::Calls_Made(call);
             test_support::Reset_Calls();
             EXPECT_TRUE(told.whole) << Name_Of(scenario);
-            Check_Import(dir.Path("Skins"), scenario, told, false, Name_Of(scenario));
+            Check_Import(dir.Path(), scenario, told, false, Name_Of(scenario));
         }
-        std::cout << GetParam().label << ", " << Name_Of(scenario) << ":";
+        std::cout << sweep.label << ", " << Name_Of(scenario) << ":";
         for (const auto &[call, count] : made)
             std::cout << ' ' << test_support::Name_Of(call) << ' ' << count;
         std::cout << '\n';
@@ -196,23 +262,23 @@ TEST_P(Import_Under_Faults, EveryCallOfEveryKindFailingInTurn)
         for (const auto &[call, count] : made) {
             for (int nth = 1; nth <= count; ++nth) {
                 Scratch_Dir dir;
-                Write_Files(dir.Path("source"), Source_Files());
-                Write_Files(dir.Path("Skins"), Before(scenario));
-                const Told told = run(dir.Path("Skins"), dir.Path("source"),
-                                      [&] { test_support::Fail_Call(call, nth, Error_For(call)); });
+                const std::string source = Prepare(dir, scenario, sweep.source);
+                const Told told = run(dir, source, [&] { test_support::Fail_Call(call, nth, Error_For(call)); });
                 test_support::Reset_Calls();
                 std::ostringstream what;
                 what << Name_Of(scenario) << ", " << test_support::Name_Of(call) << " #" << nth << " failing with "
                      << std::strerror(Error_For(call));
-                Check_Import(dir.Path("Skins"), scenario, told, call == Call::Remove, what.str());
+                Check_Import(dir.Path(), scenario, told, call == Call::Remove, what.str());
             }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Import_Under_Faults,
-                         testing::Values(Sweep_Case{"library", Import_Through_Library},
-                                         Sweep_Case{"quarvel-mix", Import_Through_Quarvel_Mix}),
-                         [](const auto &info) { return info.index == 0 ? "Library" : "QuarvelMix"; });
+                         testing::Values(Sweep_Case{"library, folder", Import_Through_Library, Source::Folder},
+                                         Sweep_Case{"library, zip", Import_Through_Library, Source::Zip},
+                                         Sweep_Case{"quarvel-mix, folder", Import_Through_Quarvel_Mix, Source::Folder},
+                                         Sweep_Case{"quarvel-mix, zip", Import_Through_Quarvel_Mix, Source::Zip}),
+                         [](const auto &info) { return Test_Name(info.index); });
 
 } // namespace
