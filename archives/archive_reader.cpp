@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -25,8 +26,10 @@ using Archive_Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
 // Only these formats, registered one by one so that every system reads the
 // same ones: zip (through its directory, so seeking), tar in all its
-// dialects, and gzip around it. Names are taken as stored (compat-2x: no
-// conversion from a guessed character set).
+// dialects, and gzip around it. A zip's names are taken as stored (compat-2x:
+// no conversion from a guessed character set), since this reader takes them
+// from the directory; a tar's are read as UTF-8, as pax names always are, so
+// that each system holds them alike and a name that is not UTF-8 is told.
 Archive_Reader New_Reader()
 {
     Archive_Reader reader(archive_read_new(), &archive_read_free);
@@ -35,9 +38,14 @@ Archive_Reader New_Reader()
     if (archive_read_support_filter_gzip(reader.get()) != ARCHIVE_OK
         || archive_read_support_format_tar(reader.get()) != ARCHIVE_OK
         || archive_read_support_format_zip_seekable(reader.get()) != ARCHIVE_OK
-        || archive_read_set_options(reader.get(), "zip:compat-2x,tar:compat-2x") != ARCHIVE_OK)
+        || archive_read_set_options(reader.get(), "zip:compat-2x,tar:hdrcharset=UTF-8") != ARCHIVE_OK)
         reader.reset();
     return reader;
+}
+
+bool Starts_With(const char *text, const char *start)
+{
+    return text != nullptr && std::strncmp(text, start, std::strlen(start)) == 0;
 }
 
 Refusal Refused(Refusal_Kind kind, std::string entry = {}, int error = 0, std::string detail = {})
@@ -82,6 +90,7 @@ public:
 private:
     std::optional<Refusal> Read_Entries(Archive_Source &source);
     std::optional<Refusal> Failure(Archive_Source &source, const std::string &entry) const;
+    std::optional<Refusal> Warned(archive_entry *entry) const;
     std::optional<Refusal> Name_Of(archive_entry *entry, std::string &name);
     std::optional<Refusal> Check_Entry(archive_entry *entry, const std::string &stored, std::string &name);
     std::optional<Refusal> Copy_Data(Archive_Source &source, const std::string &name);
@@ -141,10 +150,10 @@ std::optional<Refusal> Reading::Read_Entries(Archive_Source &source)
             break;
         if (source.Error() != 0 || status < ARCHIVE_WARN)
             return Failure(source, {});
-        // A zip's warnings here are about names that do not fit the
-        // locale, which this reader takes from the directory instead.
-        if (status == ARCHIVE_WARN && !Is_Zip(reader_.get()))
-            return Failure(source, {});
+        if (status == ARCHIVE_WARN) {
+            if (auto refusal = Warned(entry))
+                return refusal;
+        }
         if (++entries_ > limits_.entries || (Is_Zip(reader_.get()) && zip_.too_many))
             return Refused(Refusal_Kind::Too_Many_Entries);
         std::string name;
@@ -158,6 +167,8 @@ std::optional<Refusal> Reading::Read_Entries(Archive_Source &source)
         if (auto refusal = Copy_Data(source, checked))
             return refusal;
     }
+    if (Is_Zip(reader_.get()) && !zip_.damage.empty())
+        return Refused(Refusal_Kind::Damaged, {}, 0, zip_.damage);
     if (Is_Zip(reader_.get()) && entries_ != zip_.entries.size())
         return Refused(Refusal_Kind::Damaged, {}, 0, "the central directory lists entries that were not read");
     return std::nullopt;
@@ -172,15 +183,30 @@ std::optional<Refusal> Reading::Failure(Archive_Source &source, const std::strin
     return Refused(Refusal_Kind::Damaged, entry, 0, words != nullptr ? words : "unreadable archive");
 }
 
+// What a header's warning means. A zip's are about names that do not fit
+// the locale, which this reader takes from the directory instead. A tar's
+// name or link that is not UTF-8 is refused for its name; any other warning
+// (an owner's name that is not UTF-8 among them: a later warning hides an
+// earlier one) refuses the archive as damaged.
+std::optional<Refusal> Reading::Warned(archive_entry *entry) const
+{
+    if (Is_Zip(reader_.get()))
+        return std::nullopt;
+    const char *words = archive_error_string(reader_.get());
+    if (Starts_With(words, "Pathname") || Starts_With(words, "Linkname")) {
+        const char *name = archive_entry_pathname(entry);
+        return Refused(Refusal_Kind::Unsafe_Name, name != nullptr ? name : "", 0, "not UTF-8");
+    }
+    return Refused(Refusal_Kind::Damaged, {}, 0, words != nullptr ? words : "unreadable archive");
+}
+
 // A zip entry's name is its directory's, once libarchive's own is seen to
 // be the same entry's; a tar entry's is libarchive's.
 std::optional<Refusal> Reading::Name_Of(archive_entry *entry, std::string &name)
 {
-    const char *path = Entry_Path(entry);
     if (!Is_Zip(reader_.get())) {
-        if (path == nullptr)
+        if (!Entry_Path(entry, name))
             return Refused(Refusal_Kind::Damaged, {}, 0, "an entry without a name");
-        name = path;
         return std::nullopt;
     }
     if (!zip_.damage.empty())

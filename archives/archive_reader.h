@@ -17,9 +17,8 @@
 //   437, the zip format's own, by a table of this program (the same on every
 //   system, whatever the user's locale). A zip made on DOS or Windows may
 //   part folders with "\", which counts as "/" there and only there.
-// - tar: the bytes of the name, which must be UTF-8 (pax records always
-//   are; a plain ustar or GNU name is taken as it is). On Windows a plain
-//   name that is not ASCII is read in the system's ANSI code page.
+// - tar: the bytes of the name, which must be UTF-8, as pax records always
+//   are; a plain ustar or GNU name that is not is refused (Unsafe_Name).
 namespace archives {
 
 enum class Refusal_Kind {

@@ -45,7 +45,10 @@ std::int64_t Archive_Source::Seek(std::int64_t offset, int whence)
 {
     const std::int64_t position = files::sys::Seek(fd_, offset, whence);
     if (position < 0) {
-        error_ = error_ != 0 ? error_ : errno;
+        // A place before the file's start is the archive's fault (a
+        // damaged offset), not the system's.
+        if (errno != EINVAL)
+            error_ = error_ != 0 ? error_ : errno;
         return ARCHIVE_FATAL;
     }
     position_ = position;

@@ -26,8 +26,8 @@ private:
     void *previous_ = nullptr;
 };
 
-// The entry's name (nullptr when it has none that can be told).
-const char *Entry_Path(archive_entry *entry);
+// The entry's name; false when it has none that can be told.
+bool Entry_Path(archive_entry *entry, std::string &name);
 
 // Names a new entry from UTF-8, for a writer told to write its names in
 // UTF-8 (hdrcharset): 0, or EILSEQ when the name cannot be held.

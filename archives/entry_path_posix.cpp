@@ -23,9 +23,13 @@ Utf8_Names::~Utf8_Names()
     ::freelocale(static_cast<locale_t>(locale_));
 }
 
-const char *Entry_Path(archive_entry *entry)
+bool Entry_Path(archive_entry *entry, std::string &name)
 {
-    return archive_entry_pathname(entry);
+    const char *path = archive_entry_pathname(entry);
+    if (path == nullptr)
+        return false;
+    name = path;
+    return true;
 }
 
 // In the reading locale a UTF-8 name is the thread's own multibyte form.

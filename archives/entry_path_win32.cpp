@@ -11,11 +11,21 @@ namespace archives {
 Utf8_Names::Utf8_Names() = default;
 Utf8_Names::~Utf8_Names() = default;
 
-// A pax name is held as UTF-16, which this gives back as UTF-8 exactly; a
-// plain name is held as its bytes, which this reads in the ANSI code page.
-const char *Entry_Path(archive_entry *entry)
+// A name read as UTF-8 is held as UTF-16. libarchive's own UTF-8 form of
+// it passes through the ANSI code page, which loses what that page lacks:
+// the UTF-16 form is made UTF-8 here instead.
+bool Entry_Path(archive_entry *entry, std::string &name)
 {
-    return archive_entry_pathname_utf8(entry);
+    const wchar_t *wide = archive_entry_pathname_w(entry);
+    if (wide == nullptr)
+        return false;
+    const int length = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 0)
+        return false;
+    name.assign(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, -1, name.data(), length, nullptr, nullptr);
+    name.pop_back();
+    return true;
 }
 
 // As UTF-16, which libarchive turns into UTF-8 exactly.

@@ -42,7 +42,8 @@ std::string Why_Unsafe(const std::string &name)
     case Name_Fault::Not_Utf8: return "is not UTF-8";
     case Name_Fault::None: break;
     }
-    return "has a name that cannot be used";
+    // Only a name that could not be read as UTF-8 at all shows no fault.
+    return "is not UTF-8";
 }
 
 std::string About_Entry(const Refusal &refusal, const std::string &words)

@@ -48,11 +48,14 @@ class File_Bytes
 public:
     explicit File_Bytes(files::Fd fd) : fd_(fd) {}
 
+    // A place past the end, where a damaged record may point, reads as the end.
     bool Go_To(std::uint64_t offset)
     {
         start_ = offset;
         buffer_.clear();
         used_ = 0;
+        if (offset > static_cast<std::uint64_t>(std::max<std::int64_t>(size_, 0)))
+            offset = static_cast<std::uint64_t>(std::max<std::int64_t>(size_, 0));
         return files::sys::Seek(fd_, static_cast<std::int64_t>(offset), SEEK_SET) >= 0 || Failed();
     }
     // The next `size` bytes, or nullptr at the end of the file (error 0) or
@@ -78,10 +81,10 @@ public:
     // The file's size; -1 on a failure (error set).
     std::int64_t Size()
     {
-        const std::int64_t size = files::sys::Seek(fd_, 0, SEEK_END);
-        if (size < 0)
+        size_ = files::sys::Seek(fd_, 0, SEEK_END);
+        if (size_ < 0)
             Failed();
-        return size;
+        return size_;
     }
     void Skip(std::size_t size) { used_ += size; }
     std::uint64_t Offset() const { return start_ + used_; }
@@ -98,12 +101,15 @@ private:
     std::string buffer_;
     std::size_t used_ = 0;
     std::uint64_t start_ = 0;
+    std::int64_t size_ = 0;
     int error_ = 0;
 };
 
 struct Directory_Place {
     std::uint64_t start = 0;  // where to begin looking for its first record
     std::uint64_t offset = 0; // where the end record says it is
+    std::uint64_t entries = 0; // how many the end record counts (16 bits unless Zip64)
+    bool zip64 = false;
     bool found = false;
 };
 
@@ -116,14 +122,14 @@ Directory_Place Place_From_End(File_Bytes &file, const char *record, std::uint64
     if (disk != 0 || Little(record + 6, 2) != 0 || Little(record + 8, 2) != Little(record + 10, 2)
         || offset + size > at)
         return place;
-    place = {at - size, offset, true};
+    place = {at - size, offset, Little(record + 10, 2), false, true};
     if (locator == nullptr || !Signature(locator, "PK\6\7") || Little(locator + 4, 4) != 0
         || Little(locator + 16, 4) != 1 || !file.Go_To(Little(locator + 8, 8)))
         return place;
     const char *zip64 = file.Peek(56);
     if (zip64 != nullptr && Little(zip64 + 16, 4) == 0 && Little(zip64 + 20, 4) == 0
         && Little(zip64 + 24, 8) == Little(zip64 + 32, 8))
-        place = {Little(zip64 + 48, 8), Little(zip64 + 48, 8), true};
+        place = {Little(zip64 + 48, 8), Little(zip64 + 48, 8), Little(zip64 + 32, 8), true, true};
     return place;
 }
 
@@ -270,6 +276,12 @@ Zip_Directory Read_Zip_Directory(files::Fd fd, std::size_t max_entries)
         directory.entries.back().local_header += correction;
         file.Skip(Central_Header + variable);
     }
+    // A directory that is not found where its end record says (libarchive
+    // then reads what it finds further on, possibly nothing) is damaged; a
+    // 16-bit count is taken as it wraps past 65535 entries.
+    const std::uint64_t walked = directory.entries.size();
+    if (!directory.too_many && (place.zip64 ? walked != place.entries : (walked & 0xFFFF) != place.entries))
+        return Damaged(file, "the central directory holds other entries than its end record counts");
     std::stable_sort(directory.entries.begin(), directory.entries.end(),
                      [](const Zip_Name &a, const Zip_Name &b) { return a.local_header < b.local_header; });
     const auto shared = std::adjacent_find(directory.entries.begin(), directory.entries.end(),

@@ -3,6 +3,7 @@
 // libarchive's writer for the well-formed ones, byte by byte for the zips
 // that no writer would make (names with NUL or backslashes, flags that lie,
 // entries that share their data).
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -203,6 +204,66 @@ inline std::string Raw_Zip(const std::vector<Raw_Entry> &entries)
     for (std::size_t i = 0; i < entries.size(); ++i)
         zip += Central_Header(entries[i], offsets[i]);
     return zip + End_Record(entries.size(), zip.size() - directory_offset, directory_offset);
+}
+
+// One entry of a tar made byte by byte, with its name's bytes as given, so
+// that every system writes the same bytes; with a pax path record when
+// `pax_path` is given.
+struct Raw_Tar_Entry {
+    std::string name;
+    std::string bytes;
+    std::string pax_path;
+};
+
+inline std::string Tar_Header(const std::string &name, std::size_t size, char type)
+{
+    std::string header(512, '\0');
+    const auto field = [&](std::size_t at, std::size_t width, const std::string &text) {
+        header.replace(at, std::min(text.size(), width), text.substr(0, width));
+    };
+    const auto octal = [](std::uint64_t value, int digits) {
+        std::string text(static_cast<std::size_t>(digits), '0');
+        for (int i = digits - 1; i >= 0 && value != 0; --i, value >>= 3)
+            text[static_cast<std::size_t>(i)] = static_cast<char>('0' + (value & 7));
+        return text;
+    };
+    field(0, 100, name);
+    field(100, 8, octal(0644, 7));
+    field(108, 8, octal(0, 7));
+    field(116, 8, octal(0, 7));
+    field(124, 12, octal(size, 11));
+    field(136, 12, octal(0, 11));
+    field(148, 8, std::string(8, ' '));
+    header[156] = type;
+    field(257, 8, std::string("ustar\0" "00", 8));
+    unsigned sum = 0;
+    for (const char c : header)
+        sum += static_cast<unsigned char>(c);
+    field(148, 8, octal(sum, 6) + std::string("\0 ", 2));
+    return header;
+}
+
+inline std::string Tar_Padded(const std::string &bytes)
+{
+    return bytes + std::string((512 - bytes.size() % 512) % 512, '\0');
+}
+
+inline std::string Raw_Tar(const std::vector<Raw_Tar_Entry> &entries)
+{
+    std::string tar;
+    for (const Raw_Tar_Entry &entry : entries) {
+        if (!entry.pax_path.empty()) {
+            // A record's length counts its own digits.
+            const std::string rest = " path=" + entry.pax_path + "\n";
+            std::size_t length = rest.size() + 1;
+            while (std::to_string(length).size() + rest.size() != length)
+                ++length;
+            const std::string record = std::to_string(length) + rest;
+            tar += Tar_Header("PaxHeader/entry", record.size(), 'x') + Tar_Padded(record);
+        }
+        tar += Tar_Header(entry.name, entry.bytes.size(), '0') + Tar_Padded(entry.bytes);
+    }
+    return tar + std::string(1024, '\0');
 }
 
 // What a reader handed on: each file taken with its bytes, in order.

@@ -80,7 +80,8 @@ const Name_Case Name_Cases[] = {
      "\u00e9.bmp"},
     {"backslash parts folders in a DOS zip", Raw_Zip({Named("Pack\\Skin1.bmp", 0, {}, 0)}), "Pack/Skin1.bmp"},
     {"dot parts dropped", Make_Archive(Format::Ustar, {File("./Pack//./Skin1.bmp", "x")}), "Pack/Skin1.bmp"},
-    {"pax name in UTF-8", Make_Archive(Format::Pax, {File("\xce\xbb/\xe2\x82\xac.bmp", "x")}), "\u03bb/\u20ac.bmp"},
+    {"pax name in UTF-8", Raw_Tar({{"Skin1.bmp", "x", "\xce\xbb/\xe2\x82\xac.bmp"}}), "\u03bb/\u20ac.bmp"},
+    {"ustar name in UTF-8", Raw_Tar({{"\xce\xbb.bmp", "x", ""}}), "\u03bb.bmp"},
     {"Zip64 entry", Make_Archive(Format::Zip64, {File("Skin1.bmp", "x")}), "Skin1.bmp"},
 };
 

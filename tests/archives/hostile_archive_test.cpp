@@ -90,6 +90,19 @@ std::string Shared_Local_Header()
     return zip + End_Record(2, zip.size() - directory, directory);
 }
 
+// A Zip64 locator that points far outside the file. Found by fuzzing: the
+// seek there failed, and the archive was refused as unreadable by the
+// system rather than as damaged.
+std::string Locator_Outside_The_File()
+{
+    std::string zip = Raw_Zip({Raw("Skin1.bmp")});
+    std::string locator = "PK\6\7";
+    Put(locator, 0, 4);
+    Put(locator, 0xFFFFFFFFFFFFFF00u, 8);
+    Put(locator, 1, 4);
+    return zip.insert(zip.rfind("PK\5\6"), locator);
+}
+
 const std::string Zeros_Megabytes = std::string(4 << 20, '\0');
 const std::string Deflated_Zeros = Make_Archive(Format::Zip, {File("zeros.bmp", Zeros_Megabytes)});
 
@@ -114,7 +127,7 @@ const std::vector<Hostile_Case> &Cases()
          "../../Skin1.bmp"},
         {"UNC path in a DOS zip", Raw_Zip({Made_On_Dos(Raw("\\\\server\\share\\Skin1.bmp"))}),
          Refusal_Kind::Unsafe_Name, "//server/share/Skin1.bmp"},
-        {"backslash in tar", Tar_Of({File("Pack\\Skin1.bmp", "x")}), Refusal_Kind::Unsafe_Name, "Pack\\Skin1.bmp"},
+        {"backslash in tar", Raw_Tar({{"Pack\\Skin1.bmp", "x", ""}}), Refusal_Kind::Unsafe_Name, "Pack\\Skin1.bmp"},
         {"NUL in a zip name", Raw_Zip({Raw(std::string("Skin1.bmp\0.txt", 14))}), Refusal_Kind::Unsafe_Name,
          std::string("Skin1.bmp\0.txt", 14)},
         {"control character", Raw_Zip({Raw("Skin\x01" "1.bmp")}), Refusal_Kind::Unsafe_Name, "Skin\x01" "1.bmp"},
@@ -122,8 +135,8 @@ const std::vector<Hostile_Case> &Cases()
         {"delete character", Tar_Of({File("Skin\x7f" "1.bmp", "x")}), Refusal_Kind::Unsafe_Name, "Skin\x7f" "1.bmp"},
         {"empty file name", Raw_Zip({Raw("")}), Refusal_Kind::Unsafe_Name, ""},
         {"a file named only by a dot", Raw_Zip({Raw("./.")}), Refusal_Kind::Unsafe_Name, "./."},
-        {"tar name not UTF-8", Make_Archive(Format::Ustar, {File("Skin\xe9.bmp", "x")}), Refusal_Kind::Unsafe_Name,
-         "Skin\xe9.bmp"},
+        {"tar name not UTF-8", Raw_Tar({{"Skin\xe9.bmp", "x", ""}}), Refusal_Kind::Unsafe_Name},
+        {"pax name not UTF-8", Raw_Tar({{"Skin1.bmp", "x", "Skin\xe9.bmp"}}), Refusal_Kind::Unsafe_Name},
         {"flagged UTF-8 name that is not", Raw_Zip({[] {
              Raw_Entry entry = Raw("Skin\xff.bmp");
              entry.flags = 1 << 11;
@@ -151,6 +164,13 @@ const std::vector<Hostile_Case> &Cases()
         {"a file and a folder of one name", Tar_Of({File("Pack", "a"), Folder("Pack/")}), Refusal_Kind::Duplicate_Name,
          "Pack/"},
         {"two entries on one local header", Shared_Local_Header(), Refusal_Kind::Damaged},
+        {"Zip64 locator outside the file", Locator_Outside_The_File(), Refusal_Kind::Damaged},
+        {"directory not where its end says", [] {
+             std::string zip = Raw_Zip({Raw("Skin1.bmp"), Raw("Skin2.bmp")});
+             zip[zip.size() - 10] += 50; // its size: the directory seems to begin inside its first record
+             return zip;
+         }(),
+         Refusal_Kind::Damaged},
         {"text with a zip suffix", "These are not the skins you are looking for.\n", Refusal_Kind::Not_An_Archive},
         {"empty file", "", Refusal_Kind::Not_An_Archive},
         {"picture with a zip suffix", "BM" + std::string(60, '\0'), Refusal_Kind::Not_An_Archive},
