@@ -35,6 +35,8 @@ constexpr Command_Word Command_Words[] = {
     {"mix", Action::Mix, 4, false, "mix DIR TOP BOTTOM NEW"},
     {"import", Action::Import, 2, true, "import [--replace | --rename] DIR SOURCE..."},
     {"export", Action::Export, 3, false, "export DIR NAME ARCHIVE"},
+    {"trash", Action::Trash, 2, false, "trash DIR NAME"},
+    {"rename", Action::Rename, 3, false, "rename DIR OLD NEW"},
 };
 
 bool Takes(const Command_Word &known, std::size_t operands)
@@ -94,9 +96,11 @@ const char *Help_Text()
 {
     return R"help(Usage: quarvel-mix list [-z] DIR
        quarvel-mix mix DIR TOP BOTTOM NEW
+       quarvel-mix trash DIR NAME
+       quarvel-mix rename DIR OLD NEW
        quarvel-mix import [--replace | --rename] DIR SOURCE...
        quarvel-mix export DIR NAME ARCHIVE
-Lists, mixes, imports and shares the skins of the Korvex calculator
+Lists, mixes, tidies, imports and shares the skins of the Korvex calculator
 emulator in a skins directory. A skin NAME is the five files NAME1.bmp,
 NAME2.bmp, NAME3.bmp, NAME.ini and NAME.msk; a skin is listed when its
 NAME2.bmp exists.
@@ -110,6 +114,13 @@ Commands:
                 .ini and the B lines of its .msk from the skin BOTTOM.
                 TOP and BOTTOM are names that 'list' prints; NEW is taken
                 exactly as given and must not be in use yet
+  trash DIR NAME
+                move every file of the skin NAME in DIR to the trash, all
+                or none (on Linux the freedesktop trash of DIR's file system)
+  rename DIR OLD NEW
+                rename every file of the skin OLD in DIR to NEW, keeping each
+                suffix as it is spelled, all or none; NEW is checked as mix
+                checks it, and no file is ever replaced
   import DIR SOURCE...
                 import the skins of each SOURCE (a .zip, .tar, .tar.gz or
                 .tgz archive, a folder, or a skin's file) into DIR and print
@@ -132,16 +143,19 @@ Options:
 
 Exit status:
   0  done
-  1  mix refused, nothing written: NEW is not a skin name (it holds a '/')
-     or is in use (its NEW1.bmp, NEW2.bmp or NEW3.bmp exists), or TOP or
-     BOTTOM is not a skin of DIR; import: a source refused or a skin
-     skipped, nothing of it written; export: NAME is not a skin of DIR or
-     ARCHIVE exists
+  1  refused, nothing changed: for mix and rename, NEW is not a skin name
+     (it holds a '/') or is in use (its NEW1.bmp, NEW2.bmp or NEW3.bmp
+     exists); for mix, TOP or BOTTOM is not a skin of DIR; for trash and
+     rename, NAME or OLD has no file in DIR, DIR's file system has no trash,
+     or a file could not be moved and all were put back; for import, a
+     source refused or a skin skipped, nothing of it written; for export,
+     NAME is not a skin of DIR or ARCHIVE exists
   2  wrong usage, DIR cannot be listed, or the output cannot be written
-  3  mix done in part: each file of NEW that could not be written is named
-     on standard error with the reason; what was written stays; import or
-     export: a write failed, each file named, every skin whole or absent
-     (3 wins over 1)
+  3  done in part: for mix, each file of NEW that could not be written is
+     named on standard error with the reason, and what was written stays;
+     for trash and rename, each file that could not be put back is named;
+     for import and export, a write failed, each file is named, and every
+     skin is whole or absent (3 wins over 1)
 )help";
 }
 

@@ -8,7 +8,7 @@
 // everything after "--" is an operand, so skin names may begin with '-'.
 namespace cli {
 
-enum class Action { Help, Version, List, Mix, Import, Export, Usage_Error };
+enum class Action { Help, Version, List, Mix, Trash, Rename, Import, Export, Usage_Error };
 
 // What import does with a skin whose name is in use.
 enum class Name_In_Use { Skip, Replace, Rename };

@@ -8,12 +8,11 @@
 
 #include "cli/import_commands.h"
 #include "cli/messages.h"
+#include "cli/tidy_commands.h"
 #include "files/error_text.h"
 #include "project/facts.h"
 #include "skins/mix.h"
 #include "skins/save_check.h"
-#include "skins/skin_files.h"
-#include "skins/skin_name.h"
 
 namespace cli {
 
@@ -28,38 +27,6 @@ int List(const std::string &directory, bool zero_terminated, std::ostream &out, 
     for (const std::string &name : *names)
         out << name << end;
     return Exit_Done;
-}
-
-std::string Why_Blocked(const skins::Save_Refusal &refusal)
-{
-    switch (refusal.blocked_by) {
-    case skins::Blocked_By::Unreadable:
-        return "cannot be read: " + files::Error_Text(refusal.error);
-    case skins::Blocked_By::Directory:
-        return "is a directory";
-    case skins::Blocked_By::Dangling_Link:
-        return "is a broken symbolic link";
-    case skins::Blocked_By::Special_File:
-        return "is not a regular file";
-    }
-    return {};
-}
-
-std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &directory,
-                         const std::string &new_name)
-{
-    using Reason = skins::Save_Refusal::Reason;
-    switch (refusal.reason) {
-    case Reason::Not_A_Skin_Name:
-        return Quoted(new_name) + " is not a skin name: " + skins::Skin_Name_Rule_Words().rule;
-    case Reason::Name_In_Use:
-        return Quoted(new_name) + " is in use: a picture of that skin exists in " + Quoted(directory);
-    case Reason::Name_Blocked:
-        return Quoted(new_name) + " cannot be used: " + Quoted(refusal.path) + " " + Why_Blocked(refusal);
-    case Reason::No_Such_Source:
-        return "no skin " + Quoted(refusal.path) + " in " + Quoted(directory);
-    }
-    return {};
 }
 
 int Mix(const std::vector<std::string> &operands, std::ostream &err)
@@ -103,6 +70,10 @@ int Run(const Command &command, std::ostream &out, std::ostream &err)
         return Import(command, out, err);
     case Action::Export:
         return Export(command.operands, err);
+    case Action::Trash:
+        return Trash(command.operands, err);
+    case Action::Rename:
+        return Rename(command.operands, err);
     case Action::Usage_Error:
         break;
     }

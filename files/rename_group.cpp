@@ -1,5 +1,6 @@
 #include "files/rename_group.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "files/path_parts.h"
@@ -77,11 +78,22 @@ Group_Outcome Rename_Group_Through_Temporary(const std::vector<Rename> &renames)
         if (sys::Rename_No_Replace(hidden[done].c_str(), renames[done].to.c_str()) == 0)
             continue;
         outcome = Failed_At(renames[done].from, errno);
-        // Those renamed go back from their new names, the others from their
-        // temporary ones.
+        // Those renamed go back by the way they came, through their
+        // temporary names: straight from the new name to the old would again
+        // meet the file itself where names ignore case.
         std::vector<Rename> back;
-        for (std::size_t i = 0; i < renames.size(); ++i)
-            back.push_back({renames[i].from, i < done ? renames[i].to : hidden[i]});
+        for (std::size_t i = 0; i < done; ++i)
+            back.push_back({hidden[i], renames[i].to});
+        Undo_Renames(back, back.size(), outcome);
+        // Then each back from its temporary name, but one that stayed under
+        // its new name.
+        back.clear();
+        for (std::size_t i = 0; i < renames.size(); ++i) {
+            const bool stayed = i < done && std::find(outcome.not_undone.begin(), outcome.not_undone.end(),
+                                                      renames[i].to) != outcome.not_undone.end();
+            if (!stayed)
+                back.push_back({renames[i].from, hidden[i]});
+        }
         Undo_Renames(back, back.size(), outcome);
         return outcome;
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "files/file_status.h"
 #include "files/path_parts.h"
 #include "files/regular_file.h"
 #include "files/system_calls_win32.h"
@@ -29,6 +30,16 @@ std::string Record_Of(const std::string &recycled)
 Trash_Outcome Move_To_Trash(const std::vector<std::string> &paths)
 {
     Trash_Outcome outcome;
+    // The older shell tells no place in the bin, so nothing it trashed can
+    // be put back: every file is looked at before any goes.
+    for (const std::string &path : paths) {
+        const File_Status found = Link_Status_Of(path);
+        if (!found.Found()) {
+            outcome.error = found.error;
+            outcome.failed_path = path;
+            return outcome;
+        }
+    }
     bool old_shell = false;
     for (const std::string &path : paths) {
         Trashed_File moved;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,38 @@ struct Save_Result {
     std::optional<Save_Refusal> refusal;
     std::vector<Unwritten_File> unwritten;
     bool Done() const { return !refusal && unwritten.empty(); }
+};
+
+// What tidying the skins directory did (Trash_Skin, Delete_Skin_For_Good,
+// Rename_Skin, Undo_Tidy). Only Done changed anything, but for the files
+// named in `stranded`.
+struct Tidy_Result {
+    enum class Outcome {
+        Done,
+        Busy,            // a save, an import or a relist is under way: nothing was done
+        Skin_Gone,       // no file of the skin is there any more
+        Name_Refused,    // the new name, refused as a save would refuse it: `refusal`
+        No_Trash,        // the directory's file system has no trash: the skin may be deleted for good
+        Failed,          // `failed_path` could not be moved: `error`
+        Name_Taken,      // an undo met a name taken meanwhile (`failed_path`): the files stay as they are
+        Nothing_To_Undo,
+    };
+    Outcome outcome = Outcome::Done;
+    std::optional<Save_Refusal> refusal;
+    std::string failed_path;
+    int error = 0;
+    // After a failure: files that could not be put back where they were
+    // (they are in the trash, or under a new or hidden name, as said).
+    std::vector<std::string> stranded;
+    bool Done() const { return outcome == Outcome::Done; }
+};
+
+// The last action that an undo takes back.
+struct Undoable_Tidy {
+    enum class Kind { Trash, Rename };
+    Kind kind = Kind::Trash;
+    std::string name;     // the skin trashed, or its name before the rename
+    std::string new_name; // its name after the rename
 };
 
 class Mixing_Session
@@ -145,6 +178,34 @@ public:
     // nothing. `yield` runs once between the copies and the merge.
     Save_Result Save(const std::string &typed_name, const std::function<void()> &yield);
 
+    // Tidying the skins directory. Each action finds the skin's files afresh
+    // as it runs (another program may have changed them since the skin was
+    // shown), and is refused while another operation, such as a save, is
+    // under way. All its files go or none.
+    // Moves every file of the skin `name` to the trash, and relists keeping
+    // each list's place. It can be undone when the system's trash tells
+    // where the files went.
+    Tidy_Result Trash_Skin(const std::string &name);
+    // The same for good, where the file system has no trash: no undo.
+    Tidy_Result Delete_Skin_For_Good(const std::string &name);
+    // Renames the skin's files to the typed name (spaces at both ends
+    // removed), checked as a save checks its name; lists the directory anew
+    // and selects the renamed skin in both lists, as after a save.
+    Tidy_Result Rename_Skin(const std::string &name, const std::string &typed_new_name);
+    // Takes back the last trash or rename: the files come back from the
+    // trash under their own names, or get their old ones again, never over
+    // another file (a name taken meanwhile refuses it, and the undo stays
+    // to be tried again); the skin is then selected in both lists.
+    Tidy_Result Undo_Tidy();
+    // What Undo_Tidy would take back; nullptr when nothing. One level: a
+    // new trash or rename replaces it, and an import ends it.
+    const Undoable_Tidy *Undoable() const;
+    void Forget_Undo();
+    // The file names of its five that the skin `name` lacks in the
+    // directory, as the program spells them ("Ocean3.bmp", "Ocean.msk"): for
+    // a row's tooltip, which says "Missing: " and lists them.
+    std::vector<std::string> Missing_Files(const std::string &name) const;
+
 private:
     struct Picker {
         int selected = -1;
@@ -158,6 +219,9 @@ private:
     void Relist_Now();
     void Keep_Place(Side side, int index);
     void Report_Changes();
+    void Select_Skin_In_Both(const std::string &name);
+    Tidy_Result Undo_Trash();
+    Tidy_Result Undo_Rename();
 
     // What the operations under way changed and have yet to report.
     struct Changes {
@@ -211,6 +275,9 @@ private:
     int depth_ = 0;
     Changes changes_;
     bool relist_waiting_ = false;
+    // The last trash or rename, with what its undo needs (tidy_actions.cpp).
+    struct Undo_Step;
+    std::shared_ptr<const Undo_Step> undo_;
     Listener silent_;
     Listener *listener_ = &silent_;
 };

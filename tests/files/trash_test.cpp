@@ -49,7 +49,8 @@ TEST_F(Trash, TrashedFilesComeBackUnderTheirNames)
 
     const files::Trash_Outcome outcome = files::Move_To_Trash({first, ini});
     ASSERT_TRUE(outcome.Done()) << outcome.error;
-    EXPECT_EQ(dir.Names(), (std::set<std::string> {"data"}));
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_FALSE(fs::exists(ini));
     if (!outcome.undoable)
         GTEST_SKIP() << "this system's trash gives no way back";
     ASSERT_TRUE(files::Restore_From_Trash(outcome.trashed).Done());
