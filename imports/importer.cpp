@@ -1,22 +1,20 @@
 #include "imports/importer.h"
 
 #include <optional>
-#include <cerrno>
 #include <set>
 #include <utility>
 
-#include "files/directory_reader.h"
-#include "files/file_status.h"
 #include "files/path_parts.h"
 #include "files/regular_file.h"
 #include "imports/entry_names.h"
+#include "imports/names_in_use.h"
+#include "imports/old_skin.h"
 #include "imports/placing.h"
 #include "imports/source_reading.h"
 #include "imports/staging.h"
 #include "skins/save_check.h"
 #include "skins/skin_files.h"
 #include "skins/skin_name.h"
-#include "skins/skin_trash.h"
 
 namespace imports {
 
@@ -48,46 +46,6 @@ private:
     Staging &staging_;
     Import_Progress &progress_;
     const Import_Calls &calls_;
-};
-
-// The names of the skins folder, folded, listed once per source: a skin
-// whose pictures are not among them is free, and only the others cost the
-// save's look-up of every spelling (24 status calls a skin). A name taken
-// after the listing is still caught: the pictures go in place by renames
-// that never replace.
-class Folder_Names
-{
-public:
-    explicit Folder_Names(const std::string &directory) : directory_(directory)
-    {
-        files::Directory_Reader reader(directory);
-        files::Directory_Entry entry;
-        while (reader.Next(entry))
-            folded_.insert(Folded(entry.name));
-        listed_ = reader.Error() == 0;
-    }
-
-    // What stands in the way of the skin `name`, as Check_Save tells it.
-    std::optional<skins::Save_Refusal> In_The_Way(const std::string &name) const
-    {
-        if (listed_ && !Listed(name))
-            return std::nullopt;
-        return skins::Check_Save(directory_, name);
-    }
-
-private:
-    bool Listed(const std::string &name) const
-    {
-        for (const char *picture : {skins::Suffix_Top, skins::Suffix_Bottom, skins::Suffix_Third}) {
-            if (folded_.count(Folded(name + picture)))
-                return true;
-        }
-        return false;
-    }
-
-    const std::string &directory_;
-    std::set<std::string> folded_;
-    bool listed_ = false;
 };
 
 // A skin of the source on its way in: the name it goes in under.
@@ -243,41 +201,15 @@ private:
         return plan;
     }
 
-    // A file of the skin `name` still there in any spelling, or one that
-    // cannot be looked at: its path and why (EEXIST when it is there).
-    std::optional<std::pair<std::string, int>> Left_Of(const std::string &name) const
-    {
-        const std::string stem = skins::Skin_Path(directory_, name, "");
-        for (const char *suffix : skins::Skin_Suffixes) {
-            for (const std::string &spelling : skins::Suffix_Spellings(suffix)) {
-                const files::File_Status status = files::Link_Status_Of(stem + spelling);
-                if (status.error != ENOENT)
-                    return std::pair{stem + spelling, status.Found() ? EEXIST : status.error};
-            }
-        }
-        return std::nullopt;
-    }
-
-    // Moves the old skin to the trash; nullopt, told, when it stays. A
-    // trash that missed a file (one it could not look at) would leave the
-    // old skin parted between its place and the trash, and the new one
-    // mixed with what is left: the old one is then put back whole.
+    // Moves the old skin to the trash; nullopt, told, when it stays.
     std::optional<std::vector<files::Trashed_File>> Trashed(const Planned_Skin &skin)
     {
-        files::Trash_Outcome outcome =
-            calls_.trash_skin ? calls_.trash_skin(directory_, skin.name) : skins::Trash_Skin(directory_, skin.name);
-        const std::string picture = skins::Skin_Path(directory_, skin.name, skins::Suffix_Bottom);
-        if (!outcome.Done()) {
-            result_.unwritten.push_back(
-                {picture, outcome.failed_path.empty() ? picture : outcome.failed_path, outcome.error});
-            return std::nullopt;
-        }
-        if (const auto left = Left_Of(skin.name)) {
-            files::Restore_From_Trash(outcome.trashed);
-            result_.unwritten.push_back({picture, left->first, left->second});
-            return std::nullopt;
-        }
-        return std::move(outcome.trashed);
+        std::optional<skins::Unwritten_File> failure;
+        std::optional<std::vector<files::Trashed_File>> trashed =
+            Trash_Old_Skin(directory_, skin.name, calls_.trash_skin, failure);
+        if (failure)
+            result_.unwritten.push_back(std::move(*failure));
+        return trashed;
     }
 
     bool Place(const Source &source, const std::vector<Planned_Skin> &plan, Staging &staging,

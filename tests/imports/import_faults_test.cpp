@@ -223,6 +223,24 @@ struct Sweep_Case {
     Source source;
 };
 
+// Replace goes through the system's trash. On Windows that is the Recycle
+// Bin, whose content the suite does not read: there Replace is left to the
+// import suite, through a trash of that suite's own, and is not swept.
+#ifdef _WIN32
+constexpr Scenario Scenarios[] = {Scenario::Fresh, Scenario::Keep_Both};
+void Set_Trash_Home(const std::string &) {}
+#else
+constexpr Scenario Scenarios[] = {Scenario::Fresh, Scenario::Keep_Both, Scenario::Replace};
+// The freedesktop trash of a user the suite makes up; "" for the user's own.
+void Set_Trash_Home(const std::string &data_home)
+{
+    if (data_home.empty())
+        ::unsetenv("XDG_DATA_HOME");
+    else
+        ::setenv("XDG_DATA_HOME", data_home.c_str(), 1);
+}
+#endif
+
 std::string Test_Name(std::size_t index)
 {
     const char *const names[] = {"LibraryFolder", "LibraryZip", "QuarvelMixFolder", "QuarvelMixZip"};
@@ -234,13 +252,13 @@ class Import_Under_Faults : public testing::TestWithParam<Sweep_Case> {};
 TEST_P(Import_Under_Faults, EveryCallOfEveryKindFailingInTurn)
 {
     const Sweep_Case &sweep = GetParam();
-    for (const Scenario scenario : {Scenario::Fresh, Scenario::Keep_Both, Scenario::Replace}) {
+    for (const Scenario scenario : Scenarios) {
         // Each run is in the trash of a user the suite makes up; the calls
         // it made are counted until the next Reset_Calls.
         const auto run = [&](const Scratch_Dir &dir, const std::string &source, const Arm &arm) {
-            ::setenv("XDG_DATA_HOME", dir.Path("data").c_str(), 1);
+            Set_Trash_Home(dir.Path("data"));
             const Told told = sweep.run(dir.Path("Skins"), source, scenario, arm);
-            ::unsetenv("XDG_DATA_HOME");
+            Set_Trash_Home({});
             return told;
         };
         std::map<Call, int> made;
