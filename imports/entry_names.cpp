@@ -1,5 +1,7 @@
 #include "imports/entry_names.h"
 
+#include <algorithm>
+
 #include "files/path_parts.h"
 
 namespace imports {
@@ -33,6 +35,20 @@ std::string File_Name_Of(const std::string &path, bool entry_only)
 {
     const std::size_t separator = entry_only ? path.rfind('/') : path.find_last_of(files::Path_Separators);
     return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+std::string Suffix_As_Listed(const std::vector<std::string> &listed, const std::string &found,
+                             const std::string &suffix)
+{
+    if (std::find(listed.begin(), listed.end(), found) != listed.end() || found.size() < suffix.size())
+        return found;
+    const std::string folded = Folded(found);
+    const auto same = std::find_if(listed.begin(), listed.end(),
+                                   [&](const std::string &name) { return Folded(name) == folded; });
+    if (same == listed.end())
+        return found;
+    const std::size_t stem = found.size() - suffix.size();
+    return found.substr(0, stem) + same->substr(stem);
 }
 
 } // namespace imports

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "archives/zip_writer.h"
+#include "files/directories.h"
 #include "files/file_status.h"
 #include "imports/entry_names.h"
 #include "skins/skin_files.h"
@@ -16,11 +17,13 @@ namespace {
 
 std::vector<archives::Zip_Member> Members_Of(const std::string &directory, const std::string &name)
 {
+    std::vector<std::string> listed;
+    files::List_Regular_Files(directory, listed);
     std::vector<archives::Zip_Member> members;
     for (const char *suffix : skins::Skin_Suffixes) {
         const std::string path = skins::Skin_Path_To_Read(directory, name, suffix);
         if (files::Status_Of(path).Regular())
-            members.push_back({File_Name_Of(path), path});
+            members.push_back({Suffix_As_Listed(listed, File_Name_Of(path), suffix), path});
     }
     return members;
 }

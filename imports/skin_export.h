@@ -21,7 +21,9 @@ struct Export_Result {
 // Writes a zip archive at `archive_path` (whatever its suffix) of the files
 // of the skin `name` of `directory` that are there, each found as the
 // catalogue finds it (suffix spellings included) and stored under its own
-// file name. The archive is whole or absent.
+// file name: the skin's name and the suffix as the file spells it (where
+// names ignore case, the name as the catalogue lists the skin). The archive
+// is whole or absent.
 Export_Result Export_Skin(const std::string &directory, const std::string &name, const std::string &archive_path);
 
 } // namespace imports

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/byte_stream.h"
+#include "files/directories.h"
 #include "files/directory_reader.h"
 #include "files/file_status.h"
 #include "files/path_parts.h"
@@ -129,11 +130,14 @@ std::optional<Read_Failure> Walk_Folder(const std::string &folder, const std::st
 // finds a skin's files.
 std::optional<Read_Failure> Read_Skin_Files(const Source &source, Entry_Receiver &receiver)
 {
+    std::vector<std::string> listed;
+    if (const int error = files::List_Regular_Files(source.folder, listed))
+        return Read_Failure{Read_Failure::Kind::Read_Failed, source.folder, error, {}};
     for (const char *suffix : skins::Skin_Suffixes) {
         const std::string path = skins::Skin_Path_To_Read(source.folder, source.skin_name, suffix);
         if (!files::Status_Of(path).Regular())
             continue;
-        if (auto failure = Read_File_Into(path, File_Name_Of(path), receiver))
+        if (auto failure = Read_File_Into(path, Suffix_As_Listed(listed, File_Name_Of(path), suffix), receiver))
             return failure;
     }
     return std::nullopt;

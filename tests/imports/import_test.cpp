@@ -171,15 +171,17 @@ TEST_F(Import, AChoiceForAllThatRemainIsAskedOnce)
 
 TEST_F(Import, TakesTheFirstOfNamesThatDifferOnlyInCase)
 {
-    const std::string first = scratch_.Path("first"), second = scratch_.Path("second");
+    const std::string first = scratch_.Path("first"), second = scratch_.Path("second"),
+                      third = scratch_.Path("third");
     Write_Files(first, Skin_Files("Wave", "first"));
-    Write_Files(second, Joined(Skin_Files("WAVE", "second"), Skin_Files("Wave", "second")));
-    const imports::Import_Result result = Import_Skins(skins_, {first, second}, {});
+    Write_Files(second, Skin_Files("WAVE", "second"));
+    Write_Files(third, Skin_Files("Wave", "third"));
+    const imports::Import_Result result = Import_Skins(skins_, {first, second, third}, {});
 
     EXPECT_EQ(Names_Imported(result), std::vector<std::string>{"Wave"});
     EXPECT_EQ(Files_In(skins_), Skin_Files("Wave", "first"));
     EXPECT_EQ(Skipped(result), (std::map<std::string, Skip_Reason>{{second + "|WAVE2.bmp", Skip_Reason::Same_Name},
-                                                                   {second + "|Wave2.bmp", Skip_Reason::Same_Name}}));
+                                                                   {third + "|Wave2.bmp", Skip_Reason::Same_Name}}));
 }
 
 TEST_F(Import, ANameHeldByAFolderIsSkipped)
