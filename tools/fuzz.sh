@@ -17,7 +17,7 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-targets=(merge_msk_fuzz profile_fuzz catalogue_fuzz archive_reader_fuzz)
+targets=(merge_msk_fuzz profile_fuzz catalogue_fuzz archive_reader_fuzz import_fuzz)
 build=$here/build-fuzz
 findings=$build/findings
 
