@@ -75,7 +75,8 @@ std::string Slashed(std::string name)
 
 bool Ascii(const std::string &bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
 }
 
 class Reading

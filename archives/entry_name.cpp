@@ -51,7 +51,9 @@ void Append_Utf8(std::string &text, std::uint32_t code)
 // no overlong forms, no surrogates, nothing above U+10FFFF.
 std::size_t Sequence_Length(const std::string &bytes, std::size_t at)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(at + i < bytes.size() ? bytes[at + i] : 0); };
+    const auto byte = [&](std::size_t i) {
+        return static_cast<unsigned char>(at + i < bytes.size() ? bytes[at + i] : 0);
+    };
     const unsigned char lead = byte(0);
     const auto follows = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
         return byte(i) >= low && byte(i) <= high;

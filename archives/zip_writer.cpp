@@ -39,7 +39,9 @@ struct Failure {
 class Zip_Writing
 {
 public:
-    Zip_Writing(const std::string &archive_path) : archive_path_(archive_path), out_(archive_path, files::If_Taken::Refuse) {}
+    explicit Zip_Writing(const std::string &archive_path)
+        : archive_path_(archive_path), out_(archive_path, files::If_Taken::Refuse)
+    {}
 
     Failure Write(const std::vector<Zip_Member> &members);
 

@@ -69,14 +69,16 @@ Raw_Entry Named(std::string name, std::uint16_t flags = 0, std::string extra = {
 }
 
 const Name_Case Name_Cases[] = {
-    {"code page 437 without the flag", Raw_Zip({Named("\x82t\x82 \x9c" "5 \xe1\xe2.bmp")}), "\u00e9t\u00e9 \u00a35 \u00df\u0393.bmp"},
+    {"code page 437 without the flag", Raw_Zip({Named("\x82t\x82 \x9c" "5 \xe1\xe2.bmp")}),
+     "\u00e9t\u00e9 \u00a35 \u00df\u0393.bmp"},
     {"code page 437 box drawing and the last byte", Raw_Zip({Named("\xc9\xcd\xbb\xff")}), "\u2554\u2550\u2557\u00a0"},
     {"UTF-8 with the flag", Raw_Zip({Named("\xc3\xa9t\xc3\xa9.bmp", 1 << 11)}), "\u00e9t\u00e9.bmp"},
     // The same bytes without the flag are code page 437, as every unzip shows them.
     {"UTF-8 bytes without the flag", Raw_Zip({Named("\xc3\xa9.bmp")}), "\u251c\u2310.bmp"},
     {"Unicode path field", Raw_Zip({Named("\x82.bmp", 0, Unicode_Path_Field("\x82.bmp", "\xce\xbb.bmp"))}),
      "\u03bb.bmp"},
-    {"Unicode path field of another name", Raw_Zip({Named("\x82.bmp", 0, Unicode_Path_Field("old.bmp", "\xce\xbb.bmp"))}),
+    {"Unicode path field of another name",
+     Raw_Zip({Named("\x82.bmp", 0, Unicode_Path_Field("old.bmp", "\xce\xbb.bmp"))}),
      "\u00e9.bmp"},
     {"backslash parts folders in a DOS zip", Raw_Zip({Named("Pack\\Skin1.bmp", 0, {}, 0)}), "Pack/Skin1.bmp"},
     {"dot parts dropped", Make_Archive(Format::Ustar, {File("./Pack//./Skin1.bmp", "x")}), "Pack/Skin1.bmp"},
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Names, Entry_Names, testing::ValuesIn(Name_Cases));
 TEST(Archive_Reader, SkippedFilesCountAgainstTheLimits)
 {
     test_support::Scratch_Dir dir;
-    const std::string path = dir.Write("big.tar", Make_Archive(Format::Pax, {File("readme.txt", std::string(3000, 'r'))}));
+    const std::string path =
+        dir.Write("big.tar", Make_Archive(Format::Pax, {File("readme.txt", std::string(3000, 'r'))}));
     Recording_Sink sink;
     sink.take = false;
     const auto refusal = Read_Archive(path, sink, archives::Limits{2000, 10, 1 << 20, 1000});

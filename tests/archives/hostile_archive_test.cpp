@@ -103,6 +103,31 @@ std::string Locator_Outside_The_File()
     return zip.insert(zip.rfind("PK\5\6"), locator);
 }
 
+// A zip bomb of overlapping entries, stored: each entry's data is the rest
+// of the file, the next entries' headers and data included, so the file's
+// bytes are read again for every entry. Only the bytes read from the file
+// counted against those decompressed show it: the sizes claimed are true.
+std::string Overlapping_Entries()
+{
+    constexpr int count = 100;
+    std::vector<Raw_Entry> entries(count);
+    std::string tail(100000, 'k');
+    std::vector<std::string> headers(count);
+    for (int i = count - 1; i >= 0; --i) {
+        entries[i] = Raw("Skin" + std::to_string(i) + ".bmp", tail);
+        headers[i] = Local_Header(entries[i]);
+        tail = headers[i] + tail;
+    }
+    std::string zip = tail;
+    const std::uint64_t directory = zip.size();
+    std::uint64_t offset = 0;
+    for (int i = 0; i < count; ++i) {
+        zip += Central_Header(entries[i], offset);
+        offset += headers[i].size();
+    }
+    return zip + End_Record(count, zip.size() - directory, directory);
+}
+
 const std::string Zeros_Megabytes = std::string(4 << 20, '\0');
 const std::string Deflated_Zeros = Make_Archive(Format::Zip, {File("zeros.bmp", Zeros_Megabytes)});
 
@@ -196,6 +221,8 @@ const std::vector<Hostile_Case> &Cases()
         {"bytes above the total", Tar_Of({File("1", std::string(600, 'a')), File("2", std::string(600, 'b'))}),
          Refusal_Kind::Too_Large, "2", Small(1000, 10, 1000)},
         {"ratio of an entry", Deflated_Zeros, Refusal_Kind::Ratio, "zeros.bmp", Small(64 << 20, 10, 1 << 30, 50)},
+        {"ratio of overlapping entries", Overlapping_Entries(), Refusal_Kind::Ratio, std::nullopt,
+         Small(64 << 20, 10000, 1 << 30, 20)},
     };
     return cases;
 }
