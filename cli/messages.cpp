@@ -20,6 +20,18 @@ std::optional<std::vector<std::string>> Catalogue(const std::string &directory, 
     return names;
 }
 
+void Tell_Unwritten(const skins::Unwritten_File &file, std::ostream &err)
+{
+    err << Program << Quoted(file.path);
+    if (file.in_place)
+        err << " written, but its directory could not be flushed to disk: ";
+    else
+        err << " not written: ";
+    if (file.failed_path != file.path)
+        err << Quoted(file.failed_path) << ": ";
+    err << files::Error_Text(file.error) << '\n';
+}
+
 namespace {
 
 std::string Why_Blocked(const skins::Save_Refusal &refusal)

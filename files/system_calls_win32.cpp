@@ -313,6 +313,23 @@ DWORD Attributes_Of(const char *path)
     return attributes == INVALID_FILE_ATTRIBUTES ? Failed(attributes) : attributes;
 }
 
+int Find_Name(const char *path, std::wstring &stored)
+{
+    if (QUARVEL_FAILS_NOW(List))
+        return -1;
+    std::wstring wide;
+    if (!Wide_Path(path, wide))
+        return -1;
+    WIN32_FIND_DATAW found {};
+    const HANDLE search =
+        ::FindFirstFileExW(wide.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return Failed(-1);
+    ::FindClose(search);
+    stored = found.cFileName;
+    return 0;
+}
+
 HANDLE Find_First(const char *directory, WIN32_FIND_DATAW &found)
 {
     if (QUARVEL_FAILS_NOW(List))

@@ -36,6 +36,9 @@ DWORD Attributes_Of(const char *path);
 HANDLE Find_First(const char *directory, WIN32_FIND_DATAW &found);
 bool Find_Next(HANDLE search, WIN32_FIND_DATAW &found);
 int Find_Close(HANDLE search);
+// FindFirstFileExW on the one name `path` (no wildcards), closed at once:
+// the name as the directory stores it, in its own letter case.
+int Find_Name(const char *path, std::wstring &stored);
 // ReplaceFileW, with no backup: the replaced file's attributes and rights
 // stay; its old content goes.
 int Replace_File(const char *replaced, const char *replacement);

@@ -65,7 +65,17 @@ Group_Outcome Delete_For_Good(const std::vector<std::string> &paths)
     Group_Outcome outcome = Hide_Group(paths, hidden);
     if (!outcome.Done())
         return outcome;
-    for (std::size_t i = 0; i < hidden.size(); ++i) {
+    // When the first removal fails nothing is gone yet: every file gets its
+    // name back. Once one is gone, the others go too, as far as they can.
+    if (!hidden.empty() && sys::Unlink(hidden.front().c_str()) != 0) {
+        outcome = {errno, paths.front(), {}};
+        for (std::size_t i = 0; i < hidden.size(); ++i) {
+            if (sys::Rename_No_Replace(hidden[i].c_str(), paths[i].c_str()) != 0)
+                outcome.not_undone.push_back(hidden[i]);
+        }
+        return outcome;
+    }
+    for (std::size_t i = 1; i < hidden.size(); ++i) {
         if (sys::Unlink(hidden[i].c_str()) == 0)
             continue;
         if (outcome.Done()) {

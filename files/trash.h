@@ -48,8 +48,9 @@ Group_Outcome Restore_From_Trash(const std::vector<Trashed_File> &trashed);
 // Removes the files for good, as far as the system lets it be one step:
 // each is first renamed to a hidden name beside it (a failure there renames
 // those done back), then all are removed, and the folder is flushed so that
-// the removal survives a power cut. A removal that fails after the first
-// leaves that file under its hidden name, named in not_undone.
+// the removal survives a power cut. When the first removal fails, every
+// file gets its name back; a removal that fails after it leaves that file
+// under its hidden name, named in not_undone.
 Group_Outcome Delete_For_Good(const std::vector<std::string> &paths);
 
 } // namespace files

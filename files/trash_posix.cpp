@@ -38,13 +38,15 @@ struct Trash_Search {
     bool moved_in = false; // the file is in the trash, though a later step failed
 };
 
+// The user's data folder; "" when the environment names none (no absolute
+// XDG_DATA_HOME, nor HOME): then only the top-directory trashes serve.
 std::string Data_Home()
 {
     const char *data_home = std::getenv("XDG_DATA_HOME");
     if (data_home && data_home[0] == '/')
         return data_home;
     const char *home = std::getenv("HOME");
-    return Join_Path(home ? home : "", ".local/share");
+    return home && home[0] == '/' ? Join_Path(home, ".local/share") : std::string();
 }
 
 // Makes `directory` (0700) unless it is there: 0, or the errno.
@@ -107,16 +109,16 @@ Trash_Search Trash_For(const std::string &directory, std::uint64_t device)
 {
     Trash_Search search;
     const std::string data_home = Data_Home();
-    if (const int error = Make_Directories(data_home)) {
+    if (const int error = data_home.empty() ? 0 : Make_Directories(data_home)) {
         search.error = error;
         return search;
     }
     File_Info home;
-    if (sys::Stat(data_home.c_str(), home) != 0) {
+    if (!data_home.empty() && sys::Stat(data_home.c_str(), home) != 0) {
         search.error = errno;
         return search;
     }
-    if (home.device != device)
+    if (data_home.empty() || home.device != device)
         search = Top_Trash(Top_Of(directory, device));
     else {
         search.place.directory = Join_Path(data_home, "Trash");

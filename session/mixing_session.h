@@ -65,7 +65,9 @@ struct Save_Result {
 
 // What tidying the skins directory did (Trash_Skin, Delete_Skin_For_Good,
 // Rename_Skin, Undo_Tidy). Only Done changed anything, but for the files
-// named in `stranded`.
+// named in `stranded`: those a failure could not put back (and after a
+// deletion for good that failed half-way, those it could not remove, under
+// hidden names, the others being gone).
 struct Tidy_Result {
     enum class Outcome {
         Done,

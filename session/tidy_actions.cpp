@@ -48,6 +48,22 @@ Tidy_Result Failure_Of(const files::Trash_Outcome &failed)
     return result;
 }
 
+// No file of the skin is there (and no directory is chosen, where a skin
+// name alone would name files in the root).
+bool Skin_Gone(const std::string &directory, const std::string &name)
+{
+    return directory.empty() || skins::Existing_Members(directory, name).None();
+}
+
+// A rename's refusal as the session tells a save's.
+Tidy_Result Refused(Outcome outcome, const skins::Save_Refusal &refusal)
+{
+    Tidy_Result result = Result_Of(outcome);
+    result.refusal = refusal;
+    result.failed_path = refusal.path;
+    return result;
+}
+
 // An undo's failure: a name taken meanwhile is told as such.
 Tidy_Result Undo_Failure_Of(const files::Group_Outcome &failed)
 {
@@ -79,7 +95,7 @@ Tidy_Result Mixing_Session::Trash_Skin(const std::string &name)
     if (depth_ > 0)
         return Result_Of(Outcome::Busy);
     const Operation operation(*this);
-    if (skins::Existing_Members(directory_, name).None())
+    if (Skin_Gone(directory_, name))
         return Result_Of(Outcome::Skin_Gone);
     files::Trash_Outcome trashed = skins::Trash_Skin(directory_, name);
     if (!trashed.Done())
@@ -96,7 +112,7 @@ Tidy_Result Mixing_Session::Delete_Skin_For_Good(const std::string &name)
     if (depth_ > 0)
         return Result_Of(Outcome::Busy);
     const Operation operation(*this);
-    if (skins::Existing_Members(directory_, name).None())
+    if (Skin_Gone(directory_, name))
         return Result_Of(Outcome::Skin_Gone);
     const files::Group_Outcome deleted = skins::Delete_Skin_For_Good(directory_, name);
     // Even a removal that failed half-way has taken files: the listing
@@ -114,14 +130,11 @@ Tidy_Result Mixing_Session::Rename_Skin(const std::string &name, const std::stri
         return Result_Of(Outcome::Busy);
     const Operation operation(*this);
     const std::string new_name = Typed_Skin_Name(typed_new_name);
-    if (skins::Existing_Members(directory_, name).None())
+    if (Skin_Gone(directory_, name))
         return Result_Of(Outcome::Skin_Gone);
-    skins::Rename_Result renamed = skins::Rename_Skin(directory_, name, new_name);
-    if (renamed.refusal) {
-        Tidy_Result result = Result_Of(Outcome::Name_Refused);
-        result.refusal = std::move(renamed.refusal);
-        return result;
-    }
+    const skins::Rename_Result renamed = skins::Rename_Skin(directory_, name, new_name);
+    if (renamed.refusal)
+        return Refused(Outcome::Name_Refused, *renamed.refusal);
     if (!renamed.Done())
         return Failure_Of(renamed.renamed);
     if (new_name == name)
@@ -155,15 +168,11 @@ Tidy_Result Mixing_Session::Undo_Trash()
 Tidy_Result Mixing_Session::Undo_Rename()
 {
     const Undoable_Tidy action = undo_->action;
-    if (skins::Existing_Members(directory_, action.new_name).None())
+    if (Skin_Gone(directory_, action.new_name))
         return Result_Of(Outcome::Skin_Gone);
     const skins::Rename_Result renamed = skins::Rename_Skin(directory_, action.new_name, action.name);
-    if (renamed.refusal) {
-        Tidy_Result result = Result_Of(Outcome::Name_Taken);
-        result.failed_path = renamed.refusal->path;
-        result.refusal = renamed.refusal;
-        return result;
-    }
+    if (renamed.refusal)
+        return Refused(Outcome::Name_Taken, *renamed.refusal);
     if (!renamed.Done())
         return Undo_Failure_Of(renamed.renamed);
     undo_.reset();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "files/directories.h"
 #include "files/file_status.h"
 #include "skins/skin_files.h"
 
@@ -16,7 +17,7 @@ Skin_Members Existing_Members(const std::string &directory, const std::string &n
             const std::string path = stem + spelling;
             const files::File_Status found = files::Status_Of(path);
             if (found.Regular()) {
-                members.found.push_back({suffix, path});
+                members.found.push_back({suffix, files::Stored_Spelling(path)});
                 break;
             }
             // Missing, a dangling link, or a folder: the next spelling, as

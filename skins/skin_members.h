@@ -8,7 +8,7 @@ namespace skins {
 
 struct Skin_Member {
     const char *suffix = nullptr; // one of Skin_Suffixes, as the program spells it
-    std::string path;             // the file found, its suffix as the folder spells it
+    std::string path;             // the file found, spelled as the folder stores it
 };
 
 // The skin's files that exist, in the order of Skin_Suffixes: each the

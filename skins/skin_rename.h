@@ -19,9 +19,7 @@ struct Rename_Result {
 
 // Renames every file of the skin `old_name` in `directory` that exists
 // (found as the catalogue finds it) to `new_name`, each keeping its suffix
-// as it was found (as the folder spells it where names keep case; where they
-// ignore it, the program's own spelling finds the file first); contents
-// untouched. The new name passes the
+// as the folder spells it; contents untouched. The new name passes the
 // save's check (Check_Save), where the skin's own files do not count: a
 // new name that differs only in letter case names them on Windows, and is
 // renamed through temporary names. No claim replaces anything: a name taken

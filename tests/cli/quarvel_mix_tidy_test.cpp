@@ -55,14 +55,8 @@ const std::vector<Tidy_Case> Cases = {
     {"RenamesEveryFileOfTheSkin", {"rename", "{dir}", "Alpha", "Sunset"}, 0, {}, Alpha,
      {{"Sunset1.bmp", "A1"}, {"Sunset2.bmp", "A2"}, {"Sunset3.bmp", "A3"}, {"Sunset.ini", "A.ini"},
       {"Sunset.msk", "TA\r\nBA\r\ntA\r\n"}}},
-    // Where names ignore case, the program's own spelling finds the file
-    // first, and the new name takes it.
-    {"RenameKeepsEachSuffixAsFound", {"rename", "{dir}", "Delta", "Echo"}, 0, {}, {"Delta2.BMP", "Delta.Ini"},
-#ifdef _WIN32
-     {{"Echo2.bmp", "D2"}, {"Echo.ini", "D.ini"}},
-#else
+    {"RenameKeepsEachSuffixAsSpelled", {"rename", "{dir}", "Delta", "Echo"}, 0, {}, {"Delta2.BMP", "Delta.Ini"},
      {{"Echo2.BMP", "D2"}, {"Echo.Ini", "D.ini"}},
-#endif
      [](const std::string &dir) {
          Write_File(dir + "/Delta2.BMP", "D2");
          Write_File(dir + "/Delta.Ini", "D.ini");

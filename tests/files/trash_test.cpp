@@ -2,11 +2,13 @@
 // trashed before it, and a restore or a removal for good is whole or nothing.
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "files/trash.h"
+#include "support/call_faults.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 #include "support/trash_home.h"
@@ -77,6 +79,35 @@ TEST_F(Trash, DeleteForGoodOfAMissingFileRemovesNothing)
     EXPECT_EQ(outcome.error, ENOENT);
     EXPECT_EQ(outcome.failed_path, dir.Path("Ocean.msk"));
     EXPECT_EQ(dir.Names(), (std::set<std::string> {"Ocean1.bmp"}));
+}
+
+TEST_F(Trash, DeleteForGoodWhoseFirstRemovalFailsGivesEveryNameBack)
+{
+    dir.Write("Ocean1.bmp", "top");
+    dir.Write("Ocean.msk", "msk");
+    test_support::Fail_Call(test_support::Call::Remove, 1, EACCES);
+    const files::Group_Outcome outcome = files::Delete_For_Good({dir.Path("Ocean1.bmp"), dir.Path("Ocean.msk")});
+    test_support::Reset_Calls();
+    EXPECT_EQ(outcome.error, EACCES);
+    EXPECT_EQ(outcome.failed_path, dir.Path("Ocean1.bmp"));
+    EXPECT_TRUE(outcome.not_undone.empty());
+    EXPECT_EQ(dir.Names(), (std::set<std::string> {"Ocean1.bmp", "Ocean.msk"}));
+}
+
+TEST_F(Trash, DeleteForGoodWhoseLaterRemovalFailsNamesTheFileItLeft)
+{
+    dir.Write("Ocean1.bmp", "top");
+    dir.Write("Ocean2.bmp", "bottom");
+    dir.Write("Ocean.msk", "msk");
+    test_support::Fail_Call(test_support::Call::Remove, 2, EACCES);
+    const files::Group_Outcome outcome =
+        files::Delete_For_Good({dir.Path("Ocean1.bmp"), dir.Path("Ocean2.bmp"), dir.Path("Ocean.msk")});
+    test_support::Reset_Calls();
+    EXPECT_EQ(outcome.error, EACCES);
+    EXPECT_EQ(outcome.failed_path, dir.Path("Ocean2.bmp"));
+    ASSERT_EQ(outcome.not_undone.size(), 1u);
+    EXPECT_EQ(Read_File(outcome.not_undone.front()), "bottom");
+    EXPECT_EQ(dir.Names().size(), 1u);
 }
 
 } // namespace

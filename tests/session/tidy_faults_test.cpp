@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/command_line.h"
+#include "cli/commands.h"
 #include "session/mixing_session.h"
 #include "support/call_faults.h"
 #include "support/scratch_dir.h"
@@ -201,6 +203,27 @@ TEST_P(Tidy_Under_Faults, EveryCallOfEveryKindFailingInTurn)
     }
 }
 
+// quarvel-mix run in this process on the session's folder, its exit status
+// told as a result: 0 done; 1, or 2 for a folder that cannot be listed,
+// nothing changed (the message as the failed path); 3 done in part (the
+// message as what was stranded).
+session::Tidy_Result Quarvel_Mix(const session::Mixing_Session &mixing, std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin() + 1, mixing.Directory());
+    std::ostringstream out, err;
+    const int status = cli::Run(cli::Parse_Command_Line(arguments), out, err);
+    session::Tidy_Result result;
+    if (status == cli::Exit_Refused || status == cli::Exit_Usage) {
+        result.outcome = session::Tidy_Result::Outcome::Failed;
+        result.failed_path = err.str();
+    } else if (status != cli::Exit_Done) {
+        result.outcome = session::Tidy_Result::Outcome::Failed;
+        result.stranded.push_back(err.str());
+        EXPECT_EQ(status, cli::Exit_Partly_Written) << err.str();
+    }
+    return result;
+}
+
 const Sweep_Case Sweep_Cases[] = {
     // The older Windows shell tells no place in the bin, and the Recycle
     // Bin is none of the suite's folders: the trash is swept on POSIX.
@@ -208,7 +231,11 @@ const Sweep_Case Sweep_Cases[] = {
     {"Trash", nullptr, [](session::Mixing_Session &s) { return s.Trash_Skin("Ocean"); }, "Ocean", "trash"},
     {"UndoOfATrash", [](session::Mixing_Session &s) { ASSERT_TRUE(s.Trash_Skin("Ocean").Done()); },
      [](session::Mixing_Session &s) { return s.Undo_Tidy(); }, "trash", "Ocean"},
+    {"QuarvelMixTrash", nullptr, [](session::Mixing_Session &s) { return Quarvel_Mix(s, {"trash", "Ocean"}); },
+     "Ocean", "trash"},
 #endif
+    {"QuarvelMixRename", nullptr,
+     [](session::Mixing_Session &s) { return Quarvel_Mix(s, {"rename", "Ocean", "Sea"}); }, "Ocean", "Sea"},
     {"Rename", nullptr, [](session::Mixing_Session &s) { return s.Rename_Skin("Ocean", "Sea"); }, "Ocean", "Sea"},
     {"RenameOfTheLetterCaseAlone", nullptr, [](session::Mixing_Session &s) { return s.Rename_Skin("Ocean", "OCEAN"); },
      "Ocean", "OCEAN"},
