@@ -68,16 +68,4 @@ std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &
     return {};
 }
 
-void Tell_Unwritten(const skins::Unwritten_File &file, std::ostream &err)
-{
-    err << Program << Quoted(file.path);
-    if (file.in_place)
-        err << " written, but its directory could not be flushed to disk: ";
-    else
-        err << " not written: ";
-    if (file.failed_path != file.path)
-        err << Quoted(file.failed_path) << ": ";
-    err << files::Error_Text(file.error) << '\n';
-}
-
 } // namespace cli
