@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/import_commands.h"
 #include "cli/messages.h"
 #include "cli/tidy_commands.h"
 #include "files/error_text.h"
@@ -66,6 +67,10 @@ int Run(const Command &command, std::ostream &out, std::ostream &err)
         return List(command.operands[0], command.zero_terminated, out, err);
     case Action::Mix:
         return Mix(command.operands, err);
+    case Action::Import:
+        return Import(command, out, err);
+    case Action::Export:
+        return Export(command.operands, err);
     case Action::Trash:
         return Trash(command.operands, err);
     case Action::Rename:

@@ -20,11 +20,11 @@ std::string Quoted(const std::string &text);
 // The catalogue of `directory`; nullopt, told, when it cannot be listed.
 std::optional<std::vector<std::string>> Catalogue(const std::string &directory, std::ostream &err);
 
-// Names a file that was not (wholly) written, on a line of its own, with why.
-void Tell_Unwritten(const skins::Unwritten_File &file, std::ostream &err);
-
 // Why the skin name `new_name` is refused in `directory`.
 std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &directory,
                          const std::string &new_name);
+
+// Names a file that was not (wholly) written, on a line of its own, with why.
+void Tell_Unwritten(const skins::Unwritten_File &file, std::ostream &err);
 
 } // namespace cli

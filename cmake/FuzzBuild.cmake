@@ -3,6 +3,8 @@
 # suites.
 add_subdirectory(files)
 add_subdirectory(skins)
+add_subdirectory(archives)
+add_subdirectory(imports)
 add_subdirectory(settings)
 add_subdirectory(controls)
 add_subdirectory(lang)

@@ -7,6 +7,8 @@ include(cmake/Hardening.cmake)
 # Plain C++ libraries: no Qt.
 add_subdirectory(files)
 add_subdirectory(skins)
+add_subdirectory(archives)
+add_subdirectory(imports)
 add_subdirectory(settings)
 add_subdirectory(controls)
 add_subdirectory(lang)
@@ -50,8 +52,8 @@ if(BUILD_TESTING)
   option(QUARVEL_HEADER_CHECK "Compile each header on its own" ON)
   if(QUARVEL_HEADER_CHECK)
     include(cmake/HeaderCheck.cmake)
-    quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_settings quarvel_lang
-      quarvel_session quarvel_cli quarvel_ui quarvel_picture_drawing draw_skins
+    quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_archives quarvel_settings quarvel_lang
+      quarvel_session quarvel_imports quarvel_cli quarvel_ui quarvel_picture_drawing draw_skins
       quarvel_test_plain quarvel_test_window quarvel_test_support)
   endif()
 endif()

@@ -10,6 +10,8 @@ endif()
 
 add_subdirectory(files)
 add_subdirectory(skins)
+add_subdirectory(archives)
+add_subdirectory(imports)
 add_subdirectory(settings)
 add_subdirectory(controls)
 add_subdirectory(lang)
@@ -57,6 +59,6 @@ if(BUILD_TESTING)
   # own, compile on their own here too (cmake/HeaderCheck.cmake); the
   # Linux build checks the rest.
   include(cmake/HeaderCheck.cmake)
-  quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_settings quarvel_lang
+  quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_archives quarvel_settings quarvel_lang
     quarvel_session quarvel_cli)
 endif()

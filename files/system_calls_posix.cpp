@@ -71,6 +71,13 @@ std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size)
     return Retried([&] { return ::write(fd, data, size); });
 }
 
+std::int64_t Seek(Fd fd, std::int64_t offset, int whence)
+{
+    if (QUARVEL_FAILS_NOW(Read))
+        return -1;
+    return ::lseek(fd, static_cast<off_t>(offset), whence);
+}
+
 int Fsync(Fd fd)
 {
     if (QUARVEL_FAILS_NOW(Flush))
@@ -97,6 +104,11 @@ Fd Create_New_File(const char *path, unsigned permissions)
 int Make_Directory(const char *path)
 {
     return QUARVEL_FAILS_NOW(Make) ? -1 : ::mkdir(path, 0700);
+}
+
+int Remove_Directory(const char *path)
+{
+    return QUARVEL_FAILS_NOW(Remove) ? -1 : ::rmdir(path);
 }
 
 int Open(const char *path, int flags, mode_t mode)
@@ -135,6 +147,13 @@ int Fstat(int fd, File_Info &info)
 int Rename(const char *from, const char *to)
 {
     return QUARVEL_FAILS_NOW(Rename) ? -1 : std::rename(from, to);
+}
+
+int Sync_File_System(int fd)
+{
+    if (QUARVEL_FAILS_NOW(Flush))
+        return -1;
+    return Retried([&] { return ::syncfs(fd); });
 }
 
 int Rename_No_Replace(const char *from, const char *to)

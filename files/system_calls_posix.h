@@ -19,6 +19,8 @@ int Stat(const char *path, File_Info &info);
 int Lstat(const char *path, File_Info &info);
 int Fstat(int fd, File_Info &info);
 int Rename(const char *from, const char *to);
+// Flushes every file written on the file system that holds `fd` (syncfs).
+int Sync_File_System(int fd);
 // Gives the unnamed file open as `fd` (O_TMPFILE) the name `path`; a name
 // that is taken, even by a dangling link, is refused (EEXIST).
 int Link_Unnamed(int fd, const char *path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 
 #include "files/fault_point.h"
 #include "files/long_path.h"
@@ -201,6 +202,18 @@ std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size)
     return written;
 }
 
+std::int64_t Seek(Fd fd, std::int64_t offset, int whence)
+{
+    if (QUARVEL_FAILS_NOW(Read))
+        return -1;
+    const DWORD method = whence == SEEK_END ? FILE_END : whence == SEEK_CUR ? FILE_CURRENT : FILE_BEGIN;
+    LARGE_INTEGER distance, position;
+    distance.QuadPart = offset;
+    if (!::SetFilePointerEx(Handle_Of(fd), distance, &position, method))
+        return Failed(-1);
+    return position.QuadPart;
+}
+
 int Fsync(Fd fd)
 {
     if (QUARVEL_FAILS_NOW(Flush))
@@ -240,6 +253,16 @@ int Make_Directory(const char *path)
     if (!Wide_Path(path, wide))
         return -1;
     return ::CreateDirectoryW(wide.c_str(), nullptr) ? 0 : Failed(-1);
+}
+
+int Remove_Directory(const char *path)
+{
+    if (QUARVEL_FAILS_NOW(Remove))
+        return -1;
+    std::wstring wide;
+    if (!Wide_Path(path, wide))
+        return -1;
+    return ::RemoveDirectoryW(wide.c_str()) ? 0 : Failed(-1);
 }
 
 Fd Create_File(const char *path, DWORD access, DWORD share, DWORD disposition, DWORD flags)

@@ -19,7 +19,7 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-targets=(merge_msk_fuzz profile_fuzz catalogue_fuzz)
+targets=(merge_msk_fuzz profile_fuzz catalogue_fuzz archive_reader_fuzz import_fuzz)
 build=$here/build-fuzz
 findings=$build/findings
 
@@ -54,11 +54,11 @@ fuzz_each_target() {
     runs=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 runs in \2 s/p' "$log" | tail -n 1)
     inputs=$(find "$work/corpus" -type f | wc -l)
     if [ "$status" -eq 0 ]; then
-      printf '%-16s ok      %s, corpus %s inputs\n' "$target" "${runs:-? runs}" "$inputs"
+      printf '%-20s ok      %s, corpus %s inputs\n' "$target" "${runs:-? runs}" "$inputs"
     else
       failed=1
       finding=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
-      printf '%-16s FAILED  exit %s; input %s; log %s\n' "$target" "$status" "${finding:-none}" "$log"
+      printf '%-20s FAILED  exit %s; input %s; log %s\n' "$target" "$status" "${finding:-none}" "$log"
     fi
   done
   return "$failed"

@@ -7,10 +7,12 @@ set -euo pipefail
 need=${1:-test}
 
 # Building and running: the compiler and build tools, Qt with its French
-# texts, the layout's face, and Xvfb for a machine without a display.
+# texts, libarchive for skin archives, the layout's face, and Xvfb for a
+# machine without a display.
 run_packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+  libarchive-dev
   fonts-liberation2
   xvfb xauth
 )
@@ -19,7 +21,9 @@ run_packages=(
 # Linux package faces; clang for the fuzzers; the Windows cross-build,
 # GoogleTest's sources for it, and 64-bit Wine to run it (wine64 alone: no
 # i386 architecture is needed); the installer tools, and NSIS with unzip for
-# the Windows downloads (cpack's installer, the zip unpacked by the tests).
+# the Windows downloads (cpack's installer, the zip unpacked by the tests);
+# bsdtar, the measure of the archive benchmark and a maker of test archives;
+# GNU time, which tells the import benchmark a process's peak memory.
 test_packages=(
   libgtest-dev libbenchmark-dev
   x11-utils xdotool libx11-dev libxfixes-dev
@@ -29,6 +33,7 @@ test_packages=(
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine64 googletest
   nsis unzip
+  libarchive-tools time
 )
 case $need in
   run) packages=("${run_packages[@]}") ;;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds Quarvel.exe, quarvel-mix.exe and their suites for 64-bit
 # Windows with mingw-w64 into build-windows/, with Qt for Windows from
-# tools/qt-for-windows.sh (built once per machine into the user's cache), and
+# tools/qt-for-windows.sh and libarchive from tools/libarchive-for-windows.sh
+# (each built once per machine into the user's cache), and
 # runs the suites under Wine (CTest starts each program through Wine). Then
 # it starts the real Quarvel.exe under Wine on a private X server, driven
 # from outside by tests/x11/windows_program_test.cpp, windows_places_test.cpp
@@ -74,7 +75,10 @@ fi
 
 stage "Qt for Windows" "$here/tools/qt-for-windows.sh" >"$build/qt-kit.txt"
 qt_kit=$(cat "$build/qt-kit.txt")
-stage "configure build-windows/" cmake --preset windows -DQUARVEL_QT_KIT="$qt_kit" >/dev/null
+stage "libarchive for Windows" "$here/tools/libarchive-for-windows.sh" >"$build/libarchive-kit.txt"
+libarchive_kit=$(cat "$build/libarchive-kit.txt")
+stage "configure build-windows/" cmake --preset windows -DQUARVEL_QT_KIT="$qt_kit" \
+  -DQUARVEL_LIBARCHIVE_KIT="$libarchive_kit" >/dev/null
 stage "build build-windows/" cmake --build --preset windows
 stage "tests under Wine" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 
