@@ -9,7 +9,6 @@ add_compile_options(-Wall -Wextra)
 add_subdirectory(files)
 add_subdirectory(skins)
 add_subdirectory(settings)
-add_subdirectory(controls)
 add_subdirectory(lang)
 add_subdirectory(session)
 # The window and its pictures, the sample skins' drawer.

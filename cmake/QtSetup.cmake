@@ -2,10 +2,10 @@
 # run path. Two of its defaults are taken back, so that it changes nothing
 # in what is built:
 # - AUTOMOC and AUTOUIC are off for every target unless the target turns
-#   them on itself (the window library and the window suites turn on
+#   them on itself (the window library turns on both, the window suites
 #   AUTOMOC): the plain libraries and their suites build without Qt's code
-#   generators, and nothing here has .ui forms. Turning them off once here
-#   is shorter than turning them off on each plain target.
+#   generators. Turning them off once here is shorter than turning them off
+#   on each plain target.
 # - The install's run path stays empty: the programs link only libraries the
 #   system finds, and a Debian package carries no run path.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lang/texts.h"
+#include "lang/language.h"
 #include "session/file_list.h"
 #include "session/program_places.h"
 #include "settings/settings_place.h"

@@ -29,11 +29,11 @@ TEST_F(Pickers, UnlistableSkinsDirectoryWithoutPermissionListsTheDirectoryListed
     window->Session().Reload_Catalogue();
     ::chmod(other.Path().c_str(), 0700);
 
-    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"A", "B"}));
-    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), QStringList({"A", "B"}));
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("A"));
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList({"A", "B"}));
+    EXPECT_EQ(Items(window->Form().Bottom_List), QStringList({"A", "B"}));
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString("A"));
     EXPECT_EQ(window->Session().Directory(), Std(skins_directory));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0)); // kept: no A1.bmp in the skins directory
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0)); // kept: no A1.bmp in the skins directory
 }
 
 INSTANTIATE_TEST_SUITE_P(
