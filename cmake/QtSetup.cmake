@@ -9,6 +9,13 @@
 # - The install's run path stays empty: the programs link only libraries the
 #   system finds, and a Debian package carries no run path.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
+# Qt's Linguist tools (lupdate, lrelease), where they are installed: the
+# build then compiles the window's French from its .ts file and the suites
+# check that file (ui/CMakeLists.txt, tests/CMakeLists.txt). A cross build's
+# Qt has none.
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(Qt6 QUIET COMPONENTS LinguistTools)
+endif()
 qt_standard_project_setup()
 set(CMAKE_AUTOMOC OFF)
 set(CMAKE_AUTOUIC OFF)

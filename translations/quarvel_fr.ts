@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Brimlet/Korvex/Solvane Emulator</source>
-        <translation>l'émulateur Brimlet/Korvex/Solvane</translation>
+        <translation>l&apos;émulateur Brimlet/Korvex/Solvane</translation>
     </message>
     <message>
         <source>Close</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Padlock: while it is closed, choosing a skin in one list moves the other list to the same place</source>
-        <translation>Cadenas : fermé, le choix d'un skin dans une liste amène l'autre liste à la même place</translation>
+        <translation>Cadenas : fermé, le choix d&apos;un skin dans une liste amène l&apos;autre liste à la même place</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>The top picture of the chosen top skin</source>
-        <translation>L'image du haut du skin choisi pour le haut</translation>
+        <translation>L&apos;image du haut du skin choisi pour le haut</translation>
     </message>
     <message>
         <source>Bottom part</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>The bottom picture of the chosen bottom skin</source>
-        <translation>L'image du bas du skin choisi pour le bas</translation>
+        <translation>L&apos;image du bas du skin choisi pour le bas</translation>
     </message>
     <message>
         <source>Korvex Skins directory</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation>N'est pas un fichier ordinaire</translation>
+        <translation>N&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Sorry ! But this skin name cannot be used:
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>The new skin could not be written whole:</source>
-        <translation>Le nouveau skin n'a pas pu être écrit en entier :</translation>
+        <translation>Le nouveau skin n&apos;a pas pu être écrit en entier :</translation>
     </message>
     <message>
         <source>written, but its folder could not be flushed to disk: %1</source>
-        <translation>écrit, mais son dossier n'a pas pu être enregistré sur le disque : %1</translation>
+        <translation>écrit, mais son dossier n&apos;a pas pu être enregistré sur le disque : %1</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Input/output error</source>
-        <translation>Erreur d'entrée/sortie</translation>
+        <translation>Erreur d&apos;entrée/sortie</translation>
     </message>
     <message>
         <source>No such device or address</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Cannot allocate memory</source>
-        <translation>Impossible d'allouer de la mémoire</translation>
+        <translation>Impossible d&apos;allouer de la mémoire</translation>
     </message>
     <message>
         <source>Permission denied</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Not a directory</source>
-        <translation>N'est pas un dossier</translation>
+        <translation>N&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>Is a directory</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Disk quota exceeded</source>
-        <translation>Quota d'espace disque dépassé</translation>
+        <translation>Quota d&apos;espace disque dépassé</translation>
     </message>
 </context>
 </TS>

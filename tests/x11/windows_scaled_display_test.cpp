@@ -49,7 +49,7 @@
 namespace {
 
 // A control of the window, by its object name.
-using Control_Id = const char *;
+using Control_Name = const char *;
 using test_support::Xdotool;
 using test_support::Xvfb;
 
@@ -79,7 +79,7 @@ QPoint Start_Place(const QWidget &control)
 
 // A control's box in the window's logical pixels, as the form places it and
 // start-up moves it.
-QRect Logical_Rect(Control_Id id)
+QRect Logical_Rect(Control_Name id)
 {
     const QWidget *control = test_support::Form_Control(id);
     QPoint place;
@@ -90,12 +90,12 @@ QRect Logical_Rect(Control_Id id)
 
 // Whether the form gives the label of `id` the size of its caption, or its
 // caption in the middle of its box.
-bool Sizes_To_Caption(Control_Id id)
+bool Sizes_To_Caption(Control_Name id)
 {
     return test_support::Form_Control(id)->property("sizesToCaption").toBool();
 }
 
-bool Centred(Control_Id id)
+bool Centred(Control_Name id)
 {
     const auto *label = qobject_cast<const QLabel *>(test_support::Form_Control(id));
     return label && (label->alignment() & Qt::AlignHCenter);
@@ -203,7 +203,7 @@ QImage Drawn_Scaled(const QImage &picture, double scale, bool smooth, QPointF of
 // A caption and the colour of its text, and how far inside its box the text
 // must stay: the box's border.
 struct Caption {
-    Control_Id control;
+    Control_Name control;
     QRgb ink;
     int border = 0; // logical pixels
 };
@@ -236,7 +236,7 @@ const std::vector<Caption> About_Captions = {
 // Where the text of a label that sizes itself to its caption is looked
 // for: its row's box, widened to the right by half its width (its caption
 // may be longer than the row's width) within its container.
-QRect Sized_Caption_Area(Control_Id id)
+QRect Sized_Caption_Area(Control_Name id)
 {
     const QRect box = Logical_Rect(id);
     const QRect container =
@@ -383,9 +383,9 @@ protected:
     }
 
     QRect Caret_Area() const { return Screen_Rect("Name_Field"); }
-    QRect Screen_Rect(Control_Id id) const { return On_Screen(Logical_Rect(id), factor, inner.topLeft()); }
-    QPoint Middle_Of(Control_Id id) const { return Screen_Rect(id).center(); }
-    void Click(Control_Id id)
+    QRect Screen_Rect(Control_Name id) const { return On_Screen(Logical_Rect(id), factor, inner.topLeft()); }
+    QPoint Middle_Of(Control_Name id) const { return Screen_Rect(id).center(); }
+    void Click(Control_Name id)
     {
         const QPoint point = Middle_Of(id);
         Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())}, server.Display());
@@ -395,7 +395,7 @@ protected:
     // A picture of the window's own shown at the place of `id`, drawn for
     // this density from its drawing at twice the density: much nearer to
     // that than to the plain picture enlarged, smoothly or pixel by pixel.
-    void Expect_Drawn_At_Density(const QImage &screen, Control_Id id, const char *path)
+    void Expect_Drawn_At_Density(const QImage &screen, Control_Name id, const char *path)
     {
         const QImage plain = Embedded(QString::fromUtf8(path));
         const QImage twice = Embedded(ui::Twice_Density_Path(QString::fromUtf8(path)));
@@ -423,7 +423,7 @@ protected:
 
     // The box a grab shows where another showed none, or its inside within
     // a border of `border` logical pixels.
-    void Expect_Placed(const QRect &shown, Control_Id id, const char *what, int border = 0) const
+    void Expect_Placed(const QRect &shown, Control_Name id, const char *what, int border = 0) const
     {
         const int inset = int(std::lround(border * factor));
         const QRect expected = Screen_Rect(id).adjusted(inset, inset, -inset, -inset);
