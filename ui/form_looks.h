@@ -11,8 +11,9 @@ namespace ui {
 //   points); the form's family stands for the faces that draw it
 //   (ui/faces.h);
 // - "handPointer": the program's own hand as the pointer over the control.
-// Every control of the form has a font size, and each gets its own mouse
-// events: none pass on to its container.
+// Every control of the form has a font size, by which this finds them all,
+// and each gets its own mouse events, none passed on to its container: a
+// widget attribute, which a form cannot set either.
 namespace form_looks {
 
 void Apply(QWidget *window);
