@@ -11,6 +11,8 @@ namespace ui {
 Panel_Group::Panel_Group(QWidget *window, Picture_Button *button, Picture_Box *panel)
     : QObject(window), button_(button), panel_(panel)
 {
+    // Closed until its button opens it.
+    panel_->hide();
     connect(button_, &QAbstractButton::clicked, this, &Panel_Group::Button_Clicked);
 }
 

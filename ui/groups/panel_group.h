@@ -16,6 +16,7 @@ class Panel_Group : public QObject
 {
     Q_OBJECT
 public:
+    // The panel starts closed.
     Panel_Group(QWidget *window, Picture_Button *button, Picture_Box *panel);
 
     // Places the panel at `left` twips, over the right-hand side.
