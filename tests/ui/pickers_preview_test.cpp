@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------------ pictures
 
-// The preview shows the layout's default faces from the start until a
+// The preview shows the window's default faces from the start until a
 // skin's picture loads into that box: through an empty directory and a
 // listed skin whose pictures are not pictures; once a skin's picture has
 // shown, a picture that cannot be loaded leaves that one instead.

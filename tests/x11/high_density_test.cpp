@@ -142,7 +142,7 @@ TEST_F(HighDensity, WindowIsTwiceAsLargeAndShowsTheDrawingsAtTwiceTheDensity)
     }
 }
 
-// With no skin to show, the preview shows the layout's default faces, which
+// With no skin to show, the preview shows the window's default faces, which
 // come drawn at twice the density too: the top face over the bottom one,
 // placed at the full height the window starts at.
 TEST_F(HighDensity, PreviewWithoutSkinsShowsTheDefaultFacesDrawnAtTwiceTheDensity)

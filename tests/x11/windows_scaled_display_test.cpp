@@ -5,7 +5,7 @@
 // screens, not the plain ones enlarged; no caption is cut off at its box's
 // edges, and those of the labels that size themselves to their captions are
 // as large as at 100 %, times the factor; and the hint and both panels stand
-// where the layout puts them, times the factor. Each test walks through the
+// where the form puts them, times the factor. Each test walks through the
 // window at 100 % first, then at its density, in one Wine prefix made afresh
 // (Wine reads the density as its server starts), on an X screen of its own
 // large enough for the window at 200 % (1438 x 1284). tools/windows.sh runs
@@ -245,7 +245,7 @@ QRect Sized_Caption_Area(Control_Name id)
 }
 
 // The screens of one walk through the window: as it starts with no skins
-// beside it, so that the preview shows the layout's own faces; with the hint
+// beside it, so that the preview shows the window's own faces; with the hint
 // over the logo; with the directory chooser; with the skins listed, in
 // French and in English; and with the About panel.
 struct Walk {
