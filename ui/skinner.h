@@ -61,7 +61,8 @@ public:
     const window_geometry::Twips_Rect &Outer_Geometry() const { return outer_; }
     void Set_Outer_Geometry(const window_geometry::Twips_Rect &outer);
 
-    // The window's controls, as its form made them, under their object names.
+    // The window's controls, as its form made them, under their object names:
+    // for the suites and tools that work the window.
     const Ui::Skinner &Form() const { return *form_; }
 
     // Public procedures of the window.
