@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "files/program_directory.h"
 #include "project/facts.h"
 #include "session/program_places.h"
 #include "ui/faces.h"
@@ -30,7 +31,9 @@ int main(int argc, char **argv)
     ui::faces::Set_Interface_Font();
     // Ties the window to its menu entry (and so its icon) on desktops that ask.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(project::Application_Id));
-    ui::Skinner window(QCoreApplication::applicationDirPath(), ui::Desktop_Surroundings::Instance(), Built_Layout());
+    // The directory's own bytes: Qt's applicationDirPath() is empty for one
+    // whose path is not UTF-8.
+    ui::Skinner window(files::Program_Directory(), ui::Desktop_Surroundings::Instance(), Built_Layout());
     window.Start();
     window.show();
     return app.exec();

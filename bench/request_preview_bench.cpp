@@ -36,7 +36,7 @@ void BM_Decode_Two_Bitmaps(benchmark::State &state)
 void BM_Request_Preview(benchmark::State &state)
 {
     QTemporaryDir program;
-    ui::Skinner window(program.path());
+    ui::Skinner window(program.path().toStdString());
     window.Session().Set_Directory(Skins_Directory().toStdString());
     window.Session().Reload_Catalogue();
     for (auto _ : state)

@@ -267,7 +267,7 @@ public:
 void BM_Save_Through_Window(benchmark::State &state)
 {
     Answering_Yes yes;
-    ui::Skinner window(Program_Directory(), yes);
+    ui::Skinner window(Program_Directory().toStdString(), yes);
     window.Start();
     window.show();
     const auto stand_on_the_two_skins = [&window] {

@@ -77,7 +77,7 @@ const Bare_Layout &Window_Layout()
 {
     static const Bare_Layout layout = [] {
         Bare_Layout found;
-        ui::Skinner window(Program_Directory());
+        ui::Skinner window(Program_Directory().toStdString());
         found.window_size = window.size();
         QList<QWidget *> widgets;
         for (QWidget *widget : window.findChildren<QWidget *>()) {
@@ -143,7 +143,7 @@ void BM_Skinner_Start(benchmark::State &state)
 {
     const QString program = Program_Directory();
     for (auto _ : state) {
-        auto window = std::make_unique<ui::Skinner>(program);
+        auto window = std::make_unique<ui::Skinner>(program.toStdString());
         window->Start();
         benchmark::DoNotOptimize(window.get());
         state.PauseTiming();

@@ -97,9 +97,10 @@ Options:
 
 Exit status:
   0  done
-  1  mix refused, nothing written: NEW is not a skin name (it holds a '/')
-     or is in use (its NEW1.bmp, NEW2.bmp or NEW3.bmp exists), or TOP or
-     BOTTOM is not a skin of DIR
+  1  mix refused, nothing written: NEW is not a skin name (it holds a '/'
+     or a control character, or on Linux begins with '.') or is in use
+     (its NEW1.bmp, NEW2.bmp or NEW3.bmp exists), or TOP or BOTTOM is not
+     a skin of DIR
   2  wrong usage, DIR cannot be listed, or the output cannot be written
   3  mix done in part: each file of NEW that could not be written is named
      on standard error with the reason; what was written stays

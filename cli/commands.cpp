@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -19,9 +20,22 @@ namespace {
 
 constexpr const char *Program = "quarvel-mix: ";
 
+// A control character is shown by its code (\x0a), so that what is said
+// stays on its line and no byte reaches the terminal as a command.
 std::string Quoted(const std::string &text)
 {
-    return "'" + text + "'";
+    std::string quoted = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char code[sizeof "\\x00"];
+            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(byte));
+            quoted += code;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
 }
 
 std::optional<std::vector<std::string>> Catalogue(const std::string &directory, std::ostream &err)
@@ -59,13 +73,29 @@ std::string Why_Blocked(const skins::Save_Refusal &refusal)
     return {};
 }
 
+// The part of the rule that the new name breaks.
+std::string Broken_Name_Rule(const skins::Save_Refusal &refusal)
+{
+    switch (refusal.name_fault) {
+    case skins::Name_Fault::Control_Character:
+        return "a skin name holds no control characters, and this one holds "
+               + skins::Control_Character_In(refusal.path);
+    case skins::Name_Fault::Hidden:
+        return "a skin name does not begin with '.', which hides its files from the catalogue";
+    case skins::Name_Fault::None:
+    case skins::Name_Fault::Refused_Character:
+        break;
+    }
+    return skins::Skin_Name_Rule_Words().rule;
+}
+
 std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &directory,
                          const std::string &new_name)
 {
     using Reason = skins::Save_Refusal::Reason;
     switch (refusal.reason) {
     case Reason::Not_A_Skin_Name:
-        return Quoted(new_name) + " is not a skin name: " + skins::Skin_Name_Rule_Words().rule;
+        return Quoted(new_name) + " is not a skin name: " + Broken_Name_Rule(refusal);
     case Reason::Name_In_Use:
         return Quoted(new_name) + " is in use: a picture of that skin exists in " + Quoted(directory);
     case Reason::Name_Blocked:
@@ -79,7 +109,9 @@ std::string Refusal_Text(const skins::Save_Refusal &refusal, const std::string &
 void Tell_Unwritten(const skins::Unwritten_File &file, std::ostream &err)
 {
     err << Program << Quoted(file.path);
-    if (file.in_place)
+    if (file.in_part)
+        err << " written in part, without the lines of ";
+    else if (file.in_place)
         err << " written, but its directory could not be flushed to disk: ";
     else
         err << " not written: ";

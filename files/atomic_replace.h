@@ -15,7 +15,11 @@ namespace files {
 // its name.
 enum class If_Taken {
     Replace, // a regular file there is replaced; anything else is not
-    Refuse,  // nothing is replaced: Commit gives EEXIST, as `mv -n` or `ln` would
+    // Anything there but a directory is replaced: a symbolic link itself,
+    // never what it names (so only a regular file gives its permission
+    // bits), a FIFO, a socket or a device too.
+    Replace_All_But_Directories,
+    Refuse, // nothing is replaced: Commit gives EEXIST, as `mv -n` or `ln` would
 };
 
 // Puts a new file in place as one step. The new content goes into a file

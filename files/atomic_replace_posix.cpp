@@ -18,18 +18,24 @@ bool Unnamed_Files_Refused(int error)
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-// What stands under the target's name: 0 when nothing does, EEXIST for a
-// regular file, whose permission bits `file` then takes. Only a free name
-// lets the new file keep its own: a target that cannot be looked at is not
-// replaced by a file that would open it up, or lock its owner out. Nothing
-// but a regular file is replaced: not a directory, nor a FIFO or a device.
-int Take_Permissions_Of(const std::string &target, const Unique_Fd &file)
+// What stands under the target's name: 0 when nothing does, EEXIST for
+// what is replaced, whose permission bits `file` then takes when it is a
+// regular file. Only a free name lets the new file keep its own: a target
+// that cannot be looked at is not replaced by a file that would open it up,
+// or lock its owner out. If_Taken::Replace follows a link and replaces
+// nothing but a regular file: not a directory, nor a FIFO or a device.
+// Replace_All_But_Directories looks at the name itself: a link, a FIFO or a
+// device is replaced, and the new file keeps its own permission bits.
+int Take_Permissions_Of(const std::string &target, If_Taken if_taken, const Unique_Fd &file)
 {
+    const bool follow = if_taken == If_Taken::Replace;
     File_Info status;
-    if (sys::Stat(target.c_str(), status) != 0)
+    if ((follow ? sys::Stat(target.c_str(), status) : sys::Lstat(target.c_str(), status)) != 0)
         return errno == ENOENT ? 0 : errno;
+    if (status.kind == File_Kind::Directory)
+        return EISDIR;
     if (status.kind != File_Kind::Regular)
-        return status.kind == File_Kind::Directory ? EISDIR : EINVAL;
+        return follow ? EINVAL : EEXIST;
     return sys::Fchmod(file.Get(), status.permissions) == 0 ? EEXIST : errno;
 }
 
@@ -62,8 +68,8 @@ int Atomic_Replace::Install()
     if (!content_->Flush())
         return content_->Error();
     int taken = 0;
-    if (if_taken_ == If_Taken::Replace) {
-        taken = Take_Permissions_Of(target_, file_);
+    if (if_taken_ != If_Taken::Refuse) {
+        taken = Take_Permissions_Of(target_, if_taken_, file_);
         if (taken != 0 && taken != EEXIST)
             return taken;
     }

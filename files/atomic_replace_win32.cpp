@@ -13,17 +13,23 @@ namespace {
 
 // What stands under the target's name: 0 when nothing does, EEXIST for a
 // regular file, which is replaced; an error for anything else. A target
-// that cannot be looked at is not replaced.
-int What_Is_Replaced(const std::string &target)
+// that cannot be looked at is not replaced. Replace_All_But_Directories
+// looks at the name itself: a link there (not a junction, which is a
+// directory's) or another kind of file gives 0 too, since moving the new
+// file over the name replaces the link itself, never what it names.
+int What_Is_Replaced(const std::string &target, If_Taken if_taken)
 {
-    const File_Status status = Status_Of(target);
+    const bool follow = if_taken == If_Taken::Replace;
+    const File_Status status = follow ? Status_Of(target) : Link_Status_Of(target);
     if (status.error == ENOENT)
         return 0;
     if (!status.Found())
         return status.error;
     if (status.Regular())
         return EEXIST;
-    return status.Directory() ? EISDIR : EINVAL;
+    if (status.Directory() || (status.Link() && Status_Of(target).Directory()))
+        return EISDIR;
+    return follow ? EINVAL : 0;
 }
 
 } // namespace
@@ -46,7 +52,7 @@ int Atomic_Replace::Install()
 {
     if (!content_->Flush())
         return content_->Error();
-    const int replaced = if_taken_ == If_Taken::Replace ? What_Is_Replaced(target_) : 0;
+    const int replaced = if_taken_ != If_Taken::Refuse ? What_Is_Replaced(target_, if_taken_) : 0;
     if (replaced != 0 && replaced != EEXIST)
         return replaced;
     if (const int error = Sync(file_))

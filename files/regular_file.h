@@ -39,6 +39,11 @@ bool Can_Name_A_File(const std::string &path);
 // kind of file or a path that cannot name one.
 Opened_File Open_Regular_File(const std::string &path);
 
+// The same for the file that stands under the name itself: a symbolic link
+// there (on Windows any reparse point, a junction too) is never followed,
+// and gives ELOOP. Links in the directories above are followed.
+Opened_File Open_Regular_File_Not_Followed(const std::string &path);
+
 // The whole content of a regular file of at most `max_bytes` bytes.
 struct Whole_File {
     std::string bytes;

@@ -27,16 +27,31 @@ Opened_File Checked(Unique_Fd fd)
     return file;
 }
 
+Opened_File Opened(const std::string &path, int more_flags)
+{
+    if (!Can_Name_A_File(path))
+        return Opened_File::Failure(path.empty() ? ENOENT : EINVAL);
+    Unique_Fd fd(sys::Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | more_flags));
+    if (!fd.Valid())
+        return Opened_File::Failure(errno);
+    return Checked(std::move(fd));
+}
+
 } // namespace
 
 Opened_File Open_Regular_File(const std::string &path)
 {
-    if (!Can_Name_A_File(path))
-        return Opened_File::Failure(path.empty() ? ENOENT : EINVAL);
-    Unique_Fd fd(sys::Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd.Valid())
-        return Opened_File::Failure(errno);
-    return Checked(std::move(fd));
+    return Opened(path, 0);
+}
+
+// O_NOFOLLOW refuses a link at the last name with ELOOP (Linux, macOS);
+// FreeBSD says EMLINK.
+Opened_File Open_Regular_File_Not_Followed(const std::string &path)
+{
+    Opened_File file = Opened(path, O_NOFOLLOW);
+    if (file.error == EMLINK)
+        file.error = ELOOP;
+    return file;
 }
 
 int Sync_Directory_Of(const std::string &path)

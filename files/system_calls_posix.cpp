@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -193,6 +195,26 @@ int Close_Directory(DIR *directory)
 int Access(const char *path, int mode)
 {
     return QUARVEL_FAILS_NOW(Stat) ? -1 : ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
+// readlink says nothing of a target cut short but that it filled the
+// buffer: the buffer grows until the target leaves room.
+int Read_Link(const char *path, std::string &target)
+{
+    if (QUARVEL_FAILS_NOW(Stat))
+        return -1;
+    std::string buffer(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(path, buffer.data(), buffer.size());
+        if (length < 0)
+            return -1;
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            buffer.resize(static_cast<std::size_t>(length));
+            target = std::move(buffer);
+            return 0;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 } // namespace sys

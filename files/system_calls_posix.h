@@ -1,6 +1,7 @@
 #pragma once
 
 #include <dirent.h>
+#include <string>
 #include <sys/types.h>
 
 #include "files/file_status.h"
@@ -26,5 +27,7 @@ struct dirent *Read_Directory(DIR *directory);
 int Close_Directory(DIR *directory);
 // faccessat with the effective ids, as the system would check a creation.
 int Access(const char *path, int mode);
+// readlink, into `target` whatever its length.
+int Read_Link(const char *path, std::string &target);
 
 } // namespace files::sys

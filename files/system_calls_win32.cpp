@@ -363,6 +363,28 @@ int Rename_No_Replace(const char *from, const char *to)
     return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : Failed(-1);
 }
 
+// GetModuleFileNameW says a path was cut short only by filling the buffer.
+int Module_File_Name(std::string &path)
+{
+    if (QUARVEL_FAILS_NOW(Stat))
+        return -1;
+    std::wstring wide(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
+        if (length == 0)
+            return Failed(-1);
+        if (length < wide.size()) {
+            wide.resize(length);
+            if (!Utf8_Name(wide.c_str(), path)) {
+                errno = EINVAL;
+                return -1;
+            }
+            return 0;
+        }
+        wide.resize(wide.size() * 2);
+    }
+}
+
 int Move_File(const char *from, const char *to)
 {
     if (QUARVEL_FAILS_NOW(Rename))

@@ -41,5 +41,7 @@ int Find_Close(HANDLE search);
 int Replace_File(const char *replaced, const char *replacement);
 // MoveFileExW, replacing what is there, written through to the disk.
 int Move_File(const char *from, const char *to);
+// GetModuleFileNameW of the program itself, in UTF-8, whatever its length.
+int Module_File_Name(std::string &path);
 
 } // namespace files::sys

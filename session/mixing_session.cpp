@@ -23,6 +23,14 @@ int Index_Of(Side side)
     return side == Side::Top ? 0 : 1;
 }
 
+// The skins of the directory in catalogue order; none when it cannot be
+// listed. Never another directory's: the preview, the save and the watch all
+// look in this one, so the lists must name only what is there.
+std::vector<std::string> Skin_Names_Of(const std::string &directory)
+{
+    return skins::Scan_Skins(directory).value_or(std::vector<std::string>());
+}
+
 } // namespace
 
 const std::string &Mixing_Session::Item(int index) const
@@ -78,7 +86,7 @@ void Mixing_Session::Reload_Catalogue()
     listener_->Catalogue_Will_Change();
     // Freed before the new listing, whose names then reuse its memory.
     std::vector<std::string>().swap(catalogue_);
-    catalogue_ = file_list_.Skin_Names(directory_);
+    catalogue_ = Skin_Names_Of(directory_);
     top_.selected = -1;
     bottom_.selected = -1;
     listener_->Catalogue_Changed();
@@ -103,7 +111,7 @@ void Mixing_Session::Relist_Catalogue()
 void Mixing_Session::Relist_Now()
 {
     const Operation operation(*this);
-    std::vector<std::string> listed = file_list_.Skin_Names(directory_);
+    std::vector<std::string> listed = Skin_Names_Of(directory_);
     if (listed != catalogue_) {
         const int top = Place_After_Relist(catalogue_, top_.selected, listed);
         const int bottom = Place_After_Relist(catalogue_, bottom_.selected, listed);

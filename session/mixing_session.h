@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "lang/language.h"
-#include "session/file_list.h"
 #include "session/program_places.h"
 #include "settings/settings_place.h"
 #include "skins/mix.h"
@@ -52,6 +51,7 @@ public:
 // write, as the skin library says them.
 using Save_Refusal = skins::Save_Refusal;
 using Blocked_By = skins::Blocked_By;
+using Name_Fault = skins::Name_Fault;
 using Unwritten_File = skins::Unwritten_File;
 
 // What a save did: refused, and nothing was written; or wrote the new skin,
@@ -78,8 +78,6 @@ public:
     // The directory chosen by the user; Reload_Catalogue lists it.
     void Set_Directory(const std::string &directory) { directory_ = directory; }
     const std::vector<std::string> &Catalogue() const { return catalogue_; }
-    // The directory the catalogue was last listed from successfully.
-    const std::string &Listed_Directory() const { return file_list_.Directory(); }
     int Selected(Side side) const { return Of(side).selected; }
     // The skin mixed from a side: the last name a selection gave it.
     const std::string &Name(Side side) const { return Of(side).name; }
@@ -110,9 +108,9 @@ public:
     // To the other language.
     void Switch_Language();
 
-    // Lists the directory (or, when it cannot be listed, the one listed last)
-    // afresh, names the first skin on both sides, selects it in both lists
-    // and asks for the preview.
+    // Lists the directory afresh, names the first skin on both sides, selects
+    // it in both lists and asks for the preview. A directory that cannot be
+    // listed gives an empty catalogue, never another directory's skins.
     void Reload_Catalogue();
     // Lists the directory afresh, as another program may have changed it,
     // and keeps the user's place: each list stays on its skin by name or,
@@ -201,7 +199,6 @@ private:
     };
 
     std::string directory_;
-    File_List file_list_;
     std::vector<std::string> catalogue_;
     Picker top_;
     Picker bottom_;

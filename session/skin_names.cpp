@@ -9,9 +9,19 @@ std::string Typed_Skin_Name(const std::string &typed)
     return skins::Trim_Spaces(typed);
 }
 
-std::string Refused_Name_Characters()
+std::string Refused_In_Name(const std::string &name)
 {
-    return skins::Skin_Name_Rule_Words().refused_characters;
+    switch (skins::Skin_Name_Fault(name)) {
+    case skins::Name_Fault::None:
+        break;
+    case skins::Name_Fault::Refused_Character:
+        return skins::Skin_Name_Rule_Words().refused_characters;
+    case skins::Name_Fault::Control_Character:
+        return skins::Control_Character_In(name);
+    case skins::Name_Fault::Hidden:
+        return skins::Hidden_Name_Start();
+    }
+    return {};
 }
 
 } // namespace session

@@ -9,8 +9,10 @@ namespace session {
 // What the user typed, as a save takes it: only the spaces at its ends go.
 std::string Typed_Skin_Name(const std::string &typed);
 
-// The characters this system's skin-name rule refuses, as the refusal of a
-// name that is no skin name names them.
-std::string Refused_Name_Characters();
+// What the refusal of `name` as no skin name names, by this system's rule:
+// the characters the rule refuses, the first control character the name
+// holds ("U+000A"), or the "." that hides its files (each in double quotes
+// where it is a character). Empty for a skin name.
+std::string Refused_In_Name(const std::string &name);
 
 } // namespace session

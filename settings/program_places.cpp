@@ -30,11 +30,15 @@ std::string Skins_In(const std::string &directory)
 Program_Places Place_Program(const Program_Layout &layout, const std::string &program_directory,
                              const User_Directories &user, bool program_directory_read_only)
 {
-    if (!layout.installed)
+    if (!layout.installed) {
+        if (program_directory.empty())
+            return {};
         return {Place_Settings(program_directory, user.config, program_directory_read_only),
                 Skins_In(program_directory), {}};
+    }
 
-    const std::string samples = Kept_Directory(program_directory, layout.sample_skins_from_program);
+    const std::string samples =
+        program_directory.empty() ? "" : Kept_Directory(program_directory, layout.sample_skins_from_program);
     const std::string settings_file = user.config.empty() ? "" : Settings_Path(user.config);
     const Settings_Place settings_place{settings_file, settings_file, user.config};
     if (user.data.empty())

@@ -50,6 +50,10 @@ struct Program_Places {
 // configuration directory, the skins in "Skins" in the user's data directory,
 // filled from the installed samples. Without a user data directory the
 // installed samples themselves are the default, read but never written.
+// An empty program directory is one that could not be known: beside it,
+// no settings file is read or written and there is no default skins
+// directory (the lists stay empty, as for one that cannot be listed);
+// installed, there are no samples to find.
 Program_Places Place_Program(const Program_Layout &layout, const std::string &program_directory,
                              const User_Directories &user, bool program_directory_read_only);
 

@@ -47,6 +47,11 @@ std::optional<Unwritten_File> Copy_Into(const files::Opened_File &source, const 
     return Committed(target, target_path);
 }
 
+// What the new .ini and .msk replace: whatever stands under their names,
+// but a directory. A link planted there is replaced itself, never followed:
+// what it names is neither read nor written.
+constexpr files::If_Taken Replacing = files::If_Taken::Replace_All_But_Directories;
+
 // Replaces `target` by a whole copy of `source`.
 void Add_Copy(Mix_Result &result, const std::string &source_path, const std::string &target_path)
 {
@@ -55,7 +60,7 @@ void Add_Copy(Mix_Result &result, const std::string &source_path, const std::str
         result.unwritten.push_back({target_path, source_path, source.error});
         return;
     }
-    files::Atomic_Replace target(target_path);
+    files::Atomic_Replace target(target_path, Replacing);
     if (auto failed = Copy_Into(source, source_path, target, target_path))
         result.unwritten.push_back(std::move(*failed));
 }
@@ -103,6 +108,14 @@ private:
     std::vector<const char *> not_placed_;
 };
 
+// What opening the file under a name without following a link says when
+// no regular file of its own stands there: none, a link, a directory, or
+// another kind of file.
+bool Counts_As_Nothing_There(int error)
+{
+    return error == ENOENT || error == ELOOP || error == EISDIR || error == EINVAL;
+}
+
 // Pass 1 makes the new .msk afresh; pass 2 appends to it.
 enum class Pass_Start { Empty_First, At_End };
 
@@ -139,8 +152,10 @@ public:
         return false;
     }
 
-    // The first failure; else the first source skipped, once the file is in
-    // place; nothing when the new .msk is as the sources make it.
+    // The first failure; else the first source skipped: with the file in
+    // place, written in part, without that source's lines; with no file
+    // (neither source there), not written. Nothing when the new .msk is as
+    // the sources make it.
     std::optional<Unwritten_File> Finish()
     {
         if (failure_)
@@ -148,6 +163,10 @@ public:
         if (file_) {
             if (auto failed = Committed(*file_, path_))
                 return failed;
+            if (skipped_) {
+                skipped_->in_place = true;
+                skipped_->in_part = true;
+            }
         }
         return skipped_;
     }
@@ -157,18 +176,23 @@ private:
     {
         if (file_)
             return true;
-        file_.emplace(path_);
+        file_.emplace(path_, Replacing);
         if (!file_->Started())
             return Fail(file_->Error());
         return start == Pass_Start::Empty_First || Keep_Old_Content();
     }
 
-    // Appending to a file that is there starts from its content.
+    // Appending to a file that is there starts from its content: only a
+    // regular file of the directory's own, opened without following a link.
+    // A link, a directory or another kind of file under the name counts as
+    // nothing there: it is never read, and the new file replaces it (a
+    // directory cannot be, which the commit then says). A regular file that
+    // cannot be read stops the merge, which would lose its content.
     bool Keep_Old_Content()
     {
-        const files::Opened_File old = files::Open_Regular_File(path_);
+        const files::Opened_File old = files::Open_Regular_File_Not_Followed(path_);
         if (!old.Opened())
-            return old.error == ENOENT || Fail(old.error);
+            return Counts_As_Nothing_There(old.error) || Fail(old.error);
         if (const int error = Copy_All(old, *file_))
             return Fail(error);
         return file_->Error() == 0 || Fail(file_->Error());

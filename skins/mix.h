@@ -14,14 +14,17 @@ namespace skins {
 
 // A file of the new skin that a mix could not write as it should be, and
 // why: the file whose opening, reading or writing failed (a source or the
-// new file itself) and the system's error number for it. A file that is
-// whole and in place, but whose directory could not be flushed to disk, is
-// one too, marked `in_place`: it may not survive a power cut.
+// new file itself) and the system's error number for it. A file in place
+// is one too, marked `in_place`: whole, when its directory could not be
+// flushed to disk (it may not survive a power cut); or, marked `in_part`
+// as well, a .msk written without the lines of a source that could not be
+// read.
 struct Unwritten_File {
     std::string path;        // the new skin's file
     std::string failed_path; // the file the failing step worked on
     int error = 0;           // errno of that step
     bool in_place = false;
+    bool in_part = false;
 };
 
 // What a mix did: refused, with nothing of its own left; or each new file
@@ -34,7 +37,8 @@ struct Mix_Result {
 };
 
 // Writes the new skin: the three pictures, each copied to its free name,
-// never replacing anything; then the .ini, replacing an older one; `yield`
+// never replacing anything; then the .ini, replacing whatever but a
+// directory stands under its name (a link itself, never followed); `yield`
 // exactly once; then Merge_Msk. Each copy is tried on its own (a missing
 // source is a skipped copy). The source files are found through
 // Skin_Path_To_Read, the new files are named by Skin_Path. Every new file
@@ -54,7 +58,8 @@ Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, c
 
 // Makes the new .msk from the top file's "T" lines followed by the bottom
 // file's "B" lines. A source that is not there gives no lines: with no top
-// file the "B" lines follow what the new .msk already held, and with
+// file the "B" lines follow what the new .msk already held, when that is a
+// regular file (a link there is never followed, and is replaced), and with
 // neither source the new .msk is left alone. The new .msk is replaced as
 // one step, so a failure (a source that is there but does not open, a read
 // or write error) leaves it as it was. The result names the new .msk when

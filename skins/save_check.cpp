@@ -63,8 +63,8 @@ std::optional<Save_Refusal> Pictures_In_The_Way(const std::string &directory, co
 
 std::optional<Save_Refusal> Check_Save(const std::string &directory, const std::string &new_name)
 {
-    if (!Is_Skin_Name(new_name))
-        return Save_Refusal{Save_Refusal::Reason::Not_A_Skin_Name, {}};
+    if (const Name_Fault fault = Skin_Name_Fault(new_name); fault != Name_Fault::None)
+        return Save_Refusal{Save_Refusal::Reason::Not_A_Skin_Name, new_name, Blocked_By::Unreadable, 0, fault};
     return Pictures_In_The_Way(directory, new_name, {Suffix_Top, Suffix_Bottom, Suffix_Third});
 }
 

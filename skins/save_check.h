@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "skins/skin_name.h"
+
 // The checks a save passes before it writes anything.
 namespace skins {
 
@@ -18,7 +20,7 @@ enum class Blocked_By {
 
 struct Save_Refusal {
     enum class Reason {
-        Not_A_Skin_Name, // the new name fails Is_Skin_Name
+        Not_A_Skin_Name, // the new name fails Is_Skin_Name: `path` holds it, `name_fault` says why
         Name_In_Use,     // a picture of the new name opens, or was put there by another save: `path`
         Name_Blocked,    // something else of a picture's name is there: `path`, `blocked_by`, `error`
         No_Such_Source,  // the top or bottom skin is not in the catalogue: `path` holds its name
@@ -27,6 +29,7 @@ struct Save_Refusal {
     std::string path;
     Blocked_By blocked_by = Blocked_By::Unreadable;
     int error = 0;
+    Name_Fault name_fault = Name_Fault::None;
 };
 
 // A save never writes over a skin, nor over something it cannot read: the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 #include "skins/skin_files.h"
@@ -52,9 +53,22 @@ bool Is_Utf8(std::string_view text)
 // them to a user.
 constexpr std::string_view Windows_Refused_Characters = "\\/:*?\"<>|";
 
-bool Is_Refused_Character(char c)
+bool Is_Windows_Refused_Character(char c)
 {
-    return static_cast<unsigned char>(c) < 0x20 || Windows_Refused_Characters.find(c) != std::string_view::npos;
+    return Windows_Refused_Characters.find(c) != std::string_view::npos;
+}
+
+// U+0000 to U+001F and U+007F: one byte each in UTF-8, and the same bytes in
+// any name POSIX holds.
+bool Is_Control_Character(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+bool Holds_Control_Character(const std::string &name)
+{
+    return std::any_of(name.begin(), name.end(), Is_Control_Character);
 }
 
 // "\\/:" as "\\ / :".
@@ -105,26 +119,56 @@ bool Is_Device_File_Name(std::string_view file_name)
 
 } // namespace
 
-bool Is_Posix_Skin_Name(const std::string &name)
+Name_Fault Posix_Name_Fault(const std::string &name)
 {
-    return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    if (name.find('/') != std::string::npos)
+        return Name_Fault::Refused_Character;
+    if (Holds_Control_Character(name))
+        return Name_Fault::Control_Character;
+    if (!name.empty() && name.front() == '.')
+        return Name_Fault::Hidden;
+    return Name_Fault::None;
 }
 
-bool Is_Windows_Skin_Name(const std::string &name)
+Name_Fault Windows_Name_Fault(const std::string &name)
 {
-    if (!Is_Utf8(name) || std::any_of(name.begin(), name.end(), Is_Refused_Character))
-        return false;
-    return std::none_of(Skin_Suffixes.begin(), Skin_Suffixes.end(),
-                        [&name](const char *suffix) { return Is_Device_File_Name(name + suffix); });
+    if (!Is_Utf8(name) || std::any_of(name.begin(), name.end(), Is_Windows_Refused_Character))
+        return Name_Fault::Refused_Character;
+    if (Holds_Control_Character(name))
+        return Name_Fault::Control_Character;
+    if (std::any_of(Skin_Suffixes.begin(), Skin_Suffixes.end(),
+                    [&name](const char *suffix) { return Is_Device_File_Name(name + suffix); }))
+        return Name_Fault::Refused_Character;
+    return Name_Fault::None;
+}
+
+Name_Fault Skin_Name_Fault(const std::string &name)
+{
+#ifdef _WIN32
+    return Windows_Name_Fault(name);
+#else
+    return Posix_Name_Fault(name);
+#endif
 }
 
 bool Is_Skin_Name(const std::string &name)
 {
-#ifdef _WIN32
-    return Is_Windows_Skin_Name(name);
-#else
-    return Is_Posix_Skin_Name(name);
-#endif
+    return Skin_Name_Fault(name) == Name_Fault::None;
+}
+
+std::string Control_Character_In(const std::string &name)
+{
+    const auto found = std::find_if(name.begin(), name.end(), Is_Control_Character);
+    if (found == name.end())
+        return {};
+    char code[sizeof "U+0000"];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(static_cast<unsigned char>(*found)));
+    return code;
+}
+
+std::string Hidden_Name_Start()
+{
+    return "\".\"";
 }
 
 std::string Trim_Spaces(const std::string &text)
@@ -144,8 +188,8 @@ Name_Rule_Words Windows_Rule_Words()
 {
     const std::string characters = Spaced_Out(Windows_Refused_Characters);
     return {characters, "a skin name is UTF-8 text without " + characters
-                            + " or control characters, and none of its files may be a name Windows keeps for a "
-                              "device (CON, PRN, AUX, NUL, COM1, LPT1...)"};
+                            + ", and none of its files may be a name Windows keeps for a device (CON, PRN, AUX, "
+                              "NUL, COM1, LPT1...)"};
 }
 
 Name_Rule_Words Skin_Name_Rule_Words()

@@ -236,6 +236,14 @@
         <source>%1 (%2) : %3</source>
         <translation>%1 (%2) : %3</translation>
     </message>
+    <message>
+        <source>Sorry ! But a skin name cannot begin with %1 !</source>
+        <translation>Désolé ! Mais un nom de skin ne peut pas commencer par %1 !</translation>
+    </message>
+    <message>
+        <source>written in part, without the lines of %1: %2</source>
+        <translation>écrit en partie, sans les lignes de %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>system_errors</name>

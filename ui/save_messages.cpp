@@ -109,19 +109,32 @@ message_boxes::Box Question(const QString &name)
 
 // A skin name is one file name: the save refuses a name with a separator.
 // The characters the system's rule refuses ("/" in double quotes on Linux)
-// depend on the system, not on the language.
-message_boxes::Box Not_A_Skin_Name(const QString &refused_characters)
+// depend on the system, not on the language; so does the code of a control
+// character the name holds ("U+0009"), which no listing shows plainly.
+message_boxes::Box Not_A_Skin_Name(const QString &refused)
 {
     return message_boxes::Warning(
-        Text(QT_TRANSLATE_NOOP("save_messages", "Sorry ! But a skin name cannot contain %1 !")).arg(refused_characters));
+        Text(QT_TRANSLATE_NOOP("save_messages", "Sorry ! But a skin name cannot contain %1 !")).arg(refused));
+}
+
+// A name whose files Linux hides, so that its skin would never be listed:
+// %1 is "." in double quotes.
+message_boxes::Box Hidden_Name(const QString &start)
+{
+    return message_boxes::Warning(
+        Text(QT_TRANSLATE_NOOP("save_messages", "Sorry ! But a skin name cannot begin with %1 !")).arg(start));
 }
 
 std::optional<message_boxes::Box> Refusal(const session::Save_Refusal &refusal)
 {
     using Reason = session::Save_Refusal::Reason;
     switch (refusal.reason) {
-    case Reason::Not_A_Skin_Name:
-        return Not_A_Skin_Name(QString::fromStdString(session::Refused_Name_Characters()));
+    case Reason::Not_A_Skin_Name: {
+        const QString refused = QString::fromStdString(session::Refused_In_Name(refusal.path));
+        if (refusal.name_fault == session::Name_Fault::Hidden)
+            return Hidden_Name(refused);
+        return Not_A_Skin_Name(refused);
+    }
     case Reason::Name_In_Use:
         return message_boxes::Warning(Text(QT_TRANSLATE_NOOP("save_messages", "Sorry ! But this skin already exist !")));
     case Reason::Name_Blocked:
@@ -141,6 +154,14 @@ message_boxes::Box Unwritten(const session::Save_Result &result)
 {
     QStringList lines{Text(QT_TRANSLATE_NOOP("save_messages", "The new skin could not be written whole:"))};
     for (const session::Unwritten_File &file : result.unwritten) {
+        // A new .msk in place, with the other source's lines: the source that
+        // could not be read, and the system's reason.
+        if (file.in_part) {
+            const QString why = Text(QT_TRANSLATE_NOOP("save_messages", "written in part, without the lines of %1: %2"))
+                                    .arg(File_Name_Of(file.failed_path), Error_Text(file.error));
+            lines.append(Text(QT_TRANSLATE_NOOP("save_messages", "%1 : %2")).arg(File_Name_Of(file.path), why));
+            continue;
+        }
         const QString why =
             file.in_place
                 ? Text(QT_TRANSLATE_NOOP("save_messages", "written, but its folder could not be flushed to disk: %1"))

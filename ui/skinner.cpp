@@ -59,12 +59,12 @@ QIcon Program_Icon()
 
 } // namespace
 
-Skinner::Skinner(const QString &program_directory, Surroundings &surroundings, const session::Program_Layout &layout,
+Skinner::Skinner(const std::string &program_directory, Surroundings &surroundings, const session::Program_Layout &layout,
                  QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       surroundings_(surroundings),
-      program_directory_(program_directory.toStdString()),
+      program_directory_(program_directory),
       layout_(layout),
       catalogue_(new Catalogue_Model(session_.Catalogue(), this))
 {

@@ -45,9 +45,11 @@ public:
     // The layout the program was built for says where the settings file and
     // the default skins directory are: beside the program in its directory,
     // or in the user's own directories for an installed program (see
-    // session/program_places.h). Message boxes and the question whether the
-    // program directory can be written go to `surroundings`.
-    explicit Skinner(const QString &program_directory,
+    // session/program_places.h). The program directory is the system's
+    // bytes, never decoded; empty when it could not be known. Message boxes
+    // and the question whether the program directory can be written go to
+    // `surroundings`.
+    explicit Skinner(const std::string &program_directory,
                      Surroundings &surroundings = Desktop_Surroundings::Instance(),
                      const session::Program_Layout &layout = {}, QWidget *parent = nullptr);
     ~Skinner() override;
@@ -110,7 +112,7 @@ private:
     void Mix_Starting() override;
 
     Surroundings &surroundings_;
-    std::string program_directory_; // UTF-8 path
+    std::string program_directory_; // as the system names it
     session::Program_Layout layout_;
     session::Mixing_Session session_;
     Catalogue_Model *catalogue_;

@@ -17,7 +17,7 @@ QString Large_Skins_Directory();
 // A shown window on the large directory, its lists filled.
 struct Window_On_Large_Directory {
     QTemporaryDir program;
-    ui::Skinner window{program.path()};
+    ui::Skinner window{program.path().toStdString()};
 
     Window_On_Large_Directory();
 };

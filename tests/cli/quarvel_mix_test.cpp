@@ -44,6 +44,15 @@ const std::vector<Case> Cases = {
      }},
 
     {"RefusesANameWithASeparator", {"mix", "{dir}", "Alpha", "beta", "a/b"}, 1, "", {"'a/b'"}, {}},
+    // Shown by their codes: the message stays on its line.
+    {"RefusesANameWithALineFeed", {"mix", "{dir}", "Alpha", "beta", "Two\nLines"}, 1, "",
+     {"quarvel-mix: 'Two\\x0aLines' is not a skin name: a skin name holds no control characters, and this one "
+      "holds U+000A\n"},
+     {}},
+    {"RefusesANameWithAnEscape", {"mix", "{dir}", "Alpha", "beta", "\x1b]0;x\a"}, 1, "",
+     {"quarvel-mix: '\\x1b]0;x\\x07' is not a skin name: a skin name holds no control characters, and this one "
+      "holds U+001B\n"},
+     {}},
     {"RefusesANameInUse", {"mix", "{dir}", "Alpha", "beta", "Taken"}, 1, "", {"'Taken'"}, {},
      [](const std::string &dir) { Write_File(dir + "/Taken3.bmp", "t3"); }},
     {"RefusesANameHeldByADirectory", {"mix", "{dir}", "Alpha", "beta", "Held"}, 1, "",
@@ -54,7 +63,8 @@ const std::vector<Case> Cases = {
 
     {"NamesEveryFileNotWritten", {"mix", "{dir}", "Gamma", "beta", "New"}, 3, "",
      {"'{dir}{sep}New1.bmp' not written: '{dir}{sep}Gamma1.bmp': No such file or directory",
-      "'{dir}{sep}New.msk' not written: '{dir}{sep}Gamma.msk': No such file or directory"},
+      "'{dir}{sep}New.msk' written in part, without the lines of '{dir}{sep}Gamma.msk': No such file or "
+      "directory"},
      {{"New2.bmp", "b2"}, {"New3.bmp", "b3"}, {"New.ini", "b.ini"}, {"New.msk", "Bb\nb\r\n"}}},
     {"NamesANewFileThatCannotBeWritten", {"mix", "{dir}", "Alpha", "beta", "New"}, 3, "",
      {"'{dir}{sep}New.ini' not written", "Is a directory"},

@@ -173,6 +173,19 @@ bool Running_Under_Wine()
     return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
+// Windows hides files by an attribute, not by a name's first character.
+// Wine marks the files of a Linux folder whose names begin with "." hidden
+// (its ShowDotFiles setting): there the new skin is written but not listed.
+TEST_F(Quarvel_Mix_Exe, TakesANameThatBeginsWithAFullStop)
+{
+    const Run_Result run = Run({"mix", Nandu, "Alpha", ".Dot"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(skins_ / ".Dot2.bmp"));
+    if (!Running_Under_Wine()) {
+        EXPECT_NE(Run({"list"}).out.find(".Dot\n"), std::string::npos);
+    }
+}
+
 // Wine's ReplaceFileW makes an empty "rf*.tmp" beside the file it replaces
 // and leaves it there when that file cannot be moved away; Windows makes
 // none.

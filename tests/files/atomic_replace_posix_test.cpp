@@ -58,6 +58,39 @@ TEST(Atomic_Replace, AFifoIsNoTarget)
     EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Pipe"});
 }
 
+// Told to replace all but directories, the name itself is looked at: a
+// link is replaced, never followed (what it names is untouched, and gives
+// no permission bits), a link to a directory too, and a FIFO; a directory
+// is not.
+TEST(Atomic_Replace, ReplacingAllButDirectoriesReplacesLinksAndFifosThemselves)
+{
+    Scratch_Dir dir, elsewhere;
+    Write_File(elsewhere.Path("Secret"), "secret");
+    ::chmod(elsewhere.Path("Secret").c_str(), 0600);
+    std::filesystem::create_symlink(elsewhere.Path("Secret"), dir.Path("Link"));
+    std::filesystem::create_symlink(elsewhere.Path("Gone"), dir.Path("Dangling"));
+    std::filesystem::create_symlink(elsewhere.Path(), dir.Path("Folder_Link"));
+    ASSERT_EQ(::mkfifo(dir.Path("Pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.Path("Folder"));
+
+    for (const char *name : {"Link", "Dangling", "Folder_Link", "Pipe", "Folder"}) {
+        Atomic_Replace file(dir.Path(name), files::If_Taken::Replace_All_But_Directories);
+        file.Write("new");
+        const bool directory = std::string(name) == "Folder";
+        EXPECT_EQ(file.Commit(), directory ? EISDIR : 0) << name;
+        EXPECT_EQ(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.Path(name))), !directory)
+            << name;
+    }
+    EXPECT_EQ(Read_File(dir.Path("Link")), "new");
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat made {};
+    ASSERT_EQ(::stat(dir.Path("Link").c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0666 & ~mask) << "the linked file's mode was taken";
+    EXPECT_EQ(Read_File(elsewhere.Path("Secret")), "secret");
+    EXPECT_EQ(Entries_Below(elsewhere.Path()), std::set<std::string>{"Secret"});
+}
+
 // A dangling link put under a free name while the new file was written stays
 // as it was, whichever way the file was written.
 TEST(Atomic_Replace, AFreeNameTakenByALinkMeanwhileIsNeverReplaced)

@@ -12,7 +12,8 @@ namespace regular_file_fixture {
 struct Kind_Case {
     const char *label;
     std::function<void(const test_support::Scratch_Dir &)> make;
-    int error; // of Open_Regular_File
+    int error;              // of Open_Regular_File
+    int not_followed_error; // of Open_Regular_File_Not_Followed
 };
 
 inline void PrintTo(const Kind_Case &c, std::ostream *out)

@@ -1,4 +1,5 @@
-// Open_Regular_File on what POSIX alone has under a name: links and FIFOs.
+// Open_Regular_File, and Open_Regular_File_Not_Followed, on what POSIX alone
+// has under a name: links and FIFOs.
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -27,12 +28,18 @@ const Kind_Case Kinds[] = {
          Write_File(dir.Path("Target"), "old");
          std::filesystem::create_symlink(dir.Path("Target"), dir.Path("Name"));
      },
-     0},
+     0, ELOOP},
+    {"link to a directory",
+     [](const Scratch_Dir &dir) {
+         std::filesystem::create_directory(dir.Path("Folder"));
+         std::filesystem::create_symlink(dir.Path("Folder"), dir.Path("Name"));
+     },
+     EISDIR, ELOOP},
     // Opening a FIFO without a writer or reader would block for ever.
-    {"FIFO", [](const Scratch_Dir &dir) { ASSERT_EQ(::mkfifo(dir.Path("Name").c_str(), 0600), 0); }, EINVAL},
+    {"FIFO", [](const Scratch_Dir &dir) { ASSERT_EQ(::mkfifo(dir.Path("Name").c_str(), 0600), 0); }, EINVAL, EINVAL},
     {"dangling link",
      [](const Scratch_Dir &dir) { std::filesystem::create_symlink(dir.Path("Elsewhere"), dir.Path("Name")); },
-     ENOENT},
+     ENOENT, ELOOP},
 };
 
 class Open_By_Kind : public testing::TestWithParam<Kind_Case> {};
@@ -48,6 +55,19 @@ TEST_P(Open_By_Kind, OnlyRegularFilesOpenAndNothingBlocks)
     if (read.Opened()) {
         EXPECT_EQ(::fcntl(read.fd.Get(), F_GETFL) & O_NONBLOCK, 0) << "left non-blocking";
     }
+    const files::Opened_File own = files::Open_Regular_File_Not_Followed(dir.Path("Name"));
+    EXPECT_EQ(own.error, GetParam().not_followed_error);
+}
+
+// Only the last name is looked at as it is: a link in the directories above
+// is followed.
+TEST(Open_Regular_File_Not_Followed, FollowsLinksAboveTheLastName)
+{
+    Scratch_Dir dir;
+    std::filesystem::create_directory(dir.Path("Real"));
+    Write_File(dir.Path("Real/Name"), "old");
+    std::filesystem::create_symlink(dir.Path("Real"), dir.Path("Above"));
+    EXPECT_TRUE(files::Open_Regular_File_Not_Followed(dir.Path("Above/Name")).Opened());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Open_By_Kind, testing::ValuesIn(Kinds));

@@ -22,9 +22,10 @@ using files::Read_Whole_File;
 using regular_file_fixture::Kind_Case;
 
 const Kind_Case Kinds[] = {
-    {"regular file", [](const Scratch_Dir &dir) { Write_File(dir.Path("Name"), "old"); }, 0},
-    {"nothing", [](const Scratch_Dir &) {}, ENOENT},
-    {"directory", [](const Scratch_Dir &dir) { std::filesystem::create_directory(dir.Path("Name")); }, EISDIR},
+    {"regular file", [](const Scratch_Dir &dir) { Write_File(dir.Path("Name"), "old"); }, 0, 0},
+    {"nothing", [](const Scratch_Dir &) {}, ENOENT, ENOENT},
+    {"directory", [](const Scratch_Dir &dir) { std::filesystem::create_directory(dir.Path("Name")); }, EISDIR,
+     EISDIR},
 };
 
 class Open_By_Kind : public testing::TestWithParam<Kind_Case> {};
@@ -37,6 +38,9 @@ TEST_P(Open_By_Kind, OnlyRegularFilesOpenAndNothingBlocks)
     const files::Opened_File read = Open_Regular_File(dir.Path("Name"));
     EXPECT_EQ(read.error, GetParam().error);
     EXPECT_EQ(read.Opened(), GetParam().error == 0);
+    const files::Opened_File own = files::Open_Regular_File_Not_Followed(dir.Path("Name"));
+    EXPECT_EQ(own.error, GetParam().not_followed_error);
+    EXPECT_EQ(own.Opened(), GetParam().not_followed_error == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Open_By_Kind, testing::ValuesIn(Kinds));

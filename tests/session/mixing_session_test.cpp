@@ -187,17 +187,30 @@ TEST_F(Session, NamesBeyondAsciiRoundTrip)
     EXPECT_EQ(mixing.Name(Side::Top), accented + "2");
 }
 
-TEST_F(Session, ADirectoryThatCannotBeListedFallsBackToTheLastOneListed)
+// Neither the directory listed last nor the working directory stands in for
+// one that cannot be listed: the lists would name skins that the preview and
+// the save do not find.
+TEST_F(Session, ADirectoryThatCannotBeListedEmptiesBothLists)
 {
     List({"Kept"});
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
     const std::string missing = dir.Path("missing");
     mixing.Set_Directory(missing);
     mixing.Reload_Catalogue();
+    // A session made here, as at start, with a relative name for nothing.
+    session::Mixing_Session started;
+    started.Set_Directory("missing");
+    started.Reload_Catalogue();
+    std::filesystem::current_path(before);
 
-    EXPECT_EQ(mixing.Catalogue(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(mixing.Listed_Directory(), dir.Path());
+    EXPECT_TRUE(started.Catalogue().empty());
+    EXPECT_TRUE(mixing.Catalogue().empty());
+    EXPECT_EQ(mixing.Name(Side::Top), "");
+    EXPECT_EQ(mixing.Name(Side::Bottom), "");
+    EXPECT_EQ(mixing.Selected(Side::Top), -1);
     EXPECT_EQ(mixing.Directory(), missing);
-    EXPECT_EQ(recorder.events.back(), "preview missing/Kept1.bmp missing/Kept2.bmp");
+    EXPECT_EQ(recorder.events.back(), "preview missing/1.bmp missing/2.bmp");
 }
 
 // ------------------------------------------------------------ saving
@@ -229,6 +242,8 @@ const Save_Case Save_Cases[] = {
     {"a taken .ini alone does not refuse", "New",
      [](const Scratch_Dir &d) { Write_File(d.Path("New.ini"), "old"); }, std::nullopt, {}},
     {"a name with a separator is refused", "a/b", [](const Scratch_Dir &) {},
+     Refused::Not_A_Skin_Name, {}},
+    {"a name with a control character is refused", "New\tTab", [](const Scratch_Dir &) {},
      Refused::Not_A_Skin_Name, {}},
     {"a .msk name taken by a directory is written in part", "New",
      [](const Scratch_Dir &d) { std::filesystem::create_directory(d.Path("New.msk")); },

@@ -68,6 +68,28 @@ TEST(Program_Places_Rule, InstalledWithoutUserDirectoriesWritesNothing)
     EXPECT_TRUE(Prepare_Skins_Directory(places).empty());
 }
 
+// A program directory that could not be known ("") is never taken for
+// another one, the root or the working directory: beside the program there
+// is then no settings file to read or write, not even the user's, and no
+// skins directory; installed, the user's directories serve, without samples.
+TEST(Program_Places_Rule, AProgramDirectoryNotKnownNamesNoPlaceOfItsOwn)
+{
+    for (const bool read_only : {false, true}) {
+        const Program_Places beside = Place_Program({}, "", {"/home/u/.config/Quarvel", "/d"}, read_only);
+        EXPECT_EQ(beside.settings.read_path, "");
+        EXPECT_EQ(beside.settings.write_path, "");
+        EXPECT_EQ(beside.settings.directory_to_create, "");
+        EXPECT_EQ(beside.default_skins_directory, "");
+        EXPECT_EQ(beside.sample_skins_directory, "");
+    }
+    const Program_Places installed =
+        Place_Program(Installed, "", {"/home/u/.config/Quarvel", "/home/u/.local/share/Quarvel"}, false);
+    EXPECT_EQ(installed.settings.write_path, "/home/u/.config/Quarvel/quarvel.ini");
+    EXPECT_EQ(installed.default_skins_directory, "/home/u/.local/share/Quarvel/Skins");
+    EXPECT_EQ(installed.sample_skins_directory, "");
+    EXPECT_EQ(Place_Program(Installed, "", {}, false).default_skins_directory, "");
+}
+
 TEST_F(First_Start, MakesThePrivateSkinsDirectoryWithCopiesOfTheSamples)
 {
     const Program_Places places = Places();

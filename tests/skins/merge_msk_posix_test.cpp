@@ -46,7 +46,9 @@ TEST(Merge_Msk, SourcesThatAreNotFilesCountAsMissing)
     EXPECT_EQ(Read_File(made), "old\r\n");
 }
 
-TEST(Merge_Msk, NewNameThatIsNotAFileIsLeftAlone)
+// Anything under the new name but a directory is replaced by the new file,
+// a link itself, never what it names; a directory is left alone.
+TEST(Merge_Msk, NewNameThatIsNotARegularFileIsReplacedUnlessADirectory)
 {
     Scratch_Dir dir;
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk");
@@ -56,14 +58,80 @@ TEST(Merge_Msk, NewNameThatIsNotAFileIsLeftAlone)
     ASSERT_EQ(::mkfifo(dir.Path("Pipe.msk").c_str(), 0600), 0);
     std::filesystem::create_symlink(dir.Path("Outside/Target.msk"), dir.Path("Broken.msk"));
 
-    for (const char *name : {"Folder.msk", "Pipe.msk", "Broken.msk"})
-        Merge_Msk(top, bottom, dir.Path(name));
+    EXPECT_TRUE(Merge_Msk(top, bottom, dir.Path("Folder.msk")).has_value());
+    for (const char *name : {"Pipe.msk", "Broken.msk"}) {
+        EXPECT_FALSE(Merge_Msk(top, bottom, dir.Path(name)).has_value()) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.Path(name)))) << name;
+        EXPECT_EQ(Read_File(dir.Path(name)), "T1\r\nB1\r\n") << name;
+    }
 
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path("Folder.msk")));
     EXPECT_FALSE(std::filesystem::exists(dir.Path("Outside")));
     EXPECT_EQ(Read_File(top), "T1\r\n");
     EXPECT_EQ(Read_File(bottom), "B1\r\n");
 }
+
+// With no top .msk the bottom lines follow the old content of a regular
+// file of the directory alone: whatever else stands under the new name is
+// never read, nor followed, and is replaced. The .msk is then written in
+// part, and said so.
+struct Planted_Case {
+    const char *label;
+    void (*plant)(const std::string &made, const std::string &outside);
+};
+
+void PrintTo(const Planted_Case &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+class Planted_At_The_New_Msk : public testing::TestWithParam<Planted_Case> {};
+
+TEST_P(Planted_At_The_New_Msk, IsNeverReadAndIsReplaced)
+{
+    Scratch_Dir dir, elsewhere;
+    const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("Leak.msk");
+    const std::string outside = elsewhere.Path("secret.txt");
+    Write_File(bottom, "B1\r\nT1\r\n");
+    Write_File(outside, "SECRET\r\n");
+    Write_File(dir.Path("Inside.msk"), "Tinside\r\n");
+    GetParam().plant(made, outside);
+
+    const std::optional<skins::Unwritten_File> said = Merge_Msk(top, bottom, made);
+
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(made)));
+    EXPECT_EQ(Read_File(made), "B1\r\n");
+    EXPECT_EQ(Read_File(outside), "SECRET\r\n");
+    EXPECT_EQ(Read_File(dir.Path("Inside.msk")), "Tinside\r\n");
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->path, made);
+    EXPECT_EQ(said->failed_path, top);
+    EXPECT_EQ(said->error, ENOENT);
+    EXPECT_TRUE(said->in_place);
+    EXPECT_TRUE(said->in_part);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Planted_At_The_New_Msk,
+    testing::Values(
+        Planted_Case{"link to a file elsewhere",
+                     [](const std::string &made, const std::string &outside) {
+                         std::filesystem::create_symlink(outside, made);
+                     }},
+        Planted_Case{"link to a file of the directory",
+                     [](const std::string &made, const std::string &) {
+                         std::filesystem::create_symlink("Inside.msk", made);
+                     }},
+        Planted_Case{"link to a device",
+                     [](const std::string &made, const std::string &) {
+                         std::filesystem::create_symlink("/dev/zero", made);
+                     }},
+        Planted_Case{"link to nothing",
+                     [](const std::string &made, const std::string &outside) {
+                         std::filesystem::create_symlink(outside + ".gone", made);
+                     }},
+        Planted_Case{"FIFO",
+                     [](const std::string &made, const std::string &) { ASSERT_EQ(::mkfifo(made.c_str(), 0600), 0); }}));
 
 TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePassWithTheirErrno)
 {

@@ -20,13 +20,14 @@ namespace skins {
 
 inline bool operator==(const Unwritten_File &a, const Unwritten_File &b)
 {
-    return a.path == b.path && a.failed_path == b.failed_path && a.error == b.error && a.in_place == b.in_place;
+    return a.path == b.path && a.failed_path == b.failed_path && a.error == b.error && a.in_place == b.in_place
+           && a.in_part == b.in_part;
 }
 
 inline void PrintTo(const Unwritten_File &file, std::ostream *out)
 {
     *out << "{" << file.path << ", " << file.failed_path << ", " << files::Error_Text(file.error)
-         << (file.in_place ? ", in place" : "") << "}";
+         << (file.in_place ? ", in place" : "") << (file.in_part ? ", in part" : "") << "}";
 }
 
 } // namespace skins
@@ -42,6 +43,7 @@ struct Unwritten {
     const char *file, *failed;
     int error;
     bool in_place = false;
+    bool in_part = false;
 };
 
 struct Result_Case {
@@ -76,7 +78,7 @@ TEST_P(Mix_Result_Of, NamesEveryNewFileNotWrittenWithTheRealError)
 
     std::vector<Unwritten_File> expected;
     for (const Unwritten &file : GetParam().expected)
-        expected.push_back({dir.Path(file.file), dir.Path(file.failed), file.error, file.in_place});
+        expected.push_back({dir.Path(file.file), dir.Path(file.failed), file.error, file.in_place, file.in_part});
     EXPECT_EQ(result.unwritten, expected);
     EXPECT_EQ(result.Complete(), expected.empty());
 }

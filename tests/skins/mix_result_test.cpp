@@ -18,8 +18,17 @@ const Result_Case Cases[] = {
     {"missing source",
      [](const std::string &directory) { return std::filesystem::remove(directory + "/Bot3.bmp"); },
      {{"New3.bmp", "Bot3.bmp", ENOENT}}},
+    // The other source's lines are in place: the .msk is written in part.
     {"missing top .msk",
      [](const std::string &directory) { return std::filesystem::remove(directory + "/Top.msk"); },
+     {{"New.msk", "Top.msk", ENOENT, true, true}}},
+    {"missing bottom .msk",
+     [](const std::string &directory) { return std::filesystem::remove(directory + "/Bot.msk"); },
+     {{"New.msk", "Bot.msk", ENOENT, true, true}}},
+    {"missing top and bottom .msk",
+     [](const std::string &directory) {
+         return std::filesystem::remove(directory + "/Top.msk") && std::filesystem::remove(directory + "/Bot.msk");
+     },
      {{"New.msk", "Top.msk", ENOENT}}},
     // A picture's name taken after the checks refuses the whole mix
     // instead (mix_skin_test.cpp).

@@ -40,6 +40,36 @@ TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
     EXPECT_EQ(Made(".ini"), "old ini");
 }
 
+// Links planted under the new .ini and .msk names are replaced, never
+// followed: what they name is neither read into the new skin nor written.
+// With a top skin that has no .msk, the .msk is the bottom's lines alone,
+// written in part.
+TEST_F(Mix_Skin_Sources, LinksPlantedAtTheNewNamesAreReplacedNeverFollowed)
+{
+    test_support::Scratch_Dir elsewhere;
+    const std::string secret = elsewhere.Path("secret.txt"), kept = elsewhere.Path("kept.ini");
+    Write_File(secret, "SECRET\r\n");
+    Write_File(kept, "kept\r\n");
+    std::filesystem::remove(dir.Path("Top.msk"));
+    std::filesystem::create_symlink(secret, dir.Path("New.msk"));
+    std::filesystem::create_symlink(kept, dir.Path("New.ini"));
+
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
+
+    for (const char *suffix : {".ini", ".msk"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.Path(std::string("New") + suffix))))
+            << suffix;
+    }
+    EXPECT_EQ(Made(".ini"), "bottom.ini");
+    EXPECT_EQ(Made(".msk"), "B2\r\n");
+    EXPECT_EQ(test_support::Read_File(secret), "SECRET\r\n");
+    EXPECT_EQ(test_support::Read_File(kept), "kept\r\n");
+    ASSERT_EQ(result.unwritten.size(), 1u);
+    EXPECT_EQ(result.unwritten[0].path, dir.Path("New.msk"));
+    EXPECT_EQ(result.unwritten[0].failed_path, dir.Path("Top.msk"));
+    EXPECT_TRUE(result.unwritten[0].in_part);
+}
+
 // Names that differ in letter case alone are different files here: the
 // suffix spelt as the program spells it is taken first, and a skin's name is
 // compared exactly.

@@ -8,7 +8,7 @@ namespace test_support {
 // The kinds of system calls, as a fault is aimed at them.
 enum class Call {
     Open,     // open (and clearing O_NONBLOCK afterwards); CreateFileW
-    Stat,     // stat, lstat, fstat, access; GetFileType, GetFileInformationByHandle
+    Stat,     // stat, lstat, fstat, access, readlink; GetFileType, GetFileInformationByHandle, GetModuleFileNameW
     Read,     // read; ReadFile
     Write,    // write; WriteFile
     Flush,    // fsync, of a file or a directory; FlushFileBuffers

@@ -73,7 +73,7 @@ void Skin_Window::Make_Window()
         answers.pop_front();
         return answer;
     };
-    window_ = std::make_unique<ui::Skinner>(directory_.path(), surroundings_);
+    window_ = std::make_unique<ui::Skinner>(directory_.path().toStdString(), surroundings_);
 }
 
 void Skin_Window::Start()

@@ -1,5 +1,6 @@
 // The directory chooser, the About panel and the hint beside the logo,
 // driven by real clicks and pointer movements.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,26 @@ TEST_F(PanelsTest, OkAdoptsTheOpenDirectoryAndRelistsIt)
     EXPECT_EQ(Item(window.Form().Bottom_List, 0), QStringLiteral("Zeta"));
     EXPECT_EQ(window.Form().Top_Name_Label->text(), QStringLiteral("Zeta"));
     EXPECT_TRUE(window.Form().Directory_Panel->isHidden());
+}
+
+// The previous directory's skins do not stay: the lists would name skins
+// that the preview and the save look for in vain.
+TEST_F(PanelsTest, OkOnADirectoryThatCannotBeListedEmptiesBothLists)
+{
+    const Scratch_Dir other;
+    const std::string gone = other.Path() + "/Gone";
+    std::filesystem::create_directory(gone);
+    Write_Skin(gone, {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
+    Click("Directory_Button");
+    ASSERT_TRUE(window.Form().Directory_List->Set_Path(QString::fromStdString(gone)));
+    std::filesystem::remove_all(gone);
+    Click("Directory_Ok_Button");
+
+    EXPECT_EQ(window.Session().Directory(), gone);
+    EXPECT_EQ(Count(window.Form().Top_List), 0);
+    EXPECT_EQ(Count(window.Form().Bottom_List), 0);
+    EXPECT_EQ(window.Form().Top_Name_Label->text(), QString());
+    EXPECT_EQ(window.Form().Bottom_Name_Label->text(), QString());
 }
 
 TEST_F(PanelsTest, OkOnTheSameDirectoryPutsBothListsBackOnTheirFirstSkin)

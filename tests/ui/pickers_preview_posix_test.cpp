@@ -16,7 +16,7 @@ namespace {
 
 using namespace pickers_preview_suites;
 
-TEST_F(Pickers, UnlistableSkinsDirectoryWithoutPermissionListsTheDirectoryListedLast)
+TEST_F(Pickers, UnlistableSkinsDirectoryWithoutPermissionEmptiesBothLists)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root lists any directory";
@@ -29,11 +29,11 @@ TEST_F(Pickers, UnlistableSkinsDirectoryWithoutPermissionListsTheDirectoryListed
     window->Session().Reload_Catalogue();
     ::chmod(other.Path().c_str(), 0700);
 
-    EXPECT_EQ(Items(window->Form().Top_List), QStringList({"A", "B"}));
-    EXPECT_EQ(Items(window->Form().Bottom_List), QStringList({"A", "B"}));
-    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString("A"));
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList());
+    EXPECT_EQ(Items(window->Form().Bottom_List), QStringList());
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString());
     EXPECT_EQ(window->Session().Directory(), Std(skins_directory));
-    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0)); // kept: no A1.bmp in the skins directory
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0)); // kept: no 1.bmp there
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -63,8 +63,9 @@ TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
     EXPECT_EQ(window->Form().Top_Name_Label->text(), QString());
 }
 
-// A skins directory that cannot be listed: the lists show the directory listed
-// last, while the pictures are looked for in the skins directory.
+// A skins directory that cannot be listed empties both lists and their
+// names: no other directory's skins stand in for it, since the pictures are
+// looked for in the skins directory.
 enum class Unlistable { Missing, Empty, Regular_File };
 
 class UnlistableSkinsDirectory : public Pickers,
@@ -72,7 +73,7 @@ class UnlistableSkinsDirectory : public Pickers,
 {
 };
 
-TEST_P(UnlistableSkinsDirectory, ListsTheDirectoryListedLast)
+TEST_P(UnlistableSkinsDirectory, EmptiesBothLists)
 {
     Load({"A", "B"});
     const Scratch_Dir other;
@@ -90,11 +91,12 @@ TEST_P(UnlistableSkinsDirectory, ListsTheDirectoryListedLast)
     window->Session().Set_Directory(Std(skins_directory));
     window->Session().Reload_Catalogue();
 
-    EXPECT_EQ(Items(window->Form().Top_List), QStringList({"A", "B"}));
-    EXPECT_EQ(Items(window->Form().Bottom_List), QStringList({"A", "B"}));
-    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString("A"));
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList());
+    EXPECT_EQ(Items(window->Form().Bottom_List), QStringList());
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString());
+    EXPECT_EQ(window->Form().Bottom_Name_Label->text(), QString());
     EXPECT_EQ(window->Session().Directory(), Std(skins_directory));
-    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0)); // kept: no A1.bmp in the skins directory
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0)); // kept: no 1.bmp in the skins directory
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnlistableSkinsDirectory,

@@ -129,6 +129,38 @@ TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A typed name that is no skin name on this system, and the refusal it
+// meets in French, the window's first language.
+struct Refused_Name_Case {
+    const char *typed;
+    const char *said;
+};
+
+inline void PrintTo(const Refused_Name_Case &c, std::ostream *out)
+{
+    *out << c.said;
+}
+
+class RefusedNameTest : public SaveTest, public ::testing::WithParamInterface<Refused_Name_Case>
+{
+};
+
+// The refusal says what of the name the rule refuses, and no file is touched.
+TEST_P(RefusedNameTest, IsRefusedWithItsReasonBeforeAnyFileIsTouched)
+{
+    const std::set<std::string> before = Entries_Below(fixture.Program_Directory());
+    window.Form().Name_Field->setText(QString::fromUtf8(GetParam().typed));
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+
+    ASSERT_EQ(fixture.messages.size(), 2u);
+    EXPECT_EQ(fixture.messages[1].prompt, QString::fromUtf8(GetParam().said));
+    EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
+    EXPECT_EQ(Entries_Below(fixture.Program_Directory()), before);
+    EXPECT_EQ(Count(window.Form().Top_List), 2);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 } // namespace save_suites
 
 #endif

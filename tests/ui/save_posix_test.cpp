@@ -31,6 +31,14 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Permission non accord\xC3\xA9" "e"}));
 
+// A name that begins with "." names hidden files, which no list shows.
+INSTANTIATE_TEST_SUITE_P(
+    HiddenNames, RefusedNameTest,
+    ::testing::Values(
+        Refused_Name_Case{".Gamma", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas commencer par \".\" !"},
+        Refused_Name_Case{"  ..  ", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas commencer par \".\" !"},
+        Refused_Name_Case{".", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas commencer par \".\" !"}));
+
 // A skin whose file name is not UTF-8 is shown with replacement characters
 // and mixed under its own bytes.
 TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)

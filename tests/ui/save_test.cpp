@@ -41,10 +41,12 @@ namespace {
 
 using namespace save_suites;
 
-// The refusal of a name that is no skin name names the characters of each
-// system's rule, in both languages.
+// The refusal of a name that is no skin name names what of it each
+// system's rule refuses, in both languages: the rule's characters, a control
+// character's code, or the "." that hides a name on POSIX.
 struct Refusal_Case {
-    skins::Name_Rule_Words words;
+    ui::message_boxes::Box (*refusal)(const QString &);
+    std::string refused;
     lang::Language language;
     const char *text;
 };
@@ -53,24 +55,45 @@ class NotASkinNameRefusal : public ::testing::TestWithParam<Refusal_Case>
 {
 };
 
-TEST_P(NotASkinNameRefusal, NamesTheRulesCharacters)
+TEST_P(NotASkinNameRefusal, NamesWhatTheRuleRefuses)
 {
-    const QString refused = QString::fromStdString(GetParam().words.refused_characters);
+    const QString refused = QString::fromStdString(GetParam().refused);
     ui::translations::Use(GetParam().language);
-    EXPECT_EQ(ui::save_messages::Not_A_Skin_Name(refused).text, QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(GetParam().refusal(refused).text, QString::fromUtf8(GetParam().text));
     ui::translations::Use(lang::Language::English);
 }
+
+using ui::save_messages::Hidden_Name;
+using ui::save_messages::Not_A_Skin_Name;
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, NotASkinNameRefusal,
     ::testing::Values(
-        Refusal_Case{skins::Posix_Rule_Words(), lang::Language::English, "Sorry ! But a skin name cannot contain \"/\" !"},
-        Refusal_Case{skins::Posix_Rule_Words(), lang::Language::French,
+        Refusal_Case{Not_A_Skin_Name, skins::Posix_Rule_Words().refused_characters, lang::Language::English,
+                     "Sorry ! But a skin name cannot contain \"/\" !"},
+        Refusal_Case{Not_A_Skin_Name, skins::Posix_Rule_Words().refused_characters, lang::Language::French,
                      "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir \"/\" !"},
-        Refusal_Case{skins::Windows_Rule_Words(), lang::Language::English,
+        Refusal_Case{Not_A_Skin_Name, skins::Windows_Rule_Words().refused_characters, lang::Language::English,
                      "Sorry ! But a skin name cannot contain \\ / : * ? \" < > | !"},
-        Refusal_Case{skins::Windows_Rule_Words(), lang::Language::French,
-                     "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir \\ / : * ? \" < > | !"}));
+        Refusal_Case{Not_A_Skin_Name, skins::Windows_Rule_Words().refused_characters, lang::Language::French,
+                     "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir \\ / : * ? \" < > | !"},
+        Refusal_Case{Not_A_Skin_Name, skins::Control_Character_In("a\tb"), lang::Language::English,
+                     "Sorry ! But a skin name cannot contain U+0009 !"},
+        Refusal_Case{Not_A_Skin_Name, skins::Control_Character_In("a\tb"), lang::Language::French,
+                     "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir U+0009 !"},
+        Refusal_Case{Hidden_Name, skins::Hidden_Name_Start(), lang::Language::English,
+                     "Sorry ! But a skin name cannot begin with \".\" !"},
+        Refusal_Case{Hidden_Name, skins::Hidden_Name_Start(), lang::Language::French,
+                     "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas commencer par \".\" !"}));
+
+// A control character, on every system, whatever else the name holds.
+INSTANTIATE_TEST_SUITE_P(
+    ControlCharacters, RefusedNameTest,
+    ::testing::Values(
+        Refused_Name_Case{"Gamma\tTab", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir U+0009 !"},
+        Refused_Name_Case{"Two\nLines", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir U+000A !"},
+        Refused_Name_Case{"\x1b[1mGamma", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir U+001B !"},
+        Refused_Name_Case{"Del\x7f", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir U+007F !"}));
 
 TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
 {
@@ -409,6 +432,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Partial_Case{lang::Language::French,
                                    "Le nouveau skin n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crit en entier :",
                                    "Est un dossier"}));
+
+struct In_Part_Case {
+    lang::Language language;
+    const char *said;
+};
+
+class MskInPartTest : public SaveTest, public ::testing::WithParamInterface<In_Part_Case>
+{
+};
+
+// A top skin without a .msk: the new .msk holds the bottom's lines alone,
+// and the report says it was written in part, and without what.
+TEST_P(MskInPartTest, SaysTheMskWasWrittenInPartWithoutTheTopLines)
+{
+    if (window.Session().Language() != GetParam().language)
+        window.Switch_Language();
+    fs::remove(Skins_Path("Alpha.msk"));
+    Click_Item(window.Form().Bottom_List, 1); // bottom: Beta; top stays Alpha
+    window.Form().Name_Field->setText(QStringLiteral("Gamma"));
+    fixture.answers = {Answer_Yes};
+    Click_Save();
+
+    ASSERT_EQ(fixture.messages.size(), 2u);
+    EXPECT_EQ(fixture.messages[1].prompt, Message_Text("The new skin could not be written whole:") + "\nGamma.msk : "
+                                              + QString::fromUtf8(GetParam().said));
+    EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "B2 beta\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MskInPartTest,
+    ::testing::Values(In_Part_Case{lang::Language::English,
+                                   "written in part, without the lines of Alpha.msk: No such file or directory"},
+                      In_Part_Case{lang::Language::French,
+                                   "\xC3\xA9" "crit en partie, sans les lignes de Alpha.msk : Aucun fichier ou "
+                                   "dossier de ce type"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, BlockedNameTest,

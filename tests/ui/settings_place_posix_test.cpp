@@ -151,7 +151,7 @@ protected:
     }
     ui::Skinner &Start()
     {
-        window = std::make_unique<ui::Skinner>(Path("usr/bin"), ui::Desktop_Surroundings::Instance(),
+        window = std::make_unique<ui::Skinner>(Path("usr/bin").toStdString(), ui::Desktop_Surroundings::Instance(),
                                            settings::Program_Layout{true, "../share/quarvel/Skins"});
         window->Start();
         return *window;

@@ -1,6 +1,7 @@
 // The window's start and its close:
 // settings, language, pickers, geometry, centring and the skin lists.
 #include <cmath>
+#include <set>
 #include <string>
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include "ui/preview_skins.h"
 #include "support/test_files.h"
 
+using test_support::Entries_Below;
 using test_support::Read_File;
 using test_support::Scratch_Dir;
 
@@ -194,9 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // Skins directories that the pickers refuse: the start goes on once, with
-// the window's geometry and place, and the lists from the file list's
-// directory (the working directory at start), while the skins directory keeps the
-// text that was read.
+// the window's geometry and place, and empty lists (never the skins of the
+// working directory), while the skins directory keeps the text that was read.
 struct Refused_Case {
     const char *name;
     const char *repertoire_line; // nullptr: no such key, which empties the skins directory
@@ -221,8 +222,8 @@ TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
         text += QByteArray(GetParam().repertoire_line) + "\n";
     Write_Settings_File(text);
 
-    // In the working directory a relative "Skins" names nothing. The file
-    // list takes the working directory when the window is made.
+    // In the working directory a relative "Skins" names nothing; the
+    // working directory's own skin is never listed in its place.
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Path_Of(here)));
     fixture.Restart();
@@ -232,9 +233,9 @@ TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
     EXPECT_EQ(window->Session().Directory(), std::string(GetParam().expected));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("EN"));
     Expect_Working_Geometry();
-    EXPECT_EQ(Items(window->Form().Top_List), QStringList({"Here"}));
-    EXPECT_EQ(Items(window->Form().Bottom_List), QStringList({"Here"}));
-    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString("Here"));
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList());
+    EXPECT_EQ(Items(window->Form().Bottom_List), QStringList());
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,6 +260,39 @@ TEST_F(Startup, ProgramDirectoryGoneGivesTheDefaultsAndStillCloses)
 
     Close_By_Platform();
     EXPECT_FALSE(QFileInfo::exists(program));
+}
+
+// A program whose directory could not be known (the system named none) takes
+// no other directory for its own, neither the root nor the working
+// directory: it lists nothing, reads no settings and writes none anywhere.
+TEST_F(Startup, AProgramDirectoryNotKnownListsNothingAndStoresNothing)
+{
+    const Scratch_Dir here;
+    ASSERT_TRUE(QDir().mkpath(Path_Of(here) + "/Skins"));
+    Make_Skin(Path_Of(here) + "/Skins", "Here", 4);
+    Write_Bytes(Path_Of(here) + "/quarvel.ini", "[Skins]\nRepertoire=" + QFile::encodeName(Path_Of(here)) + "/Skins\n");
+    const std::set<std::string> here_before = Entries_Below(here.Path());
+    const std::set<std::string> config_before = Entries_Below(fixture.Config_Directory());
+    const QString root_settings = QDir::rootPath() + "quarvel.ini";
+    const bool root_settings_before = QFileInfo::exists(root_settings);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Path_Of(here)));
+
+    ui::Skinner unknown("", fixture.Surroundings());
+    window = &unknown;
+    unknown.Start();
+    EXPECT_EQ(unknown.Session().Directory(), "");
+    EXPECT_EQ(QString::fromStdString(unknown.Session().Language_Code()), QString("FR"));
+    Expect_Working_Geometry();
+    EXPECT_EQ(Count(window->Form().Top_List), 0);
+    EXPECT_EQ(Count(window->Form().Bottom_List), 0);
+    Close_By_Platform();
+    QDir::setCurrent(before);
+
+    EXPECT_EQ(Entries_Below(here.Path()), here_before);
+    EXPECT_EQ(Read_File(here.Path("quarvel.ini")).value_or("").find("Langue"), std::string::npos);
+    EXPECT_EQ(Entries_Below(fixture.Config_Directory()), config_before);
+    EXPECT_EQ(QFileInfo::exists(root_settings), root_settings_before);
 }
 
 TEST_F(Startup, CloseRewritesBothKeysAndKeepsTheRestOfTheFile)

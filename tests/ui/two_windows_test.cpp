@@ -37,7 +37,7 @@ class TwoWindows : public ::testing::Test
 {
 protected:
     TwoWindows()
-        : second(std::make_unique<ui::Skinner>(QString::fromStdString(fixture.Program_Directory()),
+        : second(std::make_unique<ui::Skinner>(fixture.Program_Directory(),
                                                fixture.Surroundings()))
     {
         second->Start();
