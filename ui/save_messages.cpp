@@ -96,15 +96,16 @@ message_boxes::Box Blocked(const session::Save_Refusal &refusal)
         break;
     }
     // The file in the way of a new skin's picture, and why.
-    return message_boxes::Warning(Text(QT_TRANSLATE_NOOP("save_messages", "Sorry ! But this skin name cannot be used:\n%1 : %2"))
-                                      .arg(File_Name_Of(refusal.path), why));
+    const QString said = Text(QT_TRANSLATE_NOOP("save_messages", "Sorry ! But this skin name cannot be used:\n%1 : %2"));
+    return message_boxes::Warning(said.arg(File_Name_Of(refusal.path), why));
 }
 
 } // namespace
 
 message_boxes::Box Question(const QString &name)
 {
-    return message_boxes::Question(Confirmation_Title, Text(QT_TRANSLATE_NOOP("save_messages", "Save new skin as %1 ?")).arg(name));
+    const QString said = Text(QT_TRANSLATE_NOOP("save_messages", "Save new skin as %1 ?"));
+    return message_boxes::Question(Confirmation_Title, said.arg(name));
 }
 
 // A skin name is one file name: the save refuses a name with a separator.
@@ -157,8 +158,8 @@ message_boxes::Box Unwritten(const session::Save_Result &result)
         // A new .msk in place, with the other source's lines: the source that
         // could not be read, and the system's reason.
         if (file.in_part) {
-            const QString why = Text(QT_TRANSLATE_NOOP("save_messages", "written in part, without the lines of %1: %2"))
-                                    .arg(File_Name_Of(file.failed_path), Error_Text(file.error));
+            const QString without = Text(QT_TRANSLATE_NOOP("save_messages", "written in part, without the lines of %1: %2"));
+            const QString why = without.arg(File_Name_Of(file.failed_path), Error_Text(file.error));
             lines.append(Text(QT_TRANSLATE_NOOP("save_messages", "%1 : %2")).arg(File_Name_Of(file.path), why));
             continue;
         }
