@@ -6,6 +6,8 @@
 # it took, and the end of the run lists them all.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The trees are CMakePresets.json's, whose presets are found in the working directory.
+cd "$here"
 . "$here/tools/stage-timer.sh"
 QUARVEL_STAGE_LOG=$(mktemp "${TMPDIR:-/tmp}/quarvel-stages.XXXXXX")
 export QUARVEL_STAGE_LOG
@@ -21,7 +23,7 @@ summary() {
 trap summary EXIT
 stage "packages" "$here/tools/install-deps.sh" test
 "$here/tools/build.sh" -DBUILD_TESTING=ON
-stage "tests in build/" ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
+stage "tests in build/" ctest --preset default -j "$(nproc)"
 "$here/tools/sanitize.sh"
 "$here/tools/fuzz.sh"
 "$here/tools/windows.sh"

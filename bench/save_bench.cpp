@@ -237,7 +237,7 @@ void BM_Save_Through_Session(benchmark::State &state)
         const QString made = New_Name();
         state.ResumeTiming();
 
-        const session::Save_Result result = mixing.Save(made.toStdString(), [] {});
+        const session::Save_Result result = mixing.Save(made.toStdString());
 
         state.PauseTiming();
         if (!result.Done())

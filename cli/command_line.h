@@ -8,12 +8,16 @@
 // everything after "--" is an operand, so skin names may begin with '-'.
 namespace cli {
 
-enum class Action { Help, Version, List, Mix, Usage_Error };
+enum class Action { Help, Version, List, Mix, Trash, Rename, Import, Export, Usage_Error };
+
+// What import does with a skin whose name is in use.
+enum class Name_In_Use { Skip, Replace, Rename };
 
 struct Command {
     Action action = Action::Usage_Error;
     std::vector<std::string> operands; // after the command word, as given
     bool zero_terminated = false;      // list: names end in NUL, not newline
+    Name_In_Use name_in_use = Name_In_Use::Skip; // import
     std::string error;                 // what is wrong, for Usage_Error
 };
 

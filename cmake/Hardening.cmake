@@ -30,7 +30,7 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
   # The default build, the build tree's, keeps line tables alone (-g1, for
   # CMake's -g and Debian's alike): backtraces and sanitizer reports still
   # name files and lines, and the program compiles in a tenth less processor
-  # time (BENCHMARKS.md). A debugger's whole view is a Debug build's, as the
+  # time. A debugger's whole view is a Debug build's, as the
   # sanitizers' tree is.
   if(build_type STREQUAL "RELWITHDEBINFO")
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")

@@ -3,11 +3,12 @@
 # benchmarks when asked for.
 include(cmake/QtSetup.cmake)
 include(cmake/Hardening.cmake)
-add_compile_options(-Wall -Wextra)
 
 # Plain C++ libraries: no Qt.
 add_subdirectory(files)
 add_subdirectory(skins)
+add_subdirectory(archives)
+add_subdirectory(imports)
 add_subdirectory(settings)
 add_subdirectory(lang)
 add_subdirectory(session)
@@ -50,8 +51,8 @@ if(BUILD_TESTING)
   option(QUARVEL_HEADER_CHECK "Compile each header on its own" ON)
   if(QUARVEL_HEADER_CHECK)
     include(cmake/HeaderCheck.cmake)
-    quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_settings quarvel_lang
-      quarvel_session quarvel_cli quarvel_ui quarvel_picture_drawing draw_skins
+    quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_archives quarvel_settings quarvel_lang
+      quarvel_session quarvel_imports quarvel_cli quarvel_ui quarvel_picture_drawing draw_skins
       quarvel_test_plain quarvel_test_window quarvel_test_support)
   endif()
 endif()

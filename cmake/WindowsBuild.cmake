@@ -7,10 +7,11 @@ include(cmake/WindowsResources.cmake)
 if(Qt6_FOUND)
   include(cmake/QtSetup.cmake)
 endif()
-add_compile_options(-Wall -Wextra)
 
 add_subdirectory(files)
 add_subdirectory(skins)
+add_subdirectory(archives)
+add_subdirectory(imports)
 add_subdirectory(settings)
 add_subdirectory(lang)
 add_subdirectory(session)
@@ -57,6 +58,6 @@ if(BUILD_TESTING)
   # own, compile on their own here too (cmake/HeaderCheck.cmake); the
   # Linux build checks the rest.
   include(cmake/HeaderCheck.cmake)
-  quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_settings quarvel_lang
+  quarvel_header_check(quarvel_files quarvel_system_calls quarvel_skins quarvel_archives quarvel_settings quarvel_lang
     quarvel_session quarvel_cli)
 endif()

@@ -2,8 +2,10 @@
 # g++-mingw-w64-x86-64) and runs what it builds under Wine (package wine64):
 #   cmake -S . -B build-windows -G Ninja \
 #         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DBUILD_TESTING=ON
-# Such a build holds the plain libraries, quarvel-mix and their suites. With
-# Qt for Windows (tools/qt-for-windows.sh prints its folder) named as
+# Such a build holds the plain libraries, quarvel-mix and their suites; it
+# needs libarchive for Windows (tools/libarchive-for-windows.sh prints its
+# folder) named as -DQUARVEL_LIBARCHIVE_KIT=<folder>. With Qt for Windows
+# (tools/qt-for-windows.sh prints its folder) named as
 # -DQUARVEL_QT_KIT=<folder>, it holds the window and its suites too.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -17,9 +19,10 @@ set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
 
 # Headers and libraries come from the Windows side only; programs (the
 # build's own tools) from the machine that builds.
-# The Qt kit is a root of its own: its packages are found under it.
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet} ${QUARVEL_QT_KIT})
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUARVEL_QT_KIT)
+# The Qt kit and the libarchive kit are roots of their own: their packages,
+# headers and libraries are found under them.
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet} ${QUARVEL_QT_KIT} ${QUARVEL_LIBARCHIVE_KIT})
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUARVEL_QT_KIT QUARVEL_LIBARCHIVE_KIT)
 if(QUARVEL_QT_KIT)
   list(APPEND CMAKE_PREFIX_PATH ${QUARVEL_QT_KIT})
   # The cross-built Qt runs its code generators from the host's Qt, of the

@@ -19,6 +19,12 @@ int Make_Directories(const std::string &directory);
 // in it and removed.
 bool Is_Read_Only_Directory(const std::string &directory);
 
+// `path` with its last name as the directory stores it: itself where names
+// keep their case; on Windows, whose names ignore it, the stored spelling
+// of the file that `path` finds ("ocean1.bmp" finding Ocean1.BMP gives
+// "...\\Ocean1.BMP"). `path` itself when the name cannot be looked up.
+std::string Stored_Spelling(const std::string &path);
+
 // Whether an entry listed from `directory` is of `kind` (Regular or
 // Directory), a link counting as what it names: the listing tells the kind,
 // only links (and file systems that do not say) cost a look at the file.

@@ -15,4 +15,9 @@ bool Is_Read_Only_Directory(const std::string &directory)
     return sys::Access(directory.c_str(), W_OK | X_OK) != 0;
 }
 
+std::string Stored_Spelling(const std::string &path)
+{
+    return path;
+}
+
 } // namespace files

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "files/file_status.h"
+#include "files/path_parts.h"
 #include "files/regular_file.h"
 #include "files/system_calls_win32.h"
 #include "files/temporary_name.h"
@@ -23,6 +24,16 @@ bool Is_Read_Only_Directory(const std::string &directory)
         return file.Valid() ? 0 : errno;
     });
     return error == EACCES || error == EPERM || error == EROFS;
+}
+
+std::string Stored_Spelling(const std::string &path)
+{
+    std::wstring stored;
+    std::string name;
+    if (sys::Find_Name(path.c_str(), stored) != 0 || !sys::Utf8_Name(stored.c_str(), name))
+        return path;
+    const std::size_t separator = path.find_last_of(Path_Separators);
+    return separator == std::string::npos ? name : path.substr(0, separator + 1) + name;
 }
 
 } // namespace files

@@ -38,7 +38,6 @@ bool Can_Name_A_File(const std::string &path);
 // it (ENOENT for a missing file), EISDIR for a directory, EINVAL for another
 // kind of file or a path that cannot name one.
 Opened_File Open_Regular_File(const std::string &path);
-
 // The same for the file that stands under the name itself: a symbolic link
 // there (on Windows any reparse point, a junction too) is never followed,
 // and gives ELOOP. Links in the directories above are followed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "files/unique_fd.h"
 
@@ -16,6 +17,9 @@ namespace files {
 namespace sys {
 std::ptrdiff_t Read(Fd fd, void *buffer, std::size_t size);
 std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size);
+// Moves the file's position as lseek does (SEEK_SET, SEEK_CUR, SEEK_END):
+// the new position, or -1. The fault plan counts it as a read.
+std::int64_t Seek(Fd fd, std::int64_t offset, int whence);
 int Fsync(Fd fd);
 // Closes even when it reports a failure: the system frees the file anyway.
 int Close(Fd fd);
@@ -31,6 +35,8 @@ int Rename_No_Replace(const char *from, const char *to);
 // Makes a directory that only its owner may enter (0700 less the umask; on
 // Windows as its parent's rights give).
 int Make_Directory(const char *path);
+// Removes an empty directory.
+int Remove_Directory(const char *path);
 } // namespace sys
 
 } // namespace files

@@ -2,10 +2,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +71,13 @@ std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size)
     return Retried([&] { return ::write(fd, data, size); });
 }
 
+std::int64_t Seek(Fd fd, std::int64_t offset, int whence)
+{
+    if (QUARVEL_FAILS_NOW(Read))
+        return -1;
+    return ::lseek(fd, static_cast<off_t>(offset), whence);
+}
+
 int Fsync(Fd fd)
 {
     if (QUARVEL_FAILS_NOW(Flush))
@@ -94,6 +104,11 @@ Fd Create_New_File(const char *path, unsigned permissions)
 int Make_Directory(const char *path)
 {
     return QUARVEL_FAILS_NOW(Make) ? -1 : ::mkdir(path, 0700);
+}
+
+int Remove_Directory(const char *path)
+{
+    return QUARVEL_FAILS_NOW(Remove) ? -1 : ::rmdir(path);
 }
 
 int Open(const char *path, int flags, mode_t mode)
@@ -132,6 +147,13 @@ int Fstat(int fd, File_Info &info)
 int Rename(const char *from, const char *to)
 {
     return QUARVEL_FAILS_NOW(Rename) ? -1 : std::rename(from, to);
+}
+
+int Sync_File_System(int fd)
+{
+    if (QUARVEL_FAILS_NOW(Flush))
+        return -1;
+    return Retried([&] { return ::syncfs(fd); });
 }
 
 int Rename_No_Replace(const char *from, const char *to)
@@ -215,6 +237,37 @@ int Read_Link(const char *path, std::string &target)
         }
         buffer.resize(buffer.size() * 2);
     }
+}
+
+int Real_Path(const char *path, std::string &resolved)
+{
+    if (QUARVEL_FAILS_NOW(Stat))
+        return -1;
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path, nullptr), &std::free);
+    if (!real)
+        return -1;
+    resolved = real.get();
+    return 0;
+}
+
+uid_t User_Id()
+{
+    return ::getuid();
+}
+
+int Watch_Instance()
+{
+    return QUARVEL_FAILS_NOW(Watch) ? -1 : ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+}
+
+int Add_Watch(int instance, const char *path, std::uint32_t events)
+{
+    return QUARVEL_FAILS_NOW(Watch) ? -1 : ::inotify_add_watch(instance, path, events);
+}
+
+int Remove_Watch(int instance, int watch)
+{
+    return ::inotify_rm_watch(instance, watch);
 }
 
 } // namespace sys

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <dirent.h>
+#include <cstdint>
 #include <string>
+
+#include <dirent.h>
 #include <sys/types.h>
 
 #include "files/file_status.h"
@@ -17,6 +19,8 @@ int Stat(const char *path, File_Info &info);
 int Lstat(const char *path, File_Info &info);
 int Fstat(int fd, File_Info &info);
 int Rename(const char *from, const char *to);
+// Flushes every file written on the file system that holds `fd` (syncfs).
+int Sync_File_System(int fd);
 // Gives the unnamed file open as `fd` (O_TMPFILE) the name `path`; a name
 // that is taken, even by a dangling link, is refused (EEXIST).
 int Link_Unnamed(int fd, const char *path);
@@ -29,5 +33,14 @@ int Close_Directory(DIR *directory);
 int Access(const char *path, int mode);
 // readlink, into `target` whatever its length.
 int Read_Link(const char *path, std::string &target);
+// realpath: the absolute path with no link, "." or ".." in it.
+int Real_Path(const char *path, std::string &resolved);
+// getuid, which cannot fail.
+uid_t User_Id();
+// inotify_init1, the instance non-blocking and closed on exec.
+int Watch_Instance();
+// inotify_add_watch and inotify_rm_watch.
+int Add_Watch(int instance, const char *path, std::uint32_t events);
+int Remove_Watch(int instance, int watch);
 
 } // namespace files::sys

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 
 #include "files/fault_point.h"
 #include "files/long_path.h"
@@ -201,6 +202,18 @@ std::ptrdiff_t Write(Fd fd, const void *data, std::size_t size)
     return written;
 }
 
+std::int64_t Seek(Fd fd, std::int64_t offset, int whence)
+{
+    if (QUARVEL_FAILS_NOW(Read))
+        return -1;
+    const DWORD method = whence == SEEK_END ? FILE_END : whence == SEEK_CUR ? FILE_CURRENT : FILE_BEGIN;
+    LARGE_INTEGER distance, position;
+    distance.QuadPart = offset;
+    if (!::SetFilePointerEx(Handle_Of(fd), distance, &position, method))
+        return Failed(-1);
+    return position.QuadPart;
+}
+
 int Fsync(Fd fd)
 {
     if (QUARVEL_FAILS_NOW(Flush))
@@ -240,6 +253,16 @@ int Make_Directory(const char *path)
     if (!Wide_Path(path, wide))
         return -1;
     return ::CreateDirectoryW(wide.c_str(), nullptr) ? 0 : Failed(-1);
+}
+
+int Remove_Directory(const char *path)
+{
+    if (QUARVEL_FAILS_NOW(Remove))
+        return -1;
+    std::wstring wide;
+    if (!Wide_Path(path, wide))
+        return -1;
+    return ::RemoveDirectoryW(wide.c_str()) ? 0 : Failed(-1);
 }
 
 Fd Create_File(const char *path, DWORD access, DWORD share, DWORD disposition, DWORD flags)
@@ -288,6 +311,23 @@ DWORD Attributes_Of(const char *path)
         return INVALID_FILE_ATTRIBUTES;
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     return attributes == INVALID_FILE_ATTRIBUTES ? Failed(attributes) : attributes;
+}
+
+int Find_Name(const char *path, std::wstring &stored)
+{
+    if (QUARVEL_FAILS_NOW(List))
+        return -1;
+    std::wstring wide;
+    if (!Wide_Path(path, wide))
+        return -1;
+    WIN32_FIND_DATAW found {};
+    const HANDLE search =
+        ::FindFirstFileExW(wide.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return Failed(-1);
+    ::FindClose(search);
+    stored = found.cFileName;
+    return 0;
 }
 
 HANDLE Find_First(const char *directory, WIN32_FIND_DATAW &found)
@@ -395,6 +435,27 @@ int Move_File(const char *from, const char *to)
     return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
         ? 0
         : Failed(-1);
+}
+
+HANDLE Open_Directory_To_Watch(const char *path)
+{
+    if (QUARVEL_FAILS_NOW(Watch))
+        return INVALID_HANDLE_VALUE;
+    std::wstring wide;
+    if (!Wide_Path(path, wide))
+        return INVALID_HANDLE_VALUE;
+    const HANDLE directory = ::CreateFileW(wide.c_str(), FILE_LIST_DIRECTORY,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+    return directory == INVALID_HANDLE_VALUE ? Failed(directory) : directory;
+}
+
+int Read_Directory_Changes(HANDLE directory, void *buffer, DWORD size, DWORD filter, OVERLAPPED &overlapped)
+{
+    if (QUARVEL_FAILS_NOW(Watch))
+        return -1;
+    return ::ReadDirectoryChangesW(directory, buffer, size, FALSE, filter, nullptr, &overlapped, nullptr) ? 0
+                                                                                                       : Failed(-1);
 }
 
 } // namespace sys

@@ -36,6 +36,9 @@ DWORD Attributes_Of(const char *path);
 HANDLE Find_First(const char *directory, WIN32_FIND_DATAW &found);
 bool Find_Next(HANDLE search, WIN32_FIND_DATAW &found);
 int Find_Close(HANDLE search);
+// FindFirstFileExW on the one name `path` (no wildcards), closed at once:
+// the name as the directory stores it, in its own letter case.
+int Find_Name(const char *path, std::wstring &stored);
 // ReplaceFileW, with no backup: the replaced file's attributes and rights
 // stay; its old content goes.
 int Replace_File(const char *replaced, const char *replacement);
@@ -43,5 +46,20 @@ int Replace_File(const char *replaced, const char *replacement);
 int Move_File(const char *from, const char *to);
 // GetModuleFileNameW of the program itself, in UTF-8, whatever its length.
 int Module_File_Name(std::string &path);
+// Moves one file (a link as itself) to the Recycle Bin through the shell's
+// IFileOperation, allowing undo: 0, with `recycled` the file's path in the
+// bin. Never deletes instead: a file the bin cannot take (its drive has no
+// bin, or the file is too large for it) is refused with ENOTSUP. ENOSYS
+// where the shell has no working IFileOperation (Wine).
+int Recycle(const char *path, std::string &recycled);
+// The same through SHFileOperationW, which tells no path in the bin.
+int Recycle_With_Old_Shell(const char *path);
+// A directory opened to watch its entries, for overlapped reads, sharing
+// everything, so that it can still be renamed or removed meanwhile:
+// INVALID_HANDLE_VALUE on a failure.
+HANDLE Open_Directory_To_Watch(const char *path);
+// ReadDirectoryChangesW of the directory's own entries, overlapped: the
+// read ends when changes came, and signals `overlapped.hEvent`.
+int Read_Directory_Changes(HANDLE directory, void *buffer, DWORD size, DWORD filter, OVERLAPPED &overlapped);
 
 } // namespace files::sys

@@ -24,7 +24,6 @@
 #include "fuzz/fuzz_support.h"
 #include "settings/profile.h"
 #include "settings/settings.h"
-#include "skins/skin_name.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
 
@@ -196,11 +195,20 @@ void Check_Reading(const std::string &path, const Profile_Input &input)
     fuzz::Require(settings::Read_Settings(path).has_value(), "the settings file did not read");
 }
 
+// Spaces alone go from both ends of a settings value.
+std::string Without_End_Spaces(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    return text;
+}
+
 // What a stored settings value reads back as.
 std::string Setting_Read_Back(const std::string &stored)
 {
     const std::string value = Unquoted(Trim(stored));
-    return skins::Trim_Spaces(value.substr(0, value.find('\0')));
+    return Without_End_Spaces(value.substr(0, value.find('\0')));
 }
 
 void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Input &input)
@@ -212,7 +220,7 @@ void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Inpu
 
     const bool written = settings::Write_Settings(one_pass, stored);
     const bool repertoire_written = settings::Write_Profile_String(
-        two_writes, settings::Section, settings::Key_Repertoire, skins::Trim_Spaces(stored.directory));
+        two_writes, settings::Section, settings::Key_Repertoire, Without_End_Spaces(stored.directory));
     const bool langue_written = settings::Write_Profile_String(two_writes, settings::Section, settings::Key_Langue,
                                                                std::string(lang::Code_Of(stored.language)));
     fuzz::Require(written == (repertoire_written && langue_written), "the settings write reported otherwise");

@@ -5,10 +5,12 @@
 
 #include "files/directories.h"
 #include "session/kept_place.h"
+#include "session/rule_answers.h"
 #include "session/skin_names.h"
 #include "settings/settings.h"
+#include "skins/mix.h"
+#include "skins/save_check.h"
 #include "skins/skin_files.h"
-#include "skins/skin_name.h"
 
 namespace session {
 namespace {
@@ -49,7 +51,7 @@ std::vector<Preparation_Failure> Mixing_Session::Start(const Program_Places &pla
     // when it is the one in use.
     if (directory_ != places.default_skins_directory)
         return {};
-    return settings::Prepare_Skins_Directory(places);
+    return Prepare_Skins_Directory(places);
 }
 
 void Mixing_Session::Read_Settings(const std::string &path)
@@ -66,7 +68,7 @@ void Mixing_Session::Apply_Stored_Language()
     changes_.language = true;
 }
 
-bool Mixing_Session::Write_Settings(const settings::Settings_Place &place) const
+bool Mixing_Session::Write_Settings(const Settings_Place &place) const
 {
     if (!place.directory_to_create.empty() && files::Make_Directories(place.directory_to_create) != 0)
         return false;
@@ -239,32 +241,39 @@ void Mixing_Session::Report_Changes()
     }
 }
 
-Save_Result Mixing_Session::Save(const std::string &typed_name, const std::function<void()> &yield)
+Save_Result Mixing_Session::Save(const std::string &typed_name)
 {
     const Operation operation(*this);
-    // The inputs are taken once: a yield may let the user change the choices.
+    // The inputs are taken once: the view may let the user change the
+    // choices while the files are copied.
     const std::string directory = directory_;
     const std::string top_name = top_.name;
     const std::string bottom_name = bottom_.name;
     const std::string new_name = Typed_Skin_Name(typed_name);
-    if (std::optional<Save_Refusal> refusal = skins::Check_Save(directory, new_name))
-        return {std::move(refusal), {}};
+    if (std::optional<skins::Save_Refusal> refusal = skins::Check_Save(directory, new_name))
+        return {Refusal_Of(std::move(*refusal)), {}};
     listener_->Mix_Starting();
-    skins::Mix_Result mix = skins::Mix_Skin(directory, top_name, bottom_name, new_name, yield);
+    skins::Mix_Result mix = skins::Copy_Skin_Files(directory, top_name, bottom_name, new_name);
     // Another save took the name first: this one left nothing behind.
     if (mix.refusal)
-        return {std::move(mix.refusal), {}};
+        return {Refusal_Of(std::move(*mix.refusal)), {}};
+    listener_->Files_Copied();
+    if (auto failed = skins::Merge_Skin_Msk(directory, top_name, bottom_name, new_name))
+        mix.unwritten.push_back(std::move(*failed));
     Reload_Catalogue();
     Select_Skin(Side::Top, new_name);
     Select_Skin(Side::Bottom, new_name);
-    return {std::nullopt, std::move(mix.unwritten)};
+    Save_Result result;
+    for (skins::Unwritten_File &file : mix.unwritten)
+        result.unwritten.push_back(Unwritten_Of(std::move(file)));
+    return result;
 }
 
 // The first item that names the skin, spaces around it aside.
 void Mixing_Session::Select_Skin(Side side, const std::string &name)
 {
     for (std::size_t row = 0; row < catalogue_.size(); ++row) {
-        if (skins::Trim_Spaces(catalogue_[row]) == name) {
+        if (Typed_Skin_Name(catalogue_[row]) == name) {
             Select(side, static_cast<int>(row));
             return;
         }

@@ -1,14 +1,13 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lang/language.h"
 #include "session/program_places.h"
-#include "settings/settings_place.h"
-#include "skins/mix.h"
-#include "skins/save_check.h"
+#include "session/save_result.h"
 
 // The state of one mixing session and what can be done with it: the skins
 // directory and its catalogue, the chosen top and bottom skins, the link of
@@ -45,28 +44,52 @@ public:
     // A save passed its checks and starts writing files. It may still be
     // refused, when another save takes the name first.
     virtual void Mix_Starting() {}
+    // A save put the new skin's pictures and .ini in place and merges its
+    // .msk next: the one moment inside a save at which the view may paint
+    // or handle its pending events. What the user changes then reaches
+    // neither this save's names nor its directory.
+    virtual void Files_Copied() {}
 };
 
-// Why a save was refused, and a file of the new skin that it could not
-// write, as the skin library says them.
-using Save_Refusal = skins::Save_Refusal;
-using Blocked_By = skins::Blocked_By;
-using Name_Fault = skins::Name_Fault;
-using Unwritten_File = skins::Unwritten_File;
-
-// What a save did: refused, and nothing was written; or wrote the new skin,
-// whole or, when `unwritten` names files, in part (what could be written stays).
-struct Save_Result {
+// What tidying the skins directory did (Trash_Skin, Delete_Skin_For_Good,
+// Rename_Skin, Undo_Tidy). Only Done changed anything, but for the files
+// named in `stranded`: those a failure could not put back (and after a
+// deletion for good that failed half-way, those it could not remove, under
+// hidden names, the others being gone).
+struct Tidy_Result {
+    enum class Outcome {
+        Done,
+        Busy,            // a save, an import or a relist is under way: nothing was done
+        Skin_Gone,       // no file of the skin is there any more
+        Name_Refused,    // the new name, refused as a save would refuse it: `refusal`
+        No_Trash,        // the directory's file system has no trash: the skin may be deleted for good
+        Failed,          // `failed_path` could not be moved: `error`
+        Name_Taken,      // an undo met a name taken meanwhile (`failed_path`): the files stay as they are
+        Nothing_To_Undo,
+    };
+    Outcome outcome = Outcome::Done;
     std::optional<Save_Refusal> refusal;
-    std::vector<Unwritten_File> unwritten;
-    bool Done() const { return !refusal && unwritten.empty(); }
+    std::string failed_path;
+    int error = 0;
+    // After a failure: files that could not be put back where they were
+    // (they are in the trash, or under a new or hidden name, as said).
+    std::vector<std::string> stranded;
+    bool Done() const { return outcome == Outcome::Done; }
+};
+
+// The last action that an undo takes back.
+struct Undoable_Tidy {
+    enum class Kind { Trash, Rename };
+    Kind kind = Kind::Trash;
+    std::string name;     // the skin trashed, or its name before the rename
+    std::string new_name; // its name after the rename
 };
 
 class Mixing_Session
 {
 public:
     // The skins directory is empty until the start-up sets its default
-    // (settings/program_places.h), the settings or the user another one.
+    // (Place_Program), the settings or the user another one.
     Mixing_Session() = default;
 
     // The view; nullptr: nobody listens. Not owned.
@@ -92,7 +115,7 @@ public:
     // Start-up: the default skins directory that `places` names, then the
     // stored settings read from where it says. When the default is the
     // directory in use, it is made and filled with the sample skins
-    // (settings::Prepare_Skins_Directory). Gives the steps of that which
+    // (Prepare_Skins_Directory). Gives the steps of that which
     // failed; none when all went well or nothing was to be made.
     std::vector<Preparation_Failure> Start(const Program_Places &places);
     // Start-up: the stored directory and language code, when the settings
@@ -103,7 +126,7 @@ public:
     void Apply_Stored_Language();
     // Close: both values, written where `place` says, its directory made
     // first when asked for. False when they could not be stored.
-    bool Write_Settings(const settings::Settings_Place &place) const;
+    bool Write_Settings(const Settings_Place &place) const;
 
     // To the other language.
     void Switch_Language();
@@ -138,10 +161,39 @@ public:
 
     // Writes the chosen top and bottom as a new skin named `typed_name`
     // (spaces at both ends removed, see Typed_Skin_Name), relists the directory and selects the new
-    // skin in both lists. A refused save (see skins::Check_Save, and
-    // skins::Mix_Skin for a name another save took meanwhile) changes
-    // nothing. `yield` runs once between the copies and the merge.
-    Save_Result Save(const std::string &typed_name, const std::function<void()> &yield);
+    // skin in both lists. A refused save (the new name is no skin name, or
+    // something of its name is there already, or another save takes it
+    // meanwhile) changes nothing. The listener hears Mix_Starting once the
+    // checks pass, and Files_Copied once between the copies and the merge.
+    Save_Result Save(const std::string &typed_name);
+
+    // Tidying the skins directory. Each action finds the skin's files afresh
+    // as it runs (another program may have changed them since the skin was
+    // shown), and is refused while another operation, such as a save, is
+    // under way. All its files go or none.
+    // Moves every file of the skin `name` to the trash, and relists keeping
+    // each list's place. It can be undone when the system's trash tells
+    // where the files went.
+    Tidy_Result Trash_Skin(const std::string &name);
+    // The same for good, where the file system has no trash: no undo.
+    Tidy_Result Delete_Skin_For_Good(const std::string &name);
+    // Renames the skin's files to the typed name (spaces at both ends
+    // removed), checked as a save checks its name; lists the directory anew
+    // and selects the renamed skin in both lists, as after a save.
+    Tidy_Result Rename_Skin(const std::string &name, const std::string &typed_new_name);
+    // Takes back the last trash or rename: the files come back from the
+    // trash under their own names, or get their old ones again, never over
+    // another file (a name taken meanwhile refuses it, and the undo stays
+    // to be tried again); the skin is then selected in both lists.
+    Tidy_Result Undo_Tidy();
+    // What Undo_Tidy would take back; nullptr when nothing. One level: a
+    // new trash or rename replaces it, and an import ends it.
+    const Undoable_Tidy *Undoable() const;
+    void Forget_Undo();
+    // The file names of its five that the skin `name` lacks in the
+    // directory, as the program spells them ("Ocean3.bmp", "Ocean.msk"): for
+    // a row's tooltip, which says "Missing: " and lists them.
+    std::vector<std::string> Missing_Files(const std::string &name) const;
 
 private:
     struct Picker {
@@ -156,6 +208,9 @@ private:
     void Relist_Now();
     void Keep_Place(Side side, int index);
     void Report_Changes();
+    void Select_Skin_In_Both(const std::string &name);
+    Tidy_Result Undo_Trash();
+    Tidy_Result Undo_Rename();
 
     // What the operations under way changed and have yet to report.
     struct Changes {
@@ -208,6 +263,9 @@ private:
     int depth_ = 0;
     Changes changes_;
     bool relist_waiting_ = false;
+    // The last trash or rename, with what its undo needs (tidy_actions.cpp).
+    struct Undo_Step;
+    std::shared_ptr<const Undo_Step> undo_;
     Listener silent_;
     Listener *listener_ = &silent_;
 };

@@ -212,8 +212,8 @@ private:
 
 } // namespace
 
-Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, const std::string &bottom_name,
-                    const std::string &new_name, const std::function<void()> &yield)
+Mix_Result Copy_Skin_Files(const std::string &directory, const std::string &top_name, const std::string &bottom_name,
+                           const std::string &new_name)
 {
     Mix_Result result;
     // Sources are found with their suffix in any letter case; the new files
@@ -238,9 +238,24 @@ Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, c
     if (auto refusal = Pictures_In_The_Way(directory, new_name, pictures.Not_Placed()))
         return pictures.Refused(std::move(*refusal));
     Add_Copy(result, bottom(Suffix_Ini), made(Suffix_Ini));
-    if (yield)
-        yield();
-    if (auto failed = Merge_Msk(top(Suffix_Msk), bottom(Suffix_Msk), made(Suffix_Msk)))
+    return result;
+}
+
+std::optional<Unwritten_File> Merge_Skin_Msk(const std::string &directory, const std::string &top_name,
+                                             const std::string &bottom_name, const std::string &new_name)
+{
+    return Merge_Msk(Skin_Path_To_Read(directory, top_name, Suffix_Msk),
+                     Skin_Path_To_Read(directory, bottom_name, Suffix_Msk),
+                     Skin_Path(directory, new_name, Suffix_Msk));
+}
+
+Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, const std::string &bottom_name,
+                    const std::string &new_name)
+{
+    Mix_Result result = Copy_Skin_Files(directory, top_name, bottom_name, new_name);
+    if (result.refusal)
+        return result;
+    if (auto failed = Merge_Skin_Msk(directory, top_name, bottom_name, new_name))
         result.unwritten.push_back(std::move(*failed));
     return result;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,25 +35,37 @@ struct Mix_Result {
     bool Complete() const { return !refusal && unwritten.empty(); }
 };
 
-// Writes the new skin: the three pictures, each copied to its free name,
-// never replacing anything; then the .ini, replacing whatever but a
-// directory stands under its name (a link itself, never followed); `yield`
-// exactly once; then Merge_Msk. Each copy is tried on its own (a missing
-// source is a skipped copy). The source files are found through
-// Skin_Path_To_Read, the new files are named by Skin_Path. Every new file
-// goes in place as one step: it is the old file (or none) or the whole new
-// one, never a part.
+// The first part of a mix: the new skin's three pictures, each copied to
+// its free name, never replacing anything; then the .ini, replacing
+// whatever but a directory stands under its name (a link itself, never
+// followed). Each copy is tried on its own (a missing source is a skipped
+// copy). The source files are found through Skin_Path_To_Read, the new
+// files are named by Skin_Path. Every new file goes in place as one step:
+// it is the old file (or none) or the whole new one, never a part.
 // Saves running at once under one new name make one skin, never a mix of
 // two: a picture name taken by the time the copy goes in place, or a
 // picture this mix did not write that another has since, refuses the mix
-// as Name_In_Use (as Check_Save would) before the .ini and the .msk; the
-// pictures it had put in place are then removed. Otherwise nothing is
-// undone: what was written stays, and every new file that could not be
-// written is in the result.
+// as Name_In_Use (as Check_Save would) before the .ini; the pictures it had
+// put in place are then removed, and the mix must end there. Otherwise
+// nothing is undone: what was written stays, and every new file that could
+// not be written is in the result.
 // The caller has checked the save first (Check_Save): a new name that is
 // not a skin name would write outside the directory.
+Mix_Result Copy_Skin_Files(const std::string &directory, const std::string &top_name, const std::string &bottom_name,
+                           const std::string &new_name);
+
+// The second part of a mix, once the copies were not refused: the new
+// skin's .msk merged from the two skins' (Merge_Msk); the new .msk when it
+// could not be written as it should be.
+std::optional<Unwritten_File> Merge_Skin_Msk(const std::string &directory, const std::string &top_name,
+                                             const std::string &bottom_name, const std::string &new_name);
+
+// A whole mix at one go, for a caller that has nothing to do between the
+// two parts: the copies, then, unless they were refused, the merge. Each
+// new file not (wholly) written is in the result once, in the order of the
+// steps.
 Mix_Result Mix_Skin(const std::string &directory, const std::string &top_name, const std::string &bottom_name,
-                    const std::string &new_name, const std::function<void()> &yield);
+                    const std::string &new_name);
 
 // Makes the new .msk from the top file's "T" lines followed by the bottom
 // file's "B" lines. A source that is not there gives no lines: with no top

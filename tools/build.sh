@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds Quarvel into build/; the packages come from
-# tools/install-deps.sh, which run.sh and test.sh call first.
+# Configures and builds Quarvel into build/ (the preset "default" of
+# CMakePresets.json); the packages come from tools/install-deps.sh, which
+# run.sh and test.sh call first.
 #   tools/build.sh [cmake configure options...] [-- build targets...]
 # Without targets it builds everything the configuration holds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# A build preset is found in the working directory's CMakePresets.json.
+cd "$here"
 . "$here/tools/stage-timer.sh"
 options=()
 targets=()
@@ -17,9 +20,9 @@ while [ $# -gt 0 ]; do
   options+=("$1")
   shift
 done
-stage "configure build/" cmake -S "$here" -B "$here/build" -G Ninja "${options[@]}" >/dev/null
+stage "configure build/" cmake --preset default "${options[@]}" >/dev/null
 if [ ${#targets[@]} -eq 0 ]; then
-  stage "build build/" cmake --build "$here/build"
+  stage "build build/" cmake --build --preset default
 else
-  stage "build build/ (${targets[*]})" cmake --build "$here/build" --target "${targets[@]}"
+  stage "build build/ (${targets[*]})" cmake --build --preset default --target "${targets[@]}"
 fi

@@ -10,6 +10,8 @@
 # the input and the target's log are kept under build-fuzz/findings/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# A build preset is found in the working directory's CMakePresets.json.
+cd "$here"
 . "$here/tools/stage-timer.sh"
 seconds=${1:-${QUARVEL_FUZZ_SECONDS:-20}}
 if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
@@ -17,7 +19,7 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-targets=(merge_msk_fuzz profile_fuzz catalogue_fuzz)
+targets=(merge_msk_fuzz profile_fuzz catalogue_fuzz archive_reader_fuzz import_fuzz)
 build=$here/build-fuzz
 findings=$build/findings
 
@@ -25,8 +27,8 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz.sh: clang++ is missing; tools/install-deps.sh installs it" >&2
   exit 2
 fi
-stage "configure build-fuzz/" cmake -S "$here" -B "$build" -G Ninja -DQUARVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-stage "build build-fuzz/" cmake --build "$build" --target "${targets[@]}"
+stage "configure build-fuzz/" cmake --preset fuzz >/dev/null
+stage "build build-fuzz/" cmake --build --preset fuzz --target "${targets[@]}"
 
 # The targets write many small files: memory-backed storage when there is some.
 scratch_base=${TMPDIR:-/tmp}
@@ -52,11 +54,11 @@ fuzz_each_target() {
     runs=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 runs in \2 s/p' "$log" | tail -n 1)
     inputs=$(find "$work/corpus" -type f | wc -l)
     if [ "$status" -eq 0 ]; then
-      printf '%-16s ok      %s, corpus %s inputs\n' "$target" "${runs:-? runs}" "$inputs"
+      printf '%-20s ok      %s, corpus %s inputs\n' "$target" "${runs:-? runs}" "$inputs"
     else
       failed=1
       finding=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
-      printf '%-16s FAILED  exit %s; input %s; log %s\n' "$target" "$status" "${finding:-none}" "$log"
+      printf '%-20s FAILED  exit %s; input %s; log %s\n' "$target" "$status" "${finding:-none}" "$log"
     fi
   done
   return "$failed"

@@ -7,10 +7,12 @@ set -euo pipefail
 need=${1:-test}
 
 # Building and running: the compiler and build tools, Qt with its French
-# texts, the layout's face, and Xvfb for a machine without a display.
+# texts, libarchive for skin archives, the layout's face, and Xvfb for a
+# machine without a display.
 run_packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+  libarchive-dev
   fonts-liberation2
   xvfb xauth
 )
@@ -22,7 +24,9 @@ run_packages=(
 # the Windows downloads (cpack's installer, the zip unpacked by the tests);
 # Qt's Linguist tools, with which the build compiles the window's French and
 # the suites check it (the program's build takes the compiled file kept in
-# translations/ without them: they bring Designer and about 28 MB more).
+# translations/ without them: they bring Designer and about 28 MB more);
+# bsdtar, the measure of the archive benchmark and a maker of test archives;
+# GNU time, which tells the import benchmark a process's peak memory.
 test_packages=(
   libgtest-dev libbenchmark-dev
   qt6-l10n-tools qt6-tools-dev
@@ -33,6 +37,7 @@ test_packages=(
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine64 googletest
   nsis unzip
+  libarchive-tools time
 )
 case $need in
   run) packages=("${run_packages[@]}") ;;

@@ -7,6 +7,9 @@
 #   tools/qt-for-windows.sh           prints the kit's folder, building it first if it is missing
 #   tools/qt-for-windows.sh --rebuild builds it again even if it is there
 #
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, holds the build to that many jobs
+# (all the processors otherwise).
+#
 # The source comes from apt-get source, whose signature and hash checks are
 # apt's own. apt is given a configuration of its own (lists, cache and a
 # deb-src list under a scratch folder), made from the archive addresses of
@@ -49,21 +52,23 @@ configure_options=(
   -no-feature-tabletevent            # Debian's source has no wintab headers
   # What the programs and suites never use, so not built: XML, PDF,
   # Markdown and ODF writing, Vulkan, animated pictures, the tray icon, the
-  # undo framework, the file model, and the widgets and dialogs the window
-  # does not have (it has its own directory chooser). Two stay: the input
-  # dialog, which the Windows Vista style uses without a feature check, and
-  # Direct2D, which also brings the DirectWrite font engine that the windows
-  # platform draws text with on a scaled display (and its font database,
-  # which that platform links without a check).
+  # undo framework, and the widgets and dialogs the window does not have.
+  # The window's own stay on: the file dialog with its file model and
+  # completer (importing skins, sharing one as an archive), the progress
+  # dialog and bar (a long import), the menus, context menu, actions and
+  # input dialog (a list's menu, renaming). The input dialog also because the
+  # Windows Vista style uses it without a feature check; and Direct2D, which
+  # brings the DirectWrite font engine that the windows platform draws text
+  # with on a scaled display (and its font database, which that platform
+  # links without a check).
   -no-feature-xml -no-feature-pdf -no-feature-vulkan
   -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
   -no-feature-movie -no-feature-systemtrayicon
   -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
-  -no-feature-filesystemmodel -no-feature-filedialog
   -no-feature-mdiarea -no-feature-dockwidget -no-feature-calendarwidget -no-feature-datetimeedit
   -no-feature-dial -no-feature-lcdnumber -no-feature-splashscreen -no-feature-wizard
   -no-feature-syntaxhighlighter -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-textbrowser
-  -no-feature-fontdialog -no-feature-colordialog -no-feature-progressdialog
+  -no-feature-fontdialog -no-feature-colordialog
   -no-feature-errormessage
 )
 cmake_options=(
@@ -158,7 +163,7 @@ rm -rf "$partial"
 mkdir -p "$work/build"
 if ! (cd "$work/build" && "$source_dir/configure" -prefix "$partial" "${configure_options[@]}" -- \
       "${cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake") >>"$log" 2>&1 ||
-   ! cmake --build "$work/build" --parallel "$(nproc)" >>"$log" 2>&1 ||
+   ! cmake --build "$work/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >>"$log" 2>&1 ||
    ! cmake --install "$work/build" >>"$log" 2>&1; then
   echo "qt-for-windows.sh: the Qt build failed; the end of its log:" >&2
   tail -n 40 "$log" >&2

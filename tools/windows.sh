@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds Quarvel.exe, quarvel-mix.exe and their suites for 64-bit
 # Windows with mingw-w64 into build-windows/, with Qt for Windows from
-# tools/qt-for-windows.sh (built once per machine into the user's cache), and
+# tools/qt-for-windows.sh and libarchive from tools/libarchive-for-windows.sh
+# (each built once per machine into the user's cache), and
 # runs the suites under Wine (CTest starts each program through Wine). Then
 # it starts the real Quarvel.exe under Wine on a private X server, driven
 # from outside by tests/x11/windows_program_test.cpp, windows_places_test.cpp
@@ -23,6 +24,9 @@
 # the outcome.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# Build presets are found in the working directory's CMakePresets.json: the
+# preset "windows" names the toolchain file and the build's options.
+cd "$here"
 . "$here/tools/stage-timer.sh"
 build=$here/build-windows
 started=$SECONDS
@@ -71,18 +75,20 @@ fi
 
 stage "Qt for Windows" "$here/tools/qt-for-windows.sh" >"$build/qt-kit.txt"
 qt_kit=$(cat "$build/qt-kit.txt")
-stage "configure build-windows/" cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DQUARVEL_QT_KIT="$qt_kit" -DBUILD_TESTING=ON >/dev/null
-stage "build build-windows/" cmake --build "$build"
+stage "libarchive for Windows" "$here/tools/libarchive-for-windows.sh" >"$build/libarchive-kit.txt"
+libarchive_kit=$(cat "$build/libarchive-kit.txt")
+stage "configure build-windows/" cmake --preset windows -DQUARVEL_QT_KIT="$qt_kit" \
+  -DQUARVEL_LIBARCHIVE_KIT="$libarchive_kit" >/dev/null
+stage "build build-windows/" cmake --build --preset windows
 stage "tests under Wine" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 
 # The real program: its windows go to the suite's own X server, so the Wine
 # server and its desktop are started anew by the program, on that server.
 "$wineserver" -k 2>/dev/null || true
 if [ ! -f "$here/build/CMakeCache.txt" ]; then
-  cmake -S "$here" -B "$here/build" -G Ninja -DBUILD_TESTING=ON >/dev/null
+  cmake --preset default -DBUILD_TESTING=ON >/dev/null
 fi
-stage "build build/ (the Windows suites)" cmake --build "$here/build" --target x11_windows_program_test x11_windows_places_test \
+stage "build build/ (the Windows suites)" cmake --build --preset default --target x11_windows_program_test x11_windows_places_test \
   x11_windows_scaled_display_test x11_windows_downloads_test x11_windows_portable_test x11_windows_installer_test
 QUARVEL_WINDOWS_EXE=$build/Quarvel.exe QUARVEL_WINDOWS_SKINS=$build/Skins QUARVEL_WINE=$wine \
 QUARVEL_WINESERVER=$wineserver QUARVEL_WINDOWS_INSTALLED_EXE=$build/installed/Quarvel.exe \

@@ -231,9 +231,7 @@ void Skinner::Save_Clicked()
         save_->Focus_Name();
         return;
     }
-    // The save yields only to paint: a click or a key waits until it is over,
-    // so no second save, picker change or directory change starts inside it.
-    const session::Save_Result result = session_.Save(save_->Typed_Name().toStdString(), [this] { repaint(); });
+    const session::Save_Result result = session_.Save(save_->Typed_Name().toStdString());
     Normal_Cursor();
     if (result.refusal) {
         if (const auto refusal = save_messages::Refusal(*result.refusal))
@@ -333,6 +331,13 @@ void Skinner::Retranslate()
 void Skinner::Mix_Starting()
 {
     Busy_Cursor();
+}
+
+// The save yields only to paint: a click or a key waits until it is over,
+// so no second save, picker change or directory change starts inside it.
+void Skinner::Files_Copied()
+{
+    repaint();
 }
 
 } // namespace ui

@@ -110,6 +110,7 @@ private:
     void Height_Changed(bool short_height) override;
     void Language_Changed(lang::Language language) override;
     void Mix_Starting() override;
+    void Files_Copied() override;
 
     Surroundings &surroundings_;
     std::string program_directory_; // as the system names it

@@ -238,14 +238,14 @@ TEST_F(Racing_Saves, ASessionAgainstProcesses)
             mixers.Start(Skins(), Mixer(k));
         mixers.Open();
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
-        const session::Save_Result saved = session.Save(New_Name, nullptr);
+        const session::Save_Result saved = session.Save(New_Name);
         const std::vector<std::pair<int, std::string>> ends = mixers.Wait();
 
         std::optional<Mix_Of> winner;
         if (saved.Done())
             winner = Mixer(0);
         else
-            EXPECT_TRUE(saved.refusal && saved.refusal->reason == skins::Save_Refusal::Reason::Name_In_Use)
+            EXPECT_TRUE(saved.refusal && saved.refusal->reason == session::Save_Refusal::Reason::Name_In_Use)
                 << "round " << round;
         for (int k = 1; k < Mixers; ++k) {
             if (ends[static_cast<std::size_t>(k - 1)].first == 0) {

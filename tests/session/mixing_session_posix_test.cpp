@@ -29,10 +29,10 @@ TEST_F(Session, NamesKeepTheirBytesWhetherOrNotTheyAreUtf8)
     EXPECT_EQ(mixing.Name(Side::Top), latin1);
     EXPECT_EQ(recorder.events.back(), "preview " + latin1 + "1.bmp Plain2.bmp");
 
-    ASSERT_TRUE(mixing.Save("Mixed", {}).Done());
+    ASSERT_TRUE(mixing.Save("Mixed").Done());
     EXPECT_EQ(Read_File(dir.Path("Mixed1.bmp")), "top picture");
 
-    ASSERT_TRUE(mixing.Save(latin1 + "2", {}).Done());
+    ASSERT_TRUE(mixing.Save(latin1 + "2").Done());
     EXPECT_TRUE(std::filesystem::exists(dir.Path(latin1 + "21.bmp")));
     EXPECT_EQ(mixing.Name(Side::Top), latin1 + "2");
 }
@@ -48,20 +48,20 @@ TEST_F(Session, NoNewSkinTakesANameNoListShowsButSuchSkinsStillWork)
     ASSERT_EQ(mixing.Catalogue(), (std::vector<std::string>{"Plain", two_lines}));
 
     for (const std::string &name : {std::string(".Hidden"), std::string(".."), two_lines, std::string("  .New  ")}) {
-        const session::Save_Result refused = mixing.Save(name, {});
+        const session::Save_Result refused = mixing.Save(name);
         ASSERT_TRUE(refused.refusal) << name;
         EXPECT_EQ(refused.refusal->reason, session::Save_Refusal::Reason::Not_A_Skin_Name);
     }
-    EXPECT_EQ(mixing.Save("..", {}).refusal->name_fault, session::Name_Fault::Hidden);
+    EXPECT_EQ(mixing.Save("..").refusal->name_fault, session::Name_Fault::Hidden);
     EXPECT_EQ(session::Refused_In_Name(".."), "\".\"");
-    EXPECT_EQ(mixing.Save(two_lines, {}).refusal->name_fault, session::Name_Fault::Control_Character);
+    EXPECT_EQ(mixing.Save(two_lines).refusal->name_fault, session::Name_Fault::Control_Character);
     EXPECT_EQ(session::Refused_In_Name(two_lines), "U+000A");
     EXPECT_EQ(session::Refused_In_Name("a/b"), "\"/\"");
     EXPECT_EQ(session::Refused_In_Name("Plain"), "");
 
     mixing.Select(Side::Top, 1);
     EXPECT_EQ(mixing.Name(Side::Top), two_lines);
-    ASSERT_TRUE(mixing.Save("Mixed", {}).Done());
+    ASSERT_TRUE(mixing.Save("Mixed").Done());
     EXPECT_EQ(Read_File(dir.Path("Mixed1.bmp")), "top picture");
     EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string>{"Mixed", "Plain", two_lines}));
 }

@@ -28,7 +28,7 @@ namespace {
 
 using session::Mixing_Session;
 using session::Side;
-using Refused = skins::Save_Refusal::Reason;
+using Refused = session::Save_Refusal::Reason;
 using test_support::Skin_Files;
 
 using session_suites::Session;
@@ -153,7 +153,7 @@ TEST_F(Session, AnActionReportsEachChangeOnce)
     mixing.Toggle_Link();
     for (const auto &action : std::vector<std::function<void()>>{
              [&] { mixing.Next(Side::Top); }, [&] { mixing.Select(Side::Bottom, 0); },
-             [&] { mixing.Reload_Catalogue(); }, [&] { mixing.Save("New", {}); }, [&] { mixing.Request_Preview(); }}) {
+             [&] { mixing.Reload_Catalogue(); }, [&] { mixing.Save("New"); }, [&] { mixing.Request_Preview(); }}) {
         recorder.events.clear();
         action();
         // What each report is about: a side's selection or name, the
@@ -182,7 +182,7 @@ TEST_F(Session, NamesBeyondAsciiRoundTrip)
     ASSERT_EQ(mixing.Catalogue(), (std::vector<std::string>{"Plain", accented}));
     EXPECT_EQ(recorder.events.back(), "preview " + accented + "1.bmp Plain2.bmp");
 
-    ASSERT_TRUE(mixing.Save(accented + "2", {}).Done());
+    ASSERT_TRUE(mixing.Save(accented + "2").Done());
     EXPECT_EQ(Read_File(dir.Path(accented + "21.bmp")), "top picture");
     EXPECT_EQ(mixing.Name(Side::Top), accented + "2");
 }
@@ -268,7 +268,7 @@ TEST_P(Saving, SaysWhatHappenedAndSelectsWhatWasWritten)
     const std::vector<std::string> before = mixing.Catalogue();
     recorder.events.clear();
 
-    const session::Save_Result result = mixing.Save(c.typed, {});
+    const session::Save_Result result = mixing.Save(c.typed);
 
     ASSERT_EQ(result.refusal.has_value(), c.refused.has_value());
     if (c.refused) {
@@ -276,7 +276,7 @@ TEST_P(Saving, SaysWhatHappenedAndSelectsWhatWasWritten)
     }
     std::vector<std::string> unwritten;
     for (std::size_t i = 0; i < result.unwritten.size(); ++i) {
-        const skins::Unwritten_File &file = result.unwritten[i];
+        const session::Unwritten_File &file = result.unwritten[i];
         EXPECT_NE(file.error, 0);
         const bool any_error = i < c.unwritten.size() && c.unwritten[i].back() == '*';
         unwritten.push_back(Name_Of(file.path) + " " + Name_Of(file.failed_path) + " "
@@ -290,7 +290,11 @@ TEST_P(Saving, SaysWhatHappenedAndSelectsWhatWasWritten)
         EXPECT_FALSE(std::filesystem::exists(dir.Path("New2.bmp")));
         return;
     }
-    EXPECT_EQ(recorder.events.front(), "mix starting");
+    // The view may paint once, between the copies and the merge.
+    ASSERT_GE(recorder.events.size(), 2u);
+    EXPECT_EQ(recorder.events[0], "mix starting");
+    EXPECT_EQ(recorder.events[1], "files copied");
+    EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "files copied"), 1);
     EXPECT_EQ(Read_File(dir.Path("New1.bmp")), "top picture");
     EXPECT_EQ(mixing.Item(mixing.Selected(Side::Top)), "New");
     EXPECT_EQ(mixing.Name(Side::Top), "New");
@@ -308,8 +312,9 @@ TEST_F(Session, ASaveMixesTheNamesChosenWhenItStarts)
                                                              "T b\r\nB b\r\n"}));
     List({});
     mixing.Select(Side::Top, 1);
-    // The user picks another top while the mix yields to the window.
-    ASSERT_TRUE(mixing.Save("New", [&] { mixing.Select(Side::Top, 0); }).Done());
+    // The user picks another top while the save lets the window paint.
+    recorder.while_files_copied = [&] { mixing.Select(Side::Top, 0); };
+    ASSERT_TRUE(mixing.Save("New").Done());
 
     EXPECT_EQ(Read_File(dir.Path("New1.bmp")), "top B");
     EXPECT_EQ(Read_File(dir.Path("New2.bmp")), "bottom A");
@@ -320,8 +325,8 @@ TEST_F(Session, ASaveMixesTheNamesChosenWhenItStarts)
 TEST_F(Session, ASecondSaveUnderTheSameNameIsRefused)
 {
     List({"A"});
-    ASSERT_TRUE(mixing.Save("Twice", {}).Done());
-    EXPECT_EQ(mixing.Save("Twice", {}).refusal->reason, Refused::Name_In_Use);
+    ASSERT_TRUE(mixing.Save("Twice").Done());
+    EXPECT_EQ(mixing.Save("Twice").refusal->reason, Refused::Name_In_Use);
 }
 
 // ------------------------------------------------------------ settings and language
@@ -379,7 +384,7 @@ TEST_F(Session, SettingsWrittenAtCloseAreReadAtTheNextStart)
     mixing.Apply_Stored_Language();
     mixing.Switch_Language();
     const std::string config = program.Path("config/quarvel");
-    const settings::Settings_Place place{config + "/quarvel.ini", config + "/quarvel.ini", config};
+    const session::Settings_Place place{config + "/quarvel.ini", config + "/quarvel.ini", config};
     ASSERT_TRUE(mixing.Write_Settings(place));
 
     Mixing_Session next;

@@ -1,7 +1,6 @@
 // The catalogue listed afresh after other programs changed the skins
 // directory: each list keeps its skin by name, or takes the one now at its
-// place, and the session reports the change once. Also what the window
-// watches to learn of such changes.
+// place, and the session reports the change once.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -11,7 +10,6 @@
 
 #include "session/kept_place.h"
 #include "session/mixing_session.h"
-#include "session/watched_directories.h"
 #include "support/scratch_dir.h"
 #include "support/skin_writer.h"
 
@@ -201,11 +199,12 @@ TEST_F(Relist, ASaveIsNeverRelistedInTheMiddle)
     List({"A", "B"});
     Choose(0, 1);
     std::vector<std::string> during;
-    const session::Save_Result result = mixing.Save("New", [&] {
+    recorder.while_files_copied = [&] {
         Write("Other");
         mixing.Relist_Catalogue();
         during = mixing.Catalogue();
-    });
+    };
+    const session::Save_Result result = mixing.Save("New");
 
     ASSERT_TRUE(result.Done());
     EXPECT_EQ(during, (Names{"A", "B"}));
@@ -218,23 +217,6 @@ TEST_F(Relist, ASaveIsNeverRelistedInTheMiddle)
     EXPECT_EQ(std::count_if(recorder.events.begin(), recorder.events.end(),
                             [](const std::string &event) { return event.rfind("preview ", 0) == 0; }),
               1);
-}
-
-// ------------------------------------------------------------ what is watched
-
-TEST(Directories_To_Watch, TheDirectoryAndTheNearestOneAboveThatExists)
-{
-    const test_support::Scratch_Dir root;
-    const std::string skins = root.Path("Skins");
-    fs::create_directory(skins);
-    EXPECT_EQ(session::Directories_To_Watch(skins), (Names{skins, root.Path()}));
-
-    const std::string deep = root.Path("gone") + char(fs::path::preferred_separator) + "Skins";
-    EXPECT_EQ(session::Directories_To_Watch(deep), Names{root.Path()});
-
-    ASSERT_TRUE(test_support::Write_File(root.Path("file"), "x"));
-    EXPECT_EQ(session::Directories_To_Watch(root.Path("file")), Names{root.Path()});
-    EXPECT_TRUE(session::Directories_To_Watch("").empty());
 }
 
 } // namespace

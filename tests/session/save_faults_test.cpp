@@ -122,11 +122,11 @@ Told Save_Through_Session(const std::string &directory, const Arm &arm)
     EXPECT_EQ(session.Name(session::Side::Bottom), "Bot");
 
     arm();
-    const session::Save_Result result = session.Save("New", nullptr);
+    const session::Save_Result result = session.Save("New");
     Told told;
     told.done = result.Done();
     told.refused = result.refusal.has_value();
-    for (const skins::Unwritten_File &file : result.unwritten)
+    for (const session::Unwritten_File &file : result.unwritten)
         told.named.push_back(std::filesystem::path(file.path).filename().string());
     return told;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     }
 
     std::vector<std::string> events;
+    // What the user does while a save lets the view paint.
+    std::function<void()> while_files_copied;
 
     void Catalogue_Will_Change() override { events.push_back("catalogue will change"); }
     void Catalogue_Changed() override { events.push_back("catalogue changed"); }
@@ -62,6 +65,12 @@ public:
         events.push_back(language == lang::Language::English ? "language EN" : "language FR");
     }
     void Mix_Starting() override { events.push_back("mix starting"); }
+    void Files_Copied() override
+    {
+        events.push_back("files copied");
+        if (while_files_copied)
+            while_files_copied();
+    }
 
 private:
     std::string Relative(const std::string &path) const

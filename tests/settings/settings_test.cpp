@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         Settings_Case{"quoted_by_hand", "[Skins]\nRepertoire=\"/home/me/My Skins\"\nLangue=\"EN\"\n",
                       "/home/me/My Skins", English},
         Settings_Case{"spaces_inside_quotes_trimmed", "[Skins]\nRepertoire=\" /a b \"\n", "/a b", French},
+        Settings_Case{"only_spaces_trimmed_tabs_kept", "[Skins]\nRepertoire=\" \t/a\t \"\n", "\t/a\t", French},
         Settings_Case{"nul_ends_a_value", "[Skins]\nRepertoire=/a \0junk\nLangue=EN\0\n"s, "/a", English},
         Settings_Case{"long_directory_read_whole",
                       "[Skins]\nRepertoire=/" + std::string(400, 'd') + "\n", "/" + std::string(400, 'd'),

@@ -73,7 +73,7 @@ TEST_P(Mix_Result_Of, NamesEveryNewFileNotWrittenWithTheRealError)
     Write_Sources(dir.Path());
     ASSERT_TRUE(GetParam().prepare(dir.Path()));
 
-    const skins::Mix_Result result = skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
+    const skins::Mix_Result result = skins::Mix_Skin(dir.Path(), "Top", "Bot", "New");
     test_support::Reset_Calls();
 
     std::vector<Unwritten_File> expected;

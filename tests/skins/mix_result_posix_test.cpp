@@ -71,7 +71,7 @@ TEST(Mix_Result_Read_Only_Directory, EveryNewFileFailsWithEacces)
     Scratch_Dir dir;
     Write_Sources(dir.Path());
     const auto mix_fails_as_expected = [&] {
-        return skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten
+        return skins::Mix_Skin(dir.Path(), "Top", "Bot", "New").unwritten
             == Every_File_Failing_With(dir, EACCES);
     };
     if (!test_support::Running_As_Root()) {
@@ -114,7 +114,7 @@ protected:
 TEST_F(Mix_Result_On_Mount, FullDisk)
 {
     Fill_Up(dir.Path());
-    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten,
+    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New").unwritten,
               Every_File_Failing_With(dir, ENOSPC));
     for (const char *name : {"New1.bmp", "New2.bmp", "New3.bmp", "New.ini"})
         EXPECT_FALSE(std::filesystem::exists(dir.Path(name))) << name << ": no empty picture left";
@@ -123,7 +123,7 @@ TEST_F(Mix_Result_On_Mount, FullDisk)
 TEST_F(Mix_Result_On_Mount, ReadOnlyFileSystem)
 {
     ASSERT_TRUE(mount->Make_Read_Only());
-    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr).unwritten,
+    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New").unwritten,
               Every_File_Failing_With(dir, EROFS));
 }
 

@@ -64,7 +64,7 @@ TEST_P(Mix_Skin_Suffix_Case, ReadsSourcesWhateverTheCaseOfTheirSuffix)
         test_support::Write_File(dir.Path(name), content);
     std::set<std::string> expected_entries = test_support::Entries_Below(dir.Path());
 
-    skins::Mix_Skin(dir.Path(), GetParam().top_name, GetParam().bottom_name, "New", nullptr);
+    skins::Mix_Skin(dir.Path(), GetParam().top_name, GetParam().bottom_name, "New");
 
     const char *suffixes[] = {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"};
     for (std::size_t i = 0; i < std::size(suffixes); ++i) {

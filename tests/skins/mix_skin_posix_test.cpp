@@ -32,10 +32,9 @@ TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
     const std::set<std::string> before = Entries_Below(dir.Path());
     std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
 
-    int yields = 0;
-    Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] { ++yields; });
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New");
 
-    EXPECT_EQ(yields, 1);
+    EXPECT_FALSE(result.refusal);
     EXPECT_EQ(Entries_Below(dir.Path()), before);
     EXPECT_EQ(Made(".ini"), "old ini");
 }
@@ -54,7 +53,7 @@ TEST_F(Mix_Skin_Sources, LinksPlantedAtTheNewNamesAreReplacedNeverFollowed)
     std::filesystem::create_symlink(secret, dir.Path("New.msk"));
     std::filesystem::create_symlink(kept, dir.Path("New.ini"));
 
-    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New");
 
     for (const char *suffix : {".ini", ".msk"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.Path(std::string("New") + suffix))))

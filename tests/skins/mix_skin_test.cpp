@@ -29,20 +29,21 @@ using mix_skin_suites::Case_Mix;
 using mix_skin_suites::Mix_Skin_Sources;
 using mix_skin_suites::Mix_Skin_Suffix_Case;
 
-TEST_F(Mix_Skin_Sources, CopiesFourFilesYieldsOnceThenMergesTheMsk)
+// The two parts of a mix, between which a window may paint: the copies
+// write the pictures and the .ini and leave the .msk to the merge.
+TEST_F(Mix_Skin_Sources, CopiesFourFilesThenMergesTheMsk)
 {
     const std::set<std::string> sources = Entries_Below(dir.Path());
-    int yields = 0;
-    Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] {
-        ++yields;
-        EXPECT_EQ(Made("1.bmp"), std::string(700 * 1024, 't'));
-        EXPECT_EQ(Made("2.bmp"), "bottom2.bmp");
-        EXPECT_EQ(Made("3.bmp"), "bottom3.bmp");
-        EXPECT_EQ(Made(".ini"), "bottom.ini");
-        EXPECT_FALSE(std::filesystem::exists(dir.Path("New.msk")));
-    });
+    const skins::Mix_Result copied = skins::Copy_Skin_Files(dir.Path(), "Top", "Bot", "New");
 
-    EXPECT_EQ(yields, 1);
+    EXPECT_TRUE(copied.Complete());
+    EXPECT_EQ(Made("1.bmp"), std::string(700 * 1024, 't'));
+    EXPECT_EQ(Made("2.bmp"), "bottom2.bmp");
+    EXPECT_EQ(Made("3.bmp"), "bottom3.bmp");
+    EXPECT_EQ(Made(".ini"), "bottom.ini");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("New.msk")));
+
+    EXPECT_EQ(skins::Merge_Skin_Msk(dir.Path(), "Top", "Bot", "New"), std::nullopt);
     EXPECT_EQ(Made(".msk"), "T1\r\nB2\r\n");
     std::set<std::string> expected = sources;
     expected.insert({"New1.bmp", "New2.bmp", "New3.bmp", "New.ini", "New.msk"});
@@ -52,7 +53,7 @@ TEST_F(Mix_Skin_Sources, CopiesFourFilesYieldsOnceThenMergesTheMsk)
 
 TEST_F(Mix_Skin_Sources, EmptyNameWritesTheBareSuffixes)
 {
-    Mix_Skin(dir.Path(), "Top", "Bot", "", nullptr);
+    Mix_Skin(dir.Path(), "Top", "Bot", "");
 
     EXPECT_EQ(Read_File(dir.Path("2.bmp")), "bottom2.bmp");
     EXPECT_EQ(Read_File(dir.Path(".ini")), "bottom.ini");
@@ -67,11 +68,9 @@ TEST_F(Mix_Skin_Sources, MissingOrUnusableSourcesAreSkippedAndOldTargetsKept)
     std::filesystem::create_directory(dir.Path("Top1.bmp"));
     Write_File(dir.Path("New.ini"), "old ini");
 
-    int yields = 0;
-    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] { ++yields; });
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New");
 
     EXPECT_FALSE(result.refusal);
-    EXPECT_EQ(yields, 1);
     EXPECT_EQ(Made("1.bmp"), std::nullopt);
     EXPECT_EQ(Made("2.bmp"), "bottom2.bmp");
     EXPECT_EQ(Made("3.bmp"), std::nullopt);
@@ -105,15 +104,13 @@ TEST_P(Mix_Skin_Name_Taken, RefusesAndTakesBackItsOwnPictures)
     Write_File(dir.Path(std::string("New") + GetParam().taken), "another save's picture");
     const std::set<std::string> before = Entries_Below(dir.Path());
 
-    int yields = 0;
-    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New", [&] { ++yields; });
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New");
 
     ASSERT_TRUE(result.refusal);
     EXPECT_EQ(result.refusal->reason, skins::Save_Refusal::Reason::Name_In_Use);
     EXPECT_EQ(result.refusal->path, dir.Path(std::string("New") + GetParam().taken));
     EXPECT_TRUE(result.unwritten.empty());
     EXPECT_FALSE(result.Complete());
-    EXPECT_EQ(yields, 0);
     EXPECT_EQ(Entries_Below(dir.Path()), before);
     EXPECT_EQ(Made(GetParam().taken), "another save's picture");
 }
@@ -131,7 +128,7 @@ TEST_F(Mix_Skin_Sources, ExistingTargetsAreReplaced)
     Write_File(dir.Path("New.ini"), "old ini, longer than the new one");
     Write_File(dir.Path("New.msk"), "old\r\n");
 
-    Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
+    Mix_Skin(dir.Path(), "Top", "Bot", "New");
 
     EXPECT_EQ(Made(".ini"), "bottom.ini");
     EXPECT_EQ(Made(".msk"), "T1\r\nB2\r\n");
@@ -144,7 +141,7 @@ TEST_F(Mix_Skin_Sources, TargetThatIsADirectoryRefusesTheMixAndLeavesNothing)
     std::filesystem::create_directory(dir.Path("New2.bmp"));
     const std::set<std::string> before = Entries_Below(dir.Path());
 
-    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New", nullptr);
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New");
 
     ASSERT_TRUE(result.refusal);
     EXPECT_EQ(result.refusal->reason, skins::Save_Refusal::Reason::Name_Blocked);
@@ -183,25 +180,25 @@ TEST_F(Mix_Skin_Sources, NameTooLongForTheFileSystemWritesNothing)
     const std::set<std::string> before = Entries_Below(dir.Path());
     const std::string too_long(300, 'n');
 
-    int yields = 0;
-    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", too_long, [&] { ++yields; });
+    const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", too_long);
 
     // No picture went in place, and their names cannot be looked at: the
     // name is refused as the checks refuse it, before the .ini and the .msk.
     ASSERT_TRUE(result.refusal);
     EXPECT_EQ(result.refusal->reason, skins::Save_Refusal::Reason::Name_Blocked);
     EXPECT_EQ(result.refusal->error, ENAMETOOLONG);
-    EXPECT_EQ(yields, 0);
     EXPECT_EQ(Entries_Below(dir.Path()), before) << "no temporary left behind";
 }
 
 TEST_F(Mix_Skin_Sources, VanishedDirectoryWritesNothing)
 {
     const std::string gone = dir.Path("Gone");
-    int yields = 0;
-    Mix_Skin(gone, "Top", "Bot", "New", [&] { ++yields; });
+    const skins::Mix_Result result = Mix_Skin(gone, "Top", "Bot", "New");
 
-    EXPECT_EQ(yields, 1);
+    // Nothing stands in the new name's way: the mix goes on to the merge,
+    // and every file is told as not written.
+    EXPECT_FALSE(result.refusal);
+    EXPECT_EQ(result.unwritten.size(), 5u);
     EXPECT_FALSE(std::filesystem::exists(gone));
 }
 

@@ -25,8 +25,8 @@ Fault_Plan &Plan()
     return plan;
 }
 
-} // namespace
-
+// Counts the call and tells whether it is the one to fail, errno then set
+// to the planned error.
 bool Fails_Now(Call call)
 {
     Fault_Plan &plan = Plan();
@@ -36,6 +36,18 @@ bool Fails_Now(Call call)
     errno = plan.error;
     return true;
 }
+
+} // namespace
+
+} // namespace test_support
+
+// The file layer's hook, answered by the plan.
+bool files::sys::Fault_Planned(Call call)
+{
+    return test_support::Fails_Now(call);
+}
+
+namespace test_support {
 
 const char *Name_Of(Call call)
 {
@@ -53,6 +65,8 @@ const char *Name_Of(Call call)
     case Call::List: return "list";
     case Call::Remove: return "remove";
     case Call::Make: return "mkdir";
+    case Call::Trash: return "trash";
+    case Call::Watch: return "watch";
     }
     return "?";
 }

@@ -1,26 +1,16 @@
 #pragma once
 // The fault plan of the suites: counts the file layer's system calls by kind
 // and makes the nth call of a kind fail. Only the suites' build of the
-// system calls (quarvel_system_calls_with_faults) asks it; the program's
-// build calls the system straight and holds none of this.
+// system calls (quarvel_system_calls_with_faults) asks it, through the
+// hook the file layer declares (files/fault_point.h), which this plan
+// defines; the program's build calls the system straight and holds none
+// of this.
+#include "files/fault_point.h"
+
 namespace test_support {
 
-// The kinds of system calls, as a fault is aimed at them.
-enum class Call {
-    Open,     // open (and clearing O_NONBLOCK afterwards); CreateFileW
-    Stat,     // stat, lstat, fstat, access, readlink; GetFileType, GetFileInformationByHandle, GetModuleFileNameW
-    Read,     // read; ReadFile
-    Write,    // write; WriteFile
-    Flush,    // fsync, of a file or a directory; FlushFileBuffers
-    Rename,   // rename; ReplaceFileW, MoveFileExW
-    Rename_No_Replace, // a rename that never replaces: renameat2 (or link); MoveFileExW
-    Link,     // giving an unnamed file a name (POSIX only)
-    Chmod,    // fchmod (POSIX only)
-    Close,    // close, closedir; CloseHandle, FindClose
-    List,     // opendir, readdir; FindFirstFileExW, FindNextFileW
-    Remove,   // unlink; DeleteFileW
-    Make,     // mkdir; CreateDirectoryW
-};
+// The kinds of system calls, as the file layer names them.
+using Call = files::sys::Call;
 // The first call that looks at what stands under a name: a status call on
 // POSIX, an open on Windows.
 #ifdef _WIN32
@@ -31,7 +21,7 @@ inline constexpr Call Look_Call = Call::Stat;
 inline constexpr Call All_Calls[] = {Call::Open,   Call::Stat,   Call::Read,  Call::Write,
                                      Call::Flush,  Call::Rename, Call::Rename_No_Replace,
                                      Call::Link,   Call::Chmod,  Call::Close, Call::List,
-                                     Call::Remove, Call::Make};
+                                     Call::Remove, Call::Make,   Call::Trash, Call::Watch};
 const char *Name_Of(Call call);
 
 // From now on, the `nth` call (counting from 1) of `call` fails with `error`
@@ -41,9 +31,5 @@ void Fail_Call(Call call, int nth, int error);
 void Reset_Calls();
 // The calls of a kind made since the last Reset_Calls.
 int Calls_Made(Call call);
-
-// For the system calls' wrappers: counts the call and tells whether it is
-// the one to fail, errno then set to the planned error.
-bool Fails_Now(Call call);
 
 } // namespace test_support

@@ -71,7 +71,7 @@ TEST_F(Deep_Skins_Directory, ListsPreviewsAndSaves)
         EXPECT_EQ(picture->pixelColor(0, 0), colour) << path;
     }
 
-    const session::Save_Result saved = mixing.Save("Mixed", nullptr);
+    const session::Save_Result saved = mixing.Save("Mixed");
     EXPECT_TRUE(saved.Done());
     EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string>{"Alpha", "Beta", "Mixed"}));
     EXPECT_EQ(test_support::Read_File(skins + "/Mixed.msk"), "T1\r\nB2\r\n");

@@ -1,10 +1,12 @@
 // The save panel: the question, the refusals, the files of the new skin, the
 // selection of the new skin, the name field's focus handling and the pointer.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -125,6 +127,49 @@ TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
     EXPECT_EQ(window.Form().Bottom_Preview->Picture().toImage().pixelColor(0, 0), Beta.bottom);
     EXPECT_EQ(window.Form().Name_Field->text(), QStringLiteral("  Gamma ")); // a save keeps the field
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// What the window shows each time it is painted during a save.
+class Paints_During_Save : public QObject
+{
+public:
+    Paints_During_Save(QWidget &window, std::string skins) : skins_(std::move(skins))
+    {
+        window.installEventFilter(this);
+    }
+
+    // For each paint: "ini" when the new .ini is there, "msk" when the new
+    // .msk is, "busy" under the hourglass.
+    std::vector<std::string> paints;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            std::string seen;
+            seen += fs::exists(skins_ + "/Gamma.ini") ? "ini" : "-";
+            seen += fs::exists(skins_ + "/Gamma.msk") ? " msk" : " -";
+            seen += QApplication::overrideCursor() ? " busy" : " -";
+            paints.push_back(seen);
+        }
+        return false;
+    }
+
+private:
+    std::string skins_;
+};
+
+// The one moment a save lets the window paint: under the hourglass, once
+// the pictures and the .ini are copied and before the .msk is merged.
+TEST_F(SaveTest, TheWindowPaintsBetweenTheCopiesAndTheMerge)
+{
+    Type_Name(QStringLiteral("Gamma"));
+    fixture.answers = {Answer_Yes};
+    const Paints_During_Save recorder(window, fixture.Skins_Directory());
+    Click_Save();
+
+    EXPECT_EQ(std::count(recorder.paints.begin(), recorder.paints.end(), "ini - busy"), 1);
+    EXPECT_TRUE(fs::exists(Skins_Path("Gamma.msk")));
 }
 
 TEST_F(SaveTest, SecondSaveUnderTheSameNameIsRefused)

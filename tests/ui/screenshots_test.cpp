@@ -201,6 +201,15 @@ TEST_P(ScreenshotTest, LooksAsKept)
     const QImage shot = Grab(fixture, c.state).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(shot.isNull()) << "nothing to grab";
 
+    // The read-me shows the window as this state grabs it on Linux.
+    if (Name_Of(c) == "en_full_window" && std::string(System) == "linux") {
+        const QString read_me_picture = QStringLiteral(QUARVEL_READ_ME_PICTURE);
+        if (Updating())
+            EXPECT_TRUE(shot.save(read_me_picture)) << QUARVEL_READ_ME_PICTURE;
+        else
+            EXPECT_TRUE(QImage(read_me_picture).convertToFormat(QImage::Format_ARGB32) == shot)
+                << QUARVEL_READ_ME_PICTURE " is not this state's picture (QUARVEL_UPDATE_SCREENSHOTS=1 makes it)";
+    }
     const QString kept_path = Screenshot_Path(Name_Of(c));
     if (Updating()) {
         QDir().mkpath(QFileInfo(kept_path).path());

@@ -15,7 +15,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-#include "settings/program_places.h"
+#include "session/program_places.h"
 #include "settings/settings.h"
 #include "ui/preview_skins.h"
 #include "support/test_files.h"
@@ -152,7 +152,7 @@ protected:
     ui::Skinner &Start()
     {
         window = std::make_unique<ui::Skinner>(Path("usr/bin").toStdString(), ui::Desktop_Surroundings::Instance(),
-                                           settings::Program_Layout{true, "../share/quarvel/Skins"});
+                                           session::Program_Layout{true, "../share/quarvel/Skins"});
         window->Start();
         return *window;
     }
