@@ -12,7 +12,8 @@
 #include "skins/skin_files.h"
 #include "bench/support/large_skins_directory.h"
 #include "ui/skinner.h"
-#include "support/window_controls.h"
+#include "support/list_views.h"
+#include "ui_skinner.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void BM_Reload_Catalogue(benchmark::State &state)
 void BM_Request_Preview_On_Large_Lists(benchmark::State &state)
 {
     Window_On_Large_Directory shown;
-    Select_Row(Controls_Of(shown.window).Top_List, 0);
+    Select_Row(shown.window.Form().Top_List, 0);
     for (auto _ : state) {
         shown.window.Session().Request_Preview();
         QApplication::processEvents();
@@ -64,7 +65,7 @@ void BM_Request_Preview_On_Large_Lists(benchmark::State &state)
 void BM_Step_Through_Large_Lists(benchmark::State &state)
 {
     Window_On_Large_Directory shown;
-    QListView *list = Controls_Of(shown.window).Top_List;
+    QListView *list = shown.window.Form().Top_List;
     shown.window.Session().Toggle_Link();
     int row = 0;
     for (auto _ : state) {

@@ -28,7 +28,8 @@
 #include "session/mixing_session.h"
 #include "ui/skinner.h"
 #include "ui/widgets/picture_button.h"
-#include "support/window_controls.h"
+#include "support/list_views.h"
+#include "ui_skinner.h"
 
 namespace {
 
@@ -271,21 +272,21 @@ void BM_Save_Through_Window(benchmark::State &state)
     window.show();
     const auto stand_on_the_two_skins = [&window] {
         window.Session().Reload_Catalogue();
-        Select_Row(Controls_Of(window).Top_List, 0); // Classic
-        Select_Row(Controls_Of(window).Bottom_List, 1); // Ocean
+        Select_Row(window.Form().Top_List, 0); // Classic
+        Select_Row(window.Form().Bottom_List, 1); // Ocean
         QApplication::processEvents();
     };
     stand_on_the_two_skins();
     for (auto _ : state) {
         state.PauseTiming();
         const QString made = New_Name();
-        Controls_Of(window).Name_Field->setText(made);
+        window.Form().Name_Field->setText(made);
         state.ResumeTiming();
 
-        Click(Controls_Of(window).Save_Button);
+        Click(window.Form().Save_Button);
 
         state.PauseTiming();
-        if (Row(Controls_Of(window).Top_List) < 0 || Item(Controls_Of(window).Top_List, Row(Controls_Of(window).Top_List)) != made)
+        if (Row(window.Form().Top_List) < 0 || Item(window.Form().Top_List, Row(window.Form().Top_List)) != made)
             state.SkipWithError("the save did not select the new skin");
         Remove_Skin(made);
         stand_on_the_two_skins();

@@ -1,8 +1,8 @@
-// Starting the window: constructing Skinner from its layout table and running
+// Starting the window: constructing Skinner from its form and running
 // Load, its start (settings, language, pickers, geometry, skin lists and
 // preview) on a program directory with a small skins directory, beside a
 // bare window of plain Qt widgets of the same count and kinds, placed alike,
-// with no table, no pictures and no listing.
+// with no form, no pictures and no listing.
 #include <algorithm>
 #include <memory>
 #include <vector>

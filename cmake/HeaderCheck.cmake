@@ -35,5 +35,8 @@ function(quarvel_header_check)
     target_compile_options(${check_target} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS>)
     set_target_properties(${check_target} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF
       POSITION_INDEPENDENT_CODE ON DISABLE_PRECOMPILE_HEADERS ON)
+    # After the target, whose headers may include what its build generates
+    # (the form's ui_skinner.h, made by uic).
+    add_dependencies(${check_target} ${target})
   endforeach()
 endfunction()

@@ -10,7 +10,6 @@ add_subdirectory(skins)
 add_subdirectory(archives)
 add_subdirectory(imports)
 add_subdirectory(settings)
-add_subdirectory(controls)
 add_subdirectory(lang)
 add_subdirectory(session)
 # The window and its pictures, the sample skins' drawer.

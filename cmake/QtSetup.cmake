@@ -2,13 +2,20 @@
 # run path. Two of its defaults are taken back, so that it changes nothing
 # in what is built:
 # - AUTOMOC and AUTOUIC are off for every target unless the target turns
-#   them on itself (the window library and the window suites turn on
+#   them on itself (the window library turns on both, the window suites
 #   AUTOMOC): the plain libraries and their suites build without Qt's code
-#   generators, and nothing here has .ui forms. Turning them off once here
-#   is shorter than turning them off on each plain target.
+#   generators. Turning them off once here is shorter than turning them off
+#   on each plain target.
 # - The install's run path stays empty: the programs link only libraries the
 #   system finds, and a Debian package carries no run path.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
+# Qt's Linguist tools (lupdate, lrelease), where they are installed: the
+# build then compiles the window's French from its .ts file and the suites
+# check that file (ui/CMakeLists.txt, tests/CMakeLists.txt). A cross build's
+# Qt has none.
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(Qt6 QUIET COMPONENTS LinguistTools)
+endif()
 qt_standard_project_setup()
 set(CMAKE_AUTOMOC OFF)
 set(CMAKE_AUTOUIC OFF)

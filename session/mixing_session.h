@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lang/texts.h"
+#include "lang/language.h"
 #include "session/program_places.h"
 #include "session/save_result.h"
 

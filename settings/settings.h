@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "lang/texts.h"
+#include "lang/language.h"
 
 namespace settings {
 

@@ -22,10 +22,14 @@ run_packages=(
 # GoogleTest's sources for it, and 64-bit Wine to run it (wine64 alone: no
 # i386 architecture is needed); the installer tools, and NSIS with unzip for
 # the Windows downloads (cpack's installer, the zip unpacked by the tests);
+# Qt's Linguist tools, with which the build compiles the window's French and
+# the suites check it (the program's build takes the compiled file kept in
+# translations/ without them: they bring Designer and about 28 MB more);
 # bsdtar, the measure of the archive benchmark and a maker of test archives;
 # GNU time, which tells the import benchmark a process's peak memory.
 test_packages=(
   libgtest-dev libbenchmark-dev
+  qt6-l10n-tools qt6-tools-dev
   x11-utils xdotool libx11-dev libxfixes-dev
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream appstream-compose lintian

@@ -57,7 +57,7 @@ public:
 
 // Qt names a drop-down list by its current item on Linux, where a label
 // beside it would name it through a relation; the drive picker has no such
-// label and is named by the language table instead. Its value is the drive
+// label and is named by the form instead. Its value is the drive
 // it shows, its one child the list that drops down.
 class Drop_Down : public QAccessibleWidget
 {

@@ -9,6 +9,7 @@ namespace ui {
 // hint, and the next movement brings it back.
 Hover_Hint::Hover_Hint(QWidget *hint, QWidget *shown_over) : QObject(hint), hint_(hint)
 {
+    hint_->hide();
     shown_over->setMouseTracking(true);
     shown_over->installEventFilter(this);
 }

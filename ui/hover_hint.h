@@ -6,7 +6,7 @@ class QWidget;
 
 namespace ui {
 
-// A hint that shows while the pointer is over one control: the pointer's
+// A hint that shows only while the pointer is over one control: the pointer's
 // entering or moving over it shows the hint, its leaving hides it. Only that
 // control is watched, so whatever else the window holds, now or later, the
 // hint never stays behind when the pointer has gone.

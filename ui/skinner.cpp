@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QColor>
+#include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
 #include <QPainter>
@@ -16,30 +18,39 @@
 #include "ui/catalogue_model.h"
 #include "ui/display_name.h"
 #include "ui/focus_chain.h"
+#include "ui/form_looks.h"
 #include "ui/groups/about_panel.h"
-#include "ui/groups/control_group.h"
 #include "ui/groups/directory_panel.h"
 #include "ui/groups/height_group.h"
 #include "ui/groups/picker_group.h"
 #include "ui/groups/preview_group.h"
 #include "ui/groups/save_group.h"
-#include "ui/layout.h"
-#include "ui/layout_builder.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
 #include "ui/save_messages.h"
-#include "ui/standard_texts.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_button.h"
+#include "ui_skinner.h"
 
 namespace ui {
 
 namespace {
 
-using Id = controls::Control_Id;
-using Kind = layout::Kind;
 using session::Side;
+
+// The window's own background, painted, not a palette of the form's: the
+// form's window would pass its palette on to every control, and to those
+// that fill their background with the palette's colour.
+const QColor Window_Background(192, 192, 255);
+
+// The title's drop shadow, painted on the window behind every control: the
+// title's caption in grey, 40 twips right and down from the title's place
+// (6800, 400), which is 3 pixels right and 2 down by the one rule. A second
+// label in the form would be a second title for screen readers.
+const QPoint Title_Shadow_Offset(3, 2);
+const QColor Title_Shadow_Colour(128, 128, 128);
 
 QIcon Program_Icon()
 {
@@ -58,27 +69,28 @@ Skinner::Skinner(const std::string &program_directory, Surroundings &surrounding
       catalogue_(new Catalogue_Model(session_.Catalogue(), this))
 {
     accessibility::Install();
-    setObjectName(QString::fromUtf8(layout::Window_Name));
-    setWindowTitle(QString::fromUtf8(layout::Window.caption));
+    form_ = std::make_unique<Ui::Skinner>();
+    form_->setupUi(this);
+    form_looks::Apply(this);
     setWindowIcon(Program_Icon());
-    // The window's own controls and its groups; Arrange then stacks them and
-    // chains the focus in the layout's order.
-    own_controls_ = new Control_Group(this);
-    language_button_ = own_controls_->Build<Kind::Picture_Button>(Id::Language_Button, this);
-    directory_ = new Directory_Panel(this);
-    preview_ = new Preview_Group(this);
-    link_button_ = own_controls_->Build<Kind::Picture_Button>(Id::Link_Button, this);
-    height_ = new Height_Group(this);
-    top_picker_ = new Picker_Group(this, Top_Picker_Rows, catalogue_);
-    about_ = new About_Panel(this);
-    save_ = new Save_Group(this);
-    bottom_picker_ = new Picker_Group(this, Bottom_Picker_Rows, catalogue_);
-    title_label_ = own_controls_->Build<Kind::Label>(Id::Title_Label, this);
-    layout::Arrange(this);
+    directory_ = new Directory_Panel(*form_, this);
+    preview_ = new Preview_Group(*form_, this);
+    height_ = new Height_Group(*form_, this);
+    top_picker_ = new Picker_Group(
+        this, {form_->Top_List, form_->Top_Prior_Button, form_->Top_Next_Button, form_->Top_Name_Label}, catalogue_);
+    bottom_picker_ = new Picker_Group(
+        this, {form_->Bottom_List, form_->Bottom_Prior_Button, form_->Bottom_Next_Button, form_->Bottom_Name_Label},
+        catalogue_);
+    about_ = new About_Panel(*form_, this);
+    save_ = new Save_Group(*form_, this);
+    Focus_First_Stop();
     // Skins added, removed or renamed by any program show by themselves.
     folder_watch_ = std::make_unique<Folder_Watch>(this, [this] { session_.Relist_Catalogue(); });
-    Set_Outer_Geometry({0, 0, layout::Window.inner_width + layout::Window_Frame.width,
-                        layout::Window.inner_height + layout::Window_Frame.height});
+    // The form's size is the inner area as laid out, wide enough for the
+    // About panel's place in the form, which it has until start-up gives the
+    // window its working width.
+    Set_Outer_Geometry({0, 0, Twips(width()) + window_geometry::Window_Frame.width,
+                        Twips(height()) + window_geometry::Window_Frame.height});
     Connect_Groups();
     session_.Set_Listener(this);
 }
@@ -90,10 +102,10 @@ Skinner::~Skinner()
 
 void Skinner::Connect_Groups()
 {
-    connect(language_button_, &QAbstractButton::clicked, this, &Skinner::Switch_Language);
+    connect(form_->Language_Button, &QAbstractButton::clicked, this, &Skinner::Switch_Language);
     // The padlock is pressed in while the lists are linked. A click, a key
     // or an assistive tool's toggle flips it; the session's link follows.
-    connect(link_button_, &QAbstractButton::toggled, this, [this](bool linked) {
+    connect(form_->Link_Button, &QAbstractButton::toggled, this, [this](bool linked) {
         if (linked != session_.Linked())
             session_.Toggle_Link();
     });
@@ -122,14 +134,26 @@ void Skinner::Connect_Groups()
     });
 }
 
+// The first stop of the form's tab order that shows holds the focus when
+// the window opens: a form says nothing of the first focus.
+void Skinner::Focus_First_Stop()
+{
+    for (QWidget *control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && !control->isHidden()) {
+            control->setFocus();
+            return;
+        }
+    }
+}
+
 // The one place where the outer twips become the window's Qt geometry: the
 // outer corner is the frame's corner, the fixed size is the inner area, the
 // outer size less the layout's nominal frame.
-void Skinner::Set_Outer_Geometry(const layout::Twips_Rect &outer)
+void Skinner::Set_Outer_Geometry(const window_geometry::Twips_Rect &outer)
 {
     outer_ = outer;
-    setFixedSize(std::max(1, Pixels(outer.width - layout::Window_Frame.width)),
-                 std::max(1, Pixels(outer.height - layout::Window_Frame.height)));
+    setFixedSize(std::max(1, Pixels(outer.width - window_geometry::Window_Frame.width)),
+                 std::max(1, Pixels(outer.height - window_geometry::Window_Frame.height)));
     move(Pixels(outer.left), Pixels(outer.top));
 }
 
@@ -145,24 +169,29 @@ bool Skinner::focusNextPrevChild(bool next)
 void Skinner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), layout::Colour_Of(layout::Window.background));
+    painter.fillRect(rect(), Window_Background);
     Paint_Title_Shadow(painter);
+}
+
+void Skinner::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 // The shadow is the title's caption drawn as the title label draws it, in
 // the shadow's colour and place; every control lies in front of it.
 void Skinner::Paint_Title_Shadow(QPainter &painter) const
 {
-    layout::Twips_Rect place = layout::Geometry(title_label_);
-    place.left += layout::Title_Shadow.offset;
-    place.top += layout::Title_Shadow.offset;
-    QPalette palette = title_label_->palette();
-    palette.setColor(QPalette::WindowText, layout::Colour_Of(layout::Title_Shadow.colour));
-    painter.setFont(title_label_->font());
-    const int flags = static_cast<int>(title_label_->alignment()) | (title_label_->wordWrap() ? Qt::TextWordWrap : 0)
+    const Label *title = form_->Title_Label;
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, Title_Shadow_Colour);
+    painter.setFont(title->font());
+    const int flags = static_cast<int>(title->alignment()) | (title->wordWrap() ? Qt::TextWordWrap : 0)
                       | Qt::TextForceLeftToRight;
-    const QRect area(Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height));
-    style()->drawItemText(&painter, area, flags, palette, true, title_label_->text(), QPalette::WindowText);
+    const QRect area = title->geometry().translated(Title_Shadow_Offset);
+    style()->drawItemText(&painter, area, flags, palette, true, title->text(), QPalette::WindowText);
 }
 
 // To the other language, as the flag's click does.
@@ -198,19 +227,19 @@ void Skinner::Normal_Cursor()
 // A skin written only in part is said so once the lists show it.
 void Skinner::Save_Clicked()
 {
-    if (Show_Message(save_messages::Question(save_->Trimmed_Name(), session_.Language())) != QMessageBox::Yes) {
+    if (Show_Message(save_messages::Question(save_->Trimmed_Name())) != QMessageBox::Yes) {
         save_->Focus_Name();
         return;
     }
     const session::Save_Result result = session_.Save(save_->Typed_Name().toStdString());
     Normal_Cursor();
     if (result.refusal) {
-        if (const auto refusal = save_messages::Refusal(*result.refusal, session_.Language()))
+        if (const auto refusal = save_messages::Refusal(*result.refusal))
             Show_Message(*refusal);
         return;
     }
     if (!result.unwritten.empty())
-        Show_Message(save_messages::Unwritten(result, session_.Language()));
+        Show_Message(save_messages::Unwritten(result));
 }
 
 QMessageBox::StandardButton Skinner::Show_Message(const message_boxes::Box &box)
@@ -259,8 +288,8 @@ void Skinner::Preview_Requested(const std::string &top_path, const std::string &
 
 void Skinner::Link_Changed(bool linked)
 {
-    link_button_->setChecked(linked);
-    link_button_->Set_Picture(Window_Pixmap(linked ? pictures::Padlock_Closed : pictures::Padlock_Open));
+    form_->Link_Button->setChecked(linked);
+    form_->Link_Button->Set_Picture(Window_Pixmap(linked ? pictures::Padlock_Closed : pictures::Padlock_Open));
 }
 
 void Skinner::Height_Changed(bool short_height)
@@ -275,22 +304,28 @@ void Skinner::Height_Changed(bool short_height)
 void Skinner::Apply_Height(bool short_height)
 {
     preview_->Show_Height(short_height);
-    layout::Twips_Rect outer = outer_;
+    window_geometry::Twips_Rect outer = outer_;
     if (isVisible() && pos() != QPoint(Pixels(outer.left), Pixels(outer.top))) {
         outer.left = Twips(x());
         outer.top = Twips(y());
     }
-    outer.height = (short_height ? layout::Short_Height : layout::Full_Height).window_height;
+    outer.height = (short_height ? window_geometry::Short_Height : window_geometry::Full_Height).window_height;
     Set_Outer_Geometry(outer);
 }
 
-// Every group of the window shows its texts and pictures in the language, so
-// a group added later needs no line here; then Qt's own texts follow.
+// The window's texts and Qt's own in the language, read again at once: the
+// news of a new translation reaches the window only later.
 void Skinner::Language_Changed(lang::Language language)
 {
-    for (Control_Group *group : findChildren<Control_Group *>(QString(), Qt::FindDirectChildrenOnly))
-        group->Show_Language(language);
-    standard_texts::Use(language);
+    translations::Use(language);
+    Retranslate();
+}
+
+// The form's texts, then what the groups show in the language beside them.
+void Skinner::Retranslate()
+{
+    form_->retranslateUi(this);
+    save_->Show_Language(session_.Language());
 }
 
 void Skinner::Mix_Starting()

@@ -8,33 +8,36 @@
 
 #include "session/mixing_session.h"
 #include "session/program_places.h"
-#include "ui/control_geometry.h"
 #include "ui/folder_watch.h"
 #include "ui/message_boxes.h"
 #include "ui/surroundings.h"
+#include "ui/window_geometry.h"
 
 class QCloseEvent;
+class QEvent;
 class QPainter;
 class QPaintEvent;
+
+namespace Ui {
+class Skinner;
+}
 
 namespace ui {
 
 class About_Panel;
 class Catalogue_Model;
-class Control_Group;
 class Directory_Panel;
 class Height_Group;
-class Label;
 class Picker_Group;
-class Picture_Button;
 class Preview_Group;
 class Save_Group;
 
-// The program's one window: a view of its mixing session. Its groups of
-// controls build themselves from the layout table; the window wires them to
-// the session and to each other, and holds the few controls of its own: the
-// language button, the padlock and the title. The window's outer place and
-// size (title bar and borders included) are kept in twips.
+// The program's one window: a view of its mixing session. Its controls come
+// from its form (ui/skinner.ui); its groups react to them, and the window
+// wires the groups to the session and to each other, and reacts itself to
+// the few controls of its own: the language button, the padlock and the
+// title. The window's outer place and size (title bar and borders included)
+// are kept in twips.
 class Skinner : public QWidget, private session::Listener
 {
     Q_OBJECT
@@ -57,8 +60,12 @@ public:
 
     // The outer place and size in twips, title bar and borders included.
     // Setting it places the window and fixes its inner size.
-    const layout::Twips_Rect &Outer_Geometry() const { return outer_; }
-    void Set_Outer_Geometry(const layout::Twips_Rect &outer);
+    const window_geometry::Twips_Rect &Outer_Geometry() const { return outer_; }
+    void Set_Outer_Geometry(const window_geometry::Twips_Rect &outer);
+
+    // The window's controls, as its form made them, under their object names:
+    // for the suites and tools that work the window.
+    const Ui::Skinner &Form() const { return *form_; }
 
     // Public procedures of the window.
     void Switch_Language();
@@ -73,6 +80,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A new language in place: the texts are read again.
+    void changeEvent(QEvent *event) override;
     // The close: stores the settings; the close always goes ahead.
     void closeEvent(QCloseEvent *event) override;
     // Tab and Shift+Tab pass the controls the user cannot see.
@@ -80,6 +89,8 @@ protected:
 
 private:
     void Connect_Groups();
+    void Focus_First_Stop();
+    void Retranslate();
     void Paint_Title_Shadow(QPainter &painter) const;
     void Apply_Height(bool short_height);
     void Centre_On_Screen();
@@ -109,10 +120,7 @@ private:
     // Gone before the session it relists.
     std::unique_ptr<Folder_Watch> folder_watch_;
 
-    Control_Group *own_controls_ = nullptr;
-    Picture_Button *language_button_ = nullptr;
-    Picture_Button *link_button_ = nullptr;
-    Label *title_label_ = nullptr;
+    std::unique_ptr<Ui::Skinner> form_;
     Directory_Panel *directory_ = nullptr;
     Preview_Group *preview_ = nullptr;
     Height_Group *height_ = nullptr;
@@ -120,7 +128,7 @@ private:
     Picker_Group *bottom_picker_ = nullptr;
     About_Panel *about_ = nullptr;
     Save_Group *save_ = nullptr;
-    layout::Twips_Rect outer_;
+    window_geometry::Twips_Rect outer_;
 };
 
 } // namespace ui

@@ -12,9 +12,9 @@
 
 #include "ui/groups/about_panel.h"
 #include "ui/groups/directory_panel.h"
-#include "ui/layout.h"
 #include "ui/twips.h"
 #include "ui/user_directories.h"
+#include "ui/window_geometry.h"
 
 namespace ui {
 
@@ -58,9 +58,9 @@ void Skinner::Start()
     directory_->Show_Directory(QString::fromStdString(session_.Directory()));
 
     Apply_Height(session_.Short_Height());
-    about_->Move_To(layout::Window.panel_left);
-    directory_->Move_To(layout::Window.panel_left);
-    Set_Outer_Geometry({outer_.left, outer_.top, layout::Window.working_width, outer_.height});
+    about_->Move_To(window_geometry::Panel_Left);
+    directory_->Move_To(window_geometry::Panel_Left);
+    Set_Outer_Geometry({outer_.left, outer_.top, window_geometry::Working_Width, outer_.height});
     Centre_On_Screen();
 
     session_.Reload_Catalogue();

@@ -9,7 +9,9 @@
 
 #include "support/process_memory.h"
 #include "support/watchdog.h"
+#include "support/window_messages.h"
 #include "ui/widgets/label.h"
+#include "ui_skinner.h"
 
 namespace test_support {
 namespace {
@@ -76,7 +78,7 @@ void Expect_Told_Unwritten(const Case_Run &run, const std::vector<std::string> &
 {
     ASSERT_EQ(run.Messages().size(), 2u) << "the question, then what was not written";
     const QString said = run.Messages()[1].prompt;
-    EXPECT_TRUE(said.startsWith(Message_Text(*run.window, lang::Message::Written_In_Part))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(Message_Text("The new skin could not be written whole:"))) << said.toStdString();
     for (const std::string &file : files)
         EXPECT_TRUE(said.contains("\n" + QString::fromStdString(file))) << file;
 }
@@ -84,10 +86,10 @@ void Expect_Told_Unwritten(const Case_Run &run, const std::vector<std::string> &
 void Expect_Idle_And_In_Step(ui::Skinner &window)
 {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass stayed";
-    EXPECT_EQ(Items(Controls_Of(window).Top_List), Items(Controls_Of(window).Bottom_List));
+    EXPECT_EQ(Items(window.Form().Top_List), Items(window.Form().Bottom_List));
     const auto selected = [](const QListView *list) { return Row(list) >= 0 ? Item(list, Row(list)) : QString(); };
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), selected(Controls_Of(window).Top_List));
-    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), selected(Controls_Of(window).Bottom_List));
+    EXPECT_EQ(window.Form().Top_Name_Label->text(), selected(window.Form().Top_List));
+    EXPECT_EQ(window.Form().Bottom_Name_Label->text(), selected(window.Form().Bottom_List));
 }
 
 void Expect_Made_Files(const Case_Run &run, const std::vector<Made_File> &files)
@@ -119,7 +121,7 @@ void Expect_Only_New_Skin_Added(const Case_Run &run, const std::vector<std::stri
 
 void Expect_Selection_After_Save(ui::Skinner &window, bool listed)
 {
-    for (QListView *list : {Controls_Of(window).Top_List, Controls_Of(window).Bottom_List}) {
+    for (QListView *list : {window.Form().Top_List, window.Form().Bottom_List}) {
         if (listed) {
             ASSERT_GE(Row(list), 0);
             EXPECT_EQ(Item(list, Row(list)), QStringLiteral("Mixed"));

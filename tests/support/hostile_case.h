@@ -31,12 +31,13 @@
 #include "support/skin_window.h"
 #include "support/tagged_lines.h"
 #include "support/test_files.h"
-#include "support/window_controls.h"
+#include "support/list_views.h"
 #include "ui/message_boxes.h"
 #include "ui/preview_skins.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
+#include "ui_skinner.h"
 
 namespace test_support {
 
@@ -150,12 +151,12 @@ public:
     // answered `answer`.
     void Save_As(const QString &name, QMessageBox::StandardButton answer = QMessageBox::Yes)
     {
-        Click(Controls_Of(window).Name_Field);
-        QTest::keyClick(Controls_Of(window).Name_Field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Controls_Of(window).Name_Field, Qt::Key_Delete);
-        QTest::keyClicks(Controls_Of(window).Name_Field, name);
+        Click(window->Form().Name_Field);
+        QTest::keyClick(window->Form().Name_Field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window->Form().Name_Field, Qt::Key_Delete);
+        QTest::keyClicks(window->Form().Name_Field, name);
         fixture.answers.push_back(answer);
-        Click(Controls_Of(window).Save_Button);
+        Click(window->Form().Save_Button);
     }
 
     // The names in the skins directory, sorted.

@@ -1,8 +1,7 @@
 #include "support/window_input_posix.h"
 
+#include "support/form_places.h"
 #include "support/xdotool_posix.h"
-#include "ui/layout.h"
-#include "ui/twips.h"
 
 namespace test_support {
 
@@ -26,12 +25,10 @@ QPoint Window_Origin(unsigned long window)
     return origin;
 }
 
-QPoint Point_In(const char *frame, const char *control, double across, double down)
+QPoint Point_In(const char *control, double across, double down)
 {
-    const ui::layout::Control_Spec *outer = ui::layout::Find_Control(frame);
-    const ui::layout::Control_Spec *inner = ui::layout::Find_Control(control);
-    return {ui::Pixels(outer->left) + ui::Pixels(inner->left) + int(ui::Pixels(inner->width) * across),
-            ui::Pixels(outer->top) + ui::Pixels(inner->top) + int(ui::Pixels(inner->height) * down)};
+    const QRect place = Form_Place(control);
+    return place.topLeft() + QPoint(int(place.width() * across), int(place.height() * down));
 }
 
 void Click_At(QPoint screen_point)
@@ -49,9 +46,9 @@ std::string Save_New_Skin(qint64 pid, unsigned long window, const QString &name)
 {
     const QPoint origin = Window_Origin(window);
     // A click into the name field selects it whole; typing replaces it.
-    Click_At(origin + Point_In("Save_Group", "Name_Field", 0.8, 0.5));
+    Click_At(origin + Point_In("Name_Field", 0.8, 0.5));
     Xdotool({"type", "--delay", "20", name});
-    Click_At(origin + Point_In("Save_Group", "Save_Button", 0.5, 0.5));
+    Click_At(origin + Point_In("Save_Button", 0.5, 0.5));
 
     const unsigned long question = Wait_For_Window(pid, "Confirmation");
     if (question == 0)

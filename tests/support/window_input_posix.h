@@ -7,7 +7,7 @@
 #include <QThread>
 
 // Works the real program's window from outside with real pointer and
-// keyboard input (through xdotool), at the places the layout table gives.
+// keyboard input (through xdotool), at the places the window's form gives.
 namespace test_support {
 
 // Polls `condition` every 50 ms until it holds (true) or `timeout_ms` passed.
@@ -27,9 +27,9 @@ template <typename Condition> bool Wait_Until(Condition condition, int timeout_m
 unsigned long Wait_For_Window(qint64 pid, const QString &title);
 // The window's top-left corner on the screen.
 QPoint Window_Origin(unsigned long window);
-// A point of a control inside a frame of the window, in the window's pixels:
-// `across` and `down` are fractions of the control's size.
-QPoint Point_In(const char *frame, const char *control, double across, double down);
+// A point of a control of the window, in the window's pixels: `across` and
+// `down` are fractions of the control's size.
+QPoint Point_In(const char *control, double across, double down);
 void Click_At(QPoint screen_point);
 bool Has_Focus(unsigned long window);
 

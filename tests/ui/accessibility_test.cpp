@@ -15,21 +15,20 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "lang/texts.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
-#include "support/window_controls.h"
-#include "ui/layout.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
+#include "ui_skinner.h"
 
 namespace {
 
@@ -54,11 +53,6 @@ std::map<const QObject *, QAccessibleInterface *> Accessible_Tree(QWidget *windo
     return found;
 }
 
-QString Qt_Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string Name_Of(const QWidget *control)
 {
     return control ? control->objectName().toStdString() : "<none>";
@@ -78,7 +72,7 @@ class Accessibility : public ::testing::Test
 {
 protected:
     ui::Skinner &Window() { return skins.Window(); }
-    const Window_Controls &Controls() { return Controls_Of(Window()); }
+    const Ui::Skinner &Controls() { return Window().Form(); }
 
     void Open(Panel panel)
     {
@@ -134,7 +128,7 @@ class TabChain : public Accessibility, public ::testing::WithParamInterface<Chai
 };
 
 // Forward and back, Tab goes round the controls the user sees, in the tab
-// order of the layout table; whatever an open panel covers is passed.
+// order of the form; whatever an open panel covers is passed.
 TEST_P(TabChain, StopsOnlyAtControlsTheUserSeesInTabOrder)
 {
     Open(GetParam().panel);
@@ -189,23 +183,42 @@ TEST_F(Accessibility, EveryTabStopHasANameAndARoleInBothLanguages)
     }
 }
 
+// What a screen reader says of each control is the form's English, or its
+// translation while the window speaks French.
 TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
 {
+    struct Said {
+        QWidget *control;
+        QString name;
+        QString description;
+    };
+    ASSERT_EQ(Window().Session().Language(), lang::Language::French);
+    Window().Switch_Language();
+    std::vector<Said> english;
+    for (QWidget *control : Window().findChildren<QWidget *>()) {
+        if (!control->accessibleName().isEmpty() || !control->accessibleDescription().isEmpty())
+            english.push_back({control, control->accessibleName(), control->accessibleDescription()});
+    }
+    ASSERT_FALSE(english.empty());
     for (lang::Language language : {lang::Language::French, lang::Language::English, lang::Language::French}) {
+        Controls().Language_Button->click();
         ASSERT_EQ(Window().Session().Language(), language);
         const auto tree = Accessible_Tree(&Window());
-        for (const lang::Text_Row &row : lang::Texts()) {
-            const bool name = row.kind == lang::Target_Kind::Accessible_Name;
-            if (!name && row.kind != lang::Target_Kind::Accessible_Description)
-                continue;
-            const char *target = ::controls::Name_Of(row.target);
-            const auto found = tree.find(Controls().Widget(row.target));
-            ASSERT_NE(found, tree.end()) << target;
-            EXPECT_EQ(found->second->text(name ? QAccessible::Name : QAccessible::Description),
-                      Qt_Text(lang::Text_In(row, language)))
-                << target;
+        for (const Said &said : english) {
+            const auto found = tree.find(said.control);
+            ASSERT_NE(found, tree.end()) << Name_Of(said.control);
+            // A control of no name of its own is named by its caption.
+            if (!said.name.isEmpty()) {
+                EXPECT_EQ(found->second->text(QAccessible::Name),
+                          QCoreApplication::translate("Skinner", said.name.toUtf8().constData()))
+                    << Name_Of(said.control);
+            }
+            EXPECT_EQ(found->second->text(QAccessible::Description),
+                      QCoreApplication::translate("Skinner", said.description.toUtf8().constData()))
+                << Name_Of(said.control);
         }
-        Controls().Language_Button->click();
+        const QString preview = tree.at(Controls().Preview)->text(QAccessible::Name);
+        EXPECT_EQ(preview, language == lang::Language::French ? QString::fromUtf8("Aperçu") : QStringLiteral("Preview"));
     }
 }
 
@@ -214,18 +227,18 @@ TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
 // says what it does.
 TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
 {
-    for (const ui::layout::Control_Spec &spec : ui::layout::Controls) {
-        if (spec.kind != ui::layout::Kind::Picture_Button)
-            continue;
-        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(Controls().Widget(spec.id));
-        ASSERT_NE(node, nullptr) << ::controls::Name_Of(spec.id);
-        const bool checkable = spec.Has(ui::layout::Checkable);
-        EXPECT_EQ(node->role(), checkable ? QAccessible::CheckBox : QAccessible::Button) << ::controls::Name_Of(spec.id);
-        ASSERT_NE(node->actionInterface(), nullptr) << ::controls::Name_Of(spec.id);
+    const QList<ui::Picture_Button *> buttons = Window().findChildren<ui::Picture_Button *>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (ui::Picture_Button *button : buttons) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(node, nullptr) << Name_Of(button);
+        const bool checkable = button->isCheckable();
+        EXPECT_EQ(node->role(), checkable ? QAccessible::CheckBox : QAccessible::Button) << Name_Of(button);
+        ASSERT_NE(node->actionInterface(), nullptr) << Name_Of(button);
         EXPECT_TRUE(node->actionInterface()->actionNames().contains(
             checkable ? QAccessibleActionInterface::toggleAction() : QAccessibleActionInterface::pressAction()))
-            << ::controls::Name_Of(spec.id);
-        EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << ::controls::Name_Of(spec.id);
+            << Name_Of(button);
+        EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << Name_Of(button);
     }
     QAccessibleInterface *padlock = QAccessible::queryAccessibleInterface(Controls().Link_Button);
     EXPECT_TRUE(padlock->state().checkable);
@@ -238,19 +251,18 @@ TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
 // its heading.
 TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
 {
-    const std::vector<std::pair<controls::Control_Id, controls::Control_Id>> groups{{controls::Control_Id::Height_Group, controls::Control_Id::Height_Heading},
-                                                                {controls::Control_Id::Top_Group, controls::Control_Id::Top_Heading},
-                                                                {controls::Control_Id::Bottom_Group, controls::Control_Id::Bottom_Heading},
-                                                                {controls::Control_Id::Save_Group, controls::Control_Id::Name_Heading}};
+    const std::vector<std::pair<QWidget *, const ui::Label *>> groups{{Controls().Height_Group, Controls().Height_Heading},
+                                                                     {Controls().Top_Group, Controls().Top_Heading},
+                                                                     {Controls().Bottom_Group, Controls().Bottom_Heading},
+                                                                     {Controls().Save_Group, Controls().Name_Heading}};
     for (int language = 0; language < 2; ++language) {
         QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&Window());
         EXPECT_EQ(frame->role(), QAccessible::Window);
         EXPECT_EQ(frame->text(QAccessible::Name), Window().windowTitle());
-        for (const auto &[group_id, heading] : groups) {
-            QWidget *group = Controls().Widget(group_id);
+        for (const auto &[group, heading] : groups) {
             QAccessibleInterface *node = QAccessible::queryAccessibleInterface(group);
             EXPECT_EQ(node->role(), QAccessible::Grouping) << Name_Of(group);
-            QString said = qobject_cast<const ui::Label *>(Controls().Widget(heading))->text();
+            QString said = heading->text();
             said.remove(QStringLiteral(" :"));
             EXPECT_EQ(node->text(QAccessible::Name), said) << Name_Of(group);
         }
@@ -262,8 +274,7 @@ TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
 // is its value; its action drops its list down.
 TEST_F(Accessibility, DrivePickerIsADropDownNamedByWhatItIs)
 {
-    auto *picker = qobject_cast<QComboBox *>(Controls().Widget(controls::Control_Id::Drive_Box));
-    ASSERT_NE(picker, nullptr);
+    QComboBox *picker = Controls().Drive_Box;
     Open(Panel::Chooser);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(picker);
     EXPECT_EQ(node->role(), QAccessible::ComboBox);
@@ -305,7 +316,7 @@ void PrintTo(Way way, std::ostream *out)
 struct Press_Case {
     const char *name;
     Panel panel;
-    controls::Control_Id button;
+    const char *button; // its object name
     std::function<bool(Skin_Window &)> done; // what a click does, seen
 };
 
@@ -342,7 +353,7 @@ TEST_P(Press, EveryWayDoesWhatAClickDoes)
     const auto &[press, way] = GetParam();
     skins.answers = {QMessageBox::No};
     Open(press.panel);
-    auto *button = qobject_cast<ui::Picture_Button *>(Controls().Widget(press.button));
+    auto *button = Window().findChild<ui::Picture_Button *>(QString::fromUtf8(press.button));
     ASSERT_NE(button, nullptr);
     QSignalSpy clicks(button, &QAbstractButton::clicked);
 
@@ -356,37 +367,35 @@ TEST_P(Press, EveryWayDoesWhatAClickDoes)
     EXPECT_EQ(skins.unexpected_messages, 0);
 }
 
-bool Shown(Skin_Window &skins, controls::Control_Id panel)
+bool Shown(Skin_Window &skins, const char *panel)
 {
-    return Controls_Of(skins.Window()).Widget(panel)->isVisible();
+    return skins.Window().findChild<QWidget *>(QString::fromUtf8(panel))->isVisible();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, Press,
     ::testing::Combine(
         ::testing::Values(
-            Press_Case{"Save", Panel::None, controls::Control_Id::Save_Button,
+            Press_Case{"Save", Panel::None, "Save_Button",
                        [](Skin_Window &skins) {
                            return skins.messages.size() == 1 && skins.messages[0].title == "Confirmation"
-                                  && skins.messages[0].prompt
-                                         == Message_Text(skins.Window(), lang::Message::Save_Question)
-                                                .arg(QStringLiteral("Mixed_001"));
+                                  && skins.messages[0].prompt == QStringLiteral("Enregistrer sous Mixed_001 ?");
                        }},
-            Press_Case{"Logo", Panel::None, controls::Control_Id::Directory_Button,
-                       [](Skin_Window &skins) { return Shown(skins, controls::Control_Id::Directory_Panel); }},
-            Press_Case{"About", Panel::None, controls::Control_Id::About_Button,
-                       [](Skin_Window &skins) { return Shown(skins, controls::Control_Id::About_Panel); }},
-            Press_Case{"ChooserOk", Panel::Chooser, controls::Control_Id::Directory_Ok_Button,
-                       [](Skin_Window &skins) { return !Shown(skins, controls::Control_Id::Directory_Panel); }},
-            Press_Case{"ChooserCancel", Panel::Chooser, controls::Control_Id::Directory_Cancel_Button,
-                       [](Skin_Window &skins) { return !Shown(skins, controls::Control_Id::Directory_Panel); }},
-            Press_Case{"AboutClose", Panel::About, controls::Control_Id::About_Close_Button,
-                       [](Skin_Window &skins) { return !Shown(skins, controls::Control_Id::About_Panel); }},
-            Press_Case{"Flag", Panel::None, controls::Control_Id::Language_Button,
+            Press_Case{"Logo", Panel::None, "Directory_Button",
+                       [](Skin_Window &skins) { return Shown(skins, "Directory_Panel"); }},
+            Press_Case{"About", Panel::None, "About_Button",
+                       [](Skin_Window &skins) { return Shown(skins, "About_Panel"); }},
+            Press_Case{"ChooserOk", Panel::Chooser, "Directory_Ok_Button",
+                       [](Skin_Window &skins) { return !Shown(skins, "Directory_Panel"); }},
+            Press_Case{"ChooserCancel", Panel::Chooser, "Directory_Cancel_Button",
+                       [](Skin_Window &skins) { return !Shown(skins, "Directory_Panel"); }},
+            Press_Case{"AboutClose", Panel::About, "About_Close_Button",
+                       [](Skin_Window &skins) { return !Shown(skins, "About_Panel"); }},
+            Press_Case{"Flag", Panel::None, "Language_Button",
                        [](Skin_Window &skins) { return skins.Window().Session().Language_Code() == "EN"; }},
-            Press_Case{"Padlock", Panel::None, controls::Control_Id::Link_Button,
+            Press_Case{"Padlock", Panel::None, "Link_Button",
                        [](Skin_Window &skins) {
-                           return skins.Window().Session().Linked() && Controls_Of(skins.Window()).Link_Button->isChecked();
+                           return skins.Window().Session().Linked() && skins.Window().Form().Link_Button->isChecked();
                        }}),
         ::testing::Values(Way::Click, Way::Space, Way::Return, Way::Action)),
     [](const auto &info) {

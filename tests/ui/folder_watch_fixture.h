@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/preview_skins.h"
+#include "ui_skinner.h"
 
 namespace folder_watch_suites {
 
@@ -51,7 +52,7 @@ protected:
     static bool Until(const std::function<bool()> &done) { return QTest::qWaitFor(done, 30000); }
 
     ui::Skinner &Window() { return *window; }
-    const Window_Controls &Controls() { return Controls_Of(window); }
+    const Ui::Skinner &Controls() { return window->Form(); }
 
     test_support::Skin_Window fixture{{}};
     ui::Skinner *window = &fixture.Window();

@@ -125,7 +125,7 @@ TEST(FolderWatchUnwatched, TheListsFollowTheWindowsActivationAlone)
     // Not shown: showing activates the window, which asks for a watch again.
     fixture.Start();
     const QString skins = QString::fromStdString(fixture.Skins_Directory());
-    const Window_Controls &controls = Controls_Of(&fixture.Window());
+    const Ui::Skinner &controls = fixture.Window().Form();
     ASSERT_EQ(Count(controls.Top_List), 0);
 
     Make_Skin(skins, "S0", 0);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/hostile_case.h"
+#include "ui_skinner.h"
 
 namespace hostile_msk_suites {
 
@@ -39,8 +40,8 @@ inline Hostile_Case Msk_Case(const Msk_Kind &kind, bool huge = false)
     };
     c.act = [kind](Case_Run &run) {
         ui::Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).Top_List, 1);
-        run.Click_Item(Controls_Of(window).Bottom_List, 1);
+        run.Click_Item(window.Form().Top_List, 1);
+        run.Click_Item(window.Form().Bottom_List, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
 

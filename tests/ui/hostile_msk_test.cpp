@@ -11,6 +11,7 @@
 
 #include "hostile_msk_fixture.h"
 #include "support/qt_printers.h"
+#include "ui_skinner.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ Hostile_Case Huge_Line_Case()
     Hostile_Case c = Msk_Case(Huge_Line_Msk(), true);
     c.act = [](Case_Run &run) {
         ui::Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).Top_List, 1);
-        run.Click_Item(Controls_Of(window).Bottom_List, 1);
+        run.Click_Item(window.Form().Top_List, 1);
+        run.Click_Item(window.Form().Bottom_List, 1);
         run.Save_As(QStringLiteral("Mixed"));
 
         const std::string made = run.home.Skin_File("Mixed.msk");

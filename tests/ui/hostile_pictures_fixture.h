@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "support/hostile_case.h"
+#include "ui_skinner.h"
 
 namespace hostile_pictures_suites {
 
@@ -67,14 +68,14 @@ inline Hostile_Case Picture_Case(const Picture_Kind &kind)
     };
     c.act = [kind](Case_Run &run) {
         ui::Skinner &window = *run.window;
-        ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha", "Bad", "Beta"}));
-        ASSERT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Alpha.top);
+        ASSERT_EQ(Items(window.Form().Top_List), QStringList({"Alpha", "Bad", "Beta"}));
+        ASSERT_EQ(Shown_Colour(window.Form().Top_Preview), Alpha.top);
 
-        run.Click_Item(Controls_Of(window).Top_List, 1);
-        run.Click_Item(Controls_Of(window).Bottom_List, 1);
+        run.Click_Item(window.Form().Top_List, 1);
+        run.Click_Item(window.Form().Bottom_List, 1);
 
-        EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Bad"));
-        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Bad"));
+        EXPECT_EQ(window.Form().Top_Name_Label->text(), QStringLiteral("Bad"));
+        EXPECT_EQ(window.Form().Bottom_Name_Label->text(), QStringLiteral("Bad"));
         const auto expect_shown = [&kind](ui::Picture_Box *box, const QColor &kept) {
             const QColor shown = Shown_Colour(box);
             if (!kind.loads_as) {
@@ -86,11 +87,11 @@ inline Hostile_Case Picture_Case(const Picture_Kind &kind)
             EXPECT_NEAR(shown.green(), kind.loads_as->green(), 8);
             EXPECT_NEAR(shown.blue(), kind.loads_as->blue(), 8);
         };
-        expect_shown(Controls_Of(window).Top_Preview, Alpha.top);
+        expect_shown(window.Form().Top_Preview, Alpha.top);
         if (kind.regular_file)
-            expect_shown(Controls_Of(window).Bottom_Preview, Alpha.bottom);
+            expect_shown(window.Form().Bottom_Preview, Alpha.bottom);
         else
-            EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bad.bottom);
+            EXPECT_EQ(Shown_Colour(window.Form().Bottom_Preview), Bad.bottom);
 
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));

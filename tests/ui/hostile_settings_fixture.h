@@ -13,6 +13,7 @@
 
 #include "files/path_spelling.h"
 #include "support/hostile_case.h"
+#include "ui_skinner.h"
 
 namespace hostile_settings_suites {
 
@@ -31,7 +32,7 @@ inline void Expect_Start(Case_Run &run, const Started_With &start)
     EXPECT_EQ(QString::fromStdString(window.Session().Language_Code()), QString::fromUtf8(start.code));
     if (start.stored_directory) {
         EXPECT_EQ(window.Session().Directory(), run.home.Skins());
-        EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha", "Beta"}));
+        EXPECT_EQ(Items(window.Form().Top_List), QStringList({"Alpha", "Beta"}));
     }
 }
 

@@ -16,9 +16,11 @@
 
 #include "support/hostile_case_posix.h"
 #include "support/qt_printers.h"
+#include "support/window_messages.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui_skinner.h"
 
 using test_support::Read_File;
 
@@ -40,14 +42,14 @@ Hostile_Case Read_Only_Skins_Case()
     };
     c.act = [](Case_Run &run) {
         ui::Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).Bottom_List, 1);
+        run.Click_Item(window.Form().Bottom_List, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
 
         Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
         EXPECT_EQ(run.Skins_Files(), before);
-        EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha", "Beta"}));
-        EXPECT_EQ(Row(Controls_Of(window).Bottom_List), 0);
+        EXPECT_EQ(Items(window.Form().Top_List), QStringList({"Alpha", "Beta"}));
+        EXPECT_EQ(Row(window.Form().Bottom_List), 0);
     };
     return c;
 }
@@ -90,7 +92,7 @@ Hostile_Case Full_File_System_Case(bool nearly)
     };
     c.act = [nearly](Case_Run &run) {
         ui::Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).Bottom_List, 1);
+        run.Click_Item(window.Form().Bottom_List, 1);
         const std::vector<std::string> before = run.Skins_Files();
         run.Save_As(QStringLiteral("Mixed"));
 
@@ -101,13 +103,13 @@ Hostile_Case Full_File_System_Case(bool nearly)
         const std::string merged = "T1 alpha\r\nB2 beta\r\n";
         EXPECT_EQ(merged.compare(0, msk.size(), msk), 0) << "the lines written so far stay, nothing else";
         Expect_Only_New_Skin_Added(run, before);
-        EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha", "Beta"}));
+        EXPECT_EQ(Items(window.Form().Top_List), QStringList({"Alpha", "Beta"}));
         Expect_Selection_After_Save(window, false);
 
         if (nearly) {
             run.Save_As(QStringLiteral("Mixed"));
             ASSERT_EQ(run.Messages().size(), 4u);
-            EXPECT_EQ(run.Messages()[3].prompt, Message_Text(window, lang::Message::Name_Taken));
+            EXPECT_EQ(run.Messages()[3].prompt, Message_Text("Sorry ! But this skin already exist !"));
         }
     };
     return c;

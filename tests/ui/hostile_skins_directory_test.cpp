@@ -17,6 +17,7 @@
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
+#include "ui_skinner.h"
 
 using test_support::Read_File;
 
@@ -49,30 +50,30 @@ Hostile_Case Skins_Removed_Case()
         fs::remove_all(run.home.Skins());
         run.Remember_Skins();
 
-        run.Click(Controls_Of(window).Top_Next_Button); // next top
-        EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Beta"));
-        EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Alpha.top);
-        run.Click(Controls_Of(window).Bottom_Prior_Button); // prior bottom wraps to the last
-        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Beta"));
-        EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Alpha.bottom);
-        run.Click(Controls_Of(window).Link_Button);
-        run.Click(Controls_Of(window).Bottom_Next_Button); // next bottom, the top follows
-        EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
-        EXPECT_EQ(Row(Controls_Of(window).Bottom_List), 0);
+        run.Click(window.Form().Top_Next_Button); // next top
+        EXPECT_EQ(window.Form().Top_Name_Label->text(), QStringLiteral("Beta"));
+        EXPECT_EQ(Shown_Colour(window.Form().Top_Preview), Alpha.top);
+        run.Click(window.Form().Bottom_Prior_Button); // prior bottom wraps to the last
+        EXPECT_EQ(window.Form().Bottom_Name_Label->text(), QStringLiteral("Beta"));
+        EXPECT_EQ(Shown_Colour(window.Form().Bottom_Preview), Alpha.bottom);
+        run.Click(window.Form().Link_Button);
+        run.Click(window.Form().Bottom_Next_Button); // next bottom, the top follows
+        EXPECT_EQ(Row(window.Form().Top_List), 0);
+        EXPECT_EQ(Row(window.Form().Bottom_List), 0);
 
         run.Save_As(QStringLiteral("Mixed"));
         Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
         // Nothing was written into it: gone, or on Windows its name may stay,
         // empty, while a handle to it is open (its removal is pending).
         EXPECT_EQ(run.Skins_Files(), None);
-        EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
-        EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
+        EXPECT_EQ(Count(window.Form().Top_List), 0);
+        EXPECT_EQ(window.Form().Top_Name_Label->text(), QString());
 
-        Click_Each(run, {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button, Controls_Of(window).Bottom_Next_Button, Controls_Of(window).Directory_Button,
-                         Controls_Of(window).Directory_Ok_Button});
+        Click_Each(run, {window.Form().Top_Prior_Button, window.Form().Top_Next_Button, window.Form().Bottom_Prior_Button, window.Form().Bottom_Next_Button, window.Form().Directory_Button,
+                         window.Form().Directory_Ok_Button});
         EXPECT_EQ(window.Session().Directory(), run.home.Skins());
-        EXPECT_TRUE(Controls_Of(window).Directory_Panel->isHidden());
-        EXPECT_EQ(Count(Controls_Of(window).Bottom_List), 0);
+        EXPECT_TRUE(window.Form().Directory_Panel->isHidden());
+        EXPECT_EQ(Count(window.Form().Bottom_List), 0);
     };
     return c;
 }
@@ -84,7 +85,7 @@ Hostile_Case Skins_Emptied_Case()
     c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
     c.act = [](Case_Run &run) {
         ui::Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).Bottom_List, 1);
+        run.Click_Item(window.Form().Bottom_List, 1);
         for (const std::string &file : run.Skins_Files())
             fs::remove(run.home.Skin_File(file));
         run.Remember_Skins();
@@ -92,9 +93,9 @@ Hostile_Case Skins_Emptied_Case()
 
         Expect_Told_Unwritten(run, {"Mixed1.bmp", "Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
         EXPECT_EQ(run.Skins_Files(), None);
-        EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
-        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QString());
-        Click_Each(run, {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Bottom_Next_Button});
+        EXPECT_EQ(Count(window.Form().Top_List), 0);
+        EXPECT_EQ(window.Form().Bottom_Name_Label->text(), QString());
+        Click_Each(run, {window.Form().Top_Prior_Button, window.Form().Bottom_Next_Button});
     };
     return c;
 }
@@ -106,7 +107,7 @@ Hostile_Case Skin_Removed_Before_Save_Case()
     c.prepare = [](Case_Run &run) { run.Write_Skins({Alpha, Beta}); };
     c.act = [](Case_Run &run) {
         ui::Skinner &window = *run.window;
-        run.Click_Item(Controls_Of(window).Bottom_List, 1);
+        run.Click_Item(window.Form().Bottom_List, 1);
         for (const char *suffix : skins::Skin_Suffixes)
             fs::remove(run.home.Skin_File(std::string("Beta") + suffix));
         run.Remember_Skins();
@@ -116,8 +117,8 @@ Hostile_Case Skin_Removed_Before_Save_Case()
         Expect_Made_Files(run, {{"1.bmp", "Alpha1.bmp"}, {"2.bmp", std::nullopt}, {"3.bmp", std::nullopt},
                                 {".ini", std::nullopt}});
         EXPECT_EQ(Read_File(run.home.Skin_File("Mixed.msk")), "T1 alpha\r\n");
-        EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Alpha"}));
-        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Alpha"));
+        EXPECT_EQ(Items(window.Form().Top_List), QStringList({"Alpha"}));
+        EXPECT_EQ(window.Form().Bottom_Name_Label->text(), QStringLiteral("Alpha"));
     };
     return c;
 }

@@ -4,14 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "support/skin_window.h"
-#include "support/window_controls.h"
-#include "ui/layout.h"
 #include "ui/skinner.h"
 #include "ui/widgets/label.h"
+#include "ui_skinner.h"
 
 namespace {
-
-using test_support::Controls_Of;
 
 // A caption with the tallest letters, descenders and an underscore.
 const QString Probe = QStringLiteral("Qgy_");
@@ -20,7 +17,7 @@ const QString Skin_Name = QStringLiteral("Mixed_001");
 // "Korvex" of the About panel, in a 36-point face: its line, with room for
 // descenders that the word has not, is taller than its box. Its caption never
 // changes, so its glyphs are what must fit.
-const QString Big_Word_Label = QString::fromUtf8(::controls::Name_Of(controls::Control_Id::About_Korvex_Label));
+const QString Big_Word_Label = QStringLiteral("About_Korvex_Label");
 
 enum class Shown { English, French };
 
@@ -132,7 +129,7 @@ TEST_P(LabelCaptions, CaptionWithDescendersLiesInsideTheLabel)
 
 TEST_P(LabelCaptions, SkinNameLiesInsideTheSkinLabels)
 {
-    for (ui::Label *label : {Controls_Of(window).Top_Name_Label, Controls_Of(window).Bottom_Name_Label}) {
+    for (ui::Label *label : {window.Form().Top_Name_Label, window.Form().Bottom_Name_Label}) {
         label->Set_Caption(Skin_Name);
         Expect_Inside(*label);
     }

@@ -19,7 +19,8 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
-#include "support/window_controls.h"
+#include "support/list_views.h"
+#include "ui_skinner.h"
 
 using test_support::Scratch_Dir;
 
@@ -51,8 +52,8 @@ protected:
     // Which panel shows: "none", "Directory_Panel" or "About_Panel".
     std::string Open_Panel() const
     {
-        const bool chooser = !Controls_Of(window).Directory_Panel->isHidden();
-        const bool about = !Controls_Of(window).About_Panel->isHidden();
+        const bool chooser = !window.Form().Directory_Panel->isHidden();
+        const bool about = !window.Form().About_Panel->isHidden();
         if (chooser && about)
             return "both";
         return chooser ? "Directory_Panel" : about ? "About_Panel" : "none";
@@ -90,10 +91,10 @@ TEST_P(PanelStateTest, ClicksLeadToTheExpectedPanel)
         return;
     // The open panel lies over everything on the right-hand side, the
     // padlock and the frames it covers included.
-    QWidget *panel = open == "Directory_Panel" ? Controls_Of(window).Directory_Panel : Controls_Of(window).About_Panel;
-    for (QWidget *covered : {static_cast<QWidget *>(Controls_Of(window).Link_Button),
-                             static_cast<QWidget *>(Controls_Of(window).Top_Group),
-                             static_cast<QWidget *>(Controls_Of(window).Save_Group)}) {
+    QWidget *panel = open == "Directory_Panel" ? window.Form().Directory_Panel : window.Form().About_Panel;
+    for (QWidget *covered : {static_cast<QWidget *>(window.Form().Link_Button),
+                             static_cast<QWidget *>(window.Form().Top_Group),
+                             static_cast<QWidget *>(window.Form().Save_Group)}) {
         const QRect overlap = panel->geometry() & covered->geometry();
         ASSERT_FALSE(overlap.isEmpty());
         QWidget *hit = window.childAt(overlap.center());
@@ -122,14 +123,14 @@ TEST_F(PanelsTest, OkAdoptsTheOpenDirectoryAndRelistsIt)
     const Scratch_Dir other;
     Write_Skin(other.Path(), {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
     Click("Directory_Button");
-    ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QString::fromStdString(other.Path())));
+    ASSERT_TRUE(window.Form().Directory_List->Set_Path(QString::fromStdString(other.Path())));
     Click("Directory_Ok_Button");
 
     EXPECT_EQ(window.Session().Directory(), other.Path());
-    ASSERT_EQ(Count(Controls_Of(window).Top_List), 1);
-    EXPECT_EQ(Item(Controls_Of(window).Bottom_List, 0), QStringLiteral("Zeta"));
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Zeta"));
-    EXPECT_TRUE(Controls_Of(window).Directory_Panel->isHidden());
+    ASSERT_EQ(Count(window.Form().Top_List), 1);
+    EXPECT_EQ(Item(window.Form().Bottom_List, 0), QStringLiteral("Zeta"));
+    EXPECT_EQ(window.Form().Top_Name_Label->text(), QStringLiteral("Zeta"));
+    EXPECT_TRUE(window.Form().Directory_Panel->isHidden());
 }
 
 // The previous directory's skins do not stay: the lists would name skins
@@ -141,38 +142,38 @@ TEST_F(PanelsTest, OkOnADirectoryThatCannotBeListedEmptiesBothLists)
     std::filesystem::create_directory(gone);
     Write_Skin(gone, {"Zeta", Qt::black, Qt::white, Qt::gray, "", ""});
     Click("Directory_Button");
-    ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QString::fromStdString(gone)));
+    ASSERT_TRUE(window.Form().Directory_List->Set_Path(QString::fromStdString(gone)));
     std::filesystem::remove_all(gone);
     Click("Directory_Ok_Button");
 
     EXPECT_EQ(window.Session().Directory(), gone);
-    EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
-    EXPECT_EQ(Count(Controls_Of(window).Bottom_List), 0);
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
-    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QString());
+    EXPECT_EQ(Count(window.Form().Top_List), 0);
+    EXPECT_EQ(Count(window.Form().Bottom_List), 0);
+    EXPECT_EQ(window.Form().Top_Name_Label->text(), QString());
+    EXPECT_EQ(window.Form().Bottom_Name_Label->text(), QString());
 }
 
 TEST_F(PanelsTest, OkOnTheSameDirectoryPutsBothListsBackOnTheirFirstSkin)
 {
     const std::string directory = window.Session().Directory();
-    QTest::mouseClick(Controls_Of(window).Top_List->viewport(), Qt::LeftButton, {},
-                      Controls_Of(window).Top_List->visualRect(Controls_Of(window).Top_List->model()->index(1, 0)).center());
-    Select_Row(Controls_Of(window).Bottom_List, 1);
+    QTest::mouseClick(window.Form().Top_List->viewport(), Qt::LeftButton, {},
+                      window.Form().Top_List->visualRect(window.Form().Top_List->model()->index(1, 0)).center());
+    Select_Row(window.Form().Bottom_List, 1);
     Click("Directory_Button");
-    ASSERT_EQ(Controls_Of(window).Directory_List->Path().toStdString(), directory);
+    ASSERT_EQ(window.Form().Directory_List->Path().toStdString(), directory);
     Click("Directory_Ok_Button");
 
     EXPECT_EQ(window.Session().Directory(), directory);
-    EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
-    EXPECT_EQ(Row(Controls_Of(window).Bottom_List), 0);
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Alpha"));
+    EXPECT_EQ(Row(window.Form().Top_List), 0);
+    EXPECT_EQ(Row(window.Form().Bottom_List), 0);
+    EXPECT_EQ(window.Form().Top_Name_Label->text(), QStringLiteral("Alpha"));
 }
 
 // The system's root: "/", or on Windows the system drive's, "C:/".
 TEST_F(PanelsTest, OkOnTheRootKeepsItsSeparator)
 {
     Click("Directory_Button");
-    ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QDir::rootPath()));
+    ASSERT_TRUE(window.Form().Directory_List->Set_Path(QDir::rootPath()));
     Click("Directory_Ok_Button");
     EXPECT_EQ(window.Session().Directory(), QDir::rootPath().toStdString());
 }
@@ -182,28 +183,28 @@ TEST_F(PanelsTest, OkOnTheRootKeepsItsSeparator)
 TEST_F(PanelsTest, ClosingWithoutOkChangesNothingButThePickersKeepTheirPlace)
 {
     const std::string directory = window.Session().Directory();
-    Select_Row(Controls_Of(window).Top_List, 1);
+    Select_Row(window.Form().Top_List, 1);
     for (const char *close : {"Directory_Cancel_Button", "Directory_Button"}) {
         SCOPED_TRACE(close);
         Click("Directory_Button");
-        ASSERT_TRUE(Controls_Of(window).Directory_List->Set_Path(QStringLiteral("/")));
+        ASSERT_TRUE(window.Form().Directory_List->Set_Path(QStringLiteral("/")));
         Click(close);
-        EXPECT_TRUE(Controls_Of(window).Directory_Panel->isHidden());
+        EXPECT_TRUE(window.Form().Directory_Panel->isHidden());
         EXPECT_EQ(window.Session().Directory(), directory);
-        EXPECT_EQ(Row(Controls_Of(window).Top_List), 1);
+        EXPECT_EQ(Row(window.Form().Top_List), 1);
         Click("Directory_Button");
-        EXPECT_EQ(Controls_Of(window).Directory_List->Path(), QStringLiteral("/"));
+        EXPECT_EQ(window.Form().Directory_List->Path(), QStringLiteral("/"));
         Click("Directory_Cancel_Button");
-        Controls_Of(window).Directory_List->Set_Path(QString::fromStdString(directory));
+        window.Form().Directory_List->Set_Path(QString::fromStdString(directory));
     }
 }
 
 TEST_F(PanelsTest, DriveChangeOpensThatDrive)
 {
     const Scratch_Dir mount;
-    Controls_Of(window).Drive_Box->addItem(QStringLiteral("test"), QString::fromStdString(mount.Path()));
-    Controls_Of(window).Drive_Box->setCurrentIndex(Controls_Of(window).Drive_Box->count() - 1);
-    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), QString::fromStdString(mount.Path()));
+    window.Form().Drive_Box->addItem(QStringLiteral("test"), QString::fromStdString(mount.Path()));
+    window.Form().Drive_Box->setCurrentIndex(window.Form().Drive_Box->count() - 1);
+    EXPECT_EQ(window.Form().Directory_List->Path(), QString::fromStdString(mount.Path()));
 }
 
 // The first drive is the system's root, shown as the system shows it ("/", or
@@ -211,32 +212,32 @@ TEST_F(PanelsTest, DriveChangeOpensThatDrive)
 // in the system's spelling ("C:\").
 TEST_F(PanelsTest, TheFirstDriveOpensTheSystemsRoot)
 {
-    ui::Drive_Picker *drives = Controls_Of(window).Drive_Box;
+    ui::Drive_Picker *drives = window.Form().Drive_Box;
     ASSERT_EQ(drives->itemData(0).toString(), QDir::rootPath());
     EXPECT_EQ(drives->itemText(0), test_support::Root_Caption());
     const Scratch_Dir elsewhere;
     drives->addItem(QStringLiteral("test"), QString::fromStdString(elsewhere.Path()));
     drives->setCurrentIndex(drives->count() - 1);
     drives->setCurrentIndex(0);
-    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), QDir::rootPath());
-    EXPECT_EQ(Controls_Of(window).Directory_List->currentItem()->text(), QDir::toNativeSeparators(QDir::rootPath()));
+    EXPECT_EQ(window.Form().Directory_List->Path(), QDir::rootPath());
+    EXPECT_EQ(window.Form().Directory_List->currentItem()->text(), QDir::toNativeSeparators(QDir::rootPath()));
 }
 
 // A drive that cannot be opened (here a mount point that is gone) leaves both
 // pickers on the previous drive and directory.
 TEST_F(PanelsTest, DriveThatCannotBeOpenedPutsThePickersBack)
 {
-    const QString directory = Controls_Of(window).Directory_List->Path();
-    const QString drive = Controls_Of(window).Drive_Box->Drive();
+    const QString directory = window.Form().Directory_List->Path();
+    const QString drive = window.Form().Drive_Box->Drive();
     QString gone;
     {
         const Scratch_Dir mount;
         gone = QString::fromStdString(mount.Path());
     }
-    Controls_Of(window).Drive_Box->addItem(QStringLiteral("gone"), gone);
-    Controls_Of(window).Drive_Box->setCurrentIndex(Controls_Of(window).Drive_Box->count() - 1);
-    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), directory);
-    EXPECT_EQ(Controls_Of(window).Drive_Box->Drive(), drive);
+    window.Form().Drive_Box->addItem(QStringLiteral("gone"), gone);
+    window.Form().Drive_Box->setCurrentIndex(window.Form().Drive_Box->count() - 1);
+    EXPECT_EQ(window.Form().Directory_List->Path(), directory);
+    EXPECT_EQ(window.Form().Drive_Box->Drive(), drive);
 }
 
 // ------------------------------------------------------------ the hint
@@ -265,19 +266,19 @@ TEST_P(HintTest, ShowsWhileThePointerIsOverTheLogo)
     if (GetParam().panel)
         Click(GetParam().panel);
     // Shown while the point is sought, so that the hint itself can be one.
-    Controls_Of(window).Hint_Label->show();
+    window.Form().Hint_Label->show();
     QWidget *surface = Control(GetParam().surface);
     const std::optional<QPoint> point = Point_On(&window, surface);
-    Controls_Of(window).Hint_Label->hide();
+    window.Form().Hint_Label->hide();
     ASSERT_TRUE(point) << "nowhere to point at";
     for (bool via_logo : {true, false}) {
         SCOPED_TRACE(via_logo ? "from the logo" : "from the flag");
         // The pointer first moves, for the window may have opened under it.
-        QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Language_Button));
+        QTest::mouseMove(&window, *Point_On(&window, window.Form().Language_Button));
         if (via_logo)
-            QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Directory_Button));
+            QTest::mouseMove(&window, *Point_On(&window, window.Form().Directory_Button));
         QTest::mouseMove(&window, *point);
-        EXPECT_EQ(!Controls_Of(window).Hint_Label->isHidden(), GetParam().effect == Effect::Shows);
+        EXPECT_EQ(!window.Form().Hint_Label->isHidden(), GetParam().effect == Effect::Shows);
     }
 }
 
@@ -317,17 +318,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PanelsTest, LogoClickHidesTheHint)
 {
-    QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Directory_Button));
-    ASSERT_FALSE(Controls_Of(window).Hint_Label->isHidden());
+    QTest::mouseMove(&window, *Point_On(&window, window.Form().Directory_Button));
+    ASSERT_FALSE(window.Form().Hint_Label->isHidden());
     Click("Directory_Button");
-    EXPECT_TRUE(Controls_Of(window).Hint_Label->isHidden());
+    EXPECT_TRUE(window.Form().Hint_Label->isHidden());
 }
 
 TEST_F(PanelsTest, AboutClickLeavesTheHint)
 {
-    Controls_Of(window).Hint_Label->show();
+    window.Form().Hint_Label->show();
     Click("About_Button");
-    EXPECT_FALSE(Controls_Of(window).Hint_Label->isHidden());
+    EXPECT_FALSE(window.Form().Hint_Label->isHidden());
 }
 
 } // namespace

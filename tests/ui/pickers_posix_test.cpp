@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "pickers_fixture.h"
+#include "support/list_views.h"
 #include "support/qt_printers.h"
-#include "support/window_controls.h"
 
 namespace {
 

@@ -25,8 +25,6 @@
 
 #include "support/bitmap_writer.h"
 #include "support/qt_printers.h"
-#include "ui/control_geometry.h"
-#include "ui/layout.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
 #include "ui/skinner.h"
@@ -35,7 +33,9 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/window_geometry.h"
 #include "ui/preview_skins.h"
+#include "ui_skinner.h"
 
 namespace pickers_preview_suites {
 
@@ -69,12 +69,12 @@ protected:
     // (rows are also colour numbers).
     void Expect_Choices(int top_row, int bottom_row)
     {
-        EXPECT_EQ(Row(Controls_Of(window).Top_List), top_row);
-        EXPECT_EQ(Row(Controls_Of(window).Bottom_List), bottom_row);
-        EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), Item(Controls_Of(window).Top_List, top_row));
-        EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), Item(Controls_Of(window).Bottom_List, bottom_row));
-        EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(top_row));
-        EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(bottom_row));
+        EXPECT_EQ(Row(window->Form().Top_List), top_row);
+        EXPECT_EQ(Row(window->Form().Bottom_List), bottom_row);
+        EXPECT_EQ(window->Form().Top_Name_Label->text(), Item(window->Form().Top_List, top_row));
+        EXPECT_EQ(window->Form().Bottom_Name_Label->text(), Item(window->Form().Bottom_List, bottom_row));
+        EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(top_row));
+        EXPECT_EQ(Shown_Colour(window->Form().Bottom_Preview), Bottom_Colour(bottom_row));
     }
 
     test_support::Skin_Window fixture{{}};
@@ -109,10 +109,10 @@ TEST_P(SuffixCase, PreviewShowsTheListedSkinsPictures)
         Write_Bitmap(skin + test.decoy_top_suffix, Top_Colour(2));
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Reload_Catalogue();
-    ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"A", test.skin}));
+    ASSERT_EQ(Items(window->Form().Top_List), QStringList({"A", test.skin}));
 
-    Click_Item(Controls_Of(window).Top_List, 1);
-    Click_Item(Controls_Of(window).Bottom_List, 1);
+    Click_Item(window->Form().Top_List, 1);
+    Click_Item(window->Form().Bottom_List, 1);
 
     Expect_Choices(1, 1);
 }
@@ -139,14 +139,14 @@ TEST_P(BadPicture, KeepsThePreviousPictureWithoutStalling)
     GetParam().make(Skins() + "/Bad1.bmp");
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Reload_Catalogue();
-    ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Bad", "Good"}));
-    Click_Item(Controls_Of(window).Top_List, 1);
-    ASSERT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));
+    ASSERT_EQ(Items(window->Form().Top_List), QStringList({"Bad", "Good"}));
+    Click_Item(window->Form().Top_List, 1);
+    ASSERT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0));
 
-    Click_Item(Controls_Of(window).Top_List, 0);
+    Click_Item(window->Form().Top_List, 0);
 
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("Bad"));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString("Bad"));
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0));
 }
 
 } // namespace pickers_preview_suites

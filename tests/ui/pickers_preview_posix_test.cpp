@@ -29,11 +29,11 @@ TEST_F(Pickers, UnlistableSkinsDirectoryWithoutPermissionEmptiesBothLists)
     window->Session().Reload_Catalogue();
     ::chmod(other.Path().c_str(), 0700);
 
-    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList());
-    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), QStringList());
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList());
+    EXPECT_EQ(Items(window->Form().Bottom_List), QStringList());
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString());
     EXPECT_EQ(window->Session().Directory(), Std(skins_directory));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0)); // kept: no 1.bmp there
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0)); // kept: no 1.bmp there
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,45 +22,45 @@ TEST_F(Pickers, InitListFillsBothListsAlikeAndPicksTheFirstSkin)
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Reload_Catalogue();
 
-    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"A", "b", "c"}));
-    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList({"A", "b", "c"}));
+    EXPECT_EQ(Items(window->Form().Bottom_List), Items(window->Form().Top_List));
     Expect_Choices(0, 0);
 }
 
 TEST_F(Pickers, InitListPutsBothListsBackOnTheirFirstSkinAndShowsNewSkins)
 {
     Load(Four_Skins);
-    Click_Item(Controls_Of(window).Top_List, 2);
-    Click_Item(Controls_Of(window).Bottom_List, 3);
+    Click_Item(window->Form().Top_List, 2);
+    Click_Item(window->Form().Bottom_List, 3);
     Make_Skin(Skins(), "S4", 4);
 
     window->Session().Reload_Catalogue();
 
-    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"S0", "S1", "S2", "S3", "S4"}));
-    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList({"S0", "S1", "S2", "S3", "S4"}));
+    EXPECT_EQ(Items(window->Form().Bottom_List), Items(window->Form().Top_List));
     Expect_Choices(0, 0);
 }
 
 TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
 {
-    const QImage top = Controls_Of(window).Top_Preview->Picture().toImage();
-    const QImage bottom = Controls_Of(window).Bottom_Preview->Picture().toImage();
+    const QImage top = window->Form().Top_Preview->Picture().toImage();
+    const QImage bottom = window->Form().Bottom_Preview->Picture().toImage();
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Reload_Catalogue();
 
-    EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
-    EXPECT_EQ(Count(Controls_Of(window).Bottom_List), 0);
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
-    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QString());
-    EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().toImage(), top);
-    EXPECT_EQ(Controls_Of(window).Bottom_Preview->Picture().toImage(), bottom);
+    EXPECT_EQ(Count(window->Form().Top_List), 0);
+    EXPECT_EQ(Count(window->Form().Bottom_List), 0);
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString());
+    EXPECT_EQ(window->Form().Bottom_Name_Label->text(), QString());
+    EXPECT_EQ(window->Form().Top_Preview->Picture().toImage(), top);
+    EXPECT_EQ(window->Form().Bottom_Preview->Picture().toImage(), bottom);
 
     for (ui::Command_Button *button :
-         {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button, Controls_Of(window).Bottom_Next_Button})
+         {window->Form().Top_Prior_Button, window->Form().Top_Next_Button, window->Form().Bottom_Prior_Button, window->Form().Bottom_Next_Button})
         Click(button);
-    EXPECT_EQ(Row(Controls_Of(window).Top_List), -1);
-    EXPECT_EQ(Row(Controls_Of(window).Bottom_List), -1);
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
+    EXPECT_EQ(Row(window->Form().Top_List), -1);
+    EXPECT_EQ(Row(window->Form().Bottom_List), -1);
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString());
 }
 
 // A skins directory that cannot be listed empties both lists and their
@@ -91,12 +91,12 @@ TEST_P(UnlistableSkinsDirectory, EmptiesBothLists)
     window->Session().Set_Directory(Std(skins_directory));
     window->Session().Reload_Catalogue();
 
-    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList());
-    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), QStringList());
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
-    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QString());
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList());
+    EXPECT_EQ(Items(window->Form().Bottom_List), QStringList());
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString());
+    EXPECT_EQ(window->Form().Bottom_Name_Label->text(), QString());
     EXPECT_EQ(window->Session().Directory(), Std(skins_directory));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0)); // kept: no 1.bmp in the skins directory
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0)); // kept: no 1.bmp in the skins directory
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnlistableSkinsDirectory,
@@ -129,8 +129,8 @@ TEST_P(Selection, MovesTheOtherListOnlyWhileLinked)
     const Selection_Case &test = GetParam();
     Load(Four_Skins);
     if (test.linked)
-        Click(Controls_Of(window).Link_Button);
-    QListView *list = test.list == 1 ? Controls_Of(window).Top_List : Controls_Of(window).Bottom_List;
+        Click(window->Form().Link_Button);
+    QListView *list = test.list == 1 ? window->Form().Top_List : window->Form().Bottom_List;
 
     if (test.input == Input::Click) {
         Click_Item(list, test.row);
@@ -160,21 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
 {
     Load(Four_Skins);
-    Click_Item(Controls_Of(window).Top_List, 1);
-    Click_Item(Controls_Of(window).Bottom_List, 3);
+    Click_Item(window->Form().Top_List, 1);
+    Click_Item(window->Form().Bottom_List, 3);
 
-    Click(Controls_Of(window).Link_Button);
+    Click(window->Form().Link_Button);
     EXPECT_TRUE(window->Session().Linked());
-    EXPECT_EQ(Controls_Of(window).Link_Button->Picture().toImage(), ui::Window_Pixmap(pictures::Padlock_Closed).toImage());
+    EXPECT_EQ(window->Form().Link_Button->Picture().toImage(), ui::Window_Pixmap(pictures::Padlock_Closed).toImage());
     Expect_Choices(1, 3);
 
-    Click_Item(Controls_Of(window).Bottom_List, 2);
+    Click_Item(window->Form().Bottom_List, 2);
     Expect_Choices(2, 2);
 
-    Click(Controls_Of(window).Link_Button);
+    Click(window->Form().Link_Button);
     EXPECT_FALSE(window->Session().Linked());
-    EXPECT_EQ(Controls_Of(window).Link_Button->Picture().toImage(), ui::Window_Pixmap(pictures::Padlock_Open).toImage());
-    Click_Item(Controls_Of(window).Top_List, 0);
+    EXPECT_EQ(window->Form().Link_Button->Picture().toImage(), ui::Window_Pixmap(pictures::Padlock_Open).toImage());
+    Click_Item(window->Form().Top_List, 0);
     Expect_Choices(0, 2);
 }
 
@@ -203,12 +203,12 @@ TEST_P(PriorNext, WrapsAroundAndKeepsLabelsAndPreviewInStep)
     const Step_Case &test = GetParam();
     Load(Four_Skins.mid(0, test.count));
     const bool top = test.button <= 2;
-    QListView *list = top ? Controls_Of(window).Top_List : Controls_Of(window).Bottom_List;
+    QListView *list = top ? window->Form().Top_List : window->Form().Bottom_List;
     Select_Row(list, test.start);
     if (test.linked)
-        Click(Controls_Of(window).Link_Button);
-    ui::Command_Button *buttons[] = {Controls_Of(window).Top_Prior_Button, Controls_Of(window).Top_Next_Button, Controls_Of(window).Bottom_Prior_Button,
-                                Controls_Of(window).Bottom_Next_Button};
+        Click(window->Form().Link_Button);
+    ui::Command_Button *buttons[] = {window->Form().Top_Prior_Button, window->Form().Top_Next_Button, window->Form().Bottom_Prior_Button,
+                                window->Form().Bottom_Next_Button};
 
     Click(buttons[test.button - 1]);
 
@@ -243,10 +243,10 @@ TEST_F(Pickers, PriorAndNextReloadThePicturesFromDisk)
         Write_Bitmap(Skins() + file, colour);
         std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
     }
-    Click(Controls_Of(window).Top_Next_Button);
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("Only"));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(7));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(8));
+    Click(window->Form().Top_Next_Button);
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString("Only"));
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(7));
+    EXPECT_EQ(Shown_Colour(window->Form().Bottom_Preview), Bottom_Colour(8));
 }
 
 // ------------------------------------------------------------ decoding once
@@ -273,15 +273,15 @@ TEST_P(DecodingOnce, OnlyAFileChangedOnDiskIsDecodedAgain)
 {
     Load({"Only"});
     const QString path = Skins() + "/Only1.bmp";
-    const qint64 decoded = Controls_Of(window).Top_Preview->Picture().cacheKey();
+    const qint64 decoded = window->Form().Top_Preview->Picture().cacheKey();
     const bool changed = GetParam().change(path);
 
     window->Session().Request_Preview();
-    Click(Controls_Of(window).Link_Button);
-    Click(Controls_Of(window).Top_Next_Button); // three reloads
+    Click(window->Form().Link_Button);
+    Click(window->Form().Top_Next_Button); // three reloads
 
-    EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().cacheKey() != decoded, changed);
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), changed ? Top_Colour(5) : Top_Colour(0));
+    EXPECT_EQ(window->Form().Top_Preview->Picture().cacheKey() != decoded, changed);
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), changed ? Top_Colour(5) : Top_Colour(0));
 }
 
 // A rewrite may fall within the clock tick of the first write: its time is
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------------ pictures
 
-// The preview shows the layout's default faces from the start until a
+// The preview shows the window's default faces from the start until a
 // skin's picture loads into that box: through an empty directory and a
 // listed skin whose pictures are not pictures; once a skin's picture has
 // shown, a picture that cannot be loaded leaves that one instead.
@@ -331,8 +331,8 @@ TEST_F(Pickers, DefaultFacesShowUntilASkinsPictureLoadsIntoTheirBox)
     const QImage top_face = ui::Window_Pixmap(pictures::Top_Face).toImage();
     const QImage bottom_face = ui::Window_Pixmap(pictures::Bottom_Face).toImage();
     const auto expect_faces = [&](bool top, bool bottom) {
-        EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().toImage() == top_face, top);
-        EXPECT_EQ(Controls_Of(window).Bottom_Preview->Picture().toImage() == bottom_face, bottom);
+        EXPECT_EQ(window->Form().Top_Preview->Picture().toImage() == top_face, top);
+        EXPECT_EQ(window->Form().Bottom_Preview->Picture().toImage() == bottom_face, bottom);
     };
     expect_faces(true, true); // the directory is empty
 
@@ -340,13 +340,13 @@ TEST_F(Pickers, DefaultFacesShowUntilASkinsPictureLoadsIntoTheirBox)
     Write_Bytes(Skins() + "/Bad2.bmp", {});
     Make_Skin(Skins(), "Good", 0);
     window->Session().Reload_Catalogue();
-    ASSERT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Bad", "Good"}));
+    ASSERT_EQ(Items(window->Form().Top_List), QStringList({"Bad", "Good"}));
     expect_faces(true, true);
 
-    Click_Item(Controls_Of(window).Top_List, 1);
+    Click_Item(window->Form().Top_List, 1);
     expect_faces(false, true);
-    Click_Item(Controls_Of(window).Top_List, 0);
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));
+    Click_Item(window->Form().Top_List, 0);
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0));
     expect_faces(false, true);
 }
 
@@ -357,12 +357,12 @@ TEST_F(Pickers, MissingTopPictureKeepsThePreviousOneWhileTheLabelNamesTheSkin)
     window->Session().Set_Directory(Std(Skins()));
     window->Session().Reload_Catalogue();
 
-    Click_Item(Controls_Of(window).Top_List, 1);
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString("B"));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));
+    Click_Item(window->Form().Top_List, 1);
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString("B"));
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0));
 
-    Click_Item(Controls_Of(window).Bottom_List, 1);
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(1));
+    Click_Item(window->Form().Bottom_List, 1);
+    EXPECT_EQ(Shown_Colour(window->Form().Bottom_Preview), Bottom_Colour(1));
 }
 
 // A skin whose pictures' suffixes are spelt in another letter case, listed
@@ -407,15 +407,15 @@ void PrintTo(const Height_Case &test, std::ostream *out)
 
 void Click_Option(ui::Skinner &window, int index)
 {
-    QRadioButton *option = (index ? Controls_Of(window).Full_Height_Option : Controls_Of(window).Short_Height_Option);
+    QRadioButton *option = (index ? window.Form().Full_Height_Option : window.Form().Short_Height_Option);
     QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
 }
 
 // Alt+Y, typed where the focus is: in the name field.
 void Alt_Y(ui::Skinner &window)
 {
-    Controls_Of(window).Name_Field->setFocus();
-    QTest::keyClick(Controls_Of(window).Name_Field, Qt::Key_Y, Qt::AltModifier);
+    window.Form().Name_Field->setFocus();
+    QTest::keyClick(window.Form().Name_Field, Qt::Key_Y, Qt::AltModifier);
 }
 
 class Height : public Pickers, public ::testing::WithParamInterface<Height_Case>
@@ -428,11 +428,12 @@ TEST_P(Height, SetsTheModesGeometryAndKeepsTopLeftAndWidth)
     GetParam().act(*window);
 
     const bool short_height = GetParam().short_height;
-    EXPECT_EQ(Controls_Of(window).Short_Height_Option->isChecked(), short_height);
-    EXPECT_EQ(Controls_Of(window).Full_Height_Option->isChecked(), !short_height);
-    const ui::layout::Height_Geometry &height = short_height ? ui::layout::Short_Height : ui::layout::Full_Height;
-    EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Bottom_Preview).top, height.bottom_picture_top);
-    EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Preview).height, height.preview_height);
+    EXPECT_EQ(window->Form().Short_Height_Option->isChecked(), short_height);
+    EXPECT_EQ(window->Form().Full_Height_Option->isChecked(), !short_height);
+    const ui::window_geometry::Height_Geometry &height =
+        short_height ? ui::window_geometry::Short_Height : ui::window_geometry::Full_Height;
+    EXPECT_EQ(window->Form().Bottom_Preview->y(), height.bottom_picture_top);
+    EXPECT_EQ(window->Form().Preview->height(), height.preview_height);
     EXPECT_EQ(window->Outer_Geometry().height, height.window_height);
     EXPECT_EQ(window->Outer_Geometry().left, 1230);
     EXPECT_EQ(window->Outer_Geometry().top, 450);

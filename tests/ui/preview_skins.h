@@ -12,10 +12,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/list_views.h"
 #include "support/skin_window.h"
 #include "support/scratch_dir.h"
 #include "support/test_files.h"
-#include "support/window_controls.h"
 #include "ui/widgets/picture_box.h"
 
 using test_support::Scratch_Dir;

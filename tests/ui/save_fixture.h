@@ -18,12 +18,14 @@
 #include <gtest/gtest.h>
 
 #include "support/call_faults.h"
-#include "lang/texts.h"
+#include "lang/language.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "support/test_files.h"
-#include "support/window_controls.h"
+#include "support/list_views.h"
+#include "support/window_messages.h"
 #include "ui/widgets/picture_button.h"
+#include "ui_skinner.h"
 
 namespace save_suites {
 
@@ -61,11 +63,11 @@ protected:
     // Clicks into the name field, which selects its text, and types over it.
     void Type_Name(const QString &name)
     {
-        QTest::mouseClick(Controls_Of(window).Name_Field, Qt::LeftButton);
-        QTest::keyClicks(Controls_Of(window).Name_Field, name);
+        QTest::mouseClick(window.Form().Name_Field, Qt::LeftButton);
+        QTest::keyClicks(window.Form().Name_Field, name);
     }
 
-    void Click_Save() { QTest::mouseClick(Controls_Of(window).Save_Button, Qt::LeftButton); }
+    void Click_Save() { QTest::mouseClick(window.Form().Save_Button, Qt::LeftButton); }
 
     Skin_Window fixture;
     ui::Skinner &window;
@@ -80,14 +82,14 @@ protected:
     {
         const QString name = QStringLiteral("Gamma");
         const std::set<std::string> before = Entries_Below(fixture.Program_Directory());
-        Controls_Of(window).Name_Field->setText(name);
+        window.Form().Name_Field->setText(name);
         fixture.answers = {Answer_Yes};
         Click_Save();
 
         ASSERT_EQ(fixture.messages.size(), 2u);
         const QString said = fixture.messages[1].prompt;
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
-        EXPECT_TRUE(said.startsWith(Message_Text(window, lang::Message::Written_In_Part))) << said.toStdString();
+        EXPECT_TRUE(said.startsWith(Message_Text("The new skin could not be written whole:"))) << said.toStdString();
         for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
             EXPECT_TRUE(said.contains("\n" + name + QLatin1String(suffix))) << suffix;
         EXPECT_EQ(Entries_Below(fixture.Program_Directory()), before);
@@ -114,13 +116,13 @@ TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
         window.Switch_Language();
     GetParam().block(Skins_Path("Gamma2.bmp"));
     const std::set<std::string> before = Entries_Below(fixture.Skins_Directory());
-    Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
+    window.Form().Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
     test_support::Reset_Calls();
 
     ASSERT_EQ(fixture.messages.size(), 2u);
-    EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Blocked)
+    EXPECT_EQ(fixture.messages[1].prompt, Message_Text("Sorry ! But this skin name cannot be used:\n%1 : %2")
                                               .arg(QStringLiteral("Gamma2.bmp"), QString::fromUtf8(GetParam().said)));
     EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
     EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
@@ -147,7 +149,7 @@ class RefusedNameTest : public SaveTest, public ::testing::WithParamInterface<Re
 TEST_P(RefusedNameTest, IsRefusedWithItsReasonBeforeAnyFileIsTouched)
 {
     const std::set<std::string> before = Entries_Below(fixture.Program_Directory());
-    Controls_Of(window).Name_Field->setText(QString::fromUtf8(GetParam().typed));
+    window.Form().Name_Field->setText(QString::fromUtf8(GetParam().typed));
     fixture.answers = {Answer_Yes};
     Click_Save();
 
@@ -155,7 +157,7 @@ TEST_P(RefusedNameTest, IsRefusedWithItsReasonBeforeAnyFileIsTouched)
     EXPECT_EQ(fixture.messages[1].prompt, QString::fromUtf8(GetParam().said));
     EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
     EXPECT_EQ(Entries_Below(fixture.Program_Directory()), before);
-    EXPECT_EQ(Count(Controls_Of(window).Top_List), 2);
+    EXPECT_EQ(Count(window.Form().Top_List), 2);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

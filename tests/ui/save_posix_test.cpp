@@ -47,11 +47,11 @@ TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)
     Write_Skin(fixture.Skins_Directory(), Tiny_Skin{latin1, QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7),
                                                     "[cafe]\r\n", "T cafe\r\n"});
     window.Session().Reload_Catalogue();
-    Click_Item(Controls_Of(window).Top_List, 2);
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString::fromUtf8("Caf\xEF\xBF\xBD"));
-    EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().toImage().pixelColor(0, 0), QColor(9, 9, 9));
+    Click_Item(window.Form().Top_List, 2);
+    EXPECT_EQ(window.Form().Top_Name_Label->text(), QString::fromUtf8("Caf\xEF\xBF\xBD"));
+    EXPECT_EQ(window.Form().Top_Preview->Picture().toImage().pixelColor(0, 0), QColor(9, 9, 9));
 
-    Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
+    window.Form().Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
 

@@ -24,12 +24,15 @@
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "support/test_files.h"
-#include "support/window_controls.h"
+#include "support/list_views.h"
+#include "support/window_messages.h"
 #include "ui/message_boxes.h"
 #include "ui/save_messages.h"
+#include "ui/translations.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
+#include "ui_skinner.h"
 
 #include "save_fixture.h"
 
@@ -44,7 +47,7 @@ using namespace save_suites;
 // system's rule refuses, in both languages: the rule's characters, a control
 // character's code, or the "." that hides a name on POSIX.
 struct Refusal_Case {
-    ui::message_boxes::Box (*refusal)(const QString &, lang::Language);
+    ui::message_boxes::Box (*refusal)(const QString &);
     std::string refused;
     lang::Language language;
     const char *text;
@@ -57,7 +60,9 @@ class NotASkinNameRefusal : public ::testing::TestWithParam<Refusal_Case>
 TEST_P(NotASkinNameRefusal, NamesWhatTheRuleRefuses)
 {
     const QString refused = QString::fromStdString(GetParam().refused);
-    EXPECT_EQ(GetParam().refusal(refused, GetParam().language).text, QString::fromUtf8(GetParam().text));
+    ui::translations::Use(GetParam().language);
+    EXPECT_EQ(GetParam().refusal(refused).text, QString::fromUtf8(GetParam().text));
+    ui::translations::Use(lang::Language::English);
 }
 
 using ui::save_messages::Hidden_Name;
@@ -94,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
 {
-    Click_Item(Controls_Of(window).Bottom_List, 1); // bottom: Beta; top stays Alpha
+    Click_Item(window.Form().Bottom_List, 1); // bottom: Beta; top stays Alpha
     Type_Name(QStringLiteral("  Gamma "));
     fixture.answers = {Answer_Yes};
     Click_Save();
@@ -111,16 +116,16 @@ TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
     EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "T1 alpha\r\nB2 beta\r\n");
     EXPECT_FALSE(fs::exists(Skins_Path("  Gamma 1.bmp")));
 
-    for (QListView *list : {Controls_Of(window).Top_List, Controls_Of(window).Bottom_List}) {
+    for (QListView *list : {window.Form().Top_List, window.Form().Bottom_List}) {
         ASSERT_EQ(Count(list), 3);
         ASSERT_GE(Row(list), 0);
         EXPECT_EQ(Item(list, Row(list)), QStringLiteral("Gamma"));
     }
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QStringLiteral("Gamma"));
-    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Gamma"));
-    EXPECT_EQ(Controls_Of(window).Top_Preview->Picture().toImage().pixelColor(0, 0), Alpha.top);
-    EXPECT_EQ(Controls_Of(window).Bottom_Preview->Picture().toImage().pixelColor(0, 0), Beta.bottom);
-    EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("  Gamma ")); // a save keeps the field
+    EXPECT_EQ(window.Form().Top_Name_Label->text(), QStringLiteral("Gamma"));
+    EXPECT_EQ(window.Form().Bottom_Name_Label->text(), QStringLiteral("Gamma"));
+    EXPECT_EQ(window.Form().Top_Preview->Picture().toImage().pixelColor(0, 0), Alpha.top);
+    EXPECT_EQ(window.Form().Bottom_Preview->Picture().toImage().pixelColor(0, 0), Beta.bottom);
+    EXPECT_EQ(window.Form().Name_Field->text(), QStringLiteral("  Gamma ")); // a save keeps the field
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -185,9 +190,9 @@ TEST_F(SaveTest, SecondSaveUnderTheSameNameIsRefused)
 
 TEST_F(SaveTest, NoTouchesNothingAndHandsTheTrimmedNameBackSelected)
 {
-    QTest::mouseClick(Controls_Of(window).Language_Button, Qt::LeftButton); // English
-    Controls_Of(window).Name_Field->setText(QStringLiteral("  Mixed_001 "));
-    Controls_Of(window).Top_List->setFocus();
+    QTest::mouseClick(window.Form().Language_Button, Qt::LeftButton); // English
+    window.Form().Name_Field->setText(QStringLiteral("  Mixed_001 "));
+    window.Form().Top_List->setFocus();
     const std::set<std::string> before = Entries_Below(fixture.Skins_Directory());
     fixture.answers = {Answer_No};
     Click_Save();
@@ -195,10 +200,10 @@ TEST_F(SaveTest, NoTouchesNothingAndHandsTheTrimmedNameBackSelected)
     ASSERT_EQ(fixture.messages.size(), 1u);
     EXPECT_EQ(fixture.messages[0].prompt, QStringLiteral("Save new skin as Mixed_001 ?"));
     EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
-    EXPECT_TRUE(Controls_Of(window).Name_Field->hasFocus());
-    EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("Mixed_001"));
-    EXPECT_EQ(Controls_Of(window).Name_Field->selectedText(), QStringLiteral("Mixed_001"));
-    EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
+    EXPECT_TRUE(window.Form().Name_Field->hasFocus());
+    EXPECT_EQ(window.Form().Name_Field->text(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(window.Form().Name_Field->selectedText(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(Row(window.Form().Top_List), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -229,14 +234,14 @@ TEST_P(ExistingFileTest, PicturesRefuseTheNameOtherFilesDoNot)
 
     if (GetParam().refused) {
         ASSERT_EQ(fixture.messages.size(), 2u);
-        EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Name_Taken));
+        EXPECT_EQ(fixture.messages[1].prompt, Message_Text("Sorry ! But this skin already exist !"));
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
         EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
         EXPECT_EQ(Read_File(existing), "old");
     } else {
         EXPECT_EQ(fixture.messages.size(), 1u);
         EXPECT_TRUE(fs::exists(Skins_Path("Gamma2.bmp")));
-        EXPECT_EQ(Item(Controls_Of(window).Top_List, Row(Controls_Of(window).Top_List)), QStringLiteral("Gamma"));
+        EXPECT_EQ(Item(window.Form().Top_List, Row(window.Form().Top_List)), QStringLiteral("Gamma"));
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -268,14 +273,14 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
     for (const char *name : {"sub/Gamma", "../Gamma", "/tmp/Gamma"}) {
         SCOPED_TRACE(name);
         fixture.messages.clear();
-        Controls_Of(window).Name_Field->setText(QString::fromUtf8(name));
+        window.Form().Name_Field->setText(QString::fromUtf8(name));
         fixture.answers = {Answer_Yes};
         Click_Save();
 
         ASSERT_EQ(fixture.messages.size(), 2u);
         const QString refused = QString::fromStdString(skins::Skin_Name_Rule_Words().refused_characters);
         EXPECT_EQ(fixture.messages[1].prompt,
-                  ui::save_messages::Not_A_Skin_Name(refused, window.Session().Language()).text);
+                  ui::save_messages::Not_A_Skin_Name(refused).text);
         EXPECT_EQ(fixture.messages[1].title, QString());
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
         EXPECT_EQ(Entries_Below(fixture.Program_Directory()), program_before);
@@ -286,19 +291,19 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
 
 TEST_F(SaveTest, EmptyNameWritesTheBareSuffixesAndSelectsTheEmptyEntry)
 {
-    Controls_Of(window).Name_Field->setText(QStringLiteral("   "));
+    window.Form().Name_Field->setText(QStringLiteral("   "));
     fixture.answers = {Answer_Yes};
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 1u);
-    EXPECT_EQ(fixture.messages[0].prompt, Message_Text(window, lang::Message::Save_Question).arg(QString()));
+    EXPECT_EQ(fixture.messages[0].prompt, Message_Text("Save new skin as %1 ?").arg(QString()));
     for (const char *file : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
         EXPECT_TRUE(fs::exists(Skins_Path(file))) << file;
-    for (QListView *list : {Controls_Of(window).Top_List, Controls_Of(window).Bottom_List}) {
+    for (QListView *list : {window.Form().Top_List, window.Form().Bottom_List}) {
         ASSERT_GE(Row(list), 0);
         EXPECT_EQ(Item(list, Row(list)), QString());
     }
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
+    EXPECT_EQ(window.Form().Top_Name_Label->text(), QString());
 }
 
 // Items are compared with their spaces trimmed, and the first match wins:
@@ -311,13 +316,13 @@ TEST_F(SaveTest, FirstItemMatchingTheTrimmedNameIsSelected)
     fixture.answers = {Answer_Yes};
     Click_Save();
 
-    for (QListView *list : {Controls_Of(window).Top_List, Controls_Of(window).Bottom_List}) {
+    for (QListView *list : {window.Form().Top_List, window.Form().Bottom_List}) {
         ASSERT_EQ(Count(list), 4);
         EXPECT_EQ(Item(list, 3), QStringLiteral("Gamma"));
         EXPECT_EQ(Row(list), 2);
         EXPECT_EQ(Item(list, Row(list)), QStringLiteral("Gamma "));
     }
-    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QStringLiteral("Gamma "));
+    EXPECT_EQ(window.Form().Bottom_Name_Label->text(), QStringLiteral("Gamma "));
 }
 
 // A click or a key that arrives while a save runs waits until the save is
@@ -408,12 +413,12 @@ TEST_P(InputDuringSaveTest, WaitsUntilTheSaveIsOver)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, InputDuringSaveTest,
     ::testing::Values(
-        Input_Case{"SecondSaveClick", [](ui::Skinner &w) -> QWidget * { return Controls_Of(w).Save_Button; }, false},
-        Input_Case{"PickerClick", [](ui::Skinner &w) -> QWidget * { return Controls_Of(w).Top_List->viewport(); },
+        Input_Case{"SecondSaveClick", [](ui::Skinner &w) -> QWidget * { return w.Form().Save_Button; }, false},
+        Input_Case{"PickerClick", [](ui::Skinner &w) -> QWidget * { return w.Form().Top_List->viewport(); },
                    false},
         Input_Case{"DirectoryButtonKey",
-                   [](ui::Skinner &w) -> QWidget * { return Controls_Of(w).Directory_Button; }, true},
-        Input_Case{"LanguageKey", [](ui::Skinner &w) -> QWidget * { return Controls_Of(w).Language_Button; }, true}),
+                   [](ui::Skinner &w) -> QWidget * { return w.Form().Directory_Button; }, true},
+        Input_Case{"LanguageKey", [](ui::Skinner &w) -> QWidget * { return w.Form().Language_Button; }, true}),
     [](const auto &info) { return std::string(info.param.label); });
 
 // Every write fails: the skins directory is gone.
@@ -441,13 +446,13 @@ TEST_P(PartialSaveTest, NamesTheFileNotWrittenOnceTheListsShowTheNewSkin)
     if (window.Session().Language() != GetParam().language)
         window.Switch_Language();
     fs::create_directory(Skins_Path("Gamma.msk"));
-    Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
+    window.Form().Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     QString selected_when_said;
     bool hourglass_when_said = true;
     const auto record = fixture.Surroundings().show_message;
     fixture.Surroundings().show_message = [&](QWidget *box_window, const ui::message_boxes::Box &box) {
-        selected_when_said = Controls_Of(window).Top_Name_Label->text() + "/" + Controls_Of(window).Bottom_Name_Label->text();
+        selected_when_said = window.Form().Top_Name_Label->text() + "/" + window.Form().Bottom_Name_Label->text();
         hourglass_when_said = QApplication::overrideCursor() != nullptr;
         return record(box_window, box);
     };
@@ -489,13 +494,13 @@ TEST_P(MskInPartTest, SaysTheMskWasWrittenInPartWithoutTheTopLines)
     if (window.Session().Language() != GetParam().language)
         window.Switch_Language();
     fs::remove(Skins_Path("Alpha.msk"));
-    Click_Item(Controls_Of(window).Bottom_List, 1); // bottom: Beta; top stays Alpha
-    Controls_Of(window).Name_Field->setText(QStringLiteral("Gamma"));
+    Click_Item(window.Form().Bottom_List, 1); // bottom: Beta; top stays Alpha
+    window.Form().Name_Field->setText(QStringLiteral("Gamma"));
     fixture.answers = {Answer_Yes};
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 2u);
-    EXPECT_EQ(fixture.messages[1].prompt, Message_Text(window, lang::Message::Written_In_Part) + "\nGamma.msk : "
+    EXPECT_EQ(fixture.messages[1].prompt, Message_Text("The new skin could not be written whole:") + "\nGamma.msk : "
                                               + QString::fromUtf8(GetParam().said));
     EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "B2 beta\r\n");
 }
@@ -522,13 +527,13 @@ TEST_F(SaveTest, ANameTooLongIsRefusedWithItsReason)
         window.Switch_Language();
     const QString name(300, QLatin1Char('n'));
     const std::set<std::string> before = Entries_Below(fixture.Skins_Directory());
-    Controls_Of(window).Name_Field->setText(name);
+    window.Form().Name_Field->setText(name);
     fixture.answers = {Answer_Yes};
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 2u);
     EXPECT_EQ(fixture.messages[1].prompt,
-              Message_Text(window, lang::Message::Name_Blocked).arg(name + "1.bmp", "File name too long"));
+              Message_Text("Sorry ! But this skin name cannot be used:\n%1 : %2").arg(name + "1.bmp", "File name too long"));
     EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
 }
 
@@ -557,23 +562,23 @@ QWidget *Stop_Before(QWidget *field)
 
 TEST_P(FocusTest, NameFieldGetsTrimmedAndSelectedWhole)
 {
-    Controls_Of(window).Name_Field->setText(QStringLiteral("  Mixed_001 "));
-    QWidget *before = Stop_Before(Controls_Of(window).Name_Field);
+    window.Form().Name_Field->setText(QStringLiteral("  Mixed_001 "));
+    QWidget *before = Stop_Before(window.Form().Name_Field);
     before->setFocus();
     switch (GetParam()) {
     case Focus_Way::Mouse:
-        QTest::mouseClick(Controls_Of(window).Name_Field, Qt::LeftButton, {}, Controls_Of(window).Name_Field->rect().center());
+        QTest::mouseClick(window.Form().Name_Field, Qt::LeftButton, {}, window.Form().Name_Field->rect().center());
         break;
     case Focus_Way::Tab:
         QTest::keyClick(before, Qt::Key_Tab);
         break;
     case Focus_Way::Code:
-        Controls_Of(window).Name_Field->setFocus();
+        window.Form().Name_Field->setFocus();
         break;
     }
-    ASSERT_TRUE(Controls_Of(window).Name_Field->hasFocus());
-    EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("Mixed_001"));
-    EXPECT_EQ(Controls_Of(window).Name_Field->selectedText(), QStringLiteral("Mixed_001"));
+    ASSERT_TRUE(window.Form().Name_Field->hasFocus());
+    EXPECT_EQ(window.Form().Name_Field->text(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(window.Form().Name_Field->selectedText(), QStringLiteral("Mixed_001"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FocusTest,
@@ -582,15 +587,15 @@ INSTANTIATE_TEST_SUITE_P(Ways, FocusTest,
 TEST_F(SaveTest, TypingAfterTheFocusReplacesTheName)
 {
     Type_Name(QStringLiteral("New"));
-    EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("New"));
+    EXPECT_EQ(window.Form().Name_Field->text(), QStringLiteral("New"));
 }
 
 TEST_F(SaveTest, FocusLeavesControlsWithoutTextAlone)
 {
-    Controls_Of(window).Top_List->setFocus();
+    window.Form().Top_List->setFocus();
     window.Trim_And_Select_Field();
-    EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
-    EXPECT_EQ(Controls_Of(window).Name_Field->text(), QStringLiteral("Mixed_001"));
+    EXPECT_EQ(Row(window.Form().Top_List), 0);
+    EXPECT_EQ(window.Form().Name_Field->text(), QStringLiteral("Mixed_001"));
 }
 
 TEST(Pointer, NormalCursorClearsTheHourglassHoweverOftenBusyCursorRan)
@@ -702,16 +707,16 @@ TEST(SaveWithRealBox, EnterOnTheQuestionWritesNothing)
     Skin_Window fixture({Alpha, Beta});
     ui::Skinner &window = fixture.Window();
     fixture.Surroundings().show_message = nullptr;
-    Controls_Of(window).Name_Field->setText(QStringLiteral(" Mixed_001  "));
+    window.Form().Name_Field->setText(QStringLiteral(" Mixed_001  "));
     const std::set<std::string> before = Entries_Below(fixture.Skins_Directory());
     When_Box_Shows([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
-    QTest::mouseClick(Controls_Of(window).Save_Button, Qt::LeftButton);
+    QTest::mouseClick(window.Form().Save_Button, Qt::LeftButton);
     EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
 
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_TRUE(Controls_Of(window).Name_Field->hasFocus());
-    EXPECT_EQ(Controls_Of(window).Name_Field->selectedText(), QStringLiteral("Mixed_001"));
+    EXPECT_TRUE(window.Form().Name_Field->hasFocus());
+    EXPECT_EQ(window.Form().Name_Field->selectedText(), QStringLiteral("Mixed_001"));
 }
 
 } // namespace

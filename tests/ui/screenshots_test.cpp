@@ -18,14 +18,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "lang/texts.h"
+#include "lang/language.h"
 #include "support/skin_window.h"
-#include "support/window_controls.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/command_button.h"
 #include "ui/widgets/directory_picker.h"
 #include "ui/widgets/drive_picker.h"
 #include "ui/widgets/picture_button.h"
+#include "ui_skinner.h"
 
 #ifndef QUARVEL_SCREENSHOTS_DIR
 #error "QUARVEL_SCREENSHOTS_DIR is set by tests/CMakeLists.txt"
@@ -92,8 +92,8 @@ void Click(QWidget *control)
 
 void Save_As(Skin_Window &fixture, const QString &name)
 {
-    Controls_Of(fixture.Window()).Name_Field->setText(name);
-    Click(Controls_Of(fixture.Window()).Save_Button);
+    fixture.Window().Form().Name_Field->setText(name);
+    Click(fixture.Window().Form().Save_Button);
 }
 
 // The directory chooser opened on a folder of fixed names, so that its
@@ -102,7 +102,7 @@ void Open_Chooser_On_Fixed_Folder(Skin_Window &fixture)
 {
     const QString folder = QDir::tempPath() + QStringLiteral("/quarvel-screenshots/Skins");
     QDir().mkpath(folder + QStringLiteral("/Mixed"));
-    const auto &controls = Controls_Of(fixture.Window());
+    const auto &controls = fixture.Window().Form();
     controls.Drive_Box->Set_Drive(folder);
     ASSERT_TRUE(controls.Directory_List->Set_Path(folder));
     Click(controls.Directory_Button);
@@ -111,14 +111,14 @@ void Open_Chooser_On_Fixed_Folder(Skin_Window &fixture)
 const State States[] = {
     {"window", [](Skin_Window &) {}},
     {"directory_panel", Open_Chooser_On_Fixed_Folder},
-    {"about_panel", [](Skin_Window &fixture) { Click(Controls_Of(fixture.Window()).About_Button); }},
+    {"about_panel", [](Skin_Window &fixture) { Click(fixture.Window().Form().About_Button); }},
     {"hint",
      [](Skin_Window &fixture) {
-         QWidget &window = fixture.Window();
-         QTest::mouseMove(&window, *Point_On(&window, Controls_Of(window).Directory_Button));
+         ui::Skinner &window = fixture.Window();
+         QTest::mouseMove(&window, *Point_On(&window, window.Form().Directory_Button));
      }},
-    {"link_closed", [](Skin_Window &fixture) { Click(Controls_Of(fixture.Window()).Link_Button); }},
-    {"second_skins", [](Skin_Window &fixture) { Click(Controls_Of(fixture.Window()).Top_Next_Button); }},
+    {"link_closed", [](Skin_Window &fixture) { Click(fixture.Window().Form().Link_Button); }},
+    {"second_skins", [](Skin_Window &fixture) { Click(fixture.Window().Form().Top_Next_Button); }},
     {"save_question", [](Skin_Window &fixture) { Save_As(fixture, QStringLiteral("Gamma")); }, 1},
     {"not_a_skin_name", [](Skin_Window &fixture) { Save_As(fixture, QStringLiteral("a/b")); }, 2},
     {"name_taken", [](Skin_Window &fixture) { Save_As(fixture, QStringLiteral("Alpha")); }, 2},

@@ -39,6 +39,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
+#include "ui_skinner.h"
 
 using test_support::Entries_Below;
 
@@ -115,7 +116,7 @@ public:
             answers_ += yes ? " Yes" : " No";
             return yes ? QMessageBox::Yes : QMessageBox::No;
         };
-        for (QListView *list : {Controls_Of(window_).Top_List, Controls_Of(window_).Bottom_List})
+        for (QListView *list : {window_.Form().Top_List, window_.Form().Bottom_List})
             QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged,
                              [this] { selection_changed_ = true; });
         initial_files_ = Entries_Below(fixture_.Skins_Directory()).size();
@@ -141,21 +142,21 @@ public:
     std::string Inconsistency() const
     {
         std::ostringstream wrong;
-        const QStringList top = Items(Controls_Of(window_).Top_List);
-        if (top != Items(Controls_Of(window_).Bottom_List))
+        const QStringList top = Items(window_.Form().Top_List);
+        if (top != Items(window_.Form().Bottom_List))
             wrong << "the lists differ; ";
         if (top != Catalogue())
             wrong << "the lists are not the catalogue of the skins directory; ";
-        for (const ui::Label *label : {Controls_Of(window_).Top_Name_Label, Controls_Of(window_).Bottom_Name_Label}) {
+        for (const ui::Label *label : {window_.Form().Top_Name_Label, window_.Form().Bottom_Name_Label}) {
             if (!label->text().isEmpty() && !top.contains(label->text()))
                 wrong << "a label names no skin of the catalogue: \"" << label->text().toStdString() << "\"; ";
         }
-        if (Controls_Of(window_).Top_Name_Label->text() != Selected(Controls_Of(window_).Top_List)
-            || Controls_Of(window_).Bottom_Name_Label->text() != Selected(Controls_Of(window_).Bottom_List))
+        if (window_.Form().Top_Name_Label->text() != Selected(window_.Form().Top_List)
+            || window_.Form().Bottom_Name_Label->text() != Selected(window_.Form().Bottom_List))
             wrong << "a label does not name its list's selection; ";
         if (linked_since_change_
-            && (Row(Controls_Of(window_).Top_List) != Row(Controls_Of(window_).Bottom_List)
-                || Controls_Of(window_).Top_Name_Label->text() != Controls_Of(window_).Bottom_Name_Label->text()))
+            && (Row(window_.Form().Top_List) != Row(window_.Form().Bottom_List)
+                || window_.Form().Top_Name_Label->text() != window_.Form().Bottom_Name_Label->text()))
             wrong << "the linked lists disagree; ";
         if (QApplication::overrideCursor())
             wrong << "the hourglass stayed; ";
@@ -190,7 +191,7 @@ private:
     // directory there and pressed OK would save outside its own directory.
     bool In_Directory_Pickers(const QWidget *widget) const
     {
-        const QWidget *pickers[] = {Controls_Of(window_).Directory_List, Controls_Of(window_).Drive_Box};
+        const QWidget *pickers[] = {window_.Form().Directory_List, window_.Form().Drive_Box};
         for (const QWidget *picker : pickers) {
             if (widget == picker || picker->isAncestorOf(widget))
                 return true;
@@ -248,7 +249,7 @@ private:
     std::string Type_Name()
     {
         const QString name = One_Of(Names);
-        std::string done = Click(Controls_Of(window_).Name_Field);
+        std::string done = Click(window_.Form().Name_Field);
         QWidget *target = Key_Target();
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         if (name.isEmpty())
@@ -288,26 +289,26 @@ private:
         ui::Skinner &w = window_;
         // Weights favour the pickers, where most of the state is.
         actions_ = {
-            {8, [this, &w] { return Click_Item(Controls_Of(w).Top_List); }},
-            {8, [this, &w] { return Click_Item(Controls_Of(w).Bottom_List); }},
-            {5, [this, &w] { return Key_In_List(Controls_Of(w).Top_List); }},
-            {5, [this, &w] { return Key_In_List(Controls_Of(w).Bottom_List); }},
-            {3, [this, &w] { return Click(Controls_Of(w).Top_Prior_Button); }},
-            {3, [this, &w] { return Click(Controls_Of(w).Top_Next_Button); }},
-            {3, [this, &w] { return Click(Controls_Of(w).Bottom_Prior_Button); }},
-            {3, [this, &w] { return Click(Controls_Of(w).Bottom_Next_Button); }},
-            {4, [this, &w] { return Click(Controls_Of(w).Link_Button); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Short_Height_Option); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Full_Height_Option); }},
+            {8, [this, &w] { return Click_Item(w.Form().Top_List); }},
+            {8, [this, &w] { return Click_Item(w.Form().Bottom_List); }},
+            {5, [this, &w] { return Key_In_List(w.Form().Top_List); }},
+            {5, [this, &w] { return Key_In_List(w.Form().Bottom_List); }},
+            {3, [this, &w] { return Click(w.Form().Top_Prior_Button); }},
+            {3, [this, &w] { return Click(w.Form().Top_Next_Button); }},
+            {3, [this, &w] { return Click(w.Form().Bottom_Prior_Button); }},
+            {3, [this, &w] { return Click(w.Form().Bottom_Next_Button); }},
+            {4, [this, &w] { return Click(w.Form().Link_Button); }},
+            {2, [this, &w] { return Click(w.Form().Short_Height_Option); }},
+            {2, [this, &w] { return Click(w.Form().Full_Height_Option); }},
             {2, [this] { return Alt_Y(); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Language_Button); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Directory_Button); }},
-            {2, [this, &w] { return Click(Controls_Of(w).About_Button); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Directory_Ok_Button); }},
-            {2, [this, &w] { return Click(Controls_Of(w).Directory_Cancel_Button); }},
-            {2, [this, &w] { return Click(Controls_Of(w).About_Close_Button); }},
+            {2, [this, &w] { return Click(w.Form().Language_Button); }},
+            {2, [this, &w] { return Click(w.Form().Directory_Button); }},
+            {2, [this, &w] { return Click(w.Form().About_Button); }},
+            {2, [this, &w] { return Click(w.Form().Directory_Ok_Button); }},
+            {2, [this, &w] { return Click(w.Form().Directory_Cancel_Button); }},
+            {2, [this, &w] { return Click(w.Form().About_Close_Button); }},
             {3, [this] { return Type_Name(); }},
-            {3, [this, &w] { return Click(Controls_Of(w).Save_Button); }},
+            {3, [this, &w] { return Click(w.Form().Save_Button); }},
             {2, [this] { return Move_Pointer(); }},
             {2, [this] { return Click_Anywhere(); }},
         };

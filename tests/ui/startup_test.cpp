@@ -16,11 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "files/path_spelling.h"
-#include "lang/texts.h"
+#include "lang/language.h"
 #include "settings/settings.h"
 #include "support/qt_printers.h"
-#include "ui/control_geometry.h"
-#include "ui/layout.h"
 #include "ui/skinner.h"
 #include "ui/twips.h"
 #include "ui/widgets/command_button.h"
@@ -29,6 +27,8 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/window_geometry.h"
+#include "ui_skinner.h"
 #include "ui/preview_skins.h"
 #include "support/test_files.h"
 
@@ -40,16 +40,10 @@ namespace {
 
 using namespace preview_skins;
 
-// The height heading's caption in `language`, from the language table.
+// The height heading's caption in `language`.
 QString Height_Caption(lang::Language language)
 {
-    for (const lang::Text_Row &row : lang::Texts()) {
-        if (row.target == controls::Control_Id::Height_Heading && row.kind == lang::Target_Kind::Caption)
-            return QString::fromUtf8(lang::Text_In(row, language).data(),
-                                     static_cast<int>(lang::Text_In(row, language).size()));
-    }
-    ADD_FAILURE() << "the language table has no caption for the height heading";
-    return {};
+    return language == lang::Language::French ? QStringLiteral("Hauteur :") : QStringLiteral("Height :");
 }
 
 struct Stored_Settings {
@@ -95,16 +89,16 @@ protected:
     // What every start leaves, whatever the settings said.
     void Expect_Working_Geometry()
     {
-        EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Bottom_Preview).top, ui::layout::Full_Height.bottom_picture_top);
-        EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Preview).height, ui::layout::Full_Height.preview_height);
-        EXPECT_EQ(window->Outer_Geometry().height, ui::layout::Full_Height.window_height);
-        EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).About_Panel).left, 5550);
-        EXPECT_EQ(ui::layout::Geometry(Controls_Of(window).Directory_Panel).left, 5550);
+        EXPECT_EQ(window->Form().Bottom_Preview->y(), ui::window_geometry::Full_Height.bottom_picture_top);
+        EXPECT_EQ(window->Form().Preview->height(), ui::window_geometry::Full_Height.preview_height);
+        EXPECT_EQ(window->Outer_Geometry().height, ui::window_geometry::Full_Height.window_height);
+        EXPECT_EQ(window->Form().About_Panel->x(), ui::Pixels(5550));
+        EXPECT_EQ(window->Form().Directory_Panel->x(), ui::Pixels(5550));
         EXPECT_EQ(window->Outer_Geometry().width, 10905);
-        EXPECT_TRUE(Controls_Of(window).Full_Height_Option->isChecked());
-        EXPECT_FALSE(Controls_Of(window).Short_Height_Option->isChecked());
+        EXPECT_TRUE(window->Form().Full_Height_Option->isChecked());
+        EXPECT_FALSE(window->Form().Short_Height_Option->isChecked());
         EXPECT_FALSE(window->Session().Linked());
-        EXPECT_EQ(Controls_Of(window).Version_Label->text(), QString("Version 2019.10.14"));
+        EXPECT_EQ(window->Form().Version_Label->text(), QString("Version 2019.10.14"));
     }
 
     void Close_By_Platform()
@@ -127,16 +121,16 @@ TEST_F(Startup, FirstRunIsFrenchFullHeightOnTheProgramsSkinsAndStoresTheSettings
     Expect_Working_Geometry();
     EXPECT_EQ(window->Session().Directory(), Std(Default_Skins()));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
-    EXPECT_EQ(Controls_Of(window).Height_Heading->text(), Height_Caption(lang::Language::French));
-    EXPECT_EQ(Controls_Of(window).Drive_Box->Drive(),
-              ui::Drive_Picker::Drive_Of(Default_Skins(), test_support::Drives(*Controls_Of(window).Drive_Box)));
-    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), Default_Skins());
-    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Classic", "Forest"}));
-    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), Items(Controls_Of(window).Top_List));
-    EXPECT_EQ(Row(Controls_Of(window).Top_List), 0);
-    EXPECT_EQ(Controls_Of(window).Bottom_Name_Label->text(), QString("Classic"));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Top_Preview), Top_Colour(0));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(0));
+    EXPECT_EQ(window->Form().Height_Heading->text(), Height_Caption(lang::Language::French));
+    EXPECT_EQ(window->Form().Drive_Box->Drive(),
+              ui::Drive_Picker::Drive_Of(Default_Skins(), test_support::Drives(*window->Form().Drive_Box)));
+    EXPECT_EQ(window->Form().Directory_List->Path(), Default_Skins());
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList({"Classic", "Forest"}));
+    EXPECT_EQ(Items(window->Form().Bottom_List), Items(window->Form().Top_List));
+    EXPECT_EQ(Row(window->Form().Top_List), 0);
+    EXPECT_EQ(window->Form().Bottom_Name_Label->text(), QString("Classic"));
+    EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0));
+    EXPECT_EQ(Shown_Colour(window->Form().Bottom_Preview), Bottom_Colour(0));
     EXPECT_FALSE(QFile::exists(Settings_File())) << "reading creates nothing";
 
     Close_By_Platform();
@@ -156,9 +150,9 @@ TEST_F(Startup, StoredDirectoryIsListed)
     // Read as the program spells paths: "/" between directories on every system.
     const std::string read = files::Program_Spelling(other.Path());
     EXPECT_EQ(window->Session().Directory(), read);
-    EXPECT_EQ(Controls_Of(window).Directory_List->Path(), QString::fromStdString(read));
-    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList({"Elsewhere"}));
-    EXPECT_EQ(Shown_Colour(Controls_Of(window).Bottom_Preview), Bottom_Colour(3));
+    EXPECT_EQ(window->Form().Directory_List->Path(), QString::fromStdString(read));
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList({"Elsewhere"}));
+    EXPECT_EQ(Shown_Colour(window->Form().Bottom_Preview), Bottom_Colour(3));
 }
 
 struct Language_Case {
@@ -186,7 +180,7 @@ TEST_P(StoredLanguage, OnlyExactlyENGivesEnglish)
     Start();
 
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString(GetParam().code));
-    EXPECT_EQ(Controls_Of(window).Height_Heading->text(), Height_Caption(GetParam().shown));
+    EXPECT_EQ(window->Form().Height_Heading->text(), Height_Caption(GetParam().shown));
     Expect_Working_Geometry();
 }
 
@@ -239,9 +233,9 @@ TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
     EXPECT_EQ(window->Session().Directory(), std::string(GetParam().expected));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("EN"));
     Expect_Working_Geometry();
-    EXPECT_EQ(Items(Controls_Of(window).Top_List), QStringList());
-    EXPECT_EQ(Items(Controls_Of(window).Bottom_List), QStringList());
-    EXPECT_EQ(Controls_Of(window).Top_Name_Label->text(), QString());
+    EXPECT_EQ(Items(window->Form().Top_List), QStringList());
+    EXPECT_EQ(Items(window->Form().Bottom_List), QStringList());
+    EXPECT_EQ(window->Form().Top_Name_Label->text(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,7 +256,7 @@ TEST_F(Startup, ProgramDirectoryGoneGivesTheDefaultsAndStillCloses)
     EXPECT_EQ(window->Session().Directory(), Std(program + "/Skins"));
     EXPECT_EQ(QString::fromStdString(window->Session().Language_Code()), QString("FR"));
     Expect_Working_Geometry();
-    EXPECT_EQ(Count(Controls_Of(window).Top_List), Count(Controls_Of(window).Bottom_List));
+    EXPECT_EQ(Count(window->Form().Top_List), Count(window->Form().Bottom_List));
 
     Close_By_Platform();
     EXPECT_FALSE(QFileInfo::exists(program));
@@ -290,8 +284,8 @@ TEST_F(Startup, AProgramDirectoryNotKnownListsNothingAndStoresNothing)
     EXPECT_EQ(unknown.Session().Directory(), "");
     EXPECT_EQ(QString::fromStdString(unknown.Session().Language_Code()), QString("FR"));
     Expect_Working_Geometry();
-    EXPECT_EQ(Count(Controls_Of(window).Top_List), 0);
-    EXPECT_EQ(Count(Controls_Of(window).Bottom_List), 0);
+    EXPECT_EQ(Count(window->Form().Top_List), 0);
+    EXPECT_EQ(Count(window->Form().Bottom_List), 0);
     Close_By_Platform();
     QDir::setCurrent(before);
 
@@ -307,7 +301,7 @@ TEST_F(Startup, CloseRewritesBothKeysAndKeepsTheRestOfTheFile)
     Write_Settings_File("; kept\n[Other]\nkeep=1\n[Skins]\nExtra=yes\nRepertoire="
                         + Default_Skins().toUtf8() + "\nLangue=FR\n");
     Start();
-    QTest::mouseClick(Controls_Of(window).Language_Button, Qt::LeftButton); // to English
+    QTest::mouseClick(window->Form().Language_Button, Qt::LeftButton); // to English
     window->Session().Set_Directory(chosen.Path());
 
     Close_By_Platform();
@@ -359,11 +353,11 @@ TEST_F(Startup, FocusOpensOnTheFirstTabStopAndAltYSwitchesTheHeight)
     Start();
     fixture.Show();
     ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(Controls_Of(window).Top_Next_Button));
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(window->Form().Top_Next_Button));
 
-    QTest::keyClick(Controls_Of(window).Top_Next_Button, Qt::Key_Y, Qt::AltModifier);
+    QTest::keyClick(window->Form().Top_Next_Button, Qt::Key_Y, Qt::AltModifier);
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Controls_Of(window).Short_Height_Option->isChecked(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Form().Short_Height_Option->isChecked(); }, 2000));
     EXPECT_EQ(window->Outer_Geometry().height, 9000);
 }
 

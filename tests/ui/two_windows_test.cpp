@@ -13,14 +13,15 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "lang/texts.h"
+#include "lang/language.h"
 #include "settings/settings.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
 #include "support/test_files.h"
-#include "support/window_controls.h"
+#include "support/list_views.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/picture_button.h"
+#include "ui_skinner.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ protected:
     // A save through the window, confirmed.
     void Save(ui::Skinner &window, const QString &name)
     {
-        Controls_Of(window).Name_Field->setText(name);
+        window.Form().Name_Field->setText(name);
         fixture.answers.push_back(Answer_Yes);
-        QTest::mouseClick(Controls_Of(window).Save_Button, Qt::LeftButton);
+        QTest::mouseClick(window.Form().Save_Button, Qt::LeftButton);
     }
 
     void Close(ui::Skinner &window)
@@ -73,8 +74,8 @@ TEST_F(TwoWindows, EachListsTheOthersNewSkinOnceItListsAgain)
 
     const QStringList all{"Alpha", "Beta", "Delta", "Gamma"};
     for (ui::Skinner *window : {&first, second.get()}) {
-        EXPECT_EQ(Items(Controls_Of(window).Top_List), all);
-        EXPECT_EQ(Items(Controls_Of(window).Bottom_List), all);
+        EXPECT_EQ(Items(window->Form().Top_List), all);
+        EXPECT_EQ(Items(window->Form().Bottom_List), all);
     }
     // The name one window took is refused in the other.
     Save(*second, QStringLiteral("Gamma"));
@@ -89,7 +90,7 @@ TEST_F(TwoWindows, ClosingInEitherOrderLeavesTheSettingsOfTheLastWhole)
 {
     const std::string settings_path = settings::Settings_Path(fixture.Program_Directory());
     const std::set<std::string> program_entries = Entries_Below(fixture.Program_Directory());
-    QTest::mouseClick(Controls_Of(first).Language_Button, Qt::LeftButton);
+    QTest::mouseClick(first.Form().Language_Button, Qt::LeftButton);
     ASSERT_EQ(first.Session().Language(), lang::Language::English);
     ASSERT_EQ(second->Session().Language(), lang::Language::French);
 

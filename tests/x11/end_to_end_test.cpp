@@ -75,7 +75,7 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
     const QPoint origin = Window_Origin(window);
 
     // The second skin as the bottom: the first item, then one down.
-    Click_At(origin + Point_In("Bottom_Group", "Bottom_List", 0.5, 0.04));
+    Click_At(origin + Point_In("Bottom_List", 0.5, 0.04));
     Wait_Until([&] { return Has_Focus(window); }, 5000);
     Xdotool({"key", "Down"});
     const std::string saved = Save_New_Skin(process.processId(), window, New_Skin);

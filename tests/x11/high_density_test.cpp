@@ -17,11 +17,12 @@
 #include "support/program_run_posix.h"
 #include "support/x_display_posix.h"
 #include "support/xdotool_posix.h"
+#include "support/form_places.h"
 #include "support/xvfb_posix.h"
-#include "ui/layout.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
 #include "ui/twips.h"
+#include "ui/window_geometry.h"
 
 using test_support::Xvfb;
 
@@ -29,15 +30,11 @@ namespace {
 
 constexpr int Scale = 2;
 
-// The top-left corner of a control in the window's logical pixels, each
-// container's place converted on its own as the layout does.
+// The top-left corner of a control in the window's logical pixels, as the
+// form places it.
 QPoint Logical_Place(const char *name)
 {
-    QPoint place;
-    for (const ui::layout::Control_Spec *control = ui::layout::Find_Control(name); control;
-         control = control->container ? &ui::layout::Row_Of(*control->container) : nullptr)
-        place += QPoint(ui::Pixels(control->left), ui::Pixels(control->top));
-    return place;
+    return test_support::Form_Place(name).topLeft();
 }
 
 QImage Embedded(const QString &path)
@@ -145,7 +142,7 @@ TEST_F(HighDensity, WindowIsTwiceAsLargeAndShowsTheDrawingsAtTwiceTheDensity)
     }
 }
 
-// With no skin to show, the preview shows the layout's default faces, which
+// With no skin to show, the preview shows the window's default faces, which
 // come drawn at twice the density too: the top face over the bottom one,
 // placed at the full height the window starts at.
 TEST_F(HighDensity, PreviewWithoutSkinsShowsTheDefaultFacesDrawnAtTwiceTheDensity)
@@ -158,11 +155,11 @@ TEST_F(HighDensity, PreviewWithoutSkinsShowsTheDefaultFacesDrawnAtTwiceTheDensit
     const QPoint preview = window.topLeft() + Logical_Place("Preview") * Scale;
     struct Shown {
         const char *picture;
-        int top; // in the preview, in twips
+        int top; // in the preview, in logical pixels
     };
     for (const Shown shown : {Shown{pictures::Top_Face, 0},
-                              Shown{pictures::Bottom_Face, ui::layout::Full_Height.bottom_picture_top}}) {
-        const QPoint corner = preview + QPoint(0, ui::Pixels(shown.top)) * Scale;
+                              Shown{pictures::Bottom_Face, ui::window_geometry::Full_Height.bottom_picture_top}}) {
+        const QPoint corner = preview + QPoint(0, shown.top) * Scale;
         const Comparison comparison = Compare(screen, corner, shown.picture);
         ASSERT_GT(comparison.opaque, 100000) << shown.picture;
         EXPECT_EQ(comparison.shown_as_drawn, comparison.opaque) << shown.picture;

@@ -113,8 +113,8 @@ protected:
     QImage Top_Preview() const
     {
         const QPoint origin = test_support::Window_Origin(window);
-        const QRect box(origin + test_support::Point_In("Preview", "Top_Preview", 0, 0),
-                        origin + test_support::Point_In("Preview", "Top_Preview", 1, 1));
+        const QRect box(origin + test_support::Point_In("Top_Preview", 0, 0),
+                        origin + test_support::Point_In("Top_Preview", 1, 1));
         return x_display::Grab_Screen(Display()).copy(box);
     }
     static std::string Display()

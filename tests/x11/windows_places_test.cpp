@@ -27,6 +27,7 @@
 #include "settings/settings.h"
 #include "support/close_request_posix.h"
 #include "support/file_snapshot.h"
+#include "support/form_places.h"
 #include "support/program_run_posix.h"
 #include "support/sample_skin_files.h"
 #include "support/scratch_dir.h"
@@ -34,8 +35,8 @@
 #include "support/window_input_posix.h"
 #include "support/wine_run_posix.h"
 #include "support/xdotool_posix.h"
-#include "ui/layout.h"
 #include "ui/twips.h"
+#include "ui/window_geometry.h"
 
 namespace {
 
@@ -69,17 +70,17 @@ bool Copy_Folder_Files(const QString &from, const QString &to)
 // chooser stands where start-up puts both panels.
 QPoint In_Chooser(const char *control, double across, double down)
 {
-    const ui::layout::Control_Spec &panel = ui::layout::Row_Of(controls::Control_Id::Directory_Panel);
-    const ui::layout::Control_Spec *inner = ui::layout::Find_Control(control);
-    return {ui::Pixels(ui::layout::Window.panel_left) + ui::Pixels(inner->left) + int(ui::Pixels(inner->width) * across),
-            ui::Pixels(panel.top) + ui::Pixels(inner->top) + int(ui::Pixels(inner->height) * down)};
+    const QRect panel = test_support::Form_Place("Directory_Panel");
+    const QRect inner = test_support::Form_Place(control);
+    return QPoint(ui::Pixels(ui::window_geometry::Panel_Left), panel.top()) + (inner.topLeft() - panel.topLeft())
+           + QPoint(int(inner.width() * across), int(inner.height() * down));
 }
 
 // The middle of a control placed on the window itself, in the window's pixels.
-QPoint Middle_Of(controls::Control_Id id)
+QPoint Middle_Of(const char *control)
 {
-    const ui::layout::Control_Spec &row = ui::layout::Row_Of(id);
-    return {ui::Pixels(row.left) + ui::Pixels(row.width) / 2, ui::Pixels(row.top) + ui::Pixels(row.height) / 2};
+    const QRect place = test_support::Form_Place(control);
+    return {place.left() + place.width() / 2, place.top() + place.height() / 2};
 }
 
 // Each step a moment of its own: Wine hands each event to the program in its
@@ -95,9 +96,9 @@ void Step(const QStringList &arguments)
 std::string Save_From_English_Window(qint64 pid, unsigned long window, const QString &name)
 {
     const QPoint origin = test_support::Window_Origin(window);
-    test_support::Click_At(origin + test_support::Point_In("Save_Group", "Name_Field", 0.8, 0.5));
+    test_support::Click_At(origin + test_support::Point_In("Name_Field", 0.8, 0.5));
     Step({"type", "--delay", "20", name});
-    test_support::Click_At(origin + test_support::Point_In("Save_Group", "Save_Button", 0.5, 0.5));
+    test_support::Click_At(origin + test_support::Point_In("Save_Button", 0.5, 0.5));
     const unsigned long question = test_support::Wait_For_Window(pid, QStringLiteral("Confirmation"));
     if (question == 0)
         return "the confirmation box did not show";
@@ -245,7 +246,7 @@ TEST_F(Windows_Places, ProfileBeyondAsciiKeepsTheSettingsAndSkinsThere)
         EXPECT_TRUE(Wait_Until([&] { return QFileInfo::exists(skins + "/Mixed_Zoe.msk"); }, 20000))
             << "the new skin is not in Zoë's Documents";
         // The flag switches the window to English.
-        test_support::Click_At(test_support::Window_Origin(window) + Middle_Of(controls::Control_Id::Language_Button));
+        test_support::Click_At(test_support::Window_Origin(window) + Middle_Of("Language_Button"));
         QTest::qWait(500);
         ASSERT_TRUE(test_support::Send_Close_Request(Display(), window));
         ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not close";
@@ -284,7 +285,7 @@ TEST_F(Windows_Places, AnotherDriveIsListedOpenedAndSavedInto)
     // The logo opens the chooser; the drive box's list takes "d" to its
     // drive D:, and OK adopts the drive's root, which the chooser opened.
     const QPoint origin = test_support::Window_Origin(window);
-    test_support::Click_At(origin + Middle_Of(controls::Control_Id::Directory_Button));
+    test_support::Click_At(origin + Middle_Of("Directory_Button"));
     QTest::qWait(1000);
     test_support::Click_At(origin + In_Chooser("Drive_Box", 0.5, 0.5));
     QTest::qWait(1000);

@@ -109,7 +109,7 @@ TEST_F(WindowsProgram, ShowsTheSamplesSavesUnderAFrenchConfirmationAndStoresWind
         Xdotool(arguments);
         QTest::qWait(500);
     };
-    Click_At(origin + Point_In("Save_Group", "Name_Field", 0.8, 0.5));
+    Click_At(origin + Point_In("Name_Field", 0.8, 0.5));
     QTest::qWait(500);
     // The name goes in as a user pastes it: the keyboard of the test's X
     // server has no "é", and Wine takes the clipboard from X.

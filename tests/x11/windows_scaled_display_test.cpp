@@ -5,7 +5,7 @@
 // screens, not the plain ones enlarged; no caption is cut off at its box's
 // edges, and those of the labels that size themselves to their captions are
 // as large as at 100 %, times the factor; and the hint and both panels stand
-// where the layout puts them, times the factor. Each test walks through the
+// where the form puts them, times the factor. Each test walks through the
 // window at 100 % first, then at its density, in one Wine prefix made afresh
 // (Wine reads the density as its server starts), on an X screen of its own
 // large enough for the window at 200 % (1438 x 1284). tools/windows.sh runs
@@ -23,14 +23,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
+#include "support/form_places.h"
 #include "support/close_request_posix.h"
 #include "support/program_run_posix.h"
 #include "support/window_input_posix.h"
@@ -38,21 +41,22 @@
 #include "support/x_display_posix.h"
 #include "support/xdotool_posix.h"
 #include "support/xvfb_posix.h"
-#include "ui/layout.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
 #include "ui/twips.h"
+#include "ui/window_geometry.h"
 
 namespace {
 
-using controls::Control_Id;
+// A control of the window, by its object name.
+using Control_Name = const char *;
 using test_support::Xdotool;
 using test_support::Xvfb;
 
 const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
 // The window's inner area at 100 %: the full-height working size.
-const QSize Inner_At_100(ui::Pixels(ui::layout::Window.working_width) - 8,
-                         ui::Pixels(ui::layout::Full_Height.window_height) - 31);
+const QSize Inner_At_100(ui::Pixels(ui::window_geometry::Working_Width) - 8,
+                         ui::Pixels(ui::window_geometry::Full_Height.window_height) - 31);
 
 QString Environment(const char *name)
 {
@@ -63,29 +67,38 @@ QString Environment(const char *name)
 // Where start-up puts a control in its container, in logical pixels: both
 // panels at the panels' place, the bottom preview below the top one at the
 // full height.
-QPoint Start_Place(const ui::layout::Control_Spec &control)
+QPoint Start_Place(const QWidget &control)
 {
-    switch (control.id) {
-    case Control_Id::Directory_Panel:
-    case Control_Id::About_Panel:
-        return {ui::Pixels(ui::layout::Window.panel_left), ui::Pixels(control.top)};
-    case Control_Id::Bottom_Preview:
-        return {ui::Pixels(control.left), ui::Pixels(ui::layout::Full_Height.bottom_picture_top)};
-    default:
-        return {ui::Pixels(control.left), ui::Pixels(control.top)};
-    }
+    const QString name = control.objectName();
+    if (name == QLatin1String("Directory_Panel") || name == QLatin1String("About_Panel"))
+        return {ui::Pixels(ui::window_geometry::Panel_Left), control.y()};
+    if (name == QLatin1String("Bottom_Preview"))
+        return {control.x(), ui::window_geometry::Full_Height.bottom_picture_top};
+    return control.pos();
 }
 
-// A control's box in the window's logical pixels, each container's place
-// converted on its own as the layout does.
-QRect Logical_Rect(Control_Id id)
+// A control's box in the window's logical pixels, as the form places it and
+// start-up moves it.
+QRect Logical_Rect(Control_Name id)
 {
-    const ui::layout::Control_Spec &row = ui::layout::Row_Of(id);
+    const QWidget *control = test_support::Form_Control(id);
     QPoint place;
-    for (const ui::layout::Control_Spec *control = &row; control;
-         control = control->container ? &ui::layout::Row_Of(*control->container) : nullptr)
-        place += Start_Place(*control);
-    return {place, QSize(ui::Pixels(row.width), ui::Pixels(row.height))};
+    for (const QWidget *inside = control; !inside->isWindow(); inside = inside->parentWidget())
+        place += Start_Place(*inside);
+    return {place, control->size()};
+}
+
+// Whether the form gives the label of `id` the size of its caption, or its
+// caption in the middle of its box.
+bool Sizes_To_Caption(Control_Name id)
+{
+    return test_support::Form_Control(id)->property("sizesToCaption").toBool();
+}
+
+bool Centred(Control_Name id)
+{
+    const auto *label = qobject_cast<const QLabel *>(test_support::Form_Control(id));
+    return label && (label->alignment() & Qt::AlignHCenter);
 }
 
 // A logical box on the screen of a window whose inner area starts at `origin`.
@@ -190,7 +203,7 @@ QImage Drawn_Scaled(const QImage &picture, double scale, bool smooth, QPointF of
 // A caption and the colour of its text, and how far inside its box the text
 // must stay: the box's border.
 struct Caption {
-    Control_Id control;
+    Control_Name control;
     QRgb ink;
     int border = 0; // logical pixels
 };
@@ -204,35 +217,35 @@ constexpr int Sunken_Border = 2;
 constexpr int Button_Border = 2;
 
 const std::vector<Caption> Window_Captions = {
-    {Control_Id::Title_Label, Black},          {Control_Id::Height_Heading, Black},
-    {Control_Id::Short_Height_Option, Black},  {Control_Id::Full_Height_Option, Black},
-    {Control_Id::Height_Key_Label, Black},     {Control_Id::Top_Heading, Black},
-    {Control_Id::Top_Name_Label, Black, Sunken_Border},    {Control_Id::Top_Prior_Button, Black, Button_Border},
-    {Control_Id::Top_Next_Button, Black, Button_Border},   {Control_Id::Bottom_Heading, Black},
-    {Control_Id::Bottom_Name_Label, Black, Sunken_Border}, {Control_Id::Bottom_Prior_Button, Black, Button_Border},
-    {Control_Id::Bottom_Next_Button, Black, Button_Border}, {Control_Id::Name_Heading, Black},
+    {"Title_Label", Black},          {"Height_Heading", Black},
+    {"Short_Height_Option", Black},  {"Full_Height_Option", Black},
+    {"Height_Key_Label", Black},     {"Top_Heading", Black},
+    {"Top_Name_Label", Black, Sunken_Border},    {"Top_Prior_Button", Black, Button_Border},
+    {"Top_Next_Button", Black, Button_Border},   {"Bottom_Heading", Black},
+    {"Bottom_Name_Label", Black, Sunken_Border}, {"Bottom_Prior_Button", Black, Button_Border},
+    {"Bottom_Next_Button", Black, Button_Border}, {"Name_Heading", Black},
 };
-const std::vector<Caption> Hint_Captions = {{Control_Id::Hint_Label, Black, Hint_Border}};
-const std::vector<Caption> Directory_Captions = {{Control_Id::Directory_Heading, White}};
+const std::vector<Caption> Hint_Captions = {{"Hint_Label", Black, Hint_Border}};
+const std::vector<Caption> Directory_Captions = {{"Directory_Heading", White}};
 const std::vector<Caption> About_Captions = {
-    {Control_Id::About_Heading, White},      {Control_Id::About_Mixer_Line, Red},
-    {Control_Id::About_Korvex_Label, Red},   {Control_Id::About_Emulator_Line, White},
-    {Control_Id::Version_Label, White},      {Control_Id::About_Credit_Label, White},
+    {"About_Heading", White},      {"About_Mixer_Line", Red},
+    {"About_Korvex_Label", Red},   {"About_Emulator_Line", White},
+    {"Version_Label", White},      {"About_Credit_Label", White},
 };
 
 // Where the text of a label that sizes itself to its caption is looked
 // for: its row's box, widened to the right by half its width (its caption
 // may be longer than the row's width) within its container.
-QRect Sized_Caption_Area(Control_Id id)
+QRect Sized_Caption_Area(Control_Name id)
 {
-    const ui::layout::Control_Spec &row = ui::layout::Row_Of(id);
     const QRect box = Logical_Rect(id);
-    const QRect container = Logical_Rect(*row.container);
+    const QRect container =
+        Logical_Rect(test_support::Form_Control(id)->parentWidget()->objectName().toUtf8().constData());
     return box.adjusted(0, 0, box.width() / 2, 0) & container;
 }
 
 // The screens of one walk through the window: as it starts with no skins
-// beside it, so that the preview shows the layout's own faces; with the hint
+// beside it, so that the preview shows the window's own faces; with the hint
 // over the logo; with the directory chooser; with the skins listed, in
 // French and in English; and with the About panel.
 struct Walk {
@@ -327,7 +340,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start_Without_Skins(program));
         walk.inner = inner;
         walk.start = Settled_Screen();
-        const QPoint logo = Middle_Of(Control_Id::Directory_Button);
+        const QPoint logo = Middle_Of("Directory_Button");
         Xdotool({"mousemove", QString::number(logo.x()), QString::number(logo.y())}, server.Display());
         walk.hint = Settled_Screen();
         // The directory chooser; its OK lists the skins now beside the program.
@@ -335,12 +348,12 @@ protected:
         walk.chooser = Settled_Screen();
         for (const QFileInfo &sample : QDir(Environment("QUARVEL_WINDOWS_SKINS")).entryInfoList(QDir::Files))
             ASSERT_TRUE(QFile::copy(sample.filePath(), program.Skins_Directory() + '/' + sample.fileName()));
-        Click(Control_Id::Directory_Ok_Button);
+        Click("Directory_Ok_Button");
         QTest::qWait(2000);
         walk.french = Settled_Screen();
-        Click(Control_Id::Language_Button);
+        Click("Language_Button");
         walk.english = Settled_Screen();
-        Click(Control_Id::About_Button);
+        Click("About_Button");
         walk.about = Settled_Screen();
     }
 
@@ -369,10 +382,10 @@ protected:
         return previous;
     }
 
-    QRect Caret_Area() const { return Screen_Rect(Control_Id::Name_Field); }
-    QRect Screen_Rect(Control_Id id) const { return On_Screen(Logical_Rect(id), factor, inner.topLeft()); }
-    QPoint Middle_Of(Control_Id id) const { return Screen_Rect(id).center(); }
-    void Click(Control_Id id)
+    QRect Caret_Area() const { return Screen_Rect("Name_Field"); }
+    QRect Screen_Rect(Control_Name id) const { return On_Screen(Logical_Rect(id), factor, inner.topLeft()); }
+    QPoint Middle_Of(Control_Name id) const { return Screen_Rect(id).center(); }
+    void Click(Control_Name id)
     {
         const QPoint point = Middle_Of(id);
         Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())}, server.Display());
@@ -382,7 +395,7 @@ protected:
     // A picture of the window's own shown at the place of `id`, drawn for
     // this density from its drawing at twice the density: much nearer to
     // that than to the plain picture enlarged, smoothly or pixel by pixel.
-    void Expect_Drawn_At_Density(const QImage &screen, Control_Id id, const char *path)
+    void Expect_Drawn_At_Density(const QImage &screen, Control_Name id, const char *path)
     {
         const QImage plain = Embedded(QString::fromUtf8(path));
         const QImage twice = Embedded(ui::Twice_Density_Path(QString::fromUtf8(path)));
@@ -396,7 +409,7 @@ protected:
         const Likeness to_sharp = to(twice, factor / 2, true);
         const Likeness to_kept = to(plain, factor, false), to_smooth = to(plain, factor, true);
         const Likeness &to_enlarged = to_kept.mean < to_smooth.mean ? to_kept : to_smooth;
-        const std::string name = controls::Name_Of(id);
+        const std::string name = std::string(id);
         RecordProperty(name + "_to_sharp", std::to_string(to_sharp.mean));
         RecordProperty(name + "_to_enlarged", std::to_string(to_enlarged.mean));
         RecordProperty(name + "_pixels", std::to_string(to_sharp.compared));
@@ -410,7 +423,7 @@ protected:
 
     // The box a grab shows where another showed none, or its inside within
     // a border of `border` logical pixels.
-    void Expect_Placed(const QRect &shown, Control_Id id, const char *what, int border = 0) const
+    void Expect_Placed(const QRect &shown, Control_Name id, const char *what, int border = 0) const
     {
         const int inset = int(std::lround(border * factor));
         const QRect expected = Screen_Rect(id).adjusted(inset, inset, -inset, -inset);
@@ -434,9 +447,8 @@ protected:
     void Expect_Whole(const QImage &screen, const std::vector<Caption> &captions, const char *where) const
     {
         for (const Caption &caption : captions) {
-            SCOPED_TRACE(std::string(where) + ": " + controls::Name_Of(caption.control));
-            const ui::layout::Control_Spec &row = ui::layout::Row_Of(caption.control);
-            if (row.Has(ui::layout::Sizes_To_Caption))
+            SCOPED_TRACE(std::string(where) + ": " + std::string(caption.control));
+            if (Sizes_To_Caption(caption.control))
                 continue;
             const int border = int(std::ceil(caption.border * factor));
             const QRect box = Screen_Rect(caption.control).adjusted(border, border, -border, -border);
@@ -444,7 +456,7 @@ protected:
             ASSERT_FALSE(ink.isNull()) << "no text found in its box";
             EXPECT_LT(ink.right(), box.right()) << "cut off at the right";
             EXPECT_LT(ink.bottom(), box.bottom()) << "cut off at the bottom";
-            if (row.Has(ui::layout::Centred)) {
+            if (Centred(caption.control)) {
                 EXPECT_GT(ink.left(), box.left()) << "cut off at the left";
             }
         }
@@ -462,9 +474,9 @@ protected:
                                 const std::vector<Caption> &captions, const char *where)
     {
         for (const Caption &caption : captions) {
-            if (!ui::layout::Row_Of(caption.control).Has(ui::layout::Sizes_To_Caption))
+            if (!Sizes_To_Caption(caption.control))
                 continue;
-            const std::string name = controls::Name_Of(caption.control);
+            const std::string name = std::string(caption.control);
             SCOPED_TRACE(std::string(where) + ": " + name);
             const QRect area = Sized_Caption_Area(caption.control);
             const QRect at_100 = Ink_Box(plain, area.translated(plain_inner.topLeft()), caption.ink);
@@ -516,15 +528,15 @@ TEST_P(WindowsScaledDisplay, WindowPreviewCaptionsHintAndPanelsFollowTheFactor)
 
     // The window's own pictures are drawn at this density, and so are the
     // preview's default faces, which show while no skin's picture has loaded.
-    Expect_Drawn_At_Density(scaled.start, Control_Id::Directory_Button, pictures::Logo);
-    Expect_Drawn_At_Density(scaled.start, Control_Id::Save_Button, pictures::Save_Button_Fr);
-    Expect_Drawn_At_Density(scaled.start, Control_Id::Top_Preview, pictures::Top_Face);
-    Expect_Drawn_At_Density(scaled.start, Control_Id::Bottom_Preview, pictures::Bottom_Face);
+    Expect_Drawn_At_Density(scaled.start, "Directory_Button", pictures::Logo);
+    Expect_Drawn_At_Density(scaled.start, "Save_Button", pictures::Save_Button_Fr);
+    Expect_Drawn_At_Density(scaled.start, "Top_Preview", pictures::Top_Face);
+    Expect_Drawn_At_Density(scaled.start, "Bottom_Preview", pictures::Bottom_Face);
 
-    Expect_Placed(Ink_Box(scaled.hint, inner, Pale_Yellow), Control_Id::Hint_Label, "the hint", Hint_Border);
+    Expect_Placed(Ink_Box(scaled.hint, inner, Pale_Yellow), "Hint_Label", "the hint", Hint_Border);
     Expect_Whole(scaled.hint, Hint_Captions, "the hint");
 
-    Expect_Placed(Changed_Box(scaled.start, scaled.chooser, Caret_Area()), Control_Id::Directory_Panel,
+    Expect_Placed(Changed_Box(scaled.start, scaled.chooser, Caret_Area()), "Directory_Panel",
                   "the directory chooser");
     Expect_Whole(scaled.chooser, Directory_Captions, "the directory chooser");
     Expect_Sized_By_Factor(plain.chooser, plain.inner, scaled.chooser, Directory_Captions, "the directory chooser");
@@ -532,7 +544,7 @@ TEST_P(WindowsScaledDisplay, WindowPreviewCaptionsHintAndPanelsFollowTheFactor)
     Expect_Whole(scaled.french, Window_Captions, "French");
     Expect_Whole(scaled.english, Window_Captions, "English");
 
-    Expect_Placed(Changed_Box(scaled.english, scaled.about, Caret_Area()), Control_Id::About_Panel, "the About panel");
+    Expect_Placed(Changed_Box(scaled.english, scaled.about, Caret_Area()), "About_Panel", "the About panel");
     Expect_Whole(scaled.about, About_Captions, "the About panel");
     Expect_Sized_By_Factor(plain.about, plain.inner, scaled.about, About_Captions, "the About panel");
     if (HasFailure()) {

@@ -8,24 +8,20 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
+#include "ui_skinner.h"
 
 namespace ui {
 
-Directory_Panel::Directory_Panel(QWidget *window)
-    : Panel_Group(window, Id::Directory_Button, Id::Directory_Panel),
-      directory_list_(Build<Kind::Directory_Picker>(Id::Directory_List, Panel())),
-      drive_box_(Build<Kind::Drive_Picker>(Id::Drive_Box, Panel()))
+Directory_Panel::Directory_Panel(const Ui::Skinner &form, QWidget *window)
+    : Panel_Group(window, form.Directory_Button, form.Directory_Panel),
+      directory_list_(form.Directory_List),
+      drive_box_(form.Drive_Box)
 {
-    Build<Kind::Label>(Id::Directory_Heading, Panel());
-    Picture_Button *ok_button = Build<Kind::Picture_Button>(Id::Directory_Ok_Button, Panel());
-    Picture_Button *cancel_button = Build<Kind::Picture_Button>(Id::Directory_Cancel_Button, Panel());
-    Label *hint_label = Build<Kind::Label>(Id::Hint_Label, window);
-
     // A click on the logo also sends the hint away, whether it opens or closes the panel.
-    connect(Button(), &QAbstractButton::clicked, hint_label, &QWidget::hide);
-    new Hover_Hint(hint_label, Button());
-    connect(ok_button, &QAbstractButton::clicked, this, &Directory_Panel::Ok_Clicked);
-    connect(cancel_button, &QAbstractButton::clicked, this, &Directory_Panel::Close);
+    connect(Button(), &QAbstractButton::clicked, form.Hint_Label, &QWidget::hide);
+    new Hover_Hint(form.Hint_Label, Button());
+    connect(form.Directory_Ok_Button, &QAbstractButton::clicked, this, &Directory_Panel::Ok_Clicked);
+    connect(form.Directory_Cancel_Button, &QAbstractButton::clicked, this, &Directory_Panel::Close);
     connect(drive_box_, &Drive_Picker::Drive_Changed, this, &Directory_Panel::Drive_Changed);
 }
 

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace Ui {
+class Skinner;
+}
+
 namespace ui {
 
 class Directory_Picker;
@@ -16,7 +20,7 @@ class Directory_Panel : public Panel_Group
 {
     Q_OBJECT
 public:
-    explicit Directory_Panel(QWidget *window);
+    Directory_Panel(const Ui::Skinner &form, QWidget *window);
 
     // Opens the pickers on `directory`.
     void Show_Directory(const QString &directory);

@@ -5,20 +5,30 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "ui/widgets/frame.h"
-#include "ui/widgets/label.h"
+#include "ui_skinner.h"
 
 namespace ui {
 
-Height_Group::Height_Group(QWidget *window)
-    : Control_Group(window)
-{
-    Frame *frame = Build<Kind::Frame>(Id::Height_Group, window);
-    full_height_option_ = Build<Kind::Option_Button>(Id::Full_Height_Option, frame);
-    short_height_option_ = Build<Kind::Option_Button>(Id::Short_Height_Option, frame);
-    Build<Kind::Label>(Id::Height_Key_Label, frame);
-    Build<Kind::Label>(Id::Height_Heading, frame);
+namespace {
 
+// Two option buttons of a group are one tab stop, at the selected one; the
+// other still takes the focus by a click.
+void Make_Group_One_Stop(QRadioButton *option)
+{
+    const auto follow = [option](bool checked) {
+        option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    follow(option->isChecked());
+    QObject::connect(option, &QAbstractButton::toggled, option, follow);
+}
+
+} // namespace
+
+Height_Group::Height_Group(const Ui::Skinner &form, QWidget *window)
+    : QObject(window), full_height_option_(form.Full_Height_Option), short_height_option_(form.Short_Height_Option)
+{
+    Make_Group_One_Stop(full_height_option_);
+    Make_Group_One_Stop(short_height_option_);
     connect(short_height_option_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             emit Height_Chosen(true);

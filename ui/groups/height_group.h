@@ -1,18 +1,22 @@
 #pragma once
-#include "ui/groups/control_group.h"
+#include <QObject>
 
 class QRadioButton;
 class QWidget;
+
+namespace Ui {
+class Skinner;
+}
 
 namespace ui {
 
 // The choice of the window's height: the framed options, full and short,
 // and Alt+Y, which switches the height wherever the focus is.
-class Height_Group : public Control_Group
+class Height_Group : public QObject
 {
     Q_OBJECT
 public:
-    explicit Height_Group(QWidget *window);
+    Height_Group(const Ui::Skinner &form, QWidget *window);
 
     // Selects the option of that height.
     void Show_Height(bool short_height);
@@ -24,8 +28,8 @@ signals:
     void Switch_Requested();
 
 private:
-    QRadioButton *full_height_option_ = nullptr;
-    QRadioButton *short_height_option_ = nullptr;
+    QRadioButton *full_height_option_;
+    QRadioButton *short_height_option_;
 };
 
 } // namespace ui

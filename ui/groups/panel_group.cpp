@@ -2,23 +2,23 @@
 
 #include <QApplication>
 
-#include "ui/control_geometry.h"
+#include "ui/twips.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/widgets/picture_button.h"
 
 namespace ui {
 
-Panel_Group::Panel_Group(QWidget *window, controls::Control_Id button, controls::Control_Id panel)
-    : Control_Group(window),
-      button_(Build<Kind::Picture_Button>(button, window)),
-      panel_(Build<Kind::Picture_Box>(panel, window))
+Panel_Group::Panel_Group(QWidget *window, Picture_Button *button, Picture_Box *panel)
+    : QObject(window), button_(button), panel_(panel)
 {
+    // Closed until its button opens it.
+    panel_->hide();
     connect(button_, &QAbstractButton::clicked, this, &Panel_Group::Button_Clicked);
 }
 
 void Panel_Group::Move_To(int left)
 {
-    layout::Set_Left(panel_, left);
+    panel_->move(Pixels(left), panel_->y());
 }
 
 void Panel_Group::Button_Clicked()

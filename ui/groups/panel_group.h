@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/groups/control_group.h"
+#include <QObject>
 
 class QWidget;
 
@@ -12,12 +12,12 @@ class Picture_Button;
 // of everything and closes it again. A panel that closes with the focus
 // inside gives it back to the button, so that the keyboard stays where the
 // user was.
-class Panel_Group : public Control_Group
+class Panel_Group : public QObject
 {
     Q_OBJECT
 public:
-    // Builds the button and the empty panel, hidden, both in the window.
-    Panel_Group(QWidget *window, controls::Control_Id button, controls::Control_Id panel);
+    // The panel starts closed.
+    Panel_Group(QWidget *window, Picture_Button *button, Picture_Box *panel);
 
     // Places the panel at `left` twips, over the right-hand side.
     void Move_To(int left);

@@ -1,17 +1,17 @@
 #include "ui/groups/preview_group.h"
 
-#include "ui/control_geometry.h"
-#include "ui/layout.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/window_geometry.h"
+#include "ui_skinner.h"
 
 namespace ui {
 
-Preview_Group::Preview_Group(QWidget *window)
-    : Control_Group(window),
-      preview_(Build<Kind::Picture_Box>(Id::Preview, window)),
-      bottom_preview_(Build<Kind::Picture_Box>(Id::Bottom_Preview, preview_)),
-      bottom_picture_(bottom_preview_),
-      top_picture_(Build<Kind::Picture_Box>(Id::Top_Preview, preview_))
+Preview_Group::Preview_Group(const Ui::Skinner &form, QWidget *window)
+    : QObject(window),
+      preview_(form.Preview),
+      bottom_preview_(form.Bottom_Preview),
+      bottom_picture_(form.Bottom_Preview),
+      top_picture_(form.Top_Preview)
 {
 }
 
@@ -23,9 +23,10 @@ void Preview_Group::Show_Pictures(const std::string &top_path, const std::string
 
 void Preview_Group::Show_Height(bool short_height)
 {
-    const layout::Height_Geometry &height = short_height ? layout::Short_Height : layout::Full_Height;
-    layout::Set_Top(bottom_preview_, height.bottom_picture_top);
-    layout::Set_Height(preview_, height.preview_height);
+    const window_geometry::Height_Geometry &height =
+        short_height ? window_geometry::Short_Height : window_geometry::Full_Height;
+    bottom_preview_->move(bottom_preview_->x(), height.bottom_picture_top);
+    preview_->resize(preview_->width(), height.preview_height);
 }
 
 } // namespace ui

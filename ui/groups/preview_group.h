@@ -1,10 +1,15 @@
 #pragma once
 #include <string>
 
-#include "ui/groups/control_group.h"
+#include <QObject>
+
 #include "ui/preview_picture.h"
 
 class QWidget;
+
+namespace Ui {
+class Skinner;
+}
 
 namespace ui {
 
@@ -12,11 +17,11 @@ class Picture_Box;
 
 // The preview of the combined face: the top skin's top picture over the
 // bottom skin's bottom picture.
-class Preview_Group : public Control_Group
+class Preview_Group : public QObject
 {
     Q_OBJECT
 public:
-    explicit Preview_Group(QWidget *window);
+    Preview_Group(const Ui::Skinner &form, QWidget *window);
 
     // A picture that cannot be loaded leaves the box's previous picture.
     void Show_Pictures(const std::string &top_path, const std::string &bottom_path);

@@ -10,9 +10,8 @@
 #include "session/skin_names.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
-#include "ui/widgets/frame.h"
-#include "ui/widgets/label.h"
 #include "ui/widgets/picture_button.h"
+#include "ui_skinner.h"
 
 namespace ui {
 
@@ -64,20 +63,15 @@ private:
 
 } // namespace
 
-Save_Group::Save_Group(QWidget *window) : Control_Group(window)
+Save_Group::Save_Group(const Ui::Skinner &form, QWidget *window)
+    : QObject(window), save_button_(form.Save_Button), name_field_(form.Name_Field)
 {
-    Frame *frame = Build<Kind::Frame>(Id::Save_Group, window);
-    save_button_ = Build<Kind::Picture_Button>(Id::Save_Button, frame);
-    name_field_ = Build<Kind::Text_Field>(Id::Name_Field, frame);
-    Build<Kind::Label>(Id::Name_Heading, frame);
-
     connect(save_button_, &QAbstractButton::clicked, this, &Save_Group::Save_Clicked);
     new Focus_Watch(name_field_, [this] { Trim_And_Select_Name(); });
 }
 
 void Save_Group::Show_Language(lang::Language language)
 {
-    Control_Group::Show_Language(language);
     save_button_->Set_Picture(
         Window_Pixmap(language == lang::Language::French ? pictures::Save_Button_Fr : pictures::Save_Button_En));
 }

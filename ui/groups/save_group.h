@@ -1,25 +1,29 @@
 #pragma once
+#include <QObject>
 #include <QString>
 
-#include "lang/texts.h"
-#include "ui/groups/control_group.h"
+#include "lang/language.h"
 
 class QLineEdit;
 class QWidget;
+
+namespace Ui {
+class Skinner;
+}
 
 namespace ui {
 
 class Picture_Button;
 
 // The save: the framed name field and the save button.
-class Save_Group : public Control_Group
+class Save_Group : public QObject
 {
     Q_OBJECT
 public:
-    explicit Save_Group(QWidget *window);
+    Save_Group(const Ui::Skinner &form, QWidget *window);
 
-    // The texts, and the save button's picture, which holds its caption.
-    void Show_Language(lang::Language language) override;
+    // The save button's picture, which holds its caption.
+    void Show_Language(lang::Language language);
     // The name as typed, and as it is saved: without its spaces at either end.
     QString Typed_Name() const;
     QString Trimmed_Name() const;
@@ -32,8 +36,8 @@ signals:
     void Save_Clicked();
 
 private:
-    Picture_Button *save_button_ = nullptr;
-    QLineEdit *name_field_ = nullptr;
+    Picture_Button *save_button_;
+    QLineEdit *name_field_;
 };
 
 } // namespace ui

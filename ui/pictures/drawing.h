@@ -57,7 +57,7 @@ std::vector<Face_Region> Top_Face_Regions();
 // The keys of the bottom face, row by row, named "r<row>c<column>" from 1.
 std::vector<Face_Region> Bottom_Face_Regions();
 
-// The window's own pictures. Sizes are in picture pixels, as the layout
+// The window's own pictures. Sizes are in picture pixels, as the form
 // places them; a scale of 2 draws the same picture with twice the pixels each
 // way, for screens of twice the density (the image's device pixel ratio is
 // the scale).

@@ -11,9 +11,11 @@ namespace ui {
 class Frame : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(QColor background READ Background WRITE Set_Background)
 public:
     explicit Frame(QWidget *parent = nullptr);
 
+    const QColor &Background() const { return background_; }
     void Set_Background(const QColor &colour);
 
 protected:

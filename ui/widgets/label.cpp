@@ -17,7 +17,7 @@ Label::Label(QWidget *parent) : QLabel(parent)
 
 void Label::Set_Caption(const QString &caption)
 {
-    setText(caption);
+    QLabel::setText(caption);
     Fit_To_Caption();
 }
 

@@ -10,12 +10,18 @@ namespace ui {
 class Label : public QLabel
 {
     Q_OBJECT
+    Q_PROPERTY(bool sizesToCaption READ Sizes_To_Caption WRITE Set_Sizes_To_Caption)
 public:
     explicit Label(QWidget *parent = nullptr);
 
     // Sets the text and, for a label that sizes itself, its new size.
     void Set_Caption(const QString &caption);
+    // The same under QLabel's name, which it hides: the form's code sets a
+    // label's caption through it (QLabel::setText is no virtual function, and
+    // QLabel says nothing of a new text).
+    void setText(const QString &caption) { Set_Caption(caption); }
 
+    bool Sizes_To_Caption() const { return sizes_to_caption_; }
     void Set_Sizes_To_Caption(bool sizes);
 
 protected:

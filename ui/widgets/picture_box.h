@@ -13,15 +13,21 @@ namespace ui {
 class Picture_Box : public Picture_Widget<QFrame>
 {
     Q_OBJECT
+    Q_PROPERTY(Border border READ Border_Style WRITE Set_Border)
+    Q_PROPERTY(QColor background READ Background WRITE Set_Background)
+    Q_PROPERTY(QString picture READ Picture_Path WRITE Set_Picture_Path)
+    Q_PROPERTY(bool sizesToPicture READ Sizes_To_Picture WRITE Set_Sizes_To_Picture)
 public:
     enum class Border {
         None,
         Line,   // flat, one pixel, black
         Sunken, // the platform's sunken 3D border, two pixels
     };
+    Q_ENUM(Border)
 
     explicit Picture_Box(QWidget *parent = nullptr);
 
+    Border Border_Style() const { return border_; }
     void Set_Border(Border border);
 
 protected:

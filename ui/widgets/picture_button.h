@@ -15,14 +15,20 @@ namespace ui {
 class Picture_Button : public Picture_Widget<QAbstractButton>
 {
     Q_OBJECT
+    Q_PROPERTY(Border border READ Border_Style WRITE Set_Border)
+    Q_PROPERTY(QColor background READ Background WRITE Set_Background)
+    Q_PROPERTY(QString picture READ Picture_Path WRITE Set_Picture_Path)
+    Q_PROPERTY(bool sizesToPicture READ Sizes_To_Picture WRITE Set_Sizes_To_Picture)
 public:
     enum class Border {
         None,
         Line, // flat, one pixel, black
     };
+    Q_ENUM(Border)
 
     explicit Picture_Button(QWidget *parent = nullptr);
 
+    Border Border_Style() const { return border_; }
     void Set_Border(Border border);
 
 protected:

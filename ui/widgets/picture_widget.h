@@ -3,9 +3,13 @@
 #include <utility>
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
+#include <QString>
 
+#include "ui/picture_density.h"
 #include "ui/widgets/picture_face.h"
 
 namespace ui {
@@ -13,12 +17,15 @@ namespace ui {
 // What a picture box and a picture button share, on top of the Qt widget
 // `Base` each builds on: a plain background, the picture (see Picture_Face)
 // drawn inside the border, and the choice to size itself to its picture.
+// The form sets them through the properties each class declares.
 template <typename Base>
 class Picture_Widget : public Base
 {
 public:
     using Base::Base;
 
+    // The background, by default the system's window background.
+    const QColor &Background() const { return background_; }
     void Set_Background(const QColor &colour)
     {
         background_ = colour;
@@ -27,6 +34,7 @@ public:
 
     // A widget that sizes itself to its picture takes the picture's logical
     // size plus its border, now and at every later change of picture.
+    bool Sizes_To_Picture() const { return sizes_to_picture_; }
     void Set_Sizes_To_Picture(bool sizes)
     {
         sizes_to_picture_ = sizes;
@@ -47,6 +55,15 @@ public:
         this->update();
     }
     const QPixmap &Picture() const { return face_.Picture(); }
+
+    // One of the window's own pictures (ui/pictures/pictures.h), by its
+    // resource path, at the screen's density, loaded when first needed.
+    const QString &Picture_Path() const { return picture_path_; }
+    void Set_Picture_Path(const QString &path)
+    {
+        picture_path_ = path;
+        Set_Picture_Source([path] { return Window_Pixmap(path.toUtf8().constData()); });
+    }
 
 protected:
     virtual int Border_Width() const = 0;
@@ -76,8 +93,9 @@ protected:
     }
 
 private:
-    QColor background_ = Qt::white;
+    QColor background_ = QGuiApplication::palette().color(QPalette::Base);
     bool sizes_to_picture_ = false;
+    QString picture_path_;
     Picture_Face face_;
 };
 

@@ -1,0 +1,331 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Skinner</name>
+    <message>
+        <source>Change skins directory</source>
+        <translation>Changer de répertoire</translation>
+    </message>
+    <message>
+        <source>Skin Bottom</source>
+        <translation>Bas du skin</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Suiv. &gt;</translation>
+    </message>
+    <message>
+        <source>Chooses the next bottom skin</source>
+        <translation>Choisit le skin suivant pour le bas</translation>
+    </message>
+    <message>
+        <source>&lt; Prior</source>
+        <translation>&lt; Préc.</translation>
+    </message>
+    <message>
+        <source>Chooses the previous bottom skin</source>
+        <translation>Choisit le skin précédent pour le bas</translation>
+    </message>
+    <message>
+        <source>The skins of the directory; the one chosen gives the bottom part</source>
+        <translation>Les skins du répertoire ; celui choisi donne la partie basse</translation>
+    </message>
+    <message>
+        <source>Skin name</source>
+        <translation>Nom du skin</translation>
+    </message>
+    <message>
+        <source>Skin name :</source>
+        <translation>Nom du skin :</translation>
+    </message>
+    <message>
+        <source>The name of the new skin to save</source>
+        <translation>Le nom du nouveau skin à enregistrer</translation>
+    </message>
+    <message>
+        <source>Save new skin</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Saves the chosen top and bottom as a new skin under the name typed</source>
+        <translation>Enregistre le haut et le bas choisis comme nouveau skin sous le nom saisi</translation>
+    </message>
+    <message>
+        <source>About Korvex Skins Mixer</source>
+        <translation>A propos de Korvex Skins Mixer</translation>
+    </message>
+    <message>
+        <source>Skins Mixer for</source>
+        <translation>Skins Mixer pour</translation>
+    </message>
+    <message>
+        <source>Brimlet/Korvex/Solvane Emulator</source>
+        <translation>l&apos;émulateur Brimlet/Korvex/Solvane</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes the About panel</source>
+        <translation>Ferme le panneau A propos</translation>
+    </message>
+    <message>
+        <source>Pocket calculator</source>
+        <translation>Calculatrice de poche</translation>
+    </message>
+    <message>
+        <source>Opens or closes the About panel</source>
+        <translation>Ouvre ou ferme le panneau A propos</translation>
+    </message>
+    <message>
+        <source>Skin Top</source>
+        <translation>Haut du skin</translation>
+    </message>
+    <message>
+        <source>Chooses the next top skin</source>
+        <translation>Choisit le skin suivant pour le haut</translation>
+    </message>
+    <message>
+        <source>Chooses the previous top skin</source>
+        <translation>Choisit le skin précédent pour le haut</translation>
+    </message>
+    <message>
+        <source>The skins of the directory; the one chosen gives the top part</source>
+        <translation>Les skins du répertoire ; celui choisi donne la partie haute</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Height :</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Short Vorn</source>
+        <translation>réduite</translation>
+    </message>
+    <message>
+        <source>Full Vorn</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>Opens or closes the chooser of the skins directory</source>
+        <translation>Ouvre ou ferme le choix du répertoire des skins</translation>
+    </message>
+    <message>
+        <source>Link the two lists</source>
+        <translation>Lier les deux listes</translation>
+    </message>
+    <message>
+        <source>Padlock: while it is closed, choosing a skin in one list moves the other list to the same place</source>
+        <translation>Cadenas : fermé, le choix d&apos;un skin dans une liste amène l&apos;autre liste à la même place</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>The calculator face as the new skin will look</source>
+        <translation>La face de la calculatrice telle que sera le nouveau skin</translation>
+    </message>
+    <message>
+        <source>Top part</source>
+        <translation>Partie haute</translation>
+    </message>
+    <message>
+        <source>The top picture of the chosen top skin</source>
+        <translation>L&apos;image du haut du skin choisi pour le haut</translation>
+    </message>
+    <message>
+        <source>Bottom part</source>
+        <translation>Partie basse</translation>
+    </message>
+    <message>
+        <source>The bottom picture of the chosen bottom skin</source>
+        <translation>L&apos;image du bas du skin choisi pour le bas</translation>
+    </message>
+    <message>
+        <source>Korvex Skins directory</source>
+        <translation>Répertoire des skins Korvex</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>The file system that holds the skins directory</source>
+        <translation>Le système de fichiers qui contient le répertoire des skins</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Répertoires</translation>
+    </message>
+    <message>
+        <source>A double click or Enter opens a directory</source>
+        <translation>Un double clic ou Entrée ouvre un répertoire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Takes the chosen directory as skins directory</source>
+        <translation>Prend le répertoire choisi comme répertoire des skins</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Closes the directory chooser and keeps the skins directory</source>
+        <translation>Ferme le choix du répertoire et garde le répertoire des skins</translation>
+    </message>
+    <message>
+        <source>Switch to French</source>
+        <translation>Passer en anglais</translation>
+    </message>
+    <message>
+        <source>Shows the window in French</source>
+        <translation>Affiche la fenêtre en anglais</translation>
+    </message>
+</context>
+<context>
+    <name>save_messages</name>
+    <message>
+        <source>Broken symbolic link</source>
+        <translation>Lien symbolique brisé</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>N&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Sorry ! But this skin name cannot be used:
+%1 : %2</source>
+        <translation>Désolé ! Mais ce nom de skin ne peut pas être utilisé :
+%1 : %2</translation>
+    </message>
+    <message>
+        <source>Save new skin as %1 ?</source>
+        <translation>Enregistrer sous %1 ?</translation>
+    </message>
+    <message>
+        <source>Sorry ! But a skin name cannot contain %1 !</source>
+        <translation>Désolé ! Mais un nom de skin ne peut pas contenir %1 !</translation>
+    </message>
+    <message>
+        <source>Sorry ! But this skin already exist !</source>
+        <translation>Désolé ! Mais ce skin existe déjà !</translation>
+    </message>
+    <message>
+        <source>The new skin could not be written whole:</source>
+        <translation>Le nouveau skin n&apos;a pas pu être écrit en entier :</translation>
+    </message>
+    <message>
+        <source>written, but its folder could not be flushed to disk: %1</source>
+        <translation>écrit, mais son dossier n&apos;a pas pu être enregistré sur le disque : %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) : %3</source>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>Sorry ! But a skin name cannot begin with %1 !</source>
+        <translation>Désolé ! Mais un nom de skin ne peut pas commencer par %1 !</translation>
+    </message>
+    <message>
+        <source>written in part, without the lines of %1: %2</source>
+        <translation>écrit en partie, sans les lignes de %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>system_errors</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce type</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Aucun périphérique ou adresse</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Impossible d&apos;allouer de la mémoire</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission non accordée</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argument invalide</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Trop de fichiers ouverts dans le système</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Fichier texte occupé</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aucun espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers accessible en lecture seulement</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota d&apos;espace disque dépassé</translation>
+    </message>
+</context>
+</TS>
