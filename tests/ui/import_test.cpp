@@ -23,7 +23,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "archives/zip_writer.h"
+#include "archives/archive_fixture.h"
 #include "support/list_views.h"
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
@@ -90,21 +90,21 @@ protected:
 
     std::string Sources() const { return fixture.Program_Directory() + "/sources"; }
 
-    // A downloaded pack: two skins beside a readme, as one zip.
+    // A downloaded pack: the skins in a folder beside a readme, as one zip.
     std::string Zip_Pack(const std::string &name, const std::vector<Tiny_Skin> &skins)
     {
-        const std::string loose = Sources() + "/" + name + "-files";
-        fs::create_directories(loose);
-        std::vector<archives::Zip_Member> members;
+        using archive_suites::File;
+        std::vector<archive_suites::Member> members {archive_suites::Folder("Pack/")};
         for (const Tiny_Skin &skin : skins) {
-            Write_Skin(loose, skin);
-            for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
-                members.push_back({skin.name + suffix, loose + "/" + skin.name + suffix});
+            members.push_back(File("Pack/" + skin.name + "1.bmp", Bitmap_Bytes(skin.top)));
+            members.push_back(File("Pack/" + skin.name + "2.bmp", Bitmap_Bytes(skin.bottom)));
+            members.push_back(File("Pack/" + skin.name + "3.bmp", Bitmap_Bytes(skin.third)));
+            members.push_back(File("Pack/" + skin.name + ".ini", skin.ini));
+            members.push_back(File("Pack/" + skin.name + ".msk", skin.msk));
         }
-        Write_File(loose + "/readme.txt", "Two skins.");
-        members.push_back({"readme.txt", loose + "/readme.txt"});
+        members.push_back(File("Pack/readme.txt", "Two skins."));
         const std::string zip = Sources() + "/" + name + ".zip";
-        EXPECT_EQ(archives::Write_Zip(zip, members), 0);
+        EXPECT_TRUE(Write_File(zip, archive_suites::Make_Archive(archive_suites::Format::Zip, members)));
         return zip;
     }
 
@@ -175,7 +175,7 @@ TEST_F(ImportTest, AZipDroppedOnTheWindowIsImportedAndItsFirstSkinSelected)
     EXPECT_EQ(fixture.messages[0].style.icon, QMessageBox::Information);
     EXPECT_EQ(fixture.messages[0].prompt, Text("Skins imported: %1").arg(2) + "\nOcean, Reef\n"
                                               + Text("Files left out: %1").arg(1));
-    EXPECT_TRUE(fixture.messages[0].details.contains("readme.txt (pack.zip): " + Text("not a skin's file")))
+    EXPECT_TRUE(fixture.messages[0].details.contains("Pack/readme.txt (pack.zip): " + Text("not a skin's file")))
         << fixture.messages[0].details.toStdString();
 }
 
