@@ -69,7 +69,7 @@ public:
     const Ui::Skinner &Form() const { return *form_; }
     // Skins in by drop or file dialog, and out as archives: its slots take
     // the lists' menu's requests.
-    Import_Flow &Imports() const { return *imports_; }
+    Import_Flow &Imports() { return *imports_; }
 
     // Public procedures of the window.
     void Switch_Language();
