@@ -12,7 +12,6 @@
 #include "session/mixing_session.h"
 #include "support/skin_writer.h"
 #include "support/test_files.h"
-#include "support/trash_home.h"
 
 #include "session_fixture.h"
 
@@ -44,15 +43,13 @@ protected:
             EXPECT_EQ(mixing.Name(side), name);
         }
     }
-
-    test_support::Trash_Home trash_home {program.Path("data")};
 };
 
 TEST_F(Import, APackIsImportedListedOnceAndItsFirstSkinSelected)
 {
     List({"Alpha", "Beta"});
     mixing.Select(Side::Top, 1);
-    ASSERT_TRUE(mixing.Trash_Skin("Beta").Done());
+    ASSERT_TRUE(mixing.Rename_Skin("Beta", "Gamma").Done());
     ASSERT_NE(mixing.Undoable(), nullptr);
     recorder.events.clear();
 
@@ -66,7 +63,7 @@ TEST_F(Import, APackIsImportedListedOnceAndItsFirstSkinSelected)
     EXPECT_EQ(result.left_out[0].entry, "Pack/readme.txt");
     EXPECT_EQ(result.left_out[0].reason, session::Left_Out_Reason::Not_A_Skin_File);
     EXPECT_TRUE(result.refused.empty() && result.skipped.empty() && !result.cancelled && !result.busy);
-    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string> {"Alpha", "Ocean", "Reef"}));
+    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string> {"Alpha", "Gamma", "Ocean", "Reef"}));
     Expect_Selected("Ocean");
     EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "catalogue changed"), 1);
     EXPECT_EQ(mixing.Undoable(), nullptr);

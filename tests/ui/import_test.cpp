@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -392,11 +393,10 @@ TEST_F(ShareTest, NeverWritesOverAFileThatIsThere)
 
     EXPECT_EQ(Read_File(archive), std::string("mine"));
     ASSERT_EQ(fixture.messages.size(), 1u);
-    EXPECT_TRUE(fixture.messages[0].prompt.contains(Text("\u201c%1\u201d is there already and was not replaced: nothing was "
-                                                         "written. Share the skin under another name, or move that "
-                                                         "file away first.")
-                                                        .arg(QString::fromStdString(archive))
-                                                        .left(20)));
+    EXPECT_EQ(fixture.messages[0].prompt, Text("\u201c%1\u201d is there already and was not replaced: nothing was "
+                                               "written. Share the skin under another name, or move that file "
+                                               "away first.")
+                                              .arg(QDir::toNativeSeparators(QString::fromStdString(archive))));
 }
 
 } // namespace
