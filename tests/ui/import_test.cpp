@@ -50,11 +50,11 @@ QString Text(const char *english)
 }
 
 // Runs `act` on the first visible top-level widget of type T once it shows,
-// from the event loop of whatever waits for it.
+// from the event loop of whatever waits for it; not after `owner` is gone.
 template <typename T>
-void When_Shown(std::function<void(T *)> act)
+void When_Shown(QObject *owner, std::function<void(T *)> act)
 {
-    auto *poll = new QTimer;
+    auto *poll = new QTimer(owner);
     poll->setInterval(0);
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -232,7 +232,7 @@ TEST_F(ImportTest, SaysItInFrench)
     window.Switch_Language();
     const std::string zip = Zip_Pack("alpha", {Alpha, Ocean});
     QStringList captions;
-    When_Shown<QMessageBox>([&](QMessageBox *box) {
+    When_Shown<QMessageBox>(&window, [&](QMessageBox *box) {
         for (QAbstractButton *button : box->buttons())
             captions.append(button->text());
         captions.append(box->checkBox()->text());
@@ -274,7 +274,7 @@ TEST_P(ClashTest, TheChoiceInTheBoxDecides)
     new_alpha.ini = "[new alpha]\r\n";
     const std::string zip = Zip_Pack("alpha", {new_alpha});
     QString asked;
-    When_Shown<QMessageBox>([&](QMessageBox *box) {
+    When_Shown<QMessageBox>(&window, [&](QMessageBox *box) {
         asked = box->text();
         EXPECT_EQ(box->buttons().size(), 3);
         EXPECT_EQ(box->defaultButton(), Button_Captioned(box, QStringLiteral("&Keep both")));
@@ -300,7 +300,7 @@ TEST_F(ImportTest, OneAnswerForAllThatRemainIsAskedOnce)
 {
     const std::string zip = Zip_Pack("both", {Alpha, Beta});
     int asked = 0;
-    When_Shown<QMessageBox>([&](QMessageBox *box) {
+    When_Shown<QMessageBox>(&window, [&](QMessageBox *box) {
         ++asked;
         box->checkBox()->setChecked(true);
         Button_Captioned(box, QStringLiteral("&Skip"))->click();
@@ -320,7 +320,6 @@ TEST_F(ImportTest, CancelKeepsTheSourcesImportedAndLeavesNothingOfTheOneInProgre
     const std::string first = Zip_Pack("first", {Ocean});
     const std::string second = Zip_Pack("second", {Reef});
     int minimum_duration = 0;
-    When_Shown<QProgressDialog>([](QProgressDialog *) {});
     auto *poll = new QTimer(&window);
     poll->setInterval(0);
     QObject::connect(poll, &QTimer::timeout, [&] {
@@ -354,7 +353,7 @@ protected:
     QString Share(const std::string &name, const std::string &path)
     {
         QString offered;
-        When_Shown<QFileDialog>([&](QFileDialog *dialog) {
+        When_Shown<QFileDialog>(&window, [&](QFileDialog *dialog) {
             offered = dialog->selectedFiles().value(0);
             dialog->selectFile(QString::fromStdString(path));
             QMetaObject::invokeMethod(dialog, "accept");
@@ -388,7 +387,7 @@ TEST_F(ShareTest, NeverWritesOverAFileThatIsThere)
 {
     const std::string archive = Sources() + "/taken.zip";
     Write_File(archive, "mine");
-    When_Shown<QMessageBox>([](QMessageBox *asked) { asked->button(QMessageBox::Yes)->click(); });
+    When_Shown<QMessageBox>(&window, [](QMessageBox *asked) { asked->button(QMessageBox::Yes)->click(); });
     Share("Alpha", archive);
 
     EXPECT_EQ(Read_File(archive), std::string("mine"));
