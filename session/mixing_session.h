@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lang/language.h"
+#include "session/import_result.h"
 #include "session/program_places.h"
 #include "session/save_result.h"
 
@@ -186,6 +187,17 @@ public:
     // another file (a name taken meanwhile refuses it, and the undo stays
     // to be tried again); the skin is then selected in both lists.
     Tidy_Result Undo_Tidy();
+    // Imports the skins of `sources` (archives, folders, skin files; paths
+    // as the system names them, in the user's order) into the directory,
+    // each skin whole or not at all; a name in use is settled by
+    // `calls.choose`. Refused while another operation is under way. It ends
+    // the undo, lists the directory once after, and selects the first skin
+    // imported in both lists, as after a save.
+    Import_Result Import_Skins(const std::vector<std::string> &sources, const Import_Calls &calls);
+    // Writes the files of the skin `name` as one zip archive at
+    // `archive_path`, whole or not at all, never over anything there.
+    Share_Result Share_Skin(const std::string &name, const std::string &archive_path);
+
     // What Undo_Tidy would take back; nullptr when nothing. One level: a
     // new trash or rename replaces it, and an import ends it.
     const Undoable_Tidy *Undoable() const;

@@ -193,6 +193,188 @@
     </message>
 </context>
 <context>
+    <name>import_flow</name>
+    <message>
+        <source>Skins and skin archives (%1);;All files (*)</source>
+        <translation>Skins et archives de skins (%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Import skins</source>
+        <translation>Importer des skins</translation>
+    </message>
+    <message>
+        <source>Share “%1” as archive</source>
+        <translation>Partager « %1 » en archive</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archives zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Import de %1…</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Garder les deux</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>For all that remain</source>
+        <translation>Pour tous les suivants</translation>
+    </message>
+    <message>
+        <source>A skin named “%1” is in the skins folder already. What should become of the one in “%2”?</source>
+        <translation>Un skin nommé « %1 » est déjà dans le répertoire des skins. Que faire de celui de « %2 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>import_messages</name>
+    <message>
+        <source>%1 (the old one is in the trash)</source>
+        <translation>%1 (l&apos;ancien est dans la corbeille)</translation>
+    </message>
+    <message>
+        <source>%1, without %2</source>
+        <translation>%1, sans %2</translation>
+    </message>
+    <message>
+        <source>not a skin name on this system</source>
+        <translation>pas un nom de skin sur ce système</translation>
+    </message>
+    <message>
+        <source>a skin of that name is there already</source>
+        <translation>un skin de ce nom est déjà là</translation>
+    </message>
+    <message>
+        <source>%1 stands in the way: %2</source>
+        <translation>%1 est en travers : %2</translation>
+    </message>
+    <message>
+        <source>%1 stands in the way</source>
+        <translation>%1 est en travers</translation>
+    </message>
+    <message>
+        <source>a skin before it in this import has that name</source>
+        <translation>un skin précédent de cet import porte ce nom</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>not a skin&apos;s file</source>
+        <translation>pas un fichier de skin</translation>
+    </message>
+    <message>
+        <source>no skin&apos;s bottom picture beside it</source>
+        <translation>aucune image du bas de skin à côté</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>caché</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>neither a skin archive (.zip, .tar, .tar.gz, .tgz), a folder nor a skin&apos;s file</source>
+        <translation>ni une archive de skins (.zip, .tar, .tar.gz, .tgz), ni un dossier, ni un fichier de skin</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>refusé : %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>it holds no skin</source>
+        <translation>ne contient aucun skin</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Skins imported:</source>
+        <translation>Skins importés :</translation>
+    </message>
+    <message>
+        <source>Skins skipped:</source>
+        <translation>Skins ignorés :</translation>
+    </message>
+    <message>
+        <source>Files left out:</source>
+        <translation>Fichiers laissés de côté :</translation>
+    </message>
+    <message>
+        <source>Sources refused:</source>
+        <translation>Sources refusées :</translation>
+    </message>
+    <message>
+        <source>The import was cancelled: nothing of the source it was reading was kept, and the skins imported before it stay.</source>
+        <translation>L&apos;import a été annulé : rien de la source en cours de lecture n&apos;a été gardé, et les skins importés avant elle restent.</translation>
+    </message>
+    <message>
+        <source>No skin was imported.</source>
+        <translation>Aucun skin n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Skins imported: %1</source>
+        <translation>Skins importés : %1</translation>
+    </message>
+    <message>
+        <source>Skins skipped: %1</source>
+        <translation>Skins ignorés : %1</translation>
+    </message>
+    <message>
+        <source>Files left out: %1</source>
+        <translation>Fichiers laissés de côté : %1</translation>
+    </message>
+    <message>
+        <source>Sources refused: %1</source>
+        <translation>Sources refusées : %1</translation>
+    </message>
+    <message>
+        <source>Files not written whole: %1</source>
+        <translation>Fichiers non écrits en entier : %1</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be imported: skin archives (.zip, .tar, .tar.gz, .tgz), folders of skins or a skin&apos;s files.</source>
+        <translation>Seuls des fichiers et dossiers de cet ordinateur peuvent être importés : archives de skins (.zip, .tar, .tar.gz, .tgz), dossiers de skins ou fichiers d&apos;un skin.</translation>
+    </message>
+    <message>
+        <source>This skin is no longer in the skins folder: nothing was written.</source>
+        <translation>Ce skin n&apos;est plus dans le répertoire des skins : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>“%1” is there already and was not replaced: nothing was written. Share the skin under another name, or move that file away first.</source>
+        <translation>« %1 » existe déjà et n&apos;a pas été remplacé : rien n&apos;a été écrit. Partagez le skin sous un autre nom, ou déplacez d&apos;abord ce fichier.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2. Nothing was written.</source>
+        <translation>« %1 » n&apos;a pas pu être écrit : %2. Rien n&apos;a été écrit.</translation>
+    </message>
+</context>
+<context>
     <name>save_messages</name>
     <message>
         <source>Broken symbolic link</source>

@@ -8,12 +8,12 @@ namespace message_boxes {
 
 Box Question(const QString &title, const QString &text)
 {
-    return {QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+    return {QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QString()};
 }
 
 Box Warning(const QString &text)
 {
-    return {QMessageBox::Warning, QString(), text, QMessageBox::Ok, QMessageBox::NoButton};
+    return {QMessageBox::Warning, QString(), text, QMessageBox::Ok, QMessageBox::NoButton, QString()};
 }
 
 QMessageBox::StandardButton Show(QWidget *parent, const Box &box)
@@ -23,6 +23,8 @@ QMessageBox::StandardButton Show(QWidget *parent, const Box &box)
     shown.setTextFormat(Qt::PlainText);
     if (box.default_button != QMessageBox::NoButton)
         shown.setDefaultButton(box.default_button);
+    if (!box.details.isEmpty())
+        shown.setDetailedText(box.details);
     shown.exec();
     // Escape and the close button press the escape button Qt picks among the
     // buttons: No beside Yes, OK when it stands alone. A box that went away

@@ -17,6 +17,8 @@ struct Box {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     // The button Enter presses; NoButton lets Qt choose.
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+    // Behind a "Show Details..." button: the long lists of a report.
+    QString details;
 };
 
 // A question with Yes and No, No the default, so that Enter does nothing.

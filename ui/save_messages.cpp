@@ -59,6 +59,8 @@ constexpr Known_Error Known_Errors[] = {
 #endif
 };
 
+} // namespace
+
 // The system's text of an errno, in the window's language where there is one.
 QString Error_Text(int error)
 {
@@ -71,6 +73,8 @@ QString Error_Text(int error)
     }
     return QString::fromStdString(files::Error_Text(error));
 }
+
+namespace {
 
 QString File_Name_Of(const std::string &path)
 {

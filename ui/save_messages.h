@@ -12,6 +12,9 @@ namespace ui {
 // place (ui/translations.h).
 namespace save_messages {
 
+// The system's text of an errno, in the window's language where there is one.
+QString Error_Text(int error);
+
 // The question before a save, naming the skin as it will be saved.
 message_boxes::Box Question(const QString &name);
 

@@ -25,6 +25,7 @@
 #include "ui/groups/picker_group.h"
 #include "ui/groups/preview_group.h"
 #include "ui/groups/save_group.h"
+#include "ui/import_flow.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
 #include "ui/save_messages.h"
@@ -83,6 +84,7 @@ Skinner::Skinner(const std::string &program_directory, Surroundings &surrounding
         catalogue_);
     about_ = new About_Panel(*form_, this);
     save_ = new Save_Group(*form_, this);
+    imports_ = new Import_Flow(this, form_->Hint_Label, session_, surroundings_);
     Focus_First_Stop();
     // Skins added, removed or renamed by any program show by themselves.
     folder_watch_ = std::make_unique<Folder_Watch>(this, [this] { session_.Relist_Catalogue(); });

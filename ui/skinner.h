@@ -28,6 +28,7 @@ class About_Panel;
 class Catalogue_Model;
 class Directory_Panel;
 class Height_Group;
+class Import_Flow;
 class Picker_Group;
 class Preview_Group;
 class Save_Group;
@@ -66,6 +67,9 @@ public:
     // The window's controls, as its form made them, under their object names:
     // for the suites and tools that work the window.
     const Ui::Skinner &Form() const { return *form_; }
+    // Skins in by drop or file dialog, and out as archives: its slots take
+    // the lists' menu's requests.
+    Import_Flow &Imports() { return *imports_; }
 
     // Public procedures of the window.
     void Switch_Language();
@@ -128,6 +132,7 @@ private:
     Picker_Group *bottom_picker_ = nullptr;
     About_Panel *about_ = nullptr;
     Save_Group *save_ = nullptr;
+    Import_Flow *imports_ = nullptr;
     window_geometry::Twips_Rect outer_;
 };
 

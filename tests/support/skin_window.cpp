@@ -62,7 +62,7 @@ Skin_Window::~Skin_Window()
 void Skin_Window::Make_Window()
 {
     surroundings_.show_message = [this](QWidget *, const ui::message_boxes::Box &box) {
-        messages.push_back({box.text, box.title, {box.icon, box.buttons, box.default_button}});
+        messages.push_back({box.text, box.title, {box.icon, box.buttons, box.default_button}, box.details});
         if (!box.buttons.testFlag(QMessageBox::Yes))
             return QMessageBox::Ok;
         if (answers.empty()) {

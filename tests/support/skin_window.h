@@ -43,6 +43,7 @@ struct Message {
     QString prompt;
     QString title;
     Box_Style style;
+    QString details;
 };
 
 // Later: the window is made but not started, so that a test can first lay
