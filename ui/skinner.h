@@ -31,6 +31,8 @@ class Height_Group;
 class Picker_Group;
 class Preview_Group;
 class Save_Group;
+class Skin_Menu;
+class Skin_Tidying;
 
 // The program's one window: a view of its mixing session. Its controls come
 // from its form (ui/skinner.ui); its groups react to them, and the window
@@ -66,6 +68,9 @@ public:
     // The window's controls, as its form made them, under their object names:
     // for the suites and tools that work the window.
     const Ui::Skinner &Form() const { return *form_; }
+    // The skin lists' context menu, whose import and share entries the
+    // archive controller answers.
+    Skin_Menu &Skin_Menu_Of_Lists() const { return *skin_menu_; }
 
     // Public procedures of the window.
     void Switch_Language();
@@ -128,6 +133,8 @@ private:
     Picker_Group *bottom_picker_ = nullptr;
     About_Panel *about_ = nullptr;
     Save_Group *save_ = nullptr;
+    Skin_Menu *skin_menu_ = nullptr;
+    Skin_Tidying *tidying_ = nullptr;
     window_geometry::Twips_Rect outer_;
 };
 
