@@ -65,14 +65,16 @@ QString Catalogue_Model::What_Skin_Lacks(const std::string &name) const
     for (const std::string &file : session_.Missing_Files(name))
         missing.append(Display_Name(file));
     if (!missing.isEmpty())
-        lines.append(Lack_Text(QT_TRANSLATE_NOOP("catalogue_model", "Missing: %1")).arg(missing.join(QStringLiteral(", "))));
+        lines.append(
+            Lack_Text(QT_TRANSLATE_NOOP("catalogue_model", "Missing: %1")).arg(missing.join(QStringLiteral(", "))));
     const session::Picture_Paths pictures = session::Pictures_Of(session_.Directory(), name);
     QStringList unshown;
     for (const std::string &path : {pictures.top, pictures.bottom})
         if (Cannot_Be_Shown(path))
             unshown.append(save_messages::File_Name_Of(path));
     if (!unshown.isEmpty())
-        lines.append(Lack_Text(QT_TRANSLATE_NOOP("catalogue_model", "Cannot be shown: %1")).arg(unshown.join(QStringLiteral(", "))));
+        lines.append(Lack_Text(QT_TRANSLATE_NOOP("catalogue_model", "Cannot be shown: %1"))
+                         .arg(unshown.join(QStringLiteral(", "))));
     return lines.join(QLatin1Char('\n'));
 }
 

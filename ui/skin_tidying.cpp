@@ -41,7 +41,8 @@ void Skin_Tidying::Trash(const std::string &name)
 void Skin_Tidying::Rename(const std::string &name)
 {
     const std::optional<QString> typed = surroundings_.Ask_Text(window_, tidy_messages::Rename_Title(),
-                                                                tidy_messages::Rename_Label(name), Display_Name(name));
+                                                                tidy_messages::Rename_Label(name),
+                                                                Display_Name(name));
     if (!typed || session::Typed_Skin_Name(typed->toStdString()) == name)
         return;
     Report(Action::Rename, name, session_.Rename_Skin(name, typed->toStdString()));
@@ -59,7 +60,8 @@ void Skin_Tidying::Undo()
 void Skin_Tidying::Show_In_Folder(const std::string &name)
 {
     const std::string &directory = session_.Directory();
-    surroundings_.Show_In_Folder(directory, name.empty() ? std::string() : session::Pictures_Of(directory, name).bottom);
+    surroundings_.Show_In_Folder(directory,
+                                 name.empty() ? std::string() : session::Pictures_Of(directory, name).bottom);
 }
 
 QMessageBox::StandardButton Skin_Tidying::Ask(const message_boxes::Box &box)

@@ -50,16 +50,16 @@ QString File_Names(const std::vector<std::string> &paths)
 QString Stranded(Action action, const std::vector<std::string> &paths)
 {
     const char *said = action == Action::Delete_For_Good
-                           ? QT_TRANSLATE_NOOP("tidy_messages", "These files could not be removed: %1")
-                           : QT_TRANSLATE_NOOP("tidy_messages", "These files could not be put back: %1");
+                         ? QT_TRANSLATE_NOOP("tidy_messages", "These files could not be removed: %1")
+                         : QT_TRANSLATE_NOOP("tidy_messages", "These files could not be put back: %1");
     return Text(said).arg(File_Names(paths));
 }
 
 message_boxes::Box Failed(Action action, const std::string &name, const session::Tidy_Result &result)
 {
-    QStringList lines{Failure_Heading(action, name),
-                      Text(QT_TRANSLATE_NOOP("tidy_messages", "%1 : %2"))
-                          .arg(save_messages::File_Name_Of(result.failed_path), save_messages::Error_Text(result.error))};
+    QStringList lines{Failure_Heading(action, name), Text(QT_TRANSLATE_NOOP("tidy_messages", "%1 : %2"))
+                                                         .arg(save_messages::File_Name_Of(result.failed_path),
+                                                              save_messages::Error_Text(result.error))};
     if (!result.stranded.empty())
         lines.append(Stranded(action, result.stranded));
     return message_boxes::Warning(lines.join(QLatin1Char('\n')));
@@ -86,7 +86,8 @@ message_boxes::Box Delete_Question(const std::string &name)
 {
     message_boxes::Box box = message_boxes::Question(
         Confirmation_Title,
-        Text(QT_TRANSLATE_NOOP("tidy_messages", "The files of “%1” will be gone and cannot be brought back. Delete them ?"))
+        Text(QT_TRANSLATE_NOOP("tidy_messages",
+                               "The files of “%1” will be gone and cannot be brought back. Delete them ?"))
             .arg(Display_Name(name)));
     box.icon = QMessageBox::Warning;
     return box;
@@ -113,8 +114,9 @@ std::optional<message_boxes::Box> Report(Action action, const std::string &name,
         return message_boxes::Warning(
             Text(QT_TRANSLATE_NOOP("tidy_messages", "Another action is under way: try again once it is over.")));
     case Outcome::Skin_Gone:
-        return message_boxes::Warning(
-            Text(QT_TRANSLATE_NOOP("tidy_messages", "The skin “%1” is no longer in the folder.")).arg(Display_Name(name)));
+        return message_boxes::Warning(Text(QT_TRANSLATE_NOOP("tidy_messages",
+                                                             "The skin “%1” is no longer in the folder."))
+                                          .arg(Display_Name(name)));
     case Outcome::Name_Refused:
         if (result.refusal)
             return save_messages::Refusal(*result.refusal);
@@ -123,9 +125,9 @@ std::optional<message_boxes::Box> Report(Action action, const std::string &name,
     case Outcome::Failed:
         return Failed(action, name, result);
     case Outcome::Name_Taken:
-        return message_boxes::Warning(
-            Text(QT_TRANSLATE_NOOP("tidy_messages", "The last action was not undone: %1 is there already."))
-                .arg(save_messages::File_Name_Of(result.failed_path)));
+        return message_boxes::Warning(Text(QT_TRANSLATE_NOOP("tidy_messages",
+                                                             "The last action was not undone: %1 is there already."))
+                                          .arg(save_messages::File_Name_Of(result.failed_path)));
     case Outcome::Nothing_To_Undo:
         break;
     }

@@ -28,8 +28,7 @@ QString Rename_Label(const std::string &name);
 // What to say of a tidy action on the skin `name` that did not go as asked:
 // the file that failed and why, each file left astray; nothing when there is
 // nothing to say (done whole, nothing to undo).
-std::optional<message_boxes::Box> Report(Action action, const std::string &name,
-                                         const session::Tidy_Result &result);
+std::optional<message_boxes::Box> Report(Action action, const std::string &name, const session::Tidy_Result &result);
 
 } // namespace tidy_messages
 

@@ -62,10 +62,7 @@ protected:
         Top()->setFocus();
         Use_Language(lang::Language::English);
     }
-    ~Tidy() override
-    {
-        Menu().hide();
-    }
+    ~Tidy() override { Menu().hide(); }
 
     void Use_Language(lang::Language language)
     {
@@ -242,10 +239,10 @@ TEST_P(RenameRefused, InTheSaveWords)
 INSTANTIATE_TEST_SUITE_P(Names, RenameRefused,
                          ::testing::Values(
 #ifndef _WIN32
-                                           Refused_Rename{"a/b", "Sorry ! But a skin name cannot contain \"/\" !"},
-                                           Refused_Rename{".b", "Sorry ! But a skin name cannot begin with \".\" !"},
+                             Refused_Rename{"a/b", "Sorry ! But a skin name cannot contain \"/\" !"},
+                             Refused_Rename{".b", "Sorry ! But a skin name cannot begin with \".\" !"},
 #endif
-                                           Refused_Rename{"S0", "Sorry ! But this skin already exist !"}));
+                             Refused_Rename{"S0", "Sorry ! But this skin already exist !"}));
 
 TEST_F(Tidy, ACancelledRenameChangesNothing)
 {
@@ -260,8 +257,8 @@ TEST_F(Tidy, ShiftF10OpensTheMenuOnTheSelectedSkinAndEnterTrashesIt)
     QTest::keyClick(Top(), Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(Menu().isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), &Menu());
-    EXPECT_EQ(Entries(Menu()),
-              (QStringList{"Move to the trash", "Rename…", "Show in folder", "Import skins…", "Share “S1” as archive…"}));
+    EXPECT_EQ(Entries(Menu()), (QStringList{"Move to the trash", "Rename…", "Show in folder", "Import skins…",
+                                            "Share “S1” as archive…"}));
 
     fixture.answers = {QMessageBox::Yes};
     QTest::keyClick(&Menu(), Qt::Key_Return);
@@ -334,7 +331,7 @@ struct Lack_Case {
     std::vector<const char *> removed; // suffixes of S1's files taken away
     bool top_spoilt;                   // S11.bmp made no picture
     lang::Language language;
-    const char *said;                  // "" : nothing
+    const char *said; // "" : nothing
 };
 
 class RowTooltip : public Tidy, public ::testing::WithParamInterface<Lack_Case>
@@ -357,9 +354,10 @@ TEST_P(RowTooltip, SaysWhatTheSkinLacks)
 
 INSTANTIATE_TEST_SUITE_P(
     Skins, RowTooltip,
-    ::testing::Values(Lack_Case{{}, false, lang::Language::English, ""},
-                      Lack_Case{{"3.bmp", ".msk"}, false, lang::Language::English, "Missing: S13.bmp, S1.msk"},
-                      Lack_Case{{".ini"}, true, lang::Language::English, "Missing: S1.ini\nCannot be shown: S11.bmp"},
-                      Lack_Case{{"3.bmp"}, false, lang::Language::French, "Manquant : S13.bmp"}));
+    ::testing::Values(
+        Lack_Case{{}, false, lang::Language::English, ""},
+        Lack_Case{{"3.bmp", ".msk"}, false, lang::Language::English, "Missing: S13.bmp, S1.msk"},
+        Lack_Case{{".ini"}, true, lang::Language::English, "Missing: S1.ini\nCannot be shown: S11.bmp"},
+        Lack_Case{{"3.bmp"}, false, lang::Language::French, "Manquant : S13.bmp"}));
 
 } // namespace

@@ -116,21 +116,26 @@ void Skin_Menu::Fill(const std::string &name)
 {
     menu_->clear();
     if (!name.empty()) {
-        QAction *trash = menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Move to the trash")), this, [this, name] { emit Trash_Requested(name); });
+        QAction *trash = menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Move to the trash")), this,
+                                          [this, name] { emit Trash_Requested(name); });
         trash->setShortcut(QKeySequence(Qt::Key_Delete));
-        QAction *rename = menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Rename…")), this, [this, name] { emit Rename_Requested(name); });
+        QAction *rename = menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Rename…")), this,
+                                           [this, name] { emit Rename_Requested(name); });
         rename->setShortcut(QKeySequence(Qt::Key_F2));
     }
-    menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Show in folder")), this, [this, name] { emit Show_In_Folder_Requested(name); });
+    menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Show in folder")), this,
+                     [this, name] { emit Show_In_Folder_Requested(name); });
     menu_->addSeparator();
-    menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Import skins…")), this, [this] { emit Import_Requested(); });
+    menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Import skins…")), this,
+                     [this] { emit Import_Requested(); });
     if (!name.empty())
-        menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Share “%1” as archive…")).arg(Display_Name(name)), this,
-                         [this, name] { emit Share_Requested(name); });
+        menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Share “%1” as archive…")).arg(Display_Name(name)),
+                         this, [this, name] { emit Share_Requested(name); });
     if (const session::Undoable_Tidy *undoable = session_.Undoable()) {
         menu_->addSeparator();
-        const QString undo = undoable->kind == session::Undoable_Tidy::Kind::Trash ? Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Undo move to the trash"))
-                                                                                    : Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Undo rename"));
+        const QString undo = undoable->kind == session::Undoable_Tidy::Kind::Trash
+                               ? Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Undo move to the trash"))
+                               : Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Undo rename"));
         QAction *action = menu_->addAction(undo, this, [this] { emit Undo_Requested(); });
         action->setShortcut(QKeySequence::Undo);
     }
