@@ -18,14 +18,20 @@ bool Desktop_Surroundings::Is_Read_Only_Directory(const std::string &directory)
     return files::Is_Read_Only_Directory(directory);
 }
 
+// The text comes selected, so that typing replaces it and the arrow keys
+// keep it to be edited.
 std::optional<QString> Desktop_Surroundings::Ask_Text(QWidget *window, const QString &title, const QString &label,
                                                       const QString &text)
 {
-    bool ok = false;
-    const QString typed = QInputDialog::getText(window, title, label, QLineEdit::Normal, text, &ok);
-    if (!ok)
+    QInputDialog dialog(window);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    if (QLineEdit *field = dialog.findChild<QLineEdit *>())
+        field->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return typed;
+    return dialog.textValue();
 }
 
 void Desktop_Surroundings::Show_In_Folder(const std::string &directory, const std::string &file)

@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "lang/language.h"
@@ -243,6 +245,28 @@ INSTANTIATE_TEST_SUITE_P(Names, RenameRefused,
                              Refused_Rename{".b", "Sorry ! But a skin name cannot begin with \".\" !"},
 #endif
                              Refused_Rename{"S0", "Sorry ! But this skin already exist !"}));
+
+// The desktop's own question: the old name selected, so that what is typed
+// replaces it.
+TEST_F(Tidy, TheRenameQuestionOffersTheOldNameSelected)
+{
+    QString selected;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QLineEdit *field = dialog ? dialog->findChild<QLineEdit *>() : nullptr;
+        if (!field) {
+            ADD_FAILURE() << "no question";
+            return;
+        }
+        selected = field->selectedText();
+        QTest::keyClicks(field, "Typed");
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QTest::keyClick(Top(), Qt::Key_F2);
+    EXPECT_EQ(selected, "S1");
+    EXPECT_TRUE(Whole("Typed"));
+    Expect_Selected("Typed");
+}
 
 TEST_F(Tidy, ACancelledRenameChangesNothing)
 {
