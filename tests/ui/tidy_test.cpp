@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -348,6 +350,23 @@ TEST_F(Tidy, TheMenuSpeaksFrench)
     QTest::keyClick(Top(), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(Entries(Menu()), (QStringList{"Mettre à la corbeille", "Renommer…", "Afficher dans le dossier",
                                             "Importer des skins…", "Partager « S1 » en archive…"}));
+}
+
+// "&" marks an entry's key in a menu's text: a skin's name keeps its own.
+TEST(Tidy_Menu, ShowsANameWithAnAmpersandAsItIs)
+{
+    Skin_Window fixture({Skin("R&B", 90)});
+    if (fixture.Window().Session().Language() != lang::Language::English)
+        fixture.Window().Switch_Language();
+    QListView *list = fixture.Window().Form().Top_List;
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = fixture.Window().Skin_Menu_Of_Lists().Menu();
+    QStringList read;
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; node && i < node->childCount(); ++i)
+        read.append(node->child(i)->text(QAccessible::Name));
+    menu->hide();
+    EXPECT_TRUE(read.contains("Share “R&B” as archive…")) << read.join(" | ").toStdString();
 }
 
 // What the tooltip and a screen reader say of a row, by what its skin lacks.

@@ -23,6 +23,12 @@ QString Menu_Text(const char *source)
     return QCoreApplication::translate("skin_menu", source);
 }
 
+// A skin's name in an entry's text, where "&" would mark the entry's key.
+QString Entry_Name(const std::string &name)
+{
+    return Display_Name(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 bool Is_Right_Button(const QEvent *event)
 {
     switch (event->type()) {
@@ -129,7 +135,7 @@ void Skin_Menu::Fill(const std::string &name)
     menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Import skins…")), this,
                      [this] { emit Import_Requested(); });
     if (!name.empty())
-        menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Share “%1” as archive…")).arg(Display_Name(name)),
+        menu_->addAction(Menu_Text(QT_TRANSLATE_NOOP("skin_menu", "Share “%1” as archive…")).arg(Entry_Name(name)),
                          this, [this, name] { emit Share_Requested(name); });
     if (const session::Undoable_Tidy *undoable = session_.Undoable()) {
         menu_->addSeparator();
