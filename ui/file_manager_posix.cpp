@@ -1,10 +1,10 @@
 #include "ui/file_manager.h"
 
+#include <QByteArray>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDesktopServices>
-#include <QFile>
 #include <QStringList>
 #include <QUrl>
 
@@ -16,11 +16,13 @@ namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.FileManager1");
 
-// Qt decodes a file name's bytes by the locale and encodes them back the
-// same way, so the URL names the very file even when its name is not UTF-8.
-QUrl Url_Of(const std::string &path)
+// A file URI of the path's bytes, each one outside the URI's own characters
+// percent-encoded, as the freedesktop specifications write file names: a
+// name that is not UTF-8 keeps its bytes, which no decoding into a QString
+// could promise.
+QString Uri_Of(const std::string &path)
 {
-    return QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path)));
+    return QStringLiteral("file://") + QString::fromLatin1(QByteArray::fromStdString(path).toPercentEncoding("/"));
 }
 
 // The freedesktop file manager interface, where a file manager offers it
@@ -32,7 +34,7 @@ bool Show_Item(const std::string &file)
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, QStringLiteral("/org/freedesktop/FileManager1"),
                                                        Service, QStringLiteral("ShowItems"));
-    call << QStringList{Url_Of(file).toString()} << QString();
+    call << QStringList{Uri_Of(file)} << QString();
     return bus.send(call);
 }
 
@@ -42,7 +44,7 @@ void Show(const std::string &directory, const std::string &file)
 {
     if (!file.empty() && Show_Item(file))
         return;
-    QDesktopServices::openUrl(Url_Of(directory));
+    QDesktopServices::openUrl(QUrl(Uri_Of(directory)));
 }
 
 } // namespace file_manager
