@@ -125,8 +125,9 @@ TEST_F(Tidy, DeleteAsksFirstAndCtrlZBringsTheSkinBackSelectedInBothLists)
     Trash_S1();
     EXPECT_EQ(Items(Top()), (QStringList{"S0", "S2"}));
     Expect_Selected("S2"); // the one now at its place
-    if (!trash_home.Folder().empty())
+    if (!trash_home.Folder().empty()) {
         EXPECT_FALSE(trash_home.Holds_Nothing());
+    }
     EXPECT_EQ(fixture.messages.size(), 2u);
     if (!fixture.Window().Session().Undoable())
         GTEST_SKIP() << "this system's trash gives no way back";
@@ -193,8 +194,9 @@ TEST_F(Tidy, AnUndoWhoseNameWasTakenSaysSoAndLeavesTheFilesInTheTrash)
     EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
     EXPECT_EQ(Read_File(Path("S1", ".ini")), "another program's");
     EXPECT_FALSE(fs::exists(Path("S1", "1.bmp")));
-    if (!trash_home.Folder().empty())
+    if (!trash_home.Folder().empty()) {
         EXPECT_FALSE(trash_home.Holds_Nothing());
+    }
 }
 
 TEST_F(Tidy, F2RenamesTheSkinWithTheOldNameOfferedAndKeepsItSelected)
