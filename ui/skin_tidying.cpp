@@ -43,7 +43,9 @@ void Skin_Tidying::Rename(const std::string &name)
     const std::optional<QString> typed = surroundings_.Ask_Text(window_, tidy_messages::Rename_Title(),
                                                                 tidy_messages::Rename_Label(name),
                                                                 Display_Name(name));
-    if (!typed || session::Typed_Skin_Name(typed->toStdString()) == name)
+    // The old name given back as it shows: nothing to do, also for a name
+    // whose bytes are not UTF-8, which shows otherwise than it is spelt.
+    if (!typed || QString::fromStdString(session::Typed_Skin_Name(typed->toStdString())) == Display_Name(name))
         return;
     Report(Action::Rename, name, session_.Rename_Skin(name, typed->toStdString()));
 }

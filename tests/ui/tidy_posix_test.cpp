@@ -1,10 +1,12 @@
-// A skins folder whose file system has no trash, from the window: Delete
-// says so and offers to delete the skin for good, which takes two more
-// answers and leaves nothing to undo.
+// Tidying from the window what only Linux has: a skins folder whose file
+// system has no trash (Delete says so and offers to delete the skin for
+// good, which takes two more answers and leaves nothing to undo), and a
+// skin whose name is not UTF-8.
 #include <unistd.h>
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <QListView>
@@ -80,5 +82,35 @@ INSTANTIATE_TEST_SUITE_P(Answers, NoTrash,
                          ::testing::Values(No_Trash_Case{{QMessageBox::Yes, QMessageBox::No}, false},
                                            No_Trash_Case{{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No}, false},
                                            No_Trash_Case{{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes}, true}));
+
+// The name shows with a replacement character; given back unchanged it
+// renames nothing, and the trash takes the files under their own bytes.
+TEST(Tidy_Name_Not_Utf8, IsKeptByAnUnchangedRenameAndTrashedByItsBytes)
+{
+    QTemporaryDir data_home;
+    const Trash_Home trash_home(data_home.path().toStdString());
+    const std::string name = "Caf\xe9";
+    Skin_Window fixture({{name, Qt::red, Qt::green, Qt::blue, "[x]\r\n", "T1 x\r\n"}});
+    QListView *list = fixture.Window().Form().Top_List;
+    Select_Row(list, 0);
+    list->setFocus();
+    const std::string msk = fixture.Skins_Directory() + "/" + name + ".msk";
+
+    fixture.Surroundings().ask_text = [](const QString &, const QString &text) { return std::optional<QString>(text); };
+    QTest::keyClick(list, Qt::Key_F2);
+    EXPECT_TRUE(fs::exists(msk));
+    EXPECT_EQ(Count(list), 1);
+    EXPECT_TRUE(fixture.messages.empty());
+
+    fixture.answers = {QMessageBox::Yes};
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_FALSE(fs::exists(msk));
+    EXPECT_EQ(Count(list), 0);
+    EXPECT_FALSE(trash_home.Holds_Nothing());
+    ASSERT_NE(fixture.Window().Session().Undoable(), nullptr);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(fs::exists(msk));
+    EXPECT_EQ(Row(list), 0);
+}
 
 } // namespace
