@@ -50,20 +50,25 @@ bool Is_Menu_Key(const QKeyEvent *key)
 
 Skin_Menu::Skin_Menu(QWidget *window, const session::Mixing_Session &session, QListView *top_list,
                      QListView *bottom_list)
-    : QObject(window), session_(session), top_list_(top_list), bottom_list_(bottom_list), menu_(new QMenu(window))
+    : QObject(window),
+      session_(session),
+      top_list_(top_list),
+      bottom_list_(bottom_list),
+      top_viewport_(top_list->viewport()),
+      bottom_viewport_(bottom_list->viewport()),
+      menu_(new QMenu(window))
 {
     menu_->setObjectName(QStringLiteral("Skin_Menu"));
-    for (QListView *list : {top_list_, bottom_list_}) {
-        list->installEventFilter(this);
-        list->viewport()->installEventFilter(this);
-    }
+    for (QWidget *control :
+         {static_cast<QWidget *>(top_list_), top_viewport_, static_cast<QWidget *>(bottom_list_), bottom_viewport_})
+        control->installEventFilter(this);
 }
 
 bool Skin_Menu::eventFilter(QObject *watched, QEvent *event)
 {
     for (Side side : {Side::Top, Side::Bottom}) {
         QListView *list = List(side);
-        if (watched != list && watched != list->viewport())
+        if (watched != list && watched != Viewport(side))
             continue;
         // The right button only opens the menu: the selection stays the
         // left button's and the keyboard's.
@@ -158,6 +163,11 @@ std::string Skin_Menu::Selected_Skin(Side side) const
 QListView *Skin_Menu::List(Side side) const
 {
     return side == Side::Top ? top_list_ : bottom_list_;
+}
+
+QWidget *Skin_Menu::Viewport(Side side) const
+{
+    return side == Side::Top ? top_viewport_ : bottom_viewport_;
 }
 
 } // namespace ui

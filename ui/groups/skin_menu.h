@@ -48,10 +48,15 @@ private:
     // The list's selected skin; "" when it has none.
     std::string Selected_Skin(session::Side side) const;
     QListView *List(session::Side side) const;
+    QWidget *Viewport(session::Side side) const;
 
     const session::Mixing_Session &session_;
     QListView *top_list_;
     QListView *bottom_list_;
+    // Kept, not asked of the lists: the filter also sees a list's last
+    // events, as it is being destroyed.
+    QWidget *top_viewport_;
+    QWidget *bottom_viewport_;
     QMenu *menu_;
 };
 
