@@ -1,5 +1,6 @@
 #include "session/skin_names.h"
 
+#include "skins/skin_files.h"
 #include "skins/skin_name.h"
 
 namespace session {
@@ -22,6 +23,12 @@ std::string Refused_In_Name(const std::string &name)
         return skins::Hidden_Name_Start();
     }
     return {};
+}
+
+Picture_Paths Pictures_Of(const std::string &directory, const std::string &name)
+{
+    return {skins::Skin_Path_To_Read(directory, name, skins::Suffix_Top),
+            skins::Skin_Path_To_Read(directory, name, skins::Suffix_Bottom)};
 }
 
 } // namespace session

@@ -15,4 +15,12 @@ std::string Typed_Skin_Name(const std::string &typed);
 // where it is a character). Empty for a skin name.
 std::string Refused_In_Name(const std::string &name);
 
+// The paths the preview reads the skin `name`'s top and bottom pictures
+// from in `directory` (a suffix in another letter case counts).
+struct Picture_Paths {
+    std::string top;
+    std::string bottom;
+};
+Picture_Paths Pictures_Of(const std::string &directory, const std::string &name);
+
 } // namespace session

@@ -30,8 +30,8 @@ bool Names_A_Member(const Save_Refusal &refusal, const std::vector<Skin_Member> 
 std::optional<Save_Refusal> Check_New_Name(const std::string &directory, const std::string &new_name,
                                            const std::vector<Skin_Member> &members)
 {
-    if (!Is_Skin_Name(new_name))
-        return Save_Refusal {Save_Refusal::Reason::Not_A_Skin_Name, {}};
+    if (const Name_Fault fault = Skin_Name_Fault(new_name); fault != Name_Fault::None)
+        return Save_Refusal {Save_Refusal::Reason::Not_A_Skin_Name, new_name, Blocked_By::Unreadable, 0, fault};
     for (const char *suffix : {Suffix_Top, Suffix_Bottom, Suffix_Third}) {
         std::optional<Save_Refusal> refusal = Pictures_In_The_Way(directory, new_name, {suffix});
         if (refusal && !Names_A_Member(*refusal, members))

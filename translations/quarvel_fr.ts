@@ -193,6 +193,17 @@
     </message>
 </context>
 <context>
+    <name>catalogue_model</name>
+    <message>
+        <source>Missing: %1</source>
+        <translation>Manquant : %1</translation>
+    </message>
+    <message>
+        <source>Cannot be shown: %1</source>
+        <translation>Illisible : %1</translation>
+    </message>
+</context>
+<context>
     <name>import_flow</name>
     <message>
         <source>Skins and skin archives (%1);;All files (*)</source>
@@ -428,6 +439,37 @@
     </message>
 </context>
 <context>
+    <name>skin_menu</name>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Import skins…</source>
+        <translation>Importer des skins…</translation>
+    </message>
+    <message>
+        <source>Share “%1” as archive…</source>
+        <translation>Partager « %1 » en archive…</translation>
+    </message>
+    <message>
+        <source>Undo move to the trash</source>
+        <translation>Annuler la mise à la corbeille</translation>
+    </message>
+    <message>
+        <source>Undo rename</source>
+        <translation>Annuler le renommage</translation>
+    </message>
+</context>
+<context>
     <name>system_errors</name>
     <message>
         <source>Operation not permitted</source>
@@ -508,6 +550,69 @@
     <message>
         <source>Disk quota exceeded</source>
         <translation>Quota d&apos;espace disque dépassé</translation>
+    </message>
+</context>
+<context>
+    <name>tidy_messages</name>
+    <message>
+        <source>The skin “%1” could not be moved to the trash:</source>
+        <translation>Le skin « %1 » n&apos;a pas pu être mis à la corbeille :</translation>
+    </message>
+    <message>
+        <source>The skin “%1” could not be deleted:</source>
+        <translation>Le skin « %1 » n&apos;a pas pu être supprimé :</translation>
+    </message>
+    <message>
+        <source>The skin “%1” could not be renamed:</source>
+        <translation>Le skin « %1 » n&apos;a pas pu être renommé :</translation>
+    </message>
+    <message>
+        <source>The last action could not be undone:</source>
+        <translation>La dernière action n&apos;a pas pu être annulée :</translation>
+    </message>
+    <message>
+        <source>These files could not be removed: %1</source>
+        <translation>Ces fichiers n&apos;ont pas pu être supprimés : %1</translation>
+    </message>
+    <message>
+        <source>These files could not be put back: %1</source>
+        <translation>Ces fichiers n&apos;ont pas pu être remis en place : %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Move the skin “%1” to the trash ?</source>
+        <translation>Mettre le skin « %1 » à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>The skins folder has no trash. Delete the skin “%1” for good ?</source>
+        <translation>Le dossier des skins n&apos;a pas de corbeille. Supprimer définitivement le skin « %1 » ?</translation>
+    </message>
+    <message>
+        <source>The files of “%1” will be gone and cannot be brought back. Delete them ?</source>
+        <translation>Les fichiers de « %1 » seront perdus sans retour possible. Les supprimer ?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>New name of the skin “%1”:</source>
+        <translation>Nouveau nom du skin « %1 » :</translation>
+    </message>
+    <message>
+        <source>Another action is under way: try again once it is over.</source>
+        <translation>Une autre action est en cours : réessayez une fois qu&apos;elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>The skin “%1” is no longer in the folder.</source>
+        <translation>Le skin « %1 » n&apos;est plus dans le dossier.</translation>
+    </message>
+    <message>
+        <source>The last action was not undone: %1 is there already.</source>
+        <translation>La dernière action n&apos;a pas été annulée : %1 existe déjà.</translation>
     </message>
 </context>
 </TS>

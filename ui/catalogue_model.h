@@ -1,19 +1,22 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include <QAbstractListModel>
+#include <QString>
+
+#include "session/mixing_session.h"
 
 namespace ui {
 
 // The catalogue of the session as one list model, which both skin lists
 // show, each with a selection of its own. Names are decoded only for the
-// rows on screen.
+// rows on screen. A row's tooltip and its description to a screen reader
+// say what its skin lacks, looked at only for the row asked about.
 class Catalogue_Model : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    Catalogue_Model(const std::vector<std::string> &catalogue, QObject *parent);
+    Catalogue_Model(const session::Mixing_Session &session, QObject *parent);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -23,7 +26,9 @@ public:
     void End_Change() { endResetModel(); }
 
 private:
-    const std::vector<std::string> &catalogue_;
+    QString What_Skin_Lacks(const std::string &name) const;
+
+    const session::Mixing_Session &session_;
 };
 
 } // namespace ui

@@ -59,28 +59,6 @@ constexpr Known_Error Known_Errors[] = {
 #endif
 };
 
-} // namespace
-
-// The system's text of an errno, in the window's language where there is one.
-QString Error_Text(int error)
-{
-    for (const Known_Error &known : Known_Errors) {
-        if (known.error != error)
-            continue;
-        const QString translated = QCoreApplication::translate("system_errors", known.text);
-        if (translated != QLatin1String(known.text))
-            return translated;
-    }
-    return QString::fromStdString(files::Error_Text(error));
-}
-
-namespace {
-
-QString File_Name_Of(const std::string &path)
-{
-    return Display_Name(std::filesystem::path(path).filename().string());
-}
-
 // Which file holds the new name, and why it is no picture to refuse on.
 message_boxes::Box Blocked(const session::Save_Refusal &refusal)
 {
@@ -105,6 +83,23 @@ message_boxes::Box Blocked(const session::Save_Refusal &refusal)
 }
 
 } // namespace
+
+QString File_Name_Of(const std::string &path)
+{
+    return Display_Name(std::filesystem::path(path).filename().string());
+}
+
+QString Error_Text(int error)
+{
+    for (const Known_Error &known : Known_Errors) {
+        if (known.error != error)
+            continue;
+        const QString translated = QCoreApplication::translate("system_errors", known.text);
+        if (translated != QLatin1String(known.text))
+            return translated;
+    }
+    return QString::fromStdString(files::Error_Text(error));
+}
 
 message_boxes::Box Question(const QString &name)
 {

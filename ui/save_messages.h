@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include <QString>
 
@@ -14,6 +15,9 @@ namespace save_messages {
 
 // The system's text of an errno, in the window's language where there is one.
 QString Error_Text(int error);
+
+// The last part of a path, as the window shows it.
+QString File_Name_Of(const std::string &path);
 
 // The question before a save, naming the skin as it will be saved.
 message_boxes::Box Question(const QString &name);

@@ -25,10 +25,12 @@
 #include "ui/groups/picker_group.h"
 #include "ui/groups/preview_group.h"
 #include "ui/groups/save_group.h"
+#include "ui/groups/skin_menu.h"
 #include "ui/import_flow.h"
 #include "ui/picture_density.h"
 #include "ui/pictures/pictures.h"
 #include "ui/save_messages.h"
+#include "ui/skin_tidying.h"
 #include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/widgets/label.h"
@@ -67,7 +69,7 @@ Skinner::Skinner(const std::string &program_directory, Surroundings &surrounding
       surroundings_(surroundings),
       program_directory_(program_directory),
       layout_(layout),
-      catalogue_(new Catalogue_Model(session_.Catalogue(), this))
+      catalogue_(new Catalogue_Model(session_, this))
 {
     accessibility::Install();
     form_ = std::make_unique<Ui::Skinner>();
@@ -85,6 +87,8 @@ Skinner::Skinner(const std::string &program_directory, Surroundings &surrounding
     about_ = new About_Panel(*form_, this);
     save_ = new Save_Group(*form_, this);
     imports_ = new Import_Flow(this, form_->Hint_Label, session_, surroundings_);
+    skin_menu_ = new Skin_Menu(this, session_, form_->Top_List, form_->Bottom_List);
+    tidying_ = new Skin_Tidying(this, session_, surroundings_);
     Focus_First_Stop();
     // Skins added, removed or renamed by any program show by themselves.
     folder_watch_ = std::make_unique<Folder_Watch>(this, [this] { session_.Relist_Catalogue(); });
@@ -120,6 +124,12 @@ void Skinner::Connect_Groups()
     connect(height_, &Height_Group::Height_Chosen, this, [this](bool short_height) { session_.Set_Short_Height(short_height); });
     connect(height_, &Height_Group::Switch_Requested, this, [this] { session_.Toggle_Height(); });
     connect(save_, &Save_Group::Save_Clicked, this, &Skinner::Save_Clicked);
+    connect(skin_menu_, &Skin_Menu::Trash_Requested, tidying_, &Skin_Tidying::Trash);
+    connect(skin_menu_, &Skin_Menu::Rename_Requested, tidying_, &Skin_Tidying::Rename);
+    connect(skin_menu_, &Skin_Menu::Undo_Requested, tidying_, &Skin_Tidying::Undo);
+    connect(skin_menu_, &Skin_Menu::Show_In_Folder_Requested, tidying_, &Skin_Tidying::Show_In_Folder);
+    connect(skin_menu_, &Skin_Menu::Import_Requested, imports_, &Import_Flow::Import_Skins);
+    connect(skin_menu_, &Skin_Menu::Share_Requested, imports_, &Import_Flow::Share_Skin);
 
     // One panel at a time; Escape closes the open one, as its cancel or
     // close button does.

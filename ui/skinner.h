@@ -32,6 +32,8 @@ class Import_Flow;
 class Picker_Group;
 class Preview_Group;
 class Save_Group;
+class Skin_Menu;
+class Skin_Tidying;
 
 // The program's one window: a view of its mixing session. Its controls come
 // from its form (ui/skinner.ui); its groups react to them, and the window
@@ -70,6 +72,9 @@ public:
     // Skins in by drop or file dialog, and out as archives: its slots take
     // the lists' menu's requests.
     Import_Flow &Imports() { return *imports_; }
+    // The skin lists' context menu, whose import and share entries the
+    // archive controller answers.
+    Skin_Menu &Skin_Menu_Of_Lists() const { return *skin_menu_; }
 
     // Public procedures of the window.
     void Switch_Language();
@@ -133,6 +138,8 @@ private:
     About_Panel *about_ = nullptr;
     Save_Group *save_ = nullptr;
     Import_Flow *imports_ = nullptr;
+    Skin_Menu *skin_menu_ = nullptr;
+    Skin_Tidying *tidying_ = nullptr;
     window_geometry::Twips_Rect outer_;
 };
 

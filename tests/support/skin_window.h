@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -58,6 +59,10 @@ class Test_Surroundings : public ui::Surroundings
 public:
     std::function<QMessageBox::StandardButton(QWidget *window, const ui::message_boxes::Box &box)> show_message;
     std::function<bool(const std::string &directory)> is_read_only;
+    // The text the next name question answers; none: it is cancelled.
+    std::function<std::optional<QString>(const QString &label, const QString &text)> ask_text;
+    // Where the window asked the file manager to show, instead of asking it.
+    std::vector<std::pair<std::string, std::string>> shown_in_folder;
 
     QMessageBox::StandardButton Show_Message(QWidget *window, const ui::message_boxes::Box &box) override
     {
@@ -66,6 +71,15 @@ public:
     bool Is_Read_Only_Directory(const std::string &directory) override
     {
         return is_read_only ? is_read_only(directory) : ui::Desktop_Surroundings::Instance().Is_Read_Only_Directory(directory);
+    }
+    std::optional<QString> Ask_Text(QWidget *window, const QString &title, const QString &label,
+                                    const QString &text) override
+    {
+        return ask_text ? ask_text(label, text) : ui::Desktop_Surroundings::Instance().Ask_Text(window, title, label, text);
+    }
+    void Show_In_Folder(const std::string &directory, const std::string &file) override
+    {
+        shown_in_folder.emplace_back(directory, file);
     }
 };
 

@@ -27,6 +27,13 @@ Trash_Home::Trash_Home(const std::string &)
 {
     if (const char *data_home = std::getenv("XDG_DATA_HOME"); data_home && data_home[0] == '/')
         folder_ = std::string("Z:") + data_home + "/Trash";
+    // Wine makes the trash folder, but not the data folder above it: a
+    // suite that trashes first in a fresh build tree would find no trash.
+    if (!folder_.empty()) {
+        std::error_code error;
+        fs::create_directories(folder_ + "/files", error);
+        fs::create_directories(folder_ + "/info", error);
+    }
     count_ = Count();
 }
 

@@ -4,6 +4,7 @@
 // an assistive tool's action press exactly as a click does; the groups are
 // named by their headings, the window is a frame, and what the user never
 // sees is not read out.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,10 +14,13 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
+#include <QListView>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -24,6 +28,7 @@
 
 #include "support/qt_printers.h"
 #include "support/skin_window.h"
+#include "ui/groups/skin_menu.h"
 #include "ui/message_boxes.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/picture_box.h"
@@ -440,6 +445,78 @@ TEST_F(Accessibility, PictureButtonShowsAFocusMarkOnlyFromTheKeyboard)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(about->hasFocus());
     EXPECT_NE(about->grab().toImage(), plain);
+}
+
+// --- The skin lists' context menu ------------------------------------------
+
+struct Menu_Case {
+    lang::Language language;
+    std::vector<std::string> entries;
+};
+
+class Context_Menu : public Accessibility, public ::testing::WithParamInterface<Menu_Case>
+{
+};
+
+// The menu that Shift+F10 opens on a list is a popup menu to a screen
+// reader, its first entry active, each entry a menu item under its text in
+// the window's language; Down and Enter reach the others.
+TEST_P(Context_Menu, IsReadOutEntryByEntryInTheLanguage)
+{
+    if (Window().Session().Language() != GetParam().language)
+        Window().Switch_Language();
+    QListView *list = Controls().Bottom_List;
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = Window().Skin_Menu_Of_Lists().Menu();
+    ASSERT_TRUE(menu->isVisible());
+
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::PopupMenu);
+    std::vector<std::string> read;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *entry = node->child(i);
+        if (entry->role() == QAccessible::MenuItem)
+            read.push_back(entry->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(read, GetParam().entries);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->text().toStdString(), GetParam().entries.front());
+
+    QSignalSpy shown(&Window().Skin_Menu_Of_Lists(), &ui::Skin_Menu::Show_In_Folder_Requested);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).value<std::string>(), "Alpha");
+    EXPECT_FALSE(menu->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Context_Menu,
+                         ::testing::Values(Menu_Case{lang::Language::English,
+                                                     {"Move to the trash", "Rename…", "Show in folder",
+                                                      "Import skins…", "Share “Alpha” as archive…"}},
+                                           Menu_Case{lang::Language::French,
+                                                     {"Mettre à la corbeille", "Renommer…",
+                                                      "Afficher dans le dossier", "Importer des skins…",
+                                                      "Partager « Alpha » en archive…"}}));
+
+// A row whose skin lacks files says so to a screen reader as its
+// description; a whole skin's row says nothing more than its name.
+TEST_F(Accessibility, ARowTellsWhatItsSkinLacks)
+{
+    if (Window().Session().Language() != lang::Language::English)
+        Window().Switch_Language();
+    std::filesystem::remove(skins.Skins_Directory() + "/Beta.msk");
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(Controls().Top_List);
+    ASSERT_NE(list, nullptr);
+    std::map<std::string, std::string> described;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *row = list->child(i);
+        described[row->text(QAccessible::Name).toStdString()] = row->text(QAccessible::Description).toStdString();
+    }
+    EXPECT_EQ(described, (std::map<std::string, std::string>{{"Alpha", ""}, {"Beta", "Missing: Beta.msk"}}));
 }
 
 } // namespace
