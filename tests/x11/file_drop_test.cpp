@@ -5,6 +5,7 @@
 // control of the window. The import's summary box shows and Return closes
 // it; the two skins are then in the skins directory, the readme is not, and
 // the first of them is chosen and shown.
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -202,16 +204,14 @@ TEST_P(FileDrop, APackDraggedOntoTheWindowIsImportedAndItsFirstSkinShown)
         << "Return did not close the summary box";
     EXPECT_TRUE(source.Wait_For("ended 1", 10000)) << "the drop was not taken as a copy: " << source.Said();
 
-    // The two skins' files came, nothing else: no readme, no staging left.
-    std::set<std::string> added = test_support::Entries_Below(Skins());
-    for (const std::string &before : listed)
-        added.erase(before);
-    std::set<std::string> expected;
+    // The two skins' files came beside the others, nothing else: no readme,
+    // no staging left.
+    std::set<std::string> expected = listed;
     for (const Tiny_Skin &skin : {Lagoon, Reef}) {
         for (const char *suffix : skins::Skin_Suffixes)
             expected.insert(skin.name + suffix);
     }
-    EXPECT_EQ(added, expected);
+    EXPECT_EQ(test_support::Entries_Below(Skins()), expected);
     EXPECT_EQ(test_support::Read_File(skins::Skin_Path(Skins(), "Reef", ".msk")), Reef.msk);
     EXPECT_TRUE(Wait_Until([&] { return Top_Preview() != shown; }, 10000)) << "the imported skin is not shown";
 }
