@@ -84,7 +84,8 @@ class Reading
 public:
     Reading(Entry_Sink &sink, const Limits &limits, const std::function<bool()> &cancelled)
         : sink_(sink), limits_(limits), cancelled_(cancelled)
-    {}
+    {
+    }
 
     std::optional<Refusal> Read(const std::string &path);
 
@@ -265,7 +266,8 @@ std::optional<Refusal> Reading::Copy_Data(Archive_Source &source, const std::str
         // A sparse tar entry's holes are zeros.
         while (entry_bytes_ < static_cast<std::uint64_t>(offset)) {
             const std::uint64_t hole = static_cast<std::uint64_t>(offset) - entry_bytes_;
-            if (auto refusal = Take(zeros, static_cast<std::size_t>(std::min<std::uint64_t>(hole, sizeof zeros)), name))
+            if (auto refusal = Take(zeros, static_cast<std::size_t>(std::min<std::uint64_t>(hole, sizeof zeros)),
+                                    name))
                 return refusal;
         }
         if (auto refusal = Take(block, size, name))

@@ -22,11 +22,11 @@
 namespace archives {
 
 enum class Refusal_Kind {
-    Not_An_Archive,   // no registered format recognises it (a suffix that lies)
-    Damaged,          // truncated or corrupt
-    Unsafe_Name,      // absolute path, drive letter, "..", backslash, NUL or control character, empty name
-    Link,             // symbolic or hard link
-    Special_File,     // device, FIFO, socket
+    Not_An_Archive, // no registered format recognises it (a suffix that lies)
+    Damaged,        // truncated or corrupt
+    Unsafe_Name,    // absolute path, drive letter, "..", backslash, NUL or control character, empty name
+    Link,           // symbolic or hard link
+    Special_File,   // device, FIFO, socket
     Encrypted,
     Entry_Too_Large,  // more than Limits::entry_bytes decompressed
     Too_Many_Entries, // more than Limits::entries
@@ -40,8 +40,8 @@ enum class Refusal_Kind {
 
 struct Refusal {
     Refusal_Kind kind = Refusal_Kind::Damaged;
-    std::string entry;  // the entry's name as the user would see it (UTF-8); empty when it concerns the whole archive
-    int error = 0;      // errno, for Read_Failed and Sink_Failed
+    std::string entry; // the entry's name as the user would see it (UTF-8); empty when it concerns the whole archive
+    int error = 0;     // errno, for Read_Failed and Sink_Failed
     std::string detail; // the library's own words, for Damaged (English)
 };
 

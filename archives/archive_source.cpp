@@ -36,7 +36,7 @@ std::int64_t Archive_Source::Read(const void **block)
         return ARCHIVE_FATAL;
     }
     const bool at_start = position_ < static_cast<std::int64_t>(First_Bytes_Kept)
-        && first_bytes_.size() == static_cast<std::size_t>(position_);
+                       && first_bytes_.size() == static_cast<std::size_t>(position_);
     if (at_start) {
         const std::size_t room = First_Bytes_Kept - first_bytes_.size();
         const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(got), room);

@@ -33,14 +33,22 @@ std::string Quoted(const std::string &name)
 std::string Why_Unsafe(const std::string &name)
 {
     switch (Check_Entry_Name(name).fault) {
-    case Name_Fault::Empty: return "has no name";
-    case Name_Fault::Absolute: return "is an absolute path";
-    case Name_Fault::Drive: return "names a drive";
-    case Name_Fault::Parent: return "leaves the archive's folder";
-    case Name_Fault::Backslash: return "holds a backslash";
-    case Name_Fault::Control: return "holds a control character";
-    case Name_Fault::Not_Utf8: return "is not UTF-8";
-    case Name_Fault::None: break;
+    case Name_Fault::Empty:
+        return "has no name";
+    case Name_Fault::Absolute:
+        return "is an absolute path";
+    case Name_Fault::Drive:
+        return "names a drive";
+    case Name_Fault::Parent:
+        return "leaves the archive's folder";
+    case Name_Fault::Backslash:
+        return "holds a backslash";
+    case Name_Fault::Control:
+        return "holds a control character";
+    case Name_Fault::Not_Utf8:
+        return "is not UTF-8";
+    case Name_Fault::None:
+        break;
     }
     // Only a name that could not be read as UTF-8 at all shows no fault.
     return "is not UTF-8";

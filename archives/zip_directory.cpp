@@ -106,8 +106,8 @@ private:
 };
 
 struct Directory_Place {
-    std::uint64_t start = 0;  // where to begin looking for its first record
-    std::uint64_t offset = 0; // where the end record says it is
+    std::uint64_t start = 0;   // where to begin looking for its first record
+    std::uint64_t offset = 0;  // where the end record says it is
     std::uint64_t entries = 0; // how many the end record counts (16 bits unless Zip64)
     bool zip64 = false;
     bool found = false;
@@ -267,8 +267,9 @@ Zip_Directory Read_Zip_Directory(files::Fd fd, std::size_t max_entries)
             break;
         }
         const char *header = file.Peek(Central_Header);
-        const std::size_t variable = header == nullptr ? 0
-            : Little(header + 28, 2) + Little(header + 30, 2) + Little(header + 32, 2);
+        const std::size_t variable = header == nullptr
+                                       ? 0
+                                       : Little(header + 28, 2) + Little(header + 30, 2) + Little(header + 32, 2);
         header = header == nullptr ? nullptr : file.Peek(Central_Header + variable);
         if (header == nullptr)
             return Damaged(file, "truncated central directory");
@@ -285,7 +286,9 @@ Zip_Directory Read_Zip_Directory(files::Fd fd, std::size_t max_entries)
     std::stable_sort(directory.entries.begin(), directory.entries.end(),
                      [](const Zip_Name &a, const Zip_Name &b) { return a.local_header < b.local_header; });
     const auto shared = std::adjacent_find(directory.entries.begin(), directory.entries.end(),
-        [](const Zip_Name &a, const Zip_Name &b) { return a.local_header == b.local_header; });
+                                           [](const Zip_Name &a, const Zip_Name &b) {
+                                               return a.local_header == b.local_header;
+                                           });
     if (shared != directory.entries.end())
         return Damaged(file, "two entries of the central directory share one local header");
     return directory;

@@ -25,8 +25,8 @@ struct Zip_Name {
 
 struct Zip_Directory {
     std::vector<Zip_Name> entries;
-    int error = 0;      // the errno of a read that failed
-    std::string damage; // why the directory could not be read, in English; empty when read
+    int error = 0;         // the errno of a read that failed
+    std::string damage;    // why the directory could not be read, in English; empty when read
     bool too_many = false; // more entries than asked for: the walk stopped there
 };
 

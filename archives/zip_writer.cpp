@@ -41,7 +41,8 @@ class Zip_Writing
 public:
     explicit Zip_Writing(const std::string &archive_path)
         : archive_path_(archive_path), out_(archive_path, files::If_Taken::Refuse)
-    {}
+    {
+    }
 
     Failure Write(const std::vector<Zip_Member> &members);
 
@@ -102,7 +103,8 @@ bool Zip_Writing::Open()
         return Library_Failed(archive_path_);
     const auto write = [](archive *, void *out, const void *data, std::size_t size) -> la_ssize_t {
         return static_cast<files::Atomic_Replace *>(out)->Write(static_cast<const char *>(data), size)
-            ? static_cast<la_ssize_t>(size) : -1;
+                 ? static_cast<la_ssize_t>(size)
+                 : -1;
     };
     if (archive_write_open(writer, &out_, nullptr, write, nullptr) != ARCHIVE_OK)
         return Library_Failed(archive_path_);

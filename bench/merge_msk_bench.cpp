@@ -22,7 +22,8 @@ namespace {
 constexpr std::size_t Msk_Size = 1024 * 1024;
 constexpr std::size_t Buffer_Size = 256 * 1024;
 
-class Real_Msk {
+class Real_Msk
+{
 public:
     Real_Msk() : dir_(std::filesystem::temp_directory_path() / "quarvel-merge-bench")
     {
@@ -157,8 +158,14 @@ double Fastest(const std::vector<double> &times)
 } // namespace
 
 // Flushing to disk is waiting, not computing: the time column is wall time.
-BENCHMARK(Baseline_Read_Both_Write_Once)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
-BENCHMARK(Baseline_Read_Both_Replace_Once)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+BENCHMARK(Baseline_Read_Both_Write_Once)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(Baseline_Read_Both_Replace_Once)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK(Merge_Msk)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 BENCHMARK_MAIN();

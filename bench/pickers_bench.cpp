@@ -28,8 +28,7 @@ QString Directory_With(int subdirectories)
 
 QStringList List_Names(const QString &directory)
 {
-    return QDir(directory).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                     QDir::Name | QDir::IgnoreCase);
+    return QDir(directory).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
 // Baseline: the names alone, as Qt lists them.

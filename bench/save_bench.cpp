@@ -272,7 +272,7 @@ void BM_Save_Through_Window(benchmark::State &state)
     window.show();
     const auto stand_on_the_two_skins = [&window] {
         window.Session().Reload_Catalogue();
-        Select_Row(window.Form().Top_List, 0); // Classic
+        Select_Row(window.Form().Top_List, 0);    // Classic
         Select_Row(window.Form().Bottom_List, 1); // Ocean
         QApplication::processEvents();
     };

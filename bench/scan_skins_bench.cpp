@@ -16,7 +16,8 @@ namespace {
 
 constexpr int Skin_Count = 100000;
 
-class Large_Skins_Dir {
+class Large_Skins_Dir
+{
 public:
     Large_Skins_Dir() : path_(std::filesystem::temp_directory_path() / "quarvel-scan-bench")
     {
@@ -59,8 +60,8 @@ char Fold(char c)
 bool Ends_With_Bottom_Suffix(std::string_view name)
 {
     constexpr std::string_view suffix = "2.bmp";
-    return name.size() >= suffix.size() &&
-           std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(),
+    return name.size() >= suffix.size()
+        && std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(),
                       [](char s, char n) { return s == Fold(n); });
 }
 

@@ -85,9 +85,14 @@ Command Parse_Command_Line(const std::vector<std::string> &arguments)
         if (zero_terminated && known.action != Action::List)
             return Usage_Error("option '-z' is only for 'list'");
         if (name_in_use && known.action != Action::Import)
-            return Usage_Error(std::string("option '--") + (*name_in_use == Name_In_Use::Replace ? "replace" : "rename")
+            return Usage_Error(std::string("option '--")
+                               + (*name_in_use == Name_In_Use::Replace ? "replace" : "rename")
                                + "' is only for 'import'");
-        return Command{known.action, std::move(operands), zero_terminated, name_in_use.value_or(Name_In_Use::Skip), {}};
+        return Command{known.action,
+                       std::move(operands),
+                       zero_terminated,
+                       name_in_use.value_or(Name_In_Use::Skip),
+                       {}};
     }
     return Usage_Error("unknown command '" + word + "'");
 }

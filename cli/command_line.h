@@ -15,10 +15,10 @@ enum class Name_In_Use { Skip, Replace, Rename };
 
 struct Command {
     Action action = Action::Usage_Error;
-    std::vector<std::string> operands; // after the command word, as given
-    bool zero_terminated = false;      // list: names end in NUL, not newline
+    std::vector<std::string> operands;           // after the command word, as given
+    bool zero_terminated = false;                // list: names end in NUL, not newline
     Name_In_Use name_in_use = Name_In_Use::Skip; // import
-    std::string error;                 // what is wrong, for Usage_Error
+    std::string error;                           // what is wrong, for Usage_Error
 };
 
 // `arguments` without the program's own name.

@@ -32,8 +32,7 @@ int List(const std::string &directory, bool zero_terminated, std::ostream &out, 
 
 int Mix(const std::vector<std::string> &operands, std::ostream &err)
 {
-    const std::string &directory = operands[0], &top = operands[1], &bottom = operands[2],
-                      &new_name = operands[3];
+    const std::string &directory = operands[0], &top = operands[1], &bottom = operands[2], &new_name = operands[3];
     const std::optional<std::vector<std::string>> catalogue = Catalogue(directory, err);
     if (!catalogue)
         return Exit_Usage;

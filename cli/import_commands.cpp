@@ -23,7 +23,7 @@ std::string Skip_Words(const imports::Skipped_Skin &skin, const std::string &dir
         return "a skin of that name is in " + Quoted(directory);
     case Reason::Name_Blocked:
         return Quoted(skin.path) + " stands in the way"
-               + (skin.error != 0 ? ": it cannot be looked at: " + files::Error_Text(skin.error) : std::string());
+             + (skin.error != 0 ? ": it cannot be looked at: " + files::Error_Text(skin.error) : std::string());
     case Reason::Same_Name:
         return "a skin before it in this import has that name, in some letter case";
     case Reason::Cancelled:
@@ -60,7 +60,7 @@ std::string Refusal_Words(const imports::Refused_Source &refused)
         return "refused: " + refused.words;
     case Reason::Unreadable:
         return "cannot be read: " + (refused.path != refused.source ? Quoted(refused.path) + ": " : std::string())
-               + files::Error_Text(refused.error);
+             + files::Error_Text(refused.error);
     case Reason::No_Skins:
         return "holds no skin";
     }
@@ -83,9 +83,12 @@ void Tell_Lacking(const imports::Imported_Skin &skin, std::ostream &err)
 imports::Clash_Choice Choice_Of(Name_In_Use option)
 {
     switch (option) {
-    case Name_In_Use::Replace: return imports::Clash_Choice::Replace;
-    case Name_In_Use::Rename: return imports::Clash_Choice::Keep_Both;
-    case Name_In_Use::Skip: break;
+    case Name_In_Use::Replace:
+        return imports::Clash_Choice::Replace;
+    case Name_In_Use::Rename:
+        return imports::Clash_Choice::Keep_Both;
+    case Name_In_Use::Skip:
+        break;
     }
     return imports::Clash_Choice::Skip;
 }
@@ -100,8 +103,8 @@ int Import(const Command &command, std::ostream &out, std::ostream &err)
     imports::Import_Calls calls;
     const imports::Clash_Choice choice = Choice_Of(command.name_in_use);
     calls.choose = [choice](const imports::Clash &) { return imports::Choice{choice, true}; };
-    const imports::Import_Result result = imports::Import_Skins(
-        directory, {command.operands.begin() + 1, command.operands.end()}, calls);
+    const imports::Import_Result result =
+        imports::Import_Skins(directory, {command.operands.begin() + 1, command.operands.end()}, calls);
 
     for (const imports::Imported_Skin &skin : result.imported) {
         out << skin.name << '\n';
@@ -110,11 +113,11 @@ int Import(const Command &command, std::ostream &out, std::ostream &err)
     for (const imports::Refused_Source &refused : result.refused)
         err << Program << Quoted(refused.source) << ' ' << Refusal_Words(refused) << '\n';
     for (const imports::Skipped_Skin &skin : result.skipped)
-        err << Program << Quoted(skin.source) << ": skin " << Quoted(skin.name) << " skipped: "
-            << Skip_Words(skin, directory) << '\n';
+        err << Program << Quoted(skin.source) << ": skin " << Quoted(skin.name)
+            << " skipped: " << Skip_Words(skin, directory) << '\n';
     for (const imports::Left_Out_File &file : result.left_out)
-        err << Program << Quoted(file.source) << ": " << Quoted(file.file.entry) << " left out: "
-            << Left_Out_Words(file.file.reason) << '\n';
+        err << Program << Quoted(file.source) << ": " << Quoted(file.file.entry)
+            << " left out: " << Left_Out_Words(file.file.reason) << '\n';
     for (const skins::Unwritten_File &file : result.unwritten)
         Tell_Unwritten(file, err);
     if (!result.unwritten.empty())

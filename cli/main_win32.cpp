@@ -20,7 +20,8 @@ namespace {
 // A console shows the bytes it is given in its output code page: UTF-8 while
 // the program runs, the user's own again afterwards. Files and pipes take
 // the bytes as they are, whatever the code page.
-class Utf8_Console {
+class Utf8_Console
+{
 public:
     Utf8_Console() : old_code_page_(GetConsoleOutputCP())
     {

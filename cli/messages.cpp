@@ -72,7 +72,7 @@ std::string Broken_Name_Rule(const skins::Save_Refusal &refusal)
     switch (refusal.name_fault) {
     case skins::Name_Fault::Control_Character:
         return "a skin name holds no control characters, and this one holds "
-               + skins::Control_Character_In(refusal.path);
+             + skins::Control_Character_In(refusal.path);
     case skins::Name_Fault::Hidden:
         return "a skin name does not begin with '.', which hides its files from the catalogue";
     case skins::Name_Fault::None:

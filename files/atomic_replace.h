@@ -52,8 +52,7 @@ class Atomic_Replace : public Byte_Sink
 public:
     // A new file under a free name gets `permissions` less the umask (on
     // Windows: read-only when they let no one write).
-    explicit Atomic_Replace(std::string target, If_Taken if_taken = If_Taken::Replace,
-                            unsigned permissions = 0666);
+    explicit Atomic_Replace(std::string target, If_Taken if_taken = If_Taken::Replace, unsigned permissions = 0666);
     ~Atomic_Replace() override;
     Atomic_Replace(const Atomic_Replace &) = delete;
     Atomic_Replace &operator=(const Atomic_Replace &) = delete;

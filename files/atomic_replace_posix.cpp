@@ -46,8 +46,8 @@ int Take_Permissions_Of(const std::string &target, If_Taken if_taken, const Uniq
 void Atomic_Replace::Start()
 {
     const std::string directory = Directory_Of(target_);
-    file_ = Unique_Fd(sys::Open(directory.c_str(),
-                                O_TMPFILE | O_WRONLY | O_NOCTTY | O_CLOEXEC, permissions_ & 0777));
+    file_ = Unique_Fd(sys::Open(directory.c_str(), O_TMPFILE | O_WRONLY | O_NOCTTY | O_CLOEXEC,
+                                permissions_ & 0777));
     if (file_.Valid())
         return;
     if (!Unnamed_Files_Refused(errno)) {

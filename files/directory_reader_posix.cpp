@@ -12,11 +12,16 @@ namespace {
 Entry_Kind Kind_Of(unsigned char type)
 {
     switch (type) {
-    case DT_REG: return Entry_Kind::Regular;
-    case DT_DIR: return Entry_Kind::Directory;
-    case DT_LNK: return Entry_Kind::Link;
-    case DT_UNKNOWN: return Entry_Kind::Unknown;
-    default: return Entry_Kind::Other;
+    case DT_REG:
+        return Entry_Kind::Regular;
+    case DT_DIR:
+        return Entry_Kind::Directory;
+    case DT_LNK:
+        return Entry_Kind::Link;
+    case DT_UNKNOWN:
+        return Entry_Kind::Unknown;
+    default:
+        return Entry_Kind::Other;
     }
 }
 

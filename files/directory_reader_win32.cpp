@@ -39,7 +39,7 @@ int Search_Error(const std::string &path, int error)
 
 struct Directory_Reader::Listing {
     HANDLE search = INVALID_HANDLE_VALUE;
-    WIN32_FIND_DATAW found {};
+    WIN32_FIND_DATAW found{};
     bool found_unread = false; // `found` holds the first entry, not yet given
     std::string name;          // the UTF-8 name last given
 };

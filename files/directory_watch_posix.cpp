@@ -19,13 +19,13 @@ namespace {
 // and closed, or given other attributes (a picture rewritten in place shows
 // in the preview); and the directory's own removal and renaming away.
 constexpr std::uint32_t Directory_Events = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE
-                                           | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+                                         | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 // Above it: entries made, removed, renamed or given other attributes, of
 // which only the one on the way down counts (made readable again, say); and
 // that directory's own removal, renaming and attributes, any of which can
 // close the way down.
-constexpr std::uint32_t Above_Events =
-    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr std::uint32_t Above_Events = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB
+                                     | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 constexpr int No_Watch = -1;
 

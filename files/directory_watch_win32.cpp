@@ -16,11 +16,11 @@ namespace {
 // (a picture rewritten in place shows in the preview) or given other
 // attributes (a hidden one is not listed).
 constexpr DWORD Directory_Changes = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME
-                                    | FILE_NOTIFY_CHANGE_ATTRIBUTES | FILE_NOTIFY_CHANGE_LAST_WRITE;
+                                  | FILE_NOTIFY_CHANGE_ATTRIBUTES | FILE_NOTIFY_CHANGE_LAST_WRITE;
 // Above it: entries made, removed, renamed or given other attributes, of
 // which only the one on the way down counts.
 constexpr DWORD Above_Changes = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME
-                                | FILE_NOTIFY_CHANGE_ATTRIBUTES;
+                              | FILE_NOTIFY_CHANGE_ATTRIBUTES;
 
 // Beyond 64 KB a watch on a network share fails.
 constexpr DWORD Buffer_Size = 32 * 1024;
@@ -38,7 +38,7 @@ bool Same_Name(std::wstring_view told, const std::wstring &entry)
 {
     return ::CompareStringOrdinal(told.data(), static_cast<int>(told.size()), entry.data(),
                                   static_cast<int>(entry.size()), TRUE)
-           == CSTR_EQUAL;
+        == CSTR_EQUAL;
 }
 
 // One directory watched: its handle, the read of its changes under way and
@@ -47,7 +47,9 @@ class Watched_Directory
 {
 public:
     explicit Watched_Directory(DWORD changes)
-        : changes_(changes), event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)), buffer_(Buffer_Size / sizeof(DWORD))
+        : changes_(changes),
+          event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          buffer_(Buffer_Size / sizeof(DWORD))
     {
     }
     ~Watched_Directory()

@@ -11,21 +11,21 @@ namespace files::sys {
 
 // The kinds of system calls, as a fault is aimed at them.
 enum class Call {
-    Open,     // open (and clearing O_NONBLOCK afterwards); CreateFileW
-    Stat,     // stat, lstat, fstat, access, readlink, realpath; GetFileType, GetFileInformationByHandle, GetModuleFileNameW
-    Read,     // read; ReadFile
-    Write,    // write; WriteFile
-    Flush,    // fsync, of a file or a directory; FlushFileBuffers
-    Rename,   // rename; ReplaceFileW, MoveFileExW
+    Open, // open (and clearing O_NONBLOCK afterwards); CreateFileW
+    Stat, // stat, lstat, fstat, access, readlink, realpath; GetFileType, GetFileInformationByHandle, GetModuleFileNameW
+    Read,              // read; ReadFile
+    Write,             // write; WriteFile
+    Flush,             // fsync, of a file or a directory; FlushFileBuffers
+    Rename,            // rename; ReplaceFileW, MoveFileExW
     Rename_No_Replace, // a rename that never replaces: renameat2 (or link); MoveFileExW
-    Link,     // giving an unnamed file a name (POSIX only)
-    Chmod,    // fchmod (POSIX only)
-    Close,    // close, closedir; CloseHandle, FindClose
-    List,     // opendir, readdir; FindFirstFileExW, FindNextFileW
-    Remove,   // unlink; DeleteFileW
-    Make,     // mkdir; CreateDirectoryW
-    Trash,    // the shell's move to the Recycle Bin (Windows only: POSIX trashes by renames)
-    Watch,    // inotify_init1, inotify_add_watch; opening a directory to watch, ReadDirectoryChangesW
+    Link,              // giving an unnamed file a name (POSIX only)
+    Chmod,             // fchmod (POSIX only)
+    Close,             // close, closedir; CloseHandle, FindClose
+    List,              // opendir, readdir; FindFirstFileExW, FindNextFileW
+    Remove,            // unlink; DeleteFileW
+    Make,              // mkdir; CreateDirectoryW
+    Trash,             // the shell's move to the Recycle Bin (Windows only: POSIX trashes by renames)
+    Watch,             // inotify_init1, inotify_add_watch; opening a directory to watch, ReadDirectoryChangesW
 };
 
 // Not defined by the file layer: the build with QUARVEL_FAULT_PLAN needs a

@@ -9,8 +9,7 @@ namespace files {
 
 namespace {
 
-template <typename Look>
-File_Status Looked_Up(const std::string &path, Look look)
+template <typename Look> File_Status Looked_Up(const std::string &path, Look look)
 {
     File_Status found;
     if (!Can_Name_A_File(path))

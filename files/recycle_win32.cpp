@@ -40,8 +40,7 @@ private:
     bool started_;
 };
 
-template <typename Interface>
-class Com_Pointer
+template <typename Interface> class Com_Pointer
 {
 public:
     Com_Pointer() = default;
@@ -108,17 +107,20 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE PreMoveItem(DWORD, IShellItem *, IShellItem *, LPCWSTR) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE PostMoveItem(DWORD, IShellItem *, IShellItem *, LPCWSTR, HRESULT, IShellItem *) override
+    HRESULT STDMETHODCALLTYPE PostMoveItem(DWORD, IShellItem *, IShellItem *, LPCWSTR, HRESULT,
+                                           IShellItem *) override
     {
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE PreCopyItem(DWORD, IShellItem *, IShellItem *, LPCWSTR) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE PostCopyItem(DWORD, IShellItem *, IShellItem *, LPCWSTR, HRESULT, IShellItem *) override
+    HRESULT STDMETHODCALLTYPE PostCopyItem(DWORD, IShellItem *, IShellItem *, LPCWSTR, HRESULT,
+                                           IShellItem *) override
     {
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE PreNewItem(DWORD, IShellItem *, LPCWSTR) override { return S_OK; }
-    HRESULT STDMETHODCALLTYPE PostNewItem(DWORD, IShellItem *, LPCWSTR, LPCWSTR, DWORD, HRESULT, IShellItem *) override
+    HRESULT STDMETHODCALLTYPE PostNewItem(DWORD, IShellItem *, LPCWSTR, LPCWSTR, DWORD, HRESULT,
+                                          IShellItem *) override
     {
         return S_OK;
     }
@@ -147,9 +149,11 @@ int Recycle(const char *path, std::string &recycled)
         return -1;
     const Com_Use com;
     Com_Pointer<IFileOperation> operation;
-    HRESULT result = ::CoCreateInstance(CLSID_FileOperation, nullptr, CLSCTX_ALL, IID_IFileOperation, operation.Out());
+    HRESULT result = ::CoCreateInstance(CLSID_FileOperation, nullptr, CLSCTX_ALL, IID_IFileOperation,
+                                        operation.Out());
     if (SUCCEEDED(result))
-        result = operation->SetOperationFlags(FOF_ALLOWUNDO | Quiet_Flags | FOFX_RECYCLEONDELETE | FOFX_EARLYFAILURE);
+        result = operation->SetOperationFlags(FOF_ALLOWUNDO | Quiet_Flags | FOFX_RECYCLEONDELETE
+                                              | FOFX_EARLYFAILURE);
     if (FAILED(result)) {
         errno = ENOSYS;
         return -1;
@@ -194,7 +198,7 @@ int Recycle_With_Old_Shell(const char *path)
     if (wide.rfind(L"\\\\?\\", 0) == 0)
         wide.erase(0, 4);
     wide.push_back(L'\0');
-    SHFILEOPSTRUCTW operation {};
+    SHFILEOPSTRUCTW operation{};
     operation.wFunc = FO_DELETE;
     operation.pFrom = wide.c_str();
     // A file the bin cannot take would be deleted for good: the shell asks

@@ -18,8 +18,8 @@ namespace files {
 // An open regular file, or the errno that explains why there is none.
 struct Opened_File {
     Unique_Fd fd;
-    int error = 0;     // 0 when fd is open
-    File_Info status;  // of the open file
+    int error = 0;    // 0 when fd is open
+    File_Info status; // of the open file
     bool Opened() const { return fd.Valid(); }
     unsigned Permissions() const { return status.permissions; }
     static Opened_File Failure(int error)

@@ -89,8 +89,9 @@ Group_Outcome Rename_Group_Through_Temporary(const std::vector<Rename> &renames)
         // its new name.
         back.clear();
         for (std::size_t i = 0; i < renames.size(); ++i) {
-            const bool stayed = i < done && std::find(outcome.not_undone.begin(), outcome.not_undone.end(),
-                                                      renames[i].to) != outcome.not_undone.end();
+            const bool stayed = i < done
+                             && std::find(outcome.not_undone.begin(), outcome.not_undone.end(), renames[i].to)
+                                    != outcome.not_undone.end();
             if (!stayed)
                 back.push_back({renames[i].from, hidden[i]});
         }

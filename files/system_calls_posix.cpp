@@ -18,8 +18,7 @@ namespace files {
 
 namespace {
 
-template <typename Make>
-auto Retried(Make make)
+template <typename Make> auto Retried(Make make)
 {
     for (;;) {
         const auto result = make();
@@ -128,19 +127,22 @@ int Clear_Nonblocking(int fd)
 
 int Stat(const char *path, File_Info &info)
 {
-    struct stat status {};
+    struct stat status {
+    };
     return QUARVEL_FAILS_NOW(Stat) ? -1 : Told(::stat(path, &status), status, info);
 }
 
 int Lstat(const char *path, File_Info &info)
 {
-    struct stat status {};
+    struct stat status {
+    };
     return QUARVEL_FAILS_NOW(Stat) ? -1 : Told(::lstat(path, &status), status, info);
 }
 
 int Fstat(int fd, File_Info &info)
 {
-    struct stat status {};
+    struct stat status {
+    };
     return QUARVEL_FAILS_NOW(Stat) ? -1 : Told(::fstat(fd, &status), status, info);
 }
 

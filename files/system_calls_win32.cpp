@@ -13,8 +13,7 @@ namespace files {
 namespace {
 
 // errno from the thread's last Win32 error; -1 (or `failed`) for the caller.
-template <typename Result>
-Result Failed(Result failed)
+template <typename Result> Result Failed(Result failed)
 {
     errno = sys::Errno_Of(::GetLastError());
     return failed;
@@ -24,8 +23,8 @@ Result Failed(Result failed)
 std::int64_t Nanoseconds_Since_1970(const FILETIME &time)
 {
     constexpr std::int64_t Ticks_1601_To_1970 = 116444736000000000LL;
-    const std::int64_t ticks =
-        static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+    const std::int64_t ticks = static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32)
+                                                         | time.dwLowDateTime);
     return (ticks - Ticks_1601_To_1970) * 100;
 }
 
@@ -35,7 +34,7 @@ bool Is_Link(const BY_HANDLE_FILE_INFORMATION &facts, HANDLE file)
         return false;
     // Other reparse points (files kept in the cloud, deduplicated files) are
     // files like any other; a system that cannot tell counts them as links.
-    FILE_ATTRIBUTE_TAG_INFO tag {};
+    FILE_ATTRIBUTE_TAG_INFO tag{};
     if (!::GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag))
         return true;
     return tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT;
@@ -290,7 +289,7 @@ int Handle_Info(Fd fd, File_Info &info)
         info = File_Info{};
         return 0;
     }
-    BY_HANDLE_FILE_INFORMATION facts {};
+    BY_HANDLE_FILE_INFORMATION facts{};
     if (!::GetFileInformationByHandle(file, &facts))
         return Failed(-1);
     info.kind = Kind_Of(facts, file);
@@ -320,9 +319,9 @@ int Find_Name(const char *path, std::wstring &stored)
     std::wstring wide;
     if (!Wide_Path(path, wide))
         return -1;
-    WIN32_FIND_DATAW found {};
-    const HANDLE search =
-        ::FindFirstFileExW(wide.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileExW(wide.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                             0);
     if (search == INVALID_HANDLE_VALUE)
         return Failed(-1);
     ::FindClose(search);
@@ -352,7 +351,7 @@ HANDLE Find_First(const char *directory, WIN32_FIND_DATAW &found)
     const DWORD error = ::GetLastError();
     const DWORD attributes = ::GetFileAttributesW(wide_directory.c_str());
     errno = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) ? ENOTDIR
-                                                                                               : Errno_Of(error);
+                                                                                              : Errno_Of(error);
     return search;
 }
 
@@ -433,8 +432,8 @@ int Move_File(const char *from, const char *to)
     if (!Wide_Path(from, wide_from) || !Wide_Path(to, wide_to))
         return -1;
     return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-        ? 0
-        : Failed(-1);
+             ? 0
+             : Failed(-1);
 }
 
 HANDLE Open_Directory_To_Watch(const char *path)
@@ -446,7 +445,8 @@ HANDLE Open_Directory_To_Watch(const char *path)
         return INVALID_HANDLE_VALUE;
     const HANDLE directory = ::CreateFileW(wide.c_str(), FILE_LIST_DIRECTORY,
                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED,
+                                           nullptr);
     return directory == INVALID_HANDLE_VALUE ? Failed(directory) : directory;
 }
 
@@ -454,8 +454,9 @@ int Read_Directory_Changes(HANDLE directory, void *buffer, DWORD size, DWORD fil
 {
     if (QUARVEL_FAILS_NOW(Watch))
         return -1;
-    return ::ReadDirectoryChangesW(directory, buffer, size, FALSE, filter, nullptr, &overlapped, nullptr) ? 0
-                                                                                                       : Failed(-1);
+    return ::ReadDirectoryChangesW(directory, buffer, size, FALSE, filter, nullptr, &overlapped, nullptr)
+             ? 0
+             : Failed(-1);
 }
 
 } // namespace sys

@@ -16,8 +16,7 @@ std::string Temporary_Name();
 // Tries fresh temporary names in `directory` until `make` takes one (0) or
 // fails for another reason than the name being in use; `name` holds the
 // path taken, or "" on a failure.
-template <typename Make>
-int With_Temporary_Name(const std::string &directory, std::string &name, Make make)
+template <typename Make> int With_Temporary_Name(const std::string &directory, std::string &name, Make make)
 {
     constexpr int Name_Attempts = 16;
     int error = EEXIST;

@@ -12,8 +12,8 @@ void Put_Back(Trash_Outcome &outcome)
 {
     while (!outcome.trashed.empty()) {
         const Trashed_File &file = outcome.trashed.back();
-        if (!file.trashed_path.empty() &&
-            sys::Rename_No_Replace(file.trashed_path.c_str(), file.original_path.c_str()) == 0) {
+        if (!file.trashed_path.empty()
+            && sys::Rename_No_Replace(file.trashed_path.c_str(), file.original_path.c_str()) == 0) {
             if (!file.record_path.empty())
                 sys::Unlink(file.record_path.c_str());
         } else {

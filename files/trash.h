@@ -21,10 +21,10 @@ struct Trashed_File {
 };
 
 struct Trash_Outcome {
-    int error = 0;           // 0, or the errno of the step that failed
-    std::string failed_path; // the file that failed, when error != 0
-    bool no_trash = false;   // the folder's file system has no trash (error is then set too)
-    bool undoable = true;    // false where the system gives no way back (the older shell call under Wine)
+    int error = 0;                     // 0, or the errno of the step that failed
+    std::string failed_path;           // the file that failed, when error != 0
+    bool no_trash = false;             // the folder's file system has no trash (error is then set too)
+    bool undoable = true;              // false where the system gives no way back (the older shell call under Wine)
     std::vector<Trashed_File> trashed; // every file, on success, for an undo
     // After a failure: files trashed before it that could not be put back.
     // They stay in the trash, with their records.

@@ -90,8 +90,8 @@ Trash_Search Top_Trash(const std::string &top)
     search.place.top = top;
     File_Info shared;
     const std::string shared_trash = Join_Path(top, ".Trash");
-    if (sys::Lstat(shared_trash.c_str(), shared) == 0 && shared.kind == File_Kind::Directory &&
-        (shared.permissions & S_ISVTX)) {
+    if (sys::Lstat(shared_trash.c_str(), shared) == 0 && shared.kind == File_Kind::Directory
+        && (shared.permissions & S_ISVTX)) {
         search.place.directory = Join_Path(shared_trash, uid);
         if (Make_If_Missing(search.place.directory) == 0 && Make_Trash_Folders(search.place.directory) == 0)
             return search;
@@ -146,8 +146,9 @@ std::string Percent_Encoded(std::string_view path)
     std::string encoded;
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                           (byte >= '0' && byte <= '9') || std::string_view("/-_.~").find(c) != std::string_view::npos;
+        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')
+                        || (byte >= '0' && byte <= '9')
+                        || std::string_view("/-_.~").find(c) != std::string_view::npos;
         if (plain)
             encoded += c;
         else
@@ -159,7 +160,7 @@ std::string Percent_Encoded(std::string_view path)
 std::string Now_In_Local_Time()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);

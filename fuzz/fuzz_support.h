@@ -15,7 +15,8 @@ void Require(bool condition, const char *what);
 
 // Fields taken one after the other from the front of a fuzzer input. A field
 // that runs past the end is cut short; past the end every field is empty.
-class Input_Reader {
+class Input_Reader
+{
 public:
     Input_Reader(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
 

@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::Require(imported == listed, "the skins in the folder are not those the import names");
     for (const std::string &file_name : names) {
         const bool owned = std::any_of(result.imported.begin(), result.imported.end(),
-                                       [&](const imports::Imported_Skin &skin) { return Is_File_Of(file_name, skin.name); });
+                                       [&](const imports::Imported_Skin &skin) {
+                                           return Is_File_Of(file_name, skin.name);
+                                       });
         fuzz::Require(owned, "a file of no imported skin was put in the skins folder");
     }
     return 0;

@@ -172,9 +172,10 @@ void Check_Only_The_Key_Line_Changed(const Profile_Input &input, const std::stri
     const std::string header = "[" + Trim(input.section) + "]";
     const bool unchanged = old_changed == 0 && new_end == prefix;
     const bool replaced = old_changed == 1 && Is_Line_Of_Key(old_lines[prefix].text, key)
-        && Texts_Are(new_lines, prefix, new_end, {key_line});
+                       && Texts_Are(new_lines, prefix, new_end, {key_line});
     const bool inserted = old_changed == 0 && Texts_Are(new_lines, prefix, new_end, {key_line});
-    const bool appended = old_changed == 0 && suffix == 0 && Texts_Are(new_lines, prefix, new_end, {header, key_line});
+    const bool appended = old_changed == 0 && suffix == 0
+                       && Texts_Are(new_lines, prefix, new_end, {header, key_line});
     fuzz::Require(unchanged || replaced || inserted || appended,
                   "lines other than the key's line were changed, moved or dropped");
 }
@@ -219,8 +220,9 @@ void Check_Settings_In_One_Pass(const std::string &directory, const Profile_Inpu
     const settings::Settings stored{input.value, lang::Language_Of(input.key)};
 
     const bool written = settings::Write_Settings(one_pass, stored);
-    const bool repertoire_written = settings::Write_Profile_String(
-        two_writes, settings::Section, settings::Key_Repertoire, Without_End_Spaces(stored.directory));
+    const bool repertoire_written = settings::Write_Profile_String(two_writes, settings::Section,
+                                                                   settings::Key_Repertoire,
+                                                                   Without_End_Spaces(stored.directory));
     const bool langue_written = settings::Write_Profile_String(two_writes, settings::Section, settings::Key_Langue,
                                                                std::string(lang::Code_Of(stored.language)));
     fuzz::Require(written == (repertoire_written && langue_written), "the settings write reported otherwise");

@@ -205,8 +205,8 @@ private:
     std::optional<std::vector<files::Trashed_File>> Trashed(const Planned_Skin &skin)
     {
         std::optional<skins::Unwritten_File> failure;
-        std::optional<std::vector<files::Trashed_File>> trashed =
-            Trash_Old_Skin(directory_, skin.name, calls_.trash_skin, failure);
+        std::optional<std::vector<files::Trashed_File>> trashed = Trash_Old_Skin(directory_, skin.name,
+                                                                                 calls_.trash_skin, failure);
         if (failure)
             result_.unwritten.push_back(std::move(*failure));
         return trashed;

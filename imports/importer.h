@@ -61,10 +61,10 @@ struct Import_Calls {
 
 struct Imported_Skin {
     std::string source;
-    std::string entry;          // its bottom picture inside the source
-    std::string name;           // as put in place
-    std::vector<const char *> lacking; // the skin suffixes it came without
-    bool replaced = false;      // an old skin of that name went to the trash
+    std::string entry;                        // its bottom picture inside the source
+    std::string name;                         // as put in place
+    std::vector<const char *> lacking;        // the skin suffixes it came without
+    bool replaced = false;                    // an old skin of that name went to the trash
     std::vector<files::Trashed_File> trashed; // where its files went, for an undo
 };
 

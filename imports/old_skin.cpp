@@ -29,8 +29,8 @@ std::optional<std::pair<std::string, int>> Left_Of(const std::string &directory,
 } // namespace
 
 std::optional<std::vector<files::Trashed_File>> Trash_Old_Skin(const std::string &directory, const std::string &name,
-                                                                const Trash_Skin_Call &trash_skin,
-                                                                std::optional<skins::Unwritten_File> &failure)
+                                                               const Trash_Skin_Call &trash_skin,
+                                                               std::optional<skins::Unwritten_File> &failure)
 {
     files::Trash_Outcome outcome = trash_skin ? trash_skin(directory, name) : skins::Trash_Skin(directory, name);
     const std::string picture = skins::Skin_Path(directory, name, skins::Suffix_Bottom);

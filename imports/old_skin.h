@@ -18,7 +18,7 @@ namespace imports {
 // mixed with what is left, so the old one is then put back whole. Where the
 // files went; nullopt with `failure` set when the old skin stays.
 std::optional<std::vector<files::Trashed_File>> Trash_Old_Skin(const std::string &directory, const std::string &name,
-                                                                const Trash_Skin_Call &trash_skin,
-                                                                std::optional<skins::Unwritten_File> &failure);
+                                                               const Trash_Skin_Call &trash_skin,
+                                                               std::optional<skins::Unwritten_File> &failure);
 
 } // namespace imports

@@ -30,16 +30,14 @@ int Moved(bool picture, const std::string &from, const std::string &to)
 
 } // namespace
 
-Placing Place_Skin(const std::string &directory, const Found_Skin &skin, const std::string &name,
-                   Staging &staging)
+Placing Place_Skin(const std::string &directory, const Found_Skin &skin, const std::string &name, Staging &staging)
 {
     Placing placing;
     for (std::size_t suffix = 0; suffix < skin.files.size(); ++suffix) {
         if (!skin.files[suffix])
             continue;
         const std::size_t entry = *skin.files[suffix];
-        const std::string target =
-            files::Join_Path(directory, Placed_Name(staging.Entries()[entry], skin, name));
+        const std::string target = files::Join_Path(directory, Placed_Name(staging.Entries()[entry], skin, name));
         if (const int error = Moved(suffix < Pictures, staging.Kept_Path(entry), target)) {
             Withdraw(placing.placed, staging);
             const bool taken = error == EEXIST && suffix < Pictures;

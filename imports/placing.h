@@ -18,9 +18,9 @@ struct Placed_Skin {
 struct Placing {
     enum class Outcome { Placed, Name_Taken, Failed };
     Outcome outcome = Outcome::Placed;
-    Placed_Skin placed;        // Placed: its files
-    std::string path;          // Name_Taken, Failed: the file that could not go in place
-    int error = 0;             // Failed
+    Placed_Skin placed; // Placed: its files
+    std::string path;   // Name_Taken, Failed: the file that could not go in place
+    int error = 0;      // Failed
 };
 
 // Puts the staged skin in place under `name`, each file keeping the suffix
@@ -30,8 +30,7 @@ struct Placing {
 // their name that belongs to no skin, as a save does. A name taken by then,
 // or any failure, takes back what this skin had put in place: it is whole
 // in place or not there.
-Placing Place_Skin(const std::string &directory, const Found_Skin &skin, const std::string &name,
-                   Staging &staging);
+Placing Place_Skin(const std::string &directory, const Found_Skin &skin, const std::string &name, Staging &staging);
 
 // Takes a placed skin back: removes each of its names while it still names
 // the file put there (what another program put there since is left).

@@ -105,7 +105,8 @@ Source_Skins Find_Skins(const std::vector<std::string> &entries)
         if (!Could_Be_Skin_File(entries[i]) || !Ends_With_Folded(split.file_name, skins::Suffix_Bottom))
             continue;
         Found_Skin skin;
-        skin.name = split.file_name.substr(0, split.file_name.size() - std::string_view(skins::Suffix_Bottom).size());
+        skin.name = split.file_name.substr(0,
+                                           split.file_name.size() - std::string_view(skins::Suffix_Bottom).size());
         skin.folder = std::move(split.folder);
         skin.files[Bottom] = i;
         Match_Files(skin, index_of);

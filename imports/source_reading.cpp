@@ -82,18 +82,21 @@ std::optional<Read_Failure> List_Folder(const std::string &folder, std::vector<L
         if (item.kind == files::Entry_Kind::Unknown) {
             const files::File_Status status = files::Link_Status_Of(files::Join_Path(folder, item.name));
             if (!status.Found())
-                return Read_Failure{Read_Failure::Kind::Read_Failed, files::Join_Path(folder, item.name),
-                                    status.error, {}};
-            item.kind = status.Regular()     ? files::Entry_Kind::Regular
-                        : status.Directory() ? files::Entry_Kind::Directory
-                                             : files::Entry_Kind::Other;
+                return Read_Failure{Read_Failure::Kind::Read_Failed,
+                                    files::Join_Path(folder, item.name),
+                                    status.error,
+                                    {}};
+            item.kind = status.Regular()   ? files::Entry_Kind::Regular
+                      : status.Directory() ? files::Entry_Kind::Directory
+                                           : files::Entry_Kind::Other;
         }
         listed.push_back(std::move(item));
     }
     if (reader.Error() != 0)
         return Read_Failure{Read_Failure::Kind::Read_Failed, folder, reader.Error(), {}};
     std::sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) {
-        return skins::Catalogue_Before(a.name, b.name) || (!skins::Catalogue_Before(b.name, a.name) && a.name < b.name);
+        return skins::Catalogue_Before(a.name, b.name)
+            || (!skins::Catalogue_Before(b.name, a.name) && a.name < b.name);
     });
     return std::nullopt;
 }
@@ -151,10 +154,10 @@ std::vector<Source> Sources_Of(const std::vector<std::string> &paths)
     for (const std::string &path : paths) {
         Source source = Source_Of(path);
         const bool known = source.kind == Source_Kind::Skin_Files
-                           && std::any_of(sources.begin(), sources.end(), [&](const Source &other) {
-                                  return other.kind == Source_Kind::Skin_Files && other.folder == source.folder
-                                         && other.skin_name == source.skin_name;
-                              });
+                        && std::any_of(sources.begin(), sources.end(), [&](const Source &other) {
+                               return other.kind == Source_Kind::Skin_Files && other.folder == source.folder
+                                   && other.skin_name == source.skin_name;
+                           });
         if (!known)
             sources.push_back(std::move(source));
     }

@@ -53,9 +53,9 @@ std::vector<Source> Sources_Of(const std::vector<std::string> &paths);
 // Why a source could not be read whole.
 struct Read_Failure {
     enum class Kind {
-        Refused,       // an archive refused: `words` says why
-        Read_Failed,   // the system refused to list, open or read `path`
-        Write_Failed,  // the receiver stopped the read with `error`
+        Refused,      // an archive refused: `words` says why
+        Read_Failed,  // the system refused to list, open or read `path`
+        Write_Failed, // the receiver stopped the read with `error`
         Cancelled,
     };
     Kind kind = Kind::Refused;

@@ -15,9 +15,12 @@ namespace {
 imports::Clash_Choice Library_Answer(Clash_Answer answer)
 {
     switch (answer) {
-    case Clash_Answer::Replace: return imports::Clash_Choice::Replace;
-    case Clash_Answer::Keep_Both: return imports::Clash_Choice::Keep_Both;
-    case Clash_Answer::Skip: break;
+    case Clash_Answer::Replace:
+        return imports::Clash_Choice::Replace;
+    case Clash_Answer::Keep_Both:
+        return imports::Clash_Choice::Keep_Both;
+    case Clash_Answer::Skip:
+        break;
     }
     return imports::Clash_Choice::Skip;
 }
@@ -28,7 +31,7 @@ imports::Import_Calls Library_Calls(const Import_Calls &calls)
     if (calls.choose) {
         library.choose = [&calls](const imports::Clash &clash) {
             const Clash_Choice choice = calls.choose(clash.source, clash.name);
-            return imports::Choice {Library_Answer(choice.answer), choice.for_all_remaining};
+            return imports::Choice{Library_Answer(choice.answer), choice.for_all_remaining};
         };
     }
     library.cancelled = calls.cancelled;
@@ -42,7 +45,7 @@ imports::Import_Calls Library_Calls(const Import_Calls &calls)
 
 Imported_Skin Imported_Of(const imports::Imported_Skin &skin)
 {
-    Imported_Skin imported {skin.source, skin.name, {}, skin.replaced};
+    Imported_Skin imported{skin.source, skin.name, {}, skin.replaced};
     for (const char *suffix : skin.lacking)
         imported.lacking.push_back(skin.name + suffix);
     return imported;
@@ -51,11 +54,16 @@ Imported_Skin Imported_Of(const imports::Imported_Skin &skin)
 Skip_Reason Skip_Reason_Of(imports::Skip_Reason reason)
 {
     switch (reason) {
-    case imports::Skip_Reason::Not_A_Skin_Name: return Skip_Reason::Not_A_Skin_Name;
-    case imports::Skip_Reason::Name_In_Use: return Skip_Reason::Name_In_Use;
-    case imports::Skip_Reason::Name_Blocked: return Skip_Reason::Name_Blocked;
-    case imports::Skip_Reason::Same_Name: return Skip_Reason::Same_Name;
-    case imports::Skip_Reason::Cancelled: break;
+    case imports::Skip_Reason::Not_A_Skin_Name:
+        return Skip_Reason::Not_A_Skin_Name;
+    case imports::Skip_Reason::Name_In_Use:
+        return Skip_Reason::Name_In_Use;
+    case imports::Skip_Reason::Name_Blocked:
+        return Skip_Reason::Name_Blocked;
+    case imports::Skip_Reason::Same_Name:
+        return Skip_Reason::Same_Name;
+    case imports::Skip_Reason::Cancelled:
+        break;
     }
     return Skip_Reason::Cancelled;
 }
@@ -63,10 +71,14 @@ Skip_Reason Skip_Reason_Of(imports::Skip_Reason reason)
 Left_Out_Reason Left_Out_Reason_Of(imports::Left_Out_Reason reason)
 {
     switch (reason) {
-    case imports::Left_Out_Reason::Not_A_Skin_File: return Left_Out_Reason::Not_A_Skin_File;
-    case imports::Left_Out_Reason::No_Skin: return Left_Out_Reason::No_Skin;
-    case imports::Left_Out_Reason::Hidden: return Left_Out_Reason::Hidden;
-    case imports::Left_Out_Reason::Not_A_File: break;
+    case imports::Left_Out_Reason::Not_A_Skin_File:
+        return Left_Out_Reason::Not_A_Skin_File;
+    case imports::Left_Out_Reason::No_Skin:
+        return Left_Out_Reason::No_Skin;
+    case imports::Left_Out_Reason::Hidden:
+        return Left_Out_Reason::Hidden;
+    case imports::Left_Out_Reason::Not_A_File:
+        break;
     }
     return Left_Out_Reason::Not_A_File;
 }
@@ -75,10 +87,14 @@ Refused_Source::Reason Refusal_Reason_Of(imports::Refused_Source::Reason reason)
 {
     using Library = imports::Refused_Source::Reason;
     switch (reason) {
-    case Library::Not_A_Source: return Refused_Source::Reason::Not_A_Source;
-    case Library::Refused: return Refused_Source::Reason::Refused;
-    case Library::Unreadable: return Refused_Source::Reason::Unreadable;
-    case Library::No_Skins: break;
+    case Library::Not_A_Source:
+        return Refused_Source::Reason::Not_A_Source;
+    case Library::Refused:
+        return Refused_Source::Reason::Refused;
+    case Library::Unreadable:
+        return Refused_Source::Reason::Unreadable;
+    case Library::No_Skins:
+        break;
     }
     return Refused_Source::Reason::No_Skins;
 }
@@ -92,8 +108,8 @@ Import_Result Result_Of(imports::Import_Result &&library)
         result.skipped.push_back({std::move(skin.source), std::move(skin.entry), std::move(skin.name),
                                   Skip_Reason_Of(skin.reason), std::move(skin.path), skin.error});
     for (imports::Left_Out_File &file : library.left_out)
-        result.left_out.push_back(
-            {std::move(file.source), std::move(file.file.entry), Left_Out_Reason_Of(file.file.reason)});
+        result.left_out.push_back({std::move(file.source), std::move(file.file.entry),
+                                   Left_Out_Reason_Of(file.file.reason)});
     for (imports::Refused_Source &source : library.refused)
         result.refused.push_back({std::move(source.source), Refusal_Reason_Of(source.reason), std::move(source.path),
                                   source.error, std::move(source.words)});
@@ -107,11 +123,16 @@ Share_Result::Outcome Share_Outcome_Of(imports::Export_Result::Outcome outcome)
 {
     using Library = imports::Export_Result::Outcome;
     switch (outcome) {
-    case Library::Written: return Share_Result::Outcome::Written;
-    case Library::No_Such_Skin: return Share_Result::Outcome::No_Such_Skin;
-    case Library::Archive_Exists: return Share_Result::Outcome::Archive_Exists;
-    case Library::Unlisted: return Share_Result::Outcome::Unlisted;
-    case Library::Failed: break;
+    case Library::Written:
+        return Share_Result::Outcome::Written;
+    case Library::No_Such_Skin:
+        return Share_Result::Outcome::No_Such_Skin;
+    case Library::Archive_Exists:
+        return Share_Result::Outcome::Archive_Exists;
+    case Library::Unlisted:
+        return Share_Result::Outcome::Unlisted;
+    case Library::Failed:
+        break;
     }
     return Share_Result::Outcome::Failed;
 }

@@ -60,12 +60,12 @@ public:
 struct Tidy_Result {
     enum class Outcome {
         Done,
-        Busy,            // a save, an import or a relist is under way: nothing was done
-        Skin_Gone,       // no file of the skin is there any more
-        Name_Refused,    // the new name, refused as a save would refuse it: `refusal`
-        No_Trash,        // the directory's file system has no trash: the skin may be deleted for good
-        Failed,          // `failed_path` could not be moved: `error`
-        Name_Taken,      // an undo met a name taken meanwhile (`failed_path`): the files stay as they are
+        Busy,         // a save, an import or a relist is under way: nothing was done
+        Skin_Gone,    // no file of the skin is there any more
+        Name_Refused, // the new name, refused as a save would refuse it: `refusal`
+        No_Trash,     // the directory's file system has no trash: the skin may be deleted for good
+        Failed,       // `failed_path` could not be moved: `error`
+        Name_Taken,   // an undo met a name taken meanwhile (`failed_path`): the files stay as they are
         Nothing_To_Undo,
     };
     Outcome outcome = Outcome::Done;
@@ -236,8 +236,8 @@ private:
 
         bool Any() const
         {
-            return selection[0] || selection[1] || name[0] || name[1] || places_kept || preview || link || height ||
-                   language;
+            return selection[0] || selection[1] || name[0] || name[1] || places_kept || preview || link || height
+                || language;
         }
     };
 

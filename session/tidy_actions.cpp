@@ -103,7 +103,8 @@ Tidy_Result Mixing_Session::Trash_Skin(const std::string &name)
         return Failure_Of(trashed);
     undo_.reset();
     if (trashed.undoable)
-        undo_ = std::make_shared<Undo_Step>(Undo_Step {{Undoable_Tidy::Kind::Trash, name, {}}, std::move(trashed.trashed)});
+        undo_ = std::make_shared<Undo_Step>(Undo_Step{{Undoable_Tidy::Kind::Trash, name, {}},
+                                                      std::move(trashed.trashed)});
     Relist_Catalogue();
     return {};
 }
@@ -140,7 +141,7 @@ Tidy_Result Mixing_Session::Rename_Skin(const std::string &name, const std::stri
         return Failure_Of(renamed.renamed);
     if (new_name == name)
         return {};
-    undo_ = std::make_shared<Undo_Step>(Undo_Step {{Undoable_Tidy::Kind::Rename, name, new_name}, {}});
+    undo_ = std::make_shared<Undo_Step>(Undo_Step{{Undoable_Tidy::Kind::Rename, name, new_name}, {}});
     Select_Skin_In_Both(new_name);
     return {};
 }

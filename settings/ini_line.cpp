@@ -37,9 +37,9 @@ std::string_view Without_Byte_Order_Mark(std::string_view first_line)
 
 bool Same_Name(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return Ascii_Lower(x) == Ascii_Lower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return Ascii_Lower(x) == Ascii_Lower(y);
+           });
 }
 
 Ini_Line Parse_Ini_Line(std::string_view text)

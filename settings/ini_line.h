@@ -5,8 +5,7 @@ namespace settings {
 
 // What one line of an INI file says. Blanks (spaces and tabs) around section
 // names, key names and values are not part of them.
-struct Ini_Line
-{
+struct Ini_Line {
     enum class Kind { Blank, Section, Key, Other };
     Kind kind = Kind::Blank;
     std::string_view name;  // section name or key name

@@ -31,8 +31,8 @@ bool Has_Line_End(std::string_view text)
 bool Storable(std::string_view section, std::string_view key, std::string_view value)
 {
     return !key.empty() && key.front() != '[' && key.find('=') == std::string_view::npos
-        && section.find(']') == std::string_view::npos && !Has_Line_End(section)
-        && !Has_Line_End(key) && !Has_Line_End(value);
+        && section.find(']') == std::string_view::npos && !Has_Line_End(section) && !Has_Line_End(key)
+        && !Has_Line_End(value);
 }
 
 // Hand-written values are often quoted to show their blanks; the quotes
@@ -47,8 +47,8 @@ std::string_view Without_Enclosing_Quotes(std::string_view value)
 // Looks for the keys in the first section of that name, in one pass; stops
 // as soon as every key is found or the section ends. A line too long to be
 // held ends the search with what was found before it.
-std::optional<std::vector<std::optional<std::string>>>
-Find_Values(const std::string &path, std::string_view section, const std::vector<std::string_view> &keys)
+std::optional<std::vector<std::optional<std::string>>> Find_Values(const std::string &path, std::string_view section,
+                                                                   const std::vector<std::string_view> &keys)
 {
     const files::Opened_File file = files::Open_Regular_File(path);
     if (!file.Opened())
@@ -282,8 +282,8 @@ bool Set_Keys(const std::string &path, std::string_view section, const Key_Value
 
 } // namespace
 
-std::string Read_Profile_String(const std::string &path, const std::string &section,
-                                const std::string &key, const std::string &default_value)
+std::string Read_Profile_String(const std::string &path, const std::string &section, const std::string &key,
+                                const std::string &default_value)
 {
     const auto values = Find_Values(path, Trim_Blanks(section), {Trim_Blanks(key)});
     if (!values || !values->front())
@@ -300,8 +300,8 @@ Read_Profile_Strings(const std::string &path, const std::string &section, const 
     return Find_Values(path, Trim_Blanks(section), names);
 }
 
-bool Write_Profile_String(const std::string &path, const std::string &section,
-                          const std::string &key, const std::string &value)
+bool Write_Profile_String(const std::string &path, const std::string &section, const std::string &key,
+                          const std::string &value)
 {
     return Write_Profile_Strings(path, section, {{key, value}});
 }

@@ -20,8 +20,8 @@ namespace settings {
 
 // The key's value, read whole, or default_value when the file, the section or
 // the key is missing, or the file cannot be read. Never fails on odd bytes.
-std::string Read_Profile_String(const std::string &path, const std::string &section,
-                                const std::string &key, const std::string &default_value);
+std::string Read_Profile_String(const std::string &path, const std::string &section, const std::string &key,
+                                const std::string &default_value);
 
 // Several keys of one section, read in one pass over the file: each key's
 // value, or nullopt for a key that is missing. nullopt as a whole when the
@@ -35,8 +35,8 @@ Read_Profile_Strings(const std::string &path, const std::string &section, const 
 // the file untouched, when it cannot be read or written, or when a name or the
 // value could not be stored as one line (a line end inside it, an "=" in the
 // key or a key that starts with "[", a "]" in the section, an empty key).
-bool Write_Profile_String(const std::string &path, const std::string &section,
-                          const std::string &key, const std::string &value);
+bool Write_Profile_String(const std::string &path, const std::string &section, const std::string &key,
+                          const std::string &value);
 
 // Sets several keys (of distinct names) of one section in one atomic
 // replacement. The file comes out byte for byte as from one

@@ -34,11 +34,13 @@ Program_Places Place_Program(const Program_Layout &layout, const std::string &pr
         if (program_directory.empty())
             return {};
         return {Place_Settings(program_directory, user.config, program_directory_read_only),
-                Skins_In(program_directory), {}};
+                Skins_In(program_directory),
+                {}};
     }
 
-    const std::string samples =
-        program_directory.empty() ? "" : Kept_Directory(program_directory, layout.sample_skins_from_program);
+    const std::string samples = program_directory.empty()
+                                  ? ""
+                                  : Kept_Directory(program_directory, layout.sample_skins_from_program);
     const std::string settings_file = user.config.empty() ? "" : Settings_Path(user.config);
     const Settings_Place settings_place{settings_file, settings_file, user.config};
     if (user.data.empty())

@@ -38,7 +38,8 @@ std::optional<Settings> Read_Settings(const std::string &path)
     const auto values = Read_Profile_Strings(path, Section, {Key_Repertoire, Key_Langue});
     if (!values)
         return std::nullopt;
-    return Settings{files::Program_Spelling(Setting_Value((*values)[0])), lang::Language_Of(Setting_Value((*values)[1]))};
+    return Settings{files::Program_Spelling(Setting_Value((*values)[0])),
+                    lang::Language_Of(Setting_Value((*values)[1]))};
 }
 
 bool Write_Settings(const std::string &path, const Settings &settings)

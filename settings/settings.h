@@ -8,8 +8,8 @@ namespace settings {
 
 // The program's settings file, beside the program: the skins directory and the
 // interface language, carried from one run to the next.
-inline constexpr const char *File_Name = "quarvel.ini", *Section = "Skins",
-                            *Key_Repertoire = "Repertoire", *Key_Langue = "Langue";
+inline constexpr const char *File_Name = "quarvel.ini", *Section = "Skins", *Key_Repertoire = "Repertoire",
+                            *Key_Langue = "Langue";
 
 // The directory, "/" and the file name; the separator is always inserted,
 // the program's own on every system (files::Program_Separator).

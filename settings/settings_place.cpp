@@ -5,9 +5,8 @@
 
 namespace settings {
 
-Settings_Place Place_Settings(const std::string &program_directory,
-                             const std::string &config_directory,
-                             bool program_directory_read_only)
+Settings_Place Place_Settings(const std::string &program_directory, const std::string &config_directory,
+                              bool program_directory_read_only)
 {
     const std::string beside_program = Settings_Path(program_directory);
     if (!program_directory_read_only || config_directory.empty())

@@ -22,8 +22,7 @@ struct Settings_Place {
     std::string directory_to_create;
 };
 
-Settings_Place Place_Settings(const std::string &program_directory,
-                             const std::string &config_directory,
-                             bool program_directory_read_only);
+Settings_Place Place_Settings(const std::string &program_directory, const std::string &config_directory,
+                              bool program_directory_read_only);
 
 } // namespace settings

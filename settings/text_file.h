@@ -9,8 +9,7 @@ namespace settings {
 
 // One line of a text file: its bytes and the line end that closed it, kept as
 // found ("\n", "\r\n", "\r", or "" for a last line without one).
-struct Text_Line
-{
+struct Text_Line {
     std::string text;
     std::string end;
 };

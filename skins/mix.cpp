@@ -72,8 +72,7 @@ class New_Pictures
 public:
     // Copies a picture; a failure is noted in `result` and the mix goes on.
     // False when the name was taken by the time the copy went in place.
-    bool Add(const std::string &source_path, const std::string &target_path, const char *suffix,
-             Mix_Result &result)
+    bool Add(const std::string &source_path, const std::string &target_path, const char *suffix, Mix_Result &result)
     {
         const files::Opened_File source = files::Open_Regular_File(source_path);
         if (!source.Opened()) {
@@ -223,9 +222,9 @@ Mix_Result Copy_Skin_Files(const std::string &directory, const std::string &top_
     const auto made = [&](const char *suffix) { return Skin_Path(directory, new_name, suffix); };
 
     New_Pictures pictures;
-    for (const auto &[source, suffix] : {std::pair{top(Suffix_Top), Suffix_Top},
-                                         std::pair{bottom(Suffix_Bottom), Suffix_Bottom},
-                                         std::pair{bottom(Suffix_Third), Suffix_Third}}) {
+    for (const auto &[source, suffix] :
+         {std::pair{top(Suffix_Top), Suffix_Top}, std::pair{bottom(Suffix_Bottom), Suffix_Bottom},
+          std::pair{bottom(Suffix_Third), Suffix_Third}}) {
         if (!pictures.Add(source, made(suffix), suffix, result)) {
             // Told as Check_Save would tell what now stands there.
             std::optional<Save_Refusal> refusal = Pictures_In_The_Way(directory, new_name, {suffix});

@@ -12,7 +12,7 @@ namespace skins {
 // What stands in the way of a new skin's picture, when it is not a picture
 // that a skin uses.
 enum class Blocked_By {
-    Unreadable,    // it exists, but cannot be looked at or opened: `error` says why
+    Unreadable, // it exists, but cannot be looked at or opened: `error` says why
     Directory,
     Dangling_Link, // a symbolic link to nothing
     Special_File,  // a FIFO, a socket or a device

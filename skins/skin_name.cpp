@@ -87,11 +87,10 @@ bool Same_Ignoring_Ascii_Case(std::string_view a, std::string_view b)
 {
     const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
     return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
 }
 
-template <std::size_t N>
-bool Is_One_Of(std::string_view word, const std::array<std::string_view, N> &words)
+template <std::size_t N> bool Is_One_Of(std::string_view word, const std::array<std::string_view, N> &words)
 {
     return std::any_of(words.begin(), words.end(),
                        [word](std::string_view candidate) { return Same_Ignoring_Ascii_Case(word, candidate); });
@@ -100,8 +99,8 @@ bool Is_One_Of(std::string_view word, const std::array<std::string_view, N> &wor
 constexpr std::array<std::string_view, 4> Plain_Devices = {"CON", "PRN", "AUX", "NUL"};
 constexpr std::array<std::string_view, 2> Port_Devices = {"COM", "LPT"};
 // A port's number: a digit, or a superscript 1, 2 or 3 in UTF-8.
-constexpr std::array<std::string_view, 13> Port_Numbers = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
+constexpr std::array<std::string_view, 13> Port_Numbers = {"0", "1", "2", "3",        "4",        "5",       "6",
+                                                           "7", "8", "9", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
 constexpr std::size_t Port_Prefix_Length = 3;
 
 // Windows opens the device, not a file in the directory, when the part of a
@@ -114,7 +113,7 @@ bool Is_Device_File_Name(std::string_view file_name)
     if (Is_One_Of(stem, Plain_Devices))
         return true;
     return stem.size() > Port_Prefix_Length && Is_One_Of(stem.substr(0, Port_Prefix_Length), Port_Devices)
-           && Is_One_Of(stem.substr(Port_Prefix_Length), Port_Numbers);
+        && Is_One_Of(stem.substr(Port_Prefix_Length), Port_Numbers);
 }
 
 } // namespace

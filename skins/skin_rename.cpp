@@ -31,7 +31,7 @@ std::optional<Save_Refusal> Check_New_Name(const std::string &directory, const s
                                            const std::vector<Skin_Member> &members)
 {
     if (const Name_Fault fault = Skin_Name_Fault(new_name); fault != Name_Fault::None)
-        return Save_Refusal {Save_Refusal::Reason::Not_A_Skin_Name, new_name, Blocked_By::Unreadable, 0, fault};
+        return Save_Refusal{Save_Refusal::Reason::Not_A_Skin_Name, new_name, Blocked_By::Unreadable, 0, fault};
     for (const char *suffix : {Suffix_Top, Suffix_Bottom, Suffix_Third}) {
         std::optional<Save_Refusal> refusal = Pictures_In_The_Way(directory, new_name, {suffix});
         if (refusal && !Names_A_Member(*refusal, members))
@@ -43,8 +43,8 @@ std::optional<Save_Refusal> Check_New_Name(const std::string &directory, const s
 bool Equal_Ignoring_Case(const std::string &a, const std::string &b)
 {
     const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 } // namespace

@@ -22,7 +22,8 @@ int main(int argc, char **argv)
         return 1;
     }
     for (const char *name : project::Sample_Skins) {
-        const std::optional<picture_drawing::Face_Scheme> scheme = sample_skins::Sample_Scheme(QString::fromUtf8(name));
+        const std::optional<picture_drawing::Face_Scheme> scheme =
+            sample_skins::Sample_Scheme(QString::fromUtf8(name));
         if (!scheme) {
             std::fprintf(stderr, "draw_skins: no colours for the sample skin %s\n", name);
             return 1;

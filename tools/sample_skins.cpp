@@ -107,8 +107,11 @@ Face_Scheme Ivory_Scheme()
 std::optional<picture_drawing::Face_Scheme> Sample_Scheme(const QString &name)
 {
     const std::pair<const char *, picture_drawing::Face_Scheme (*)()> schemes[] = {
-        {"Classic", picture_drawing::Classic_Scheme}, {"Ocean", Ocean_Scheme}, {"Forest", Forest_Scheme},
-        {"Sunset", Sunset_Scheme},                    {"Ivory", Ivory_Scheme},
+        {"Classic", picture_drawing::Classic_Scheme},
+        {"Ocean", Ocean_Scheme},
+        {"Forest", Forest_Scheme},
+        {"Sunset", Sunset_Scheme},
+        {"Ivory", Ivory_Scheme},
     };
     for (const auto &[scheme_name, scheme] : schemes) {
         if (name == QLatin1String(scheme_name))

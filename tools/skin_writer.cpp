@@ -104,14 +104,11 @@ QString Write_Skin_File_Set(const QDir &directory, const Sample_Skin &skin)
 {
     const QImage top = picture_drawing::Draw_Top_Face(skin.scheme);
     const QImage bottom = picture_drawing::Draw_Bottom_Face(skin.scheme);
-    const auto path = [&](const char *suffix) {
-        return directory.filePath(skin.name + QLatin1String(suffix));
-    };
-    for (const QString &failure : {Write_Bitmap(path("1.bmp"), top),
-                                   Write_Bitmap(path("2.bmp"), bottom),
-                                   Write_Bitmap(path("3.bmp"), Whole_Face(top, bottom)),
-                                   Write_Text(path(".ini"), Ini_Lines(skin)),
-                                   Write_Text(path(".msk"), Msk_Lines(skin))}) {
+    const auto path = [&](const char *suffix) { return directory.filePath(skin.name + QLatin1String(suffix)); };
+    for (const QString &failure :
+         {Write_Bitmap(path("1.bmp"), top), Write_Bitmap(path("2.bmp"), bottom),
+          Write_Bitmap(path("3.bmp"), Whole_Face(top, bottom)), Write_Text(path(".ini"), Ini_Lines(skin)),
+          Write_Text(path(".msk"), Msk_Lines(skin))}) {
         if (!failure.isEmpty())
             return failure;
     }

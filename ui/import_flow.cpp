@@ -65,7 +65,8 @@ bool Yield_Then_Cancelled(QProgressDialog &progress, const QElapsedTimer &clock)
 
 } // namespace
 
-Import_Flow::Import_Flow(QWidget *window, QWidget *hint, session::Mixing_Session &session, Surroundings &surroundings)
+Import_Flow::Import_Flow(QWidget *window, QWidget *hint, session::Mixing_Session &session,
+                         Surroundings &surroundings)
     : QObject(window), window_(window), hint_(hint), session_(session), surroundings_(surroundings)
 {
     // A drop goes to the control under it that takes drops, or to the
@@ -108,7 +109,8 @@ void Import_Flow::Share_Skin(const std::string &name)
         return;
     const session::Share_Result result = session_.Share_Skin(name, QFile::encodeName(chosen).toStdString());
     if (result.outcome != session::Share_Result::Outcome::Written)
-        surroundings_.Show_Message(window_, import_messages::Share_Failure(result, QDir::toNativeSeparators(chosen)));
+        surroundings_.Show_Message(window_,
+                                   import_messages::Share_Failure(result, QDir::toNativeSeparators(chosen)));
 }
 
 bool Import_Flow::eventFilter(QObject *, QEvent *event)
@@ -169,14 +171,16 @@ void Import_Flow::Run(const std::vector<std::string> &sources)
     std::size_t shown_source = sources.size();
 
     session::Import_Calls calls;
-    calls.choose = [this](const std::string &source, const std::string &name) { return Ask_About_Clash(source, name); };
+    calls.choose = [this](const std::string &source, const std::string &name) {
+        return Ask_About_Clash(source, name);
+    };
     calls.cancelled = [&] { return Yield_Then_Cancelled(progress, clock); };
     calls.progress = [&](const session::Import_Progress &at) {
         if (at.source == shown_source)
             return;
         shown_source = at.source;
-        progress.setLabelText(QCoreApplication::translate("import_flow", "Importing %1\u2026")
-                                  .arg(Source_Name(sources[at.source])));
+        progress.setLabelText(
+            QCoreApplication::translate("import_flow", "Importing %1\u2026").arg(Source_Name(sources[at.source])));
         progress.setValue(static_cast<int>(at.source));
     };
     const session::Import_Result result = session_.Import_Skins(sources, calls);
@@ -189,23 +193,25 @@ void Import_Flow::Run(const std::vector<std::string> &sources)
 session::Clash_Choice Import_Flow::Ask_About_Clash(const std::string &source, const std::string &name)
 {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
-                    QCoreApplication::translate("import_flow", "A skin named \u201c%1\u201d is in the skins folder "
-                                                               "already. What should become of the one in \u201c%2\u201d?")
+                    QCoreApplication::translate("import_flow",
+                                                "A skin named \u201c%1\u201d is in the skins folder "
+                                                "already. What should become of the one in \u201c%2\u201d?")
                         .arg(Display_Name(name), Source_Name(source)),
                     QMessageBox::NoButton, window_);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *replace =
-        box.addButton(QCoreApplication::translate("import_flow", "&Replace"), QMessageBox::DestructiveRole);
-    QPushButton *keep_both = box.addButton(QCoreApplication::translate("import_flow", "&Keep both"), QMessageBox::AcceptRole);
+    QPushButton *replace = box.addButton(QCoreApplication::translate("import_flow", "&Replace"),
+                                         QMessageBox::DestructiveRole);
+    QPushButton *keep_both = box.addButton(QCoreApplication::translate("import_flow", "&Keep both"),
+                                           QMessageBox::AcceptRole);
     QPushButton *skip = box.addButton(QCoreApplication::translate("import_flow", "&Skip"), QMessageBox::RejectRole);
     box.setDefaultButton(keep_both);
     box.setEscapeButton(skip);
     box.setCheckBox(new QCheckBox(QCoreApplication::translate("import_flow", "For all that remain"), &box));
     box.exec();
     session::Clash_Choice choice;
-    choice.answer = box.clickedButton() == replace     ? session::Clash_Answer::Replace
-                    : box.clickedButton() == keep_both ? session::Clash_Answer::Keep_Both
-                                                       : session::Clash_Answer::Skip;
+    choice.answer = box.clickedButton() == replace   ? session::Clash_Answer::Replace
+                  : box.clickedButton() == keep_both ? session::Clash_Answer::Keep_Both
+                                                     : session::Clash_Answer::Skip;
     choice.for_all_remaining = box.checkBox()->isChecked();
     return choice;
 }

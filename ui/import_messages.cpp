@@ -36,7 +36,8 @@ QString Imported_Line(const session::Imported_Skin &skin)
         QStringList lacking;
         for (const std::string &file : skin.lacking)
             lacking.append(Display_Name(file));
-        line = Text(QT_TRANSLATE_NOOP("import_messages", "%1, without %2")).arg(line, lacking.join(QLatin1String(", ")));
+        line = Text(QT_TRANSLATE_NOOP("import_messages", "%1, without %2"))
+                   .arg(line, lacking.join(QLatin1String(", ")));
     }
     return line;
 }
@@ -87,8 +88,8 @@ QString Refusal_Reason(const session::Refused_Source &source)
     case Reason::Not_A_Source:
         if (source.error != 0)
             return save_messages::Error_Text(source.error);
-        return Text(QT_TRANSLATE_NOOP("import_messages",
-                                      "neither a skin archive (.zip, .tar, .tar.gz, .tgz), a folder nor a skin's file"));
+        return Text(QT_TRANSLATE_NOOP(
+            "import_messages", "neither a skin archive (.zip, .tar, .tar.gz, .tgz), a folder nor a skin's file"));
     case Reason::Refused:
         return Text(QT_TRANSLATE_NOOP("import_messages", "refused: %1")).arg(QString::fromStdString(source.words));
     case Reason::Unreadable:
@@ -177,7 +178,7 @@ QStringList Summary_Lines(const session::Import_Result &result)
 message_boxes::Box Summary(const session::Import_Result &result)
 {
     const bool all_well = !result.cancelled && !result.imported.empty() && result.skipped.empty()
-                          && result.refused.empty() && result.unwritten.empty();
+                       && result.refused.empty() && result.unwritten.empty();
     message_boxes::Box box = message_boxes::Warning(Summary_Lines(result).join(QLatin1Char('\n')));
     if (all_well)
         box.icon = QMessageBox::Information;
@@ -198,17 +199,19 @@ message_boxes::Box Share_Failure(const session::Share_Result &result, const QStr
     switch (result.outcome) {
     case Outcome::Archive_Exists:
         return message_boxes::Warning(
-            Text(QT_TRANSLATE_NOOP("import_messages",
-                                   "\u201c%1\u201d is there already and was not replaced: nothing was written. Share the skin "
-                                   "under another name, or move that file away first."))
+            Text(QT_TRANSLATE_NOOP(
+                     "import_messages",
+                     "\u201c%1\u201d is there already and was not replaced: nothing was written. Share the skin "
+                     "under another name, or move that file away first."))
                 .arg(archive));
     case Outcome::No_Such_Skin:
-        return message_boxes::Warning(
-            Text(QT_TRANSLATE_NOOP("import_messages", "This skin is no longer in the skins folder: nothing was written.")));
+        return message_boxes::Warning(Text(QT_TRANSLATE_NOOP(
+            "import_messages", "This skin is no longer in the skins folder: nothing was written.")));
     case Outcome::Unlisted:
     case Outcome::Failed:
         return message_boxes::Warning(
-            Text(QT_TRANSLATE_NOOP("import_messages", "\u201c%1\u201d could not be written: %2. Nothing was written."))
+            Text(QT_TRANSLATE_NOOP("import_messages",
+                                   "\u201c%1\u201d could not be written: %2. Nothing was written."))
                 .arg(archive, save_messages::Error_Text(result.error)));
     case Outcome::Busy:
     case Outcome::Written:

@@ -76,7 +76,7 @@ bool Run_Length_Cut_Short(const QByteArray &content, quint64 at, quint64 rows, q
 bool Bitmap_Cut_Short(const QByteArray &content)
 {
     constexpr int File_Header = 14;
-    constexpr int Core_Header = 12;  // the old OS/2 header: 16-bit sizes
+    constexpr int Core_Header = 12; // the old OS/2 header: 16-bit sizes
     constexpr int Info_Header = 40;
     if (content.size() < File_Header + 4 || !content.startsWith("BM"))
         return false;

@@ -24,7 +24,7 @@ public:
 private:
     Picture_Box *box_;
     std::optional<File_Identity> shown_; // the file last read, when it is shown
-    std::string shown_bytes_;             // what the box shows, as file bytes
+    std::string shown_bytes_;            // what the box shows, as file bytes
 };
 
 } // namespace ui

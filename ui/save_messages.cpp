@@ -78,7 +78,8 @@ message_boxes::Box Blocked(const session::Save_Refusal &refusal)
         break;
     }
     // The file in the way of a new skin's picture, and why.
-    const QString said = Text(QT_TRANSLATE_NOOP("save_messages", "Sorry ! But this skin name cannot be used:\n%1 : %2"));
+    const QString said = Text(QT_TRANSLATE_NOOP("save_messages",
+                                                "Sorry ! But this skin name cannot be used:\n%1 : %2"));
     return message_boxes::Warning(said.arg(File_Name_Of(refusal.path), why));
 }
 
@@ -136,7 +137,8 @@ std::optional<message_boxes::Box> Refusal(const session::Save_Refusal &refusal)
         return Not_A_Skin_Name(refused);
     }
     case Reason::Name_In_Use:
-        return message_boxes::Warning(Text(QT_TRANSLATE_NOOP("save_messages", "Sorry ! But this skin already exist !")));
+        return message_boxes::Warning(Text(QT_TRANSLATE_NOOP("save_messages",
+                                                             "Sorry ! But this skin already exist !")));
     case Reason::Name_Blocked:
         return Blocked(refusal);
     case Reason::No_Such_Source:
@@ -157,16 +159,17 @@ message_boxes::Box Unwritten(const session::Save_Result &result)
         // A new .msk in place, with the other source's lines: the source that
         // could not be read, and the system's reason.
         if (file.in_part) {
-            const QString without = Text(QT_TRANSLATE_NOOP("save_messages", "written in part, without the lines of %1: %2"));
+            const QString without = Text(QT_TRANSLATE_NOOP("save_messages",
+                                                           "written in part, without the lines of %1: %2"));
             const QString why = without.arg(File_Name_Of(file.failed_path), Error_Text(file.error));
             lines.append(Text(QT_TRANSLATE_NOOP("save_messages", "%1 : %2")).arg(File_Name_Of(file.path), why));
             continue;
         }
-        const QString why =
-            file.in_place
-                ? Text(QT_TRANSLATE_NOOP("save_messages", "written, but its folder could not be flushed to disk: %1"))
-                      .arg(Error_Text(file.error))
-                : Error_Text(file.error);
+        const QString why = file.in_place
+                              ? Text(QT_TRANSLATE_NOOP("save_messages",
+                                                       "written, but its folder could not be flushed to disk: %1"))
+                                    .arg(Error_Text(file.error))
+                              : Error_Text(file.error);
         if (file.failed_path == file.path)
             lines.append(Text(QT_TRANSLATE_NOOP("save_messages", "%1 : %2")).arg(File_Name_Of(file.path), why));
         else

@@ -62,10 +62,10 @@ QIcon Program_Icon()
 
 } // namespace
 
-Skinner::Skinner(const std::string &program_directory, Surroundings &surroundings, const session::Program_Layout &layout,
-                 QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+Skinner::Skinner(const std::string &program_directory, Surroundings &surroundings,
+                 const session::Program_Layout &layout, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
       surroundings_(surroundings),
       program_directory_(program_directory),
       layout_(layout),
@@ -121,7 +121,8 @@ void Skinner::Connect_Groups()
         connect(picker, &Picker_Group::Prior_Clicked, this, [this, side] { session_.Prior(side); });
         connect(picker, &Picker_Group::Next_Clicked, this, [this, side] { session_.Next(side); });
     }
-    connect(height_, &Height_Group::Height_Chosen, this, [this](bool short_height) { session_.Set_Short_Height(short_height); });
+    connect(height_, &Height_Group::Height_Chosen, this,
+            [this](bool short_height) { session_.Set_Short_Height(short_height); });
     connect(height_, &Height_Group::Switch_Requested, this, [this] { session_.Toggle_Height(); });
     connect(save_, &Save_Group::Save_Clicked, this, &Skinner::Save_Clicked);
     connect(skin_menu_, &Skin_Menu::Trash_Requested, tidying_, &Skin_Tidying::Trash);
@@ -201,7 +202,7 @@ void Skinner::Paint_Title_Shadow(QPainter &painter) const
     palette.setColor(QPalette::WindowText, Title_Shadow_Colour);
     painter.setFont(title->font());
     const int flags = static_cast<int>(title->alignment()) | (title->wordWrap() ? Qt::TextWordWrap : 0)
-                      | Qt::TextForceLeftToRight;
+                    | Qt::TextForceLeftToRight;
     const QRect area = title->geometry().translated(Title_Shadow_Offset);
     style()->drawItemText(&painter, area, flags, palette, true, title->text(), QPalette::WindowText);
 }

@@ -13,8 +13,7 @@ inline constexpr int Twips_Per_Pixel = 15;
 constexpr int Pixels(int twips)
 {
     const int half = Twips_Per_Pixel / 2;
-    return twips >= 0 ? (twips + half) / Twips_Per_Pixel
-                      : -((-twips + half) / Twips_Per_Pixel);
+    return twips >= 0 ? (twips + half) / Twips_Per_Pixel : -((-twips + half) / Twips_Per_Pixel);
 }
 
 constexpr int Twips(int pixels)

@@ -15,8 +15,7 @@ void Write_Flat_Bitmap(const QString &path, QSize size, const QColor &colour)
 
 } // namespace
 
-void Write_Face_Pictures(const QString &directory, const QString &name, const QColor &top,
-                         const QColor &bottom)
+void Write_Face_Pictures(const QString &directory, const QString &name, const QColor &top, const QColor &bottom)
 {
     Write_Flat_Bitmap(directory + "/" + name + "1.bmp", {354, 170}, top);
     Write_Flat_Bitmap(directory + "/" + name + "2.bmp", {354, 458}, bottom);

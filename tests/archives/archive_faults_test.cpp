@@ -22,14 +22,17 @@ using test_support::Call;
 
 namespace {
 
-class Failing_Read : public testing::TestWithParam<Format> {};
+class Failing_Read : public testing::TestWithParam<Format>
+{
+};
 
 // Every open, seek and read of the archive, failed one at a time.
 TEST_P(Failing_Read, RefusesWithTheSystemsError)
 {
     test_support::Scratch_Dir dir;
-    const std::string path = dir.Write("pack", Make_Archive(GetParam(), {Folder("Pack/"), File("Pack/Skin1.bmp",
-        std::string(200000, 'a')), File("Pack/Skin2.bmp", "b")}));
+    const std::string path = dir.Write(
+        "pack", Make_Archive(GetParam(), {Folder("Pack/"), File("Pack/Skin1.bmp", std::string(200000, 'a')),
+                                          File("Pack/Skin2.bmp", "b")}));
     Recording_Sink sink;
     test_support::Reset_Calls();
     ASSERT_EQ(archives::Read_Archive(path, sink), std::nullopt);

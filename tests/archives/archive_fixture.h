@@ -23,7 +23,7 @@ struct Member {
     std::string name;
     std::string bytes;
     unsigned type = AE_IFREG;
-    std::string link;  // a symbolic link's target, or a hard link's
+    std::string link; // a symbolic link's target, or a hard link's
     bool hard_link = false;
 };
 
@@ -55,7 +55,9 @@ inline std::string Make_Archive(Format format, const std::vector<Member> &member
     std::string bytes;
     archive *writer = archive_write_new();
     switch (format) {
-    case Format::Zip: archive_write_set_format_zip(writer); break;
+    case Format::Zip:
+        archive_write_set_format_zip(writer);
+        break;
     case Format::Zip_Stored:
         archive_write_set_format_zip(writer);
         archive_write_set_options(writer, "zip:compression=store");
@@ -64,9 +66,15 @@ inline std::string Make_Archive(Format format, const std::vector<Member> &member
         archive_write_set_format_zip(writer);
         archive_write_set_options(writer, "zip:zip64");
         break;
-    case Format::Ustar: archive_write_set_format_ustar(writer); break;
-    case Format::Pax: archive_write_set_format_pax(writer); break;
-    case Format::Gnu_Tar: archive_write_set_format_gnutar(writer); break;
+    case Format::Ustar:
+        archive_write_set_format_ustar(writer);
+        break;
+    case Format::Pax:
+        archive_write_set_format_pax(writer);
+        break;
+    case Format::Gnu_Tar:
+        archive_write_set_format_gnutar(writer);
+        break;
     case Format::Tar_Gz:
         archive_write_set_format_pax_restricted(writer);
         archive_write_add_filter_gzip(writer);
@@ -88,7 +96,8 @@ inline std::string Make_Archive(Format format, const std::vector<Member> &member
         else if (member.type == AE_IFLNK)
             archive_entry_copy_symlink(entry, member.link.c_str());
         archive_entry_set_size(entry, member.type == AE_IFREG && !member.hard_link
-                                          ? static_cast<la_int64_t>(member.bytes.size()) : 0);
+                                          ? static_cast<la_int64_t>(member.bytes.size())
+                                          : 0);
         archive_write_header(writer, entry);
         if (member.type == AE_IFREG && !member.hard_link)
             archive_write_data(writer, member.bytes.data(), member.bytes.size());
@@ -235,7 +244,10 @@ inline std::string Tar_Header(const std::string &name, std::size_t size, char ty
     field(136, 12, octal(0, 11));
     field(148, 8, std::string(8, ' '));
     header[156] = type;
-    field(257, 8, std::string("ustar\0" "00", 8));
+    field(257, 8,
+          std::string("ustar\0"
+                      "00",
+                      8));
     unsigned sum = 0;
     for (const char c : header)
         sum += static_cast<unsigned char>(c);

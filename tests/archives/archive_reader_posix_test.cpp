@@ -32,11 +32,8 @@ TEST(Archive_Path, OnlyARegularFileUnderItsOwnNameIsRead)
         std::string name;
         int error; // 0: read
     } cases[] = {
-        {"linked folder/pack.zip", 0},
-        {"link.zip", ELOOP},
-        {"fifo.zip", EINVAL},
-        {"folder.zip", EISDIR},
-        {"missing.zip", ENOENT},
+        {"linked folder/pack.zip", 0}, {"link.zip", ELOOP},     {"fifo.zip", EINVAL},
+        {"folder.zip", EISDIR},        {"missing.zip", ENOENT},
     };
     for (const auto &c : cases) {
         Recording_Sink sink;

@@ -25,7 +25,9 @@ const std::vector<Member> Pack = {
     File("Pack/readme.txt", "hello"),
 };
 
-class Every_Format : public testing::TestWithParam<Format> {};
+class Every_Format : public testing::TestWithParam<Format>
+{
+};
 
 TEST_P(Every_Format, ReadsEveryFileInOrderWithItsBytes)
 {
@@ -33,7 +35,8 @@ TEST_P(Every_Format, ReadsEveryFileInOrderWithItsBytes)
     const std::string path = dir.Write("pack.archive", Make_Archive(GetParam(), Pack));
     Recording_Sink sink;
     EXPECT_EQ(Read_Archive(path, sink), std::nullopt);
-    const std::vector<std::string> files = {"Pack/Retro1.bmp", "Pack/Retro2.bmp", "Pack/Night2.bmp", "Pack/readme.txt"};
+    const std::vector<std::string> files = {"Pack/Retro1.bmp", "Pack/Retro2.bmp", "Pack/Night2.bmp",
+                                            "Pack/readme.txt"};
     EXPECT_EQ(sink.begun, files);
     EXPECT_EQ(sink.ended, files);
     EXPECT_EQ(sink.files["Pack/Retro2.bmp"], std::string(5000, 'b'));
@@ -41,8 +44,8 @@ TEST_P(Every_Format, ReadsEveryFileInOrderWithItsBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, Every_Format,
-                         testing::Values(Format::Zip, Format::Zip_Stored, Format::Ustar, Format::Pax, Format::Gnu_Tar,
-                                         Format::Tar_Gz));
+                         testing::Values(Format::Zip, Format::Zip_Stored, Format::Ustar, Format::Pax,
+                                         Format::Gnu_Tar, Format::Tar_Gz));
 
 // Names as a file manager shows them, from the bytes each kind of archive
 // stores.
@@ -69,17 +72,19 @@ Raw_Entry Named(std::string name, std::uint16_t flags = 0, std::string extra = {
 }
 
 const Name_Case Name_Cases[] = {
-    {"code page 437 without the flag", Raw_Zip({Named("\x82t\x82 \x9c" "5 \xe1\xe2.bmp")}),
+    {"code page 437 without the flag",
+     Raw_Zip({Named("\x82t\x82 \x9c"
+                    "5 \xe1\xe2.bmp")}),
      "\u00e9t\u00e9 \u00a35 \u00df\u0393.bmp"},
-    {"code page 437 box drawing and the last byte", Raw_Zip({Named("\xc9\xcd\xbb\xff")}), "\u2554\u2550\u2557\u00a0"},
+    {"code page 437 box drawing and the last byte", Raw_Zip({Named("\xc9\xcd\xbb\xff")}),
+     "\u2554\u2550\u2557\u00a0"},
     {"UTF-8 with the flag", Raw_Zip({Named("\xc3\xa9t\xc3\xa9.bmp", 1 << 11)}), "\u00e9t\u00e9.bmp"},
     // The same bytes without the flag are code page 437, as every unzip shows them.
     {"UTF-8 bytes without the flag", Raw_Zip({Named("\xc3\xa9.bmp")}), "\u251c\u2310.bmp"},
     {"Unicode path field", Raw_Zip({Named("\x82.bmp", 0, Unicode_Path_Field("\x82.bmp", "\xce\xbb.bmp"))}),
      "\u03bb.bmp"},
     {"Unicode path field of another name",
-     Raw_Zip({Named("\x82.bmp", 0, Unicode_Path_Field("old.bmp", "\xce\xbb.bmp"))}),
-     "\u00e9.bmp"},
+     Raw_Zip({Named("\x82.bmp", 0, Unicode_Path_Field("old.bmp", "\xce\xbb.bmp"))}), "\u00e9.bmp"},
     {"backslash parts folders in a DOS zip", Raw_Zip({Named("Pack\\Skin1.bmp", 0, {}, 0)}), "Pack/Skin1.bmp"},
     {"dot parts dropped", Make_Archive(Format::Ustar, {File("./Pack//./Skin1.bmp", "x")}), "Pack/Skin1.bmp"},
     {"pax name in UTF-8", Raw_Tar({{"Skin1.bmp", "x", "\xce\xbb/\xe2\x82\xac.bmp"}}), "\u03bb/\u20ac.bmp"},
@@ -87,7 +92,9 @@ const Name_Case Name_Cases[] = {
     {"Zip64 entry", Make_Archive(Format::Zip64, {File("Skin1.bmp", "x")}), "Skin1.bmp"},
 };
 
-class Entry_Names : public testing::TestWithParam<Name_Case> {};
+class Entry_Names : public testing::TestWithParam<Name_Case>
+{
+};
 
 TEST_P(Entry_Names, ShowAsTheUserSeesThem)
 {
@@ -106,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Names, Entry_Names, testing::ValuesIn(Name_Cases));
 TEST(Archive_Reader, SkippedFilesCountAgainstTheLimits)
 {
     test_support::Scratch_Dir dir;
-    const std::string path =
-        dir.Write("big.tar", Make_Archive(Format::Pax, {File("readme.txt", std::string(3000, 'r'))}));
+    const std::string path = dir.Write("big.tar",
+                                       Make_Archive(Format::Pax, {File("readme.txt", std::string(3000, 'r'))}));
     Recording_Sink sink;
     sink.take = false;
     const auto refusal = Read_Archive(path, sink, archives::Limits{2000, 10, 1 << 20, 1000});
@@ -162,7 +169,8 @@ TEST(Archive_Reader, WordsNameTheEntryAndTheReason)
               "entry 'a/../b' leaves the archive's folder");
     EXPECT_EQ(archives::Refusal_Words(Refusal{Refusal_Kind::Unsafe_Name, std::string("a\0b\n", 4), 0, {}}),
               "entry 'a\\x00b\\x0A' holds a control character");
-    EXPECT_EQ(archives::Refusal_Words(Refusal{Refusal_Kind::Link, "Skin1.bmp", 0, {}}), "entry 'Skin1.bmp' is a link");
+    EXPECT_EQ(archives::Refusal_Words(Refusal{Refusal_Kind::Link, "Skin1.bmp", 0, {}}),
+              "entry 'Skin1.bmp' is a link");
     EXPECT_EQ(archives::Refusal_Words(Refusal{Refusal_Kind::Damaged, {}, 0, "Truncated ZIP file data"}),
               "is damaged: Truncated ZIP file data");
     EXPECT_EQ(archives::Refusal_Words(Refusal{Refusal_Kind::Not_An_Archive, {}, 0, {}}),

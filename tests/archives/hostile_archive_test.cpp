@@ -148,16 +148,27 @@ const std::vector<Hostile_Case> &Cases()
         {"parent in zip", Raw_Zip({Raw("../Skin1.bmp")}), Refusal_Kind::Unsafe_Name, "../Skin1.bmp"},
         {"parent as a folder entry", Tar_Of({Folder("a/../../")}), Refusal_Kind::Unsafe_Name, "a/../../"},
         {"backslash in a Unix zip", Raw_Zip({Raw("Pack\\Skin1.bmp")}), Refusal_Kind::Unsafe_Name, "Pack\\Skin1.bmp"},
-        {"backslash parent in a DOS zip", Raw_Zip({Made_On_Dos(Raw("..\\..\\Skin1.bmp"))}), Refusal_Kind::Unsafe_Name,
-         "../../Skin1.bmp"},
+        {"backslash parent in a DOS zip", Raw_Zip({Made_On_Dos(Raw("..\\..\\Skin1.bmp"))}),
+         Refusal_Kind::Unsafe_Name, "../../Skin1.bmp"},
         {"UNC path in a DOS zip", Raw_Zip({Made_On_Dos(Raw("\\\\server\\share\\Skin1.bmp"))}),
          Refusal_Kind::Unsafe_Name, "//server/share/Skin1.bmp"},
         {"backslash in tar", Raw_Tar({{"Pack\\Skin1.bmp", "x", ""}}), Refusal_Kind::Unsafe_Name, "Pack\\Skin1.bmp"},
         {"NUL in a zip name", Raw_Zip({Raw(std::string("Skin1.bmp\0.txt", 14))}), Refusal_Kind::Unsafe_Name,
          std::string("Skin1.bmp\0.txt", 14)},
-        {"control character", Raw_Zip({Raw("Skin\x01" "1.bmp")}), Refusal_Kind::Unsafe_Name, "Skin\x01" "1.bmp"},
+        {"control character",
+         Raw_Zip({Raw("Skin\x01"
+                      "1.bmp")}),
+         Refusal_Kind::Unsafe_Name,
+         "Skin\x01"
+         "1.bmp"},
         {"line feed in tar", Tar_Of({File("Skin\n1.bmp", "x")}), Refusal_Kind::Unsafe_Name, "Skin\n1.bmp"},
-        {"delete character", Tar_Of({File("Skin\x7f" "1.bmp", "x")}), Refusal_Kind::Unsafe_Name, "Skin\x7f" "1.bmp"},
+        {"delete character",
+         Tar_Of({File("Skin\x7f"
+                      "1.bmp",
+                      "x")}),
+         Refusal_Kind::Unsafe_Name,
+         "Skin\x7f"
+         "1.bmp"},
         {"empty file name", Raw_Zip({Raw("")}), Refusal_Kind::Unsafe_Name, ""},
         {"a file named only by a dot", Raw_Zip({Raw("./.")}), Refusal_Kind::Unsafe_Name, "./."},
         {"tar name not UTF-8", Raw_Tar({{"Skin\xe9.bmp", "x", ""}}), Refusal_Kind::Unsafe_Name},
@@ -168,7 +179,8 @@ const std::vector<Hostile_Case> &Cases()
              return entry;
          }()}),
          Refusal_Kind::Unsafe_Name, "Skin\xff.bmp"},
-        {"symbolic link in tar", Tar_Of({Symbolic_Link("Skin1.bmp", "/etc/passwd")}), Refusal_Kind::Link, "Skin1.bmp"},
+        {"symbolic link in tar", Tar_Of({Symbolic_Link("Skin1.bmp", "/etc/passwd")}), Refusal_Kind::Link,
+         "Skin1.bmp"},
         {"symbolic link in zip", Raw_Zip({With_Mode(Raw("Skin1.bmp", "/etc/passwd"), 0120777)}), Refusal_Kind::Link,
          "Skin1.bmp"},
         {"hard link", Tar_Of({File("Skin1.bmp", "x"), Hard_Link("Skin2.bmp", "Skin1.bmp")}), Refusal_Kind::Link,
@@ -186,11 +198,12 @@ const std::vector<Hostile_Case> &Cases()
          "Pack/Skin1.bmp"},
         {"duplicate under another spelling", Tar_Of({File("Pack/Skin1.bmp", "a"), File("./Pack//Skin1.bmp", "b")}),
          Refusal_Kind::Duplicate_Name, "./Pack//Skin1.bmp"},
-        {"a file and a folder of one name", Tar_Of({File("Pack", "a"), Folder("Pack/")}), Refusal_Kind::Duplicate_Name,
-         "Pack/"},
+        {"a file and a folder of one name", Tar_Of({File("Pack", "a"), Folder("Pack/")}),
+         Refusal_Kind::Duplicate_Name, "Pack/"},
         {"two entries on one local header", Shared_Local_Header(), Refusal_Kind::Damaged},
         {"Zip64 locator outside the file", Locator_Outside_The_File(), Refusal_Kind::Damaged},
-        {"directory not where its end says", [] {
+        {"directory not where its end says",
+         [] {
              std::string zip = Raw_Zip({Raw("Skin1.bmp"), Raw("Skin2.bmp")});
              zip[zip.size() - 10] += 50; // its size: the directory seems to begin inside its first record
              return zip;
@@ -208,8 +221,10 @@ const std::vector<Hostile_Case> &Cases()
          Refusal_Kind::Damaged},
         {"tar.gz cut short", Cut(Make_Archive(Format::Tar_Gz, {File("Skin1.bmp", std::string(3000, 'q'))}), 60),
          Refusal_Kind::Damaged},
-        {"gzip of no archive", std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x4b\x4c\x4a\x06\x00\xc2\x41\x24"
-                                           "\x35\x03\x00\x00\x00", 23),
+        {"gzip of no archive",
+         std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x4b\x4c\x4a\x06\x00\xc2\x41\x24"
+                     "\x35\x03\x00\x00\x00",
+                     23),
          Refusal_Kind::Damaged},
         {"stored bytes that fail their CRC", Flipped_Data(), Refusal_Kind::Damaged, "Skin1.bmp"},
         {"entry above the entry limit", Tar_Of({File("Skin1.bmp", std::string(1001, 'a'))}),
@@ -227,7 +242,9 @@ const std::vector<Hostile_Case> &Cases()
     return cases;
 }
 
-class Hostile_Archive : public testing::TestWithParam<Hostile_Case> {};
+class Hostile_Archive : public testing::TestWithParam<Hostile_Case>
+{
+};
 
 TEST_P(Hostile_Archive, IsRefusedForItsReasonAndNothingIsEnded)
 {

@@ -31,7 +31,9 @@ TEST(Zip_Writer, WritesWhatTheReaderReadsBackByteForByte)
     for (std::size_t i = 0; i < picture.size(); ++i)
         picture[i] = static_cast<char>(i * 7 % 251);
     const std::vector<Zip_Member> members = {
-        {"Caf\xc3\xa9" "1.bmp", dir.Write("top.bmp", picture)},
+        {"Caf\xc3\xa9"
+         "1.bmp",
+         dir.Write("top.bmp", picture)},
         {"Caf\xc3\xa9.ini", dir.Write("skin.ini", "[Skin]\r\n")},
         {"Caf\xc3\xa9.msk", dir.Write("empty.msk", "")},
     };
@@ -40,8 +42,12 @@ TEST(Zip_Writer, WritesWhatTheReaderReadsBackByteForByte)
 
     Recording_Sink sink;
     ASSERT_EQ(archives::Read_Archive(archive, sink), std::nullopt);
-    EXPECT_EQ(sink.ended, (std::vector<std::string>{"Caf\xc3\xa9" "1.bmp", "Caf\xc3\xa9.ini", "Caf\xc3\xa9.msk"}));
-    EXPECT_EQ(sink.files["Caf\xc3\xa9" "1.bmp"], picture);
+    EXPECT_EQ(sink.ended, (std::vector<std::string>{"Caf\xc3\xa9"
+                                                    "1.bmp",
+                                                    "Caf\xc3\xa9.ini", "Caf\xc3\xa9.msk"}));
+    EXPECT_EQ(sink.files["Caf\xc3\xa9"
+                         "1.bmp"],
+              picture);
     EXPECT_EQ(sink.files["Caf\xc3\xa9.ini"], "[Skin]\r\n");
     EXPECT_EQ(sink.files["Caf\xc3\xa9.msk"], "");
     // Flagged as UTF-8, so that every unzip shows the name, and deflated.
@@ -94,7 +100,9 @@ const Refused_Case Refused_Cases[] = {
     {"a missing source", {"Retro1.bmp", "-"}, ENOENT, 1},
 };
 
-class Zip_Writer_Refusal : public testing::TestWithParam<Refused_Case> {};
+class Zip_Writer_Refusal : public testing::TestWithParam<Refused_Case>
+{
+};
 
 TEST_P(Zip_Writer_Refusal, WritesNothing)
 {
@@ -103,7 +111,8 @@ TEST_P(Zip_Writer_Refusal, WritesNothing)
     for (std::size_t i = 0; i < GetParam().names.size(); ++i) {
         const std::string source = "source" + std::to_string(i);
         const std::string &name = GetParam().names[i];
-        members.push_back({name == "-" ? "Retro2.bmp" : name, name == "-" ? dir.Path(source) : dir.Write(source, "x")});
+        members.push_back({name == "-" ? "Retro2.bmp" : name,
+                           name == "-" ? dir.Path(source) : dir.Write(source, "x")});
     }
     const std::set<std::string> before = dir.Names();
     std::string failed;

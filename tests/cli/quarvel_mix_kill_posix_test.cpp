@@ -75,9 +75,13 @@ protected:
     // Each picture its own bytes, so a mix-up would show.
     void Write_Sources(std::size_t top_bytes, std::size_t bottom_bytes, std::size_t third_bytes)
     {
-        sources = {{"Top1.bmp", std::string(top_bytes, '1')}, {"Top2.bmp", "top 2"}, {"Top.msk", "T1\r\nB1\r\n"},
-                   {"Bot2.bmp", std::string(bottom_bytes, '2')}, {"Bot3.bmp", std::string(third_bytes, '3')},
-                   {"Bot.ini", "bottom ini"},                       {"Bot.msk", "T2\r\nB2\r\n"}};
+        sources = {{"Top1.bmp", std::string(top_bytes, '1')},
+                   {"Top2.bmp", "top 2"},
+                   {"Top.msk", "T1\r\nB1\r\n"},
+                   {"Bot2.bmp", std::string(bottom_bytes, '2')},
+                   {"Bot3.bmp", std::string(third_bytes, '3')},
+                   {"Bot.ini", "bottom ini"},
+                   {"Bot.msk", "T2\r\nB2\r\n"}};
         for (const auto &[name, bytes] : sources)
             Write_File(dir.Path(name), bytes);
     }
@@ -130,7 +134,8 @@ protected:
                 continue;
             ASSERT_EQ(name.rfind(new_name, 0), 0u) << "kill " << kill << " left " << name;
             const std::string suffix = name.substr(new_name.size());
-            EXPECT_EQ(Read_File(entry.path().string()), Made(suffix)) << "kill " << kill << ": " << name << " is a part";
+            EXPECT_EQ(Read_File(entry.path().string()), Made(suffix))
+                << "kill " << kill << ": " << name << " is a part";
             std::filesystem::remove(entry.path());
         }
         for (const auto &[name, bytes] : sources)

@@ -99,9 +99,9 @@ public:
     void Start(const std::string &directory, const Mix_Of &mix)
     {
         const std::string err_path = Err_Path(pids_.size());
-        std::vector<std::string> arguments = {
-            "/bin/sh", "-c", "read _; exec \"$0\" \"$@\"", QUARVEL_MIX_EXE, "mix", directory, mix.top, mix.bottom,
-            New_Name};
+        std::vector<std::string> arguments = {"/bin/sh",       "-c",       "read _; exec \"$0\" \"$@\"",
+                                              QUARVEL_MIX_EXE, "mix",      directory,
+                                              mix.top,         mix.bottom, New_Name};
         std::vector<char *> argv;
         for (std::string &argument : arguments)
             argv.push_back(argument.data());
@@ -160,7 +160,10 @@ protected:
             source_names.insert(name);
     }
 
-    std::string Skins(const std::string &name = "") const { return dir.Path("Skins") + (name.empty() ? "" : "/" + name); }
+    std::string Skins(const std::string &name = "") const
+    {
+        return dir.Path("Skins") + (name.empty() ? "" : "/" + name);
+    }
 
     // The skins directory holds the sources and, when one save won, exactly
     // its five files, each whole; then the round's files are cleared.
@@ -170,7 +173,8 @@ protected:
         if (winner) {
             for (const auto &[name, bytes] : Made_By(sources, *winner)) {
                 expected.insert(name);
-                EXPECT_EQ(Read_File(Skins(name)), bytes) << "round " << round << ": " << name << " is not the winner's";
+                EXPECT_EQ(Read_File(Skins(name)), bytes)
+                    << "round " << round << ": " << name << " is not the winner's";
             }
         }
         EXPECT_EQ(Entries_Below(Skins()), expected) << "round " << round;

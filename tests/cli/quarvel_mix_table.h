@@ -27,12 +27,21 @@ using Files = std::map<std::string, std::string>; // file name -> bytes
 // Two whole skins, a skin with only its bottom picture, and a skin whose
 // name only "--" can carry.
 inline const Files Fixture = {
-    {"Alpha1.bmp", "A1"}, {"Alpha2.bmp", "A2"}, {"Alpha3.bmp", "A3"}, {"Alpha.ini", "A.ini"},
+    {"Alpha1.bmp", "A1"},
+    {"Alpha2.bmp", "A2"},
+    {"Alpha3.bmp", "A3"},
+    {"Alpha.ini", "A.ini"},
     {"Alpha.msk", "TA\r\nBA\r\ntA\r\n"},
-    {"beta1.bmp", "b1"}, {"beta2.bmp", "b2"}, {"beta3.bmp", "b3"}, {"beta.ini", "b.ini"},
+    {"beta1.bmp", "b1"},
+    {"beta2.bmp", "b2"},
+    {"beta3.bmp", "b3"},
+    {"beta.ini", "b.ini"},
     {"beta.msk", "Tb\rBb\nb\r\n"},
     {"Gamma2.bmp", "G2"},
-    {"-dash1.bmp", "d1"}, {"-dash2.bmp", "d2"}, {"-dash3.bmp", "d3"}, {"-dash.ini", "d.ini"},
+    {"-dash1.bmp", "d1"},
+    {"-dash2.bmp", "d2"},
+    {"-dash3.bmp", "d3"},
+    {"-dash.ini", "d.ini"},
     {"-dash.msk", "Td\r\n"},
 };
 
@@ -45,8 +54,8 @@ struct Case {
     std::vector<std::string> err_holds; // pieces of the messages; none: no message
     Files added;                        // what the run adds to the directory
     std::function<void(const std::string &dir)> prepare = nullptr;
-    bool output_full = false;           // standard output is /dev/full
-    bool out_begins = false;            // `out` is only the beginning of the output
+    bool output_full = false; // standard output is /dev/full
+    bool out_begins = false;  // `out` is only the beginning of the output
 };
 
 inline void PrintTo(const Case &test, std::ostream *out)
@@ -102,8 +111,8 @@ TEST_P(Quarvel_Mix, Runs)
         EXPECT_EQ(run.err, "");
     }
     for (const std::string &piece : test.err_holds) {
-        const std::string expected_piece =
-            Replace_All(Replace_All(piece, "{sep}", std::string(1, files::Separator)), "{dir}", dir);
+        const std::string expected_piece = Replace_All(Replace_All(piece, "{sep}", std::string(1, files::Separator)),
+                                                       "{dir}", dir);
         EXPECT_NE(run.err.find(expected_piece), std::string::npos) << run.err;
     }
     EXPECT_EQ(Files_In(dir), expected);

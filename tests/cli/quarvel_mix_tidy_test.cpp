@@ -43,33 +43,67 @@ const std::vector<std::string> Alpha = {"Alpha1.bmp", "Alpha2.bmp", "Alpha3.bmp"
 const std::vector<Tidy_Case> Cases = {
     {"TrashesEveryFileOfTheSkin", {"trash", "{dir}", "Alpha"}, 0, {}, Alpha, {}},
     {"TrashesWhatASkinHasLeft", {"trash", "{dir}", "Gamma"}, 0, {}, {"Gamma2.bmp"}, {}},
-    {"TrashesEachSpellingOfTheSuffixes", {"trash", "{dir}", "Delta"}, 0, {}, {"Delta2.BMP", "Delta.Ini"}, {},
+    {"TrashesEachSpellingOfTheSuffixes",
+     {"trash", "{dir}", "Delta"},
+     0,
+     {},
+     {"Delta2.BMP", "Delta.Ini"},
+     {},
      [](const std::string &dir) {
          Write_File(dir + "/Delta2.BMP", "D2");
          Write_File(dir + "/Delta.Ini", "D.ini");
      }},
     {"RefusesToTrashASkinThatIsNotThere", {"trash", "{dir}", "Omega"}, 1, {"no skin 'Omega' in '{dir}'"}, {}, {}},
-    {"TrashingInAMissingDirectoryFails", {"trash", "{dir}/missing", "Alpha"}, 2, {"No such file or directory"}, {},
+    {"TrashingInAMissingDirectoryFails",
+     {"trash", "{dir}/missing", "Alpha"},
+     2,
+     {"No such file or directory"},
+     {},
      {}},
 
-    {"RenamesEveryFileOfTheSkin", {"rename", "{dir}", "Alpha", "Sunset"}, 0, {}, Alpha,
-     {{"Sunset1.bmp", "A1"}, {"Sunset2.bmp", "A2"}, {"Sunset3.bmp", "A3"}, {"Sunset.ini", "A.ini"},
+    {"RenamesEveryFileOfTheSkin",
+     {"rename", "{dir}", "Alpha", "Sunset"},
+     0,
+     {},
+     Alpha,
+     {{"Sunset1.bmp", "A1"},
+      {"Sunset2.bmp", "A2"},
+      {"Sunset3.bmp", "A3"},
+      {"Sunset.ini", "A.ini"},
       {"Sunset.msk", "TA\r\nBA\r\ntA\r\n"}}},
-    {"RenameKeepsEachSuffixAsSpelled", {"rename", "{dir}", "Delta", "Echo"}, 0, {}, {"Delta2.BMP", "Delta.Ini"},
+    {"RenameKeepsEachSuffixAsSpelled",
+     {"rename", "{dir}", "Delta", "Echo"},
+     0,
+     {},
+     {"Delta2.BMP", "Delta.Ini"},
      {{"Echo2.BMP", "D2"}, {"Echo.Ini", "D.ini"}},
      [](const std::string &dir) {
          Write_File(dir + "/Delta2.BMP", "D2");
          Write_File(dir + "/Delta.Ini", "D.ini");
      }},
-    {"RenameChangesTheLetterCaseAlone", {"rename", "{dir}", "beta", "BETA"}, 0, {},
+    {"RenameChangesTheLetterCaseAlone",
+     {"rename", "{dir}", "beta", "BETA"},
+     0,
+     {},
      {"beta1.bmp", "beta2.bmp", "beta3.bmp", "beta.ini", "beta.msk"},
-     {{"BETA1.bmp", "b1"}, {"BETA2.bmp", "b2"}, {"BETA3.bmp", "b3"}, {"BETA.ini", "b.ini"},
+     {{"BETA1.bmp", "b1"},
+      {"BETA2.bmp", "b2"},
+      {"BETA3.bmp", "b3"},
+      {"BETA.ini", "b.ini"},
       {"BETA.msk", "Tb\rBb\nb\r\n"}}},
     {"RefusesToRenameOverASkin", {"rename", "{dir}", "Alpha", "beta"}, 1, {"'beta' is in use"}, {}, {}},
-    {"RefusesANewNameThatIsNoSkinName", {"rename", "{dir}", "Alpha", "a/b"}, 1, {"'a/b' is not a skin name"}, {},
+    {"RefusesANewNameThatIsNoSkinName",
+     {"rename", "{dir}", "Alpha", "a/b"},
+     1,
+     {"'a/b' is not a skin name"},
+     {},
      {}},
-    {"ANameTakenPutsEveryFileBack", {"rename", "{dir}", "Alpha", "Sunset"}, 1,
-     {"cannot rename '{dir}{sep}Alpha.ini': File exists"}, {}, {{"Sunset.ini", "kept"}},
+    {"ANameTakenPutsEveryFileBack",
+     {"rename", "{dir}", "Alpha", "Sunset"},
+     1,
+     {"cannot rename '{dir}{sep}Alpha.ini': File exists"},
+     {},
+     {{"Sunset.ini", "kept"}},
      [](const std::string &dir) { Write_File(dir + "/Sunset.ini", "kept"); }},
     {"RefusesToRenameASkinThatIsNotThere", {"rename", "{dir}", "Missing", "New"}, 1, {"no skin 'Missing'"}, {}, {}},
 
@@ -101,8 +135,8 @@ TEST_P(Quarvel_Mix_Tidy, Runs)
     std::vector<std::string> arguments;
     for (const std::string &argument : test.arguments)
         arguments.push_back(Replace_All(argument, "{dir}", dir));
-    const test_support::Child_Result run =
-        test_support::Run_Child(QUARVEL_MIX_EXE, arguments, scratch.Path("out"), scratch.Path("err"));
+    const test_support::Child_Result run = test_support::Run_Child(QUARVEL_MIX_EXE, arguments, scratch.Path("out"),
+                                                                   scratch.Path("err"));
 
     EXPECT_EQ(run.status, test.status) << run.err;
     EXPECT_EQ(run.out, "");
@@ -110,8 +144,8 @@ TEST_P(Quarvel_Mix_Tidy, Runs)
         EXPECT_EQ(run.err, "");
     }
     for (const std::string &piece : test.err_holds) {
-        const std::string expected_piece =
-            Replace_All(Replace_All(piece, "{sep}", std::string(1, files::Separator)), "{dir}", dir);
+        const std::string expected_piece = Replace_All(Replace_All(piece, "{sep}", std::string(1, files::Separator)),
+                                                       "{dir}", dir);
         EXPECT_NE(run.err.find(expected_piece), std::string::npos) << run.err;
     }
     EXPECT_EQ(Files_In(dir), expected);

@@ -24,20 +24,30 @@ using Files = std::map<std::string, std::string>; // file name (UTF-8) -> bytes
 
 // Names in UTF-8. The pictures hold the bytes a text-mode file changes or
 // stops at: a lone line feed, a carriage return, 0x1A and NUL.
-const std::string Nandu = "\xc3\x91" "and\xc3\xba"; // Ñandú
-const std::string Ete = "\xc3\x89t\xc3\xa9";         // Été
+const std::string Nandu = "\xc3\x91"
+                          "and\xc3\xba";     // Ñandú
+const std::string Ete = "\xc3\x89t\xc3\xa9"; // Été
 
 const Files Fixture = {
-    {Nandu + "1.bmp", "N1\n\x1a\0\r\n"s}, {Nandu + "2.bmp", "N2"}, {Nandu + "3.bmp", "N3"},
-    {Nandu + ".ini", "[N]\r\n"}, {Nandu + ".msk", "T top " + Nandu + "\r\nB bottom N\r\n"},
-    {"Alpha1.bmp", "A1"}, {"Alpha2.bmp", "A2\x1a\n\0z"s}, {"Alpha3.bmp", "\0A3\n"s},
-    {"Alpha.ini", "[A]\n\x1a"}, {"Alpha.msk", "T top A\r\nB bottom \x1a A\r\n"},
+    {Nandu + "1.bmp", "N1\n\x1a\0\r\n"s},
+    {Nandu + "2.bmp", "N2"},
+    {Nandu + "3.bmp", "N3"},
+    {Nandu + ".ini", "[N]\r\n"},
+    {Nandu + ".msk", "T top " + Nandu + "\r\nB bottom N\r\n"},
+    {"Alpha1.bmp", "A1"},
+    {"Alpha2.bmp", "A2\x1a\n\0z"s},
+    {"Alpha3.bmp", "\0A3\n"s},
+    {"Alpha.ini", "[A]\n\x1a"},
+    {"Alpha.msk", "T top A\r\nB bottom \x1a A\r\n"},
 };
 
 // Top of Ñandú, keyboard of Alpha, under the name Été.
 const Files Mixed = {
-    {Ete + "1.bmp", "N1\n\x1a\0\r\n"s}, {Ete + "2.bmp", "A2\x1a\n\0z"s}, {Ete + "3.bmp", "\0A3\n"s},
-    {Ete + ".ini", "[A]\n\x1a"}, {Ete + ".msk", "T top " + Nandu + "\r\nB bottom \x1a A\r\n"},
+    {Ete + "1.bmp", "N1\n\x1a\0\r\n"s},
+    {Ete + "2.bmp", "A2\x1a\n\0z"s},
+    {Ete + "3.bmp", "\0A3\n"s},
+    {Ete + ".ini", "[A]\n\x1a"},
+    {Ete + ".msk", "T top " + Nandu + "\r\nB bottom \x1a A\r\n"},
 };
 
 std::wstring Wide(const std::string &utf8)
@@ -192,7 +202,7 @@ TEST_F(Quarvel_Mix_Exe, TakesANameThatBeginsWithAFullStop)
 bool Is_Left_By_Wines_Replace(const std::string &name)
 {
     return Running_Under_Wine() && name.rfind("rf", 0) == 0 && name.size() > 6
-           && name.compare(name.size() - 4, 4, ".tmp") == 0;
+        && name.compare(name.size() - 4, 4, ".tmp") == 0;
 }
 
 // The mix of Ñandú and Alpha under Été, over an old Été.msk that cannot be

@@ -84,7 +84,8 @@ TEST(Atomic_Replace, ReplacingAllButDirectoriesReplacesLinksAndFifosThemselves)
     EXPECT_EQ(Read_File(dir.Path("Link")), "new");
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    struct stat made {};
+    struct stat made {
+    };
     ASSERT_EQ(::stat(dir.Path("Link").c_str(), &made), 0);
     EXPECT_EQ(made.st_mode & 0777, 0666 & ~mask) << "the linked file's mode was taken";
     EXPECT_EQ(Read_File(elsewhere.Path("Secret")), "secret");
@@ -125,7 +126,9 @@ void PrintTo(const Mode_Case &c, std::ostream *out)
     *out << c.label;
 }
 
-class Replace_Permissions : public testing::TestWithParam<Mode_Case> {};
+class Replace_Permissions : public testing::TestWithParam<Mode_Case>
+{
+};
 
 TEST_P(Replace_Permissions, KeepTheReplacedFilesOrTheUsualDefault)
 {
@@ -145,12 +148,11 @@ TEST_P(Replace_Permissions, KeepTheReplacedFilesOrTheUsualDefault)
     EXPECT_EQ(Entries_Below(dir.Path()), std::set<std::string>{"Target"}) << "a temporary was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Replace_Permissions,
-                         testing::Values(Mode_Case{"new file", std::nullopt, 0644},
-                                         Mode_Case{"private file", 0600, 0600},
-                                         Mode_Case{"group readable", 0640, 0640},
-                                         Mode_Case{"executable", 0755, 0755},
-                                         Mode_Case{"read-only file", 0444, 0444}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Replace_Permissions,
+    testing::Values(Mode_Case{"new file", std::nullopt, 0644}, Mode_Case{"private file", 0600, 0600},
+                    Mode_Case{"group readable", 0640, 0640}, Mode_Case{"executable", 0755, 0755},
+                    Mode_Case{"read-only file", 0444, 0444}));
 
 // A directory that cannot be flushed after the rename: the new file is in
 // place, and the caller learns that it may not survive a power cut.
@@ -169,7 +171,8 @@ TEST(Atomic_Replace, ADirectoryNotFlushedIsToldWithTheFileInPlace)
 }
 
 // A file system that is full or read-only: the old file stays whole.
-class Atomic_Replace_On_Mount : public testing::Test {
+class Atomic_Replace_On_Mount : public testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -133,7 +133,8 @@ TEST(Atomic_Replace, WithdrawRemovesOnlyTheFilePutInPlace)
             std::filesystem::rename(dir.Path("Other"), dir.Path("Target"));
         }
         EXPECT_EQ(file.Withdraw(), 0);
-        EXPECT_EQ(Read_File(dir.Path("Target")), replaced_since ? std::optional<std::string>("another's") : std::nullopt);
+        EXPECT_EQ(Read_File(dir.Path("Target")),
+                  replaced_since ? std::optional<std::string>("another's") : std::nullopt);
         std::filesystem::remove(dir.Path("Target"));
     }
 }

@@ -60,7 +60,9 @@ std::string In_Skins(const Scratch_Dir &root, const std::string &name)
     return root.Path("Skins") + static_cast<char>(fs::path::preferred_separator) + name;
 }
 
-class Watching : public testing::TestWithParam<Watch_Case> {};
+class Watching : public testing::TestWithParam<Watch_Case>
+{
+};
 
 TEST_P(Watching, TellsWhatConcernsTheDirectoryAlone)
 {
@@ -78,20 +80,44 @@ TEST_P(Watching, TellsWhatConcernsTheDirectoryAlone)
 
 const Watch_Case Watch_Cases[] = {
     {"AFileMade", Skins, [](auto &r) { Write_File(In_Skins(r, "A2.bmp"), "a"); }, true},
-    {"AFileRemoved", [](auto &r) { Skins(r); Write_File(In_Skins(r, "A2.bmp"), "a"); },
+    {"AFileRemoved",
+     [](auto &r) {
+         Skins(r);
+         Write_File(In_Skins(r, "A2.bmp"), "a");
+     },
      [](auto &r) { fs::remove(In_Skins(r, "A2.bmp")); }, true},
-    {"AFileRenamed", [](auto &r) { Skins(r); Write_File(In_Skins(r, "A2.bmp"), "a"); },
+    {"AFileRenamed",
+     [](auto &r) {
+         Skins(r);
+         Write_File(In_Skins(r, "A2.bmp"), "a");
+     },
      [](auto &r) { fs::rename(In_Skins(r, "A2.bmp"), In_Skins(r, "B2.bmp")); }, true},
-    {"AFileMovedIn", [](auto &r) { Skins(r); Write_File(r.Path("A2.bmp"), "a"); },
+    {"AFileMovedIn",
+     [](auto &r) {
+         Skins(r);
+         Write_File(r.Path("A2.bmp"), "a");
+     },
      [](auto &r) { fs::rename(r.Path("A2.bmp"), In_Skins(r, "A2.bmp")); }, true},
-    {"AFileMovedOut", [](auto &r) { Skins(r); Write_File(In_Skins(r, "A2.bmp"), "a"); },
+    {"AFileMovedOut",
+     [](auto &r) {
+         Skins(r);
+         Write_File(In_Skins(r, "A2.bmp"), "a");
+     },
      [](auto &r) { fs::rename(In_Skins(r, "A2.bmp"), r.Path("A2.bmp")); }, true},
-    {"AFileRewritten", [](auto &r) { Skins(r); Write_File(In_Skins(r, "A2.bmp"), "a"); },
+    {"AFileRewritten",
+     [](auto &r) {
+         Skins(r);
+         Write_File(In_Skins(r, "A2.bmp"), "a");
+     },
      [](auto &r) { Write_File(In_Skins(r, "A2.bmp"), "another picture"); }, true},
     // Holding a skin: under Wine (and on a Windows without POSIX deletes) an
     // empty directory that a watch holds open is removed only once the
     // watch lets it go (directory_watch_posix_test.cpp has that case).
-    {"TheDirectoryRemoved", [](auto &r) { Skins(r); Write_File(In_Skins(r, "A2.bmp"), "a"); },
+    {"TheDirectoryRemoved",
+     [](auto &r) {
+         Skins(r);
+         Write_File(In_Skins(r, "A2.bmp"), "a");
+     },
      [](auto &r) { fs::remove_all(r.Path("Skins")); }, true},
     {"TheDirectoryRenamedAway", Skins, [](auto &r) { fs::rename(r.Path("Skins"), r.Path("Away")); }, true},
     {"TheDirectoryMade", [](auto &) {}, Skins, true},
@@ -100,12 +126,24 @@ const Watch_Case Watch_Cases[] = {
     {"TheFirstMissingDirectoryOnTheWayMade", [](auto &) {}, [](auto &r) { fs::create_directory(r.Path("Gone")); },
      true, "Gone/Skins"},
     {"AFileMadeBeside", Skins, [](auto &r) { Write_File(r.Path("x.tmp"), "x"); }, false},
-    {"AFileRemovedBeside", [](auto &r) { Skins(r); Write_File(r.Path("x.tmp"), "x"); },
+    {"AFileRemovedBeside",
+     [](auto &r) {
+         Skins(r);
+         Write_File(r.Path("x.tmp"), "x");
+     },
      [](auto &r) { fs::remove(r.Path("x.tmp")); }, false},
     {"ADirectoryMadeBeside", Skins, [](auto &r) { fs::create_directory(r.Path("Skins2")); }, false},
-    {"ANameBesideRenamed", [](auto &r) { Skins(r); Write_File(r.Path("a"), "x"); },
+    {"ANameBesideRenamed",
+     [](auto &r) {
+         Skins(r);
+         Write_File(r.Path("a"), "x");
+     },
      [](auto &r) { fs::rename(r.Path("a"), r.Path("Skin")); }, false},
-    {"AFileMadeInADirectoryBeside", [](auto &r) { Skins(r); fs::create_directory(r.Path("Other")); },
+    {"AFileMadeInADirectoryBeside",
+     [](auto &r) {
+         Skins(r);
+         fs::create_directory(r.Path("Other"));
+     },
      [](auto &r) { Write_File(r.Path("Other") + static_cast<char>(fs::path::preferred_separator) + "A2.bmp", "a"); },
      false},
     {"AnotherDirectoryMadeWhereTheWayIsMissing", [](auto &) {},

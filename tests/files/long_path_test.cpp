@@ -35,13 +35,14 @@ void PrintTo(const Conversion &c, std::ostream *out)
          << testing::PrintToString(std::wstring(c.current_directory));
 }
 
-class Long_Path : public testing::TestWithParam<Conversion> {};
+class Long_Path : public testing::TestWithParam<Conversion>
+{
+};
 
 TEST_P(Long_Path, IsTheFullFormBehindThePrefix)
 {
     const std::wstring current = GetParam().current_directory;
-    EXPECT_EQ(Long_Path_Form(Expanded(GetParam().path), [&] { return current; }),
-              Expanded(GetParam().long_form));
+    EXPECT_EQ(Long_Path_Form(Expanded(GetParam().path), [&] { return current; }), Expanded(GetParam().long_form));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shares, Long_Path,
     testing::Values(Conversion{L"\\\\server\\share\\<long>", L"C:\\", L"\\\\?\\UNC\\server\\share\\<long>"},
                     Conversion{L"//server/share/Skins/<long>", L"C:\\", L"\\\\?\\UNC\\server\\share\\Skins\\<long>"},
-                    Conversion{L"\\\\server\\share\\..\\..\\<long>", L"C:\\", L"\\\\?\\UNC\\server\\share\\<long>"}));
+                    Conversion{L"\\\\server\\share\\..\\..\\<long>", L"C:\\",
+                               L"\\\\?\\UNC\\server\\share\\<long>"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Relative, Long_Path,

@@ -20,7 +20,9 @@ void PrintTo(const Directory_Case &c, std::ostream *out)
     *out << '"' << c.path << '"';
 }
 
-class Directory_Of_Path : public testing::TestWithParam<Directory_Case> {};
+class Directory_Of_Path : public testing::TestWithParam<Directory_Case>
+{
+};
 
 TEST_P(Directory_Of_Path, IsAllBeforeTheLastSeparator)
 {
@@ -30,9 +32,8 @@ TEST_P(Directory_Of_Path, IsAllBeforeTheLastSeparator)
 INSTANTIATE_TEST_SUITE_P(
     Paths, Directory_Of_Path,
     testing::Values(Directory_Case{"skins/Classic1.bmp", "skins"}, Directory_Case{"/a/b/c.ini", "/a/b"},
-                    Directory_Case{"/quarvel.ini", "/"}, Directory_Case{"/", "/"},
-                    Directory_Case{"skins/", "skins"}, Directory_Case{"a//b", "a/"},
-                    Directory_Case{"Classic1.bmp", "."}, Directory_Case{"", "."},
+                    Directory_Case{"/quarvel.ini", "/"}, Directory_Case{"/", "/"}, Directory_Case{"skins/", "skins"},
+                    Directory_Case{"a//b", "a/"}, Directory_Case{"Classic1.bmp", "."}, Directory_Case{"", "."},
                     Directory_Case{"./x", "."}, Directory_Case{" sp ace /x y", " sp ace "}));
 
 // What a temporary name or a skin file is made beside: joining a name to the

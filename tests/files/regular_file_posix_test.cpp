@@ -42,7 +42,9 @@ const Kind_Case Kinds[] = {
      ENOENT, ELOOP},
 };
 
-class Open_By_Kind : public testing::TestWithParam<Kind_Case> {};
+class Open_By_Kind : public testing::TestWithParam<Kind_Case>
+{
+};
 
 TEST_P(Open_By_Kind, OnlyRegularFilesOpenAndNothingBlocks)
 {

@@ -28,7 +28,9 @@ const Kind_Case Kinds[] = {
      EISDIR},
 };
 
-class Open_By_Kind : public testing::TestWithParam<Kind_Case> {};
+class Open_By_Kind : public testing::TestWithParam<Kind_Case>
+{
+};
 
 TEST_P(Open_By_Kind, OnlyRegularFilesOpenAndNothingBlocks)
 {
@@ -68,7 +70,9 @@ void PrintTo(const Whole_Case &c, std::ostream *out)
     *out << c.label;
 }
 
-class Read_Whole : public testing::TestWithParam<Whole_Case> {};
+class Read_Whole : public testing::TestWithParam<Whole_Case>
+{
+};
 
 TEST_P(Read_Whole, ReadsUpToTheBound)
 {
@@ -81,13 +85,12 @@ TEST_P(Read_Whole, ReadsUpToTheBound)
     EXPECT_EQ(whole.bytes, GetParam().error == 0 ? GetParam().content : std::string());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Read_Whole,
-                         testing::Values(Whole_Case{"empty", "", 10, 0},
-                                         Whole_Case{"exactly the bound", "0123456789", 10, 0},
-                                         Whole_Case{"one byte over", "0123456789a", 10, EFBIG},
-                                         Whole_Case{"several read chunks", std::string(300 * 1024, 'x'),
-                                                    1024 * 1024, 0},
-                                         Whole_Case{"bytes of every value", std::string("\0\xff\r\n", 4), 4, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Read_Whole,
+    testing::Values(Whole_Case{"empty", "", 10, 0}, Whole_Case{"exactly the bound", "0123456789", 10, 0},
+                    Whole_Case{"one byte over", "0123456789a", 10, EFBIG},
+                    Whole_Case{"several read chunks", std::string(300 * 1024, 'x'), 1024 * 1024, 0},
+                    Whole_Case{"bytes of every value", std::string("\0\xff\r\n", 4), 4, 0}));
 
 TEST(Read_Whole_File, NotARegularFile)
 {

@@ -44,7 +44,7 @@ TEST_P(Rename_Group, RenamesEveryFile)
 {
     Write_Ocean();
     ASSERT_TRUE(GetParam().rename(Ocean_To_Sea()).Done());
-    EXPECT_EQ(dir.Names(), (std::set<std::string> {"Sea1.bmp", "Sea2.bmp", "Sea.ini"}));
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"Sea1.bmp", "Sea2.bmp", "Sea.ini"}));
     EXPECT_EQ(Read_File(dir.Path("Sea.ini")), "ini");
 }
 
@@ -57,7 +57,7 @@ TEST_P(Rename_Group, ANameTakenPutsEveryFileBackAndReplacesNothing)
     EXPECT_EQ(outcome.error, EEXIST);
     EXPECT_EQ(outcome.failed_path, dir.Path("Ocean.ini"));
     EXPECT_TRUE(outcome.not_undone.empty());
-    EXPECT_EQ(dir.Names(), (std::set<std::string> {"Ocean1.bmp", "Ocean2.bmp", "Ocean.ini", "Sea.ini"}));
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"Ocean1.bmp", "Ocean2.bmp", "Ocean.ini", "Sea.ini"}));
     EXPECT_EQ(Read_File(dir.Path("Sea.ini")), "another skin's");
     EXPECT_EQ(Read_File(dir.Path("Ocean1.bmp")), "top");
 }
@@ -72,16 +72,16 @@ TEST_P(Rename_Group, ANewNameInOtherLetterCasesAlone)
 #endif
     dir.Write("Ocean1.bmp", "top");
     dir.Write("Ocean.msk", "msk");
-    const files::Group_Outcome outcome = GetParam().rename(
-        {{dir.Path("Ocean1.bmp"), dir.Path("OCEAN1.bmp")}, {dir.Path("Ocean.msk"), dir.Path("OCEAN.msk")}});
+    const files::Group_Outcome outcome = GetParam().rename({{dir.Path("Ocean1.bmp"), dir.Path("OCEAN1.bmp")},
+                                                            {dir.Path("Ocean.msk"), dir.Path("OCEAN.msk")}});
     ASSERT_TRUE(outcome.Done()) << outcome.error;
-    EXPECT_EQ(dir.Names(), (std::set<std::string> {"OCEAN1.bmp", "OCEAN.msk"}));
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"OCEAN1.bmp", "OCEAN.msk"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renames, Rename_Group,
-                         ::testing::Values(Group_Rename_Case {"Straight", &files::Rename_Group},
-                                           Group_Rename_Case {"ThroughTemporary",
-                                                              &files::Rename_Group_Through_Temporary}),
+                         ::testing::Values(Group_Rename_Case{"Straight", &files::Rename_Group},
+                                           Group_Rename_Case{"ThroughTemporary",
+                                                             &files::Rename_Group_Through_Temporary}),
                          [](const auto &info) { return std::string(info.param.label); });
 
 } // namespace

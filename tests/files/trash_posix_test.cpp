@@ -52,7 +52,7 @@ protected:
     }
 
     Scratch_Dir dir;
-    test_support::Trash_Home trash_home {dir.Path("data")};
+    test_support::Trash_Home trash_home{dir.Path("data")};
 };
 
 TEST_F(Trash_Posix, MovesEachFileIntoTheHomeTrashWithItsRecord)
@@ -188,8 +188,7 @@ TEST_P(Top_Trash, UsesTheTrashAtTheTopOfTheFileSystem)
     const std::size_t uid_mark = trash.find("UID");
     trash.replace(uid_mark, 3, uid);
     EXPECT_EQ(Read_File(trash + "/files/Ocean 2.bmp"), "bottom");
-    EXPECT_EQ(Record_Without_Date(trash + "/info/Ocean 2.bmp.trashinfo"),
-              "[Trash Info]\nPath=Deep/Ocean%202.bmp\n");
+    EXPECT_EQ(Record_Without_Date(trash + "/info/Ocean 2.bmp.trashinfo"), "[Trash Info]\nPath=Deep/Ocean%202.bmp\n");
     EXPECT_FALSE(fs::exists(Home_Trash("files")));
     if (std::string(GetParam().trash).rfind(".Trash-", 0) == 0) {
         EXPECT_EQ(fs::status(trash).permissions() & fs::perms::all, fs::perms::owner_all);

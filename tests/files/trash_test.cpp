@@ -24,7 +24,7 @@ class Trash : public ::testing::Test
 {
 protected:
     Scratch_Dir dir;
-    test_support::Trash_Home trash_home {dir.Path("data")};
+    test_support::Trash_Home trash_home{dir.Path("data")};
 };
 
 TEST_F(Trash, AFailureAtTheThirdFilePutsBackTheTwoBefore)
@@ -68,7 +68,7 @@ TEST_F(Trash, DeleteForGoodRemovesEveryFileAndLeavesNoHiddenOne)
     dir.Write("Other.ini", "kept");
 
     ASSERT_TRUE(files::Delete_For_Good({dir.Path("Ocean1.bmp"), dir.Path("Ocean.msk")}).Done());
-    EXPECT_EQ(dir.Names(), (std::set<std::string> {"Other.ini"}));
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"Other.ini"}));
 }
 
 TEST_F(Trash, DeleteForGoodOfAMissingFileRemovesNothing)
@@ -78,7 +78,7 @@ TEST_F(Trash, DeleteForGoodOfAMissingFileRemovesNothing)
     const files::Group_Outcome outcome = files::Delete_For_Good({dir.Path("Ocean1.bmp"), dir.Path("Ocean.msk")});
     EXPECT_EQ(outcome.error, ENOENT);
     EXPECT_EQ(outcome.failed_path, dir.Path("Ocean.msk"));
-    EXPECT_EQ(dir.Names(), (std::set<std::string> {"Ocean1.bmp"}));
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"Ocean1.bmp"}));
 }
 
 TEST_F(Trash, DeleteForGoodWhoseFirstRemovalFailsGivesEveryNameBack)
@@ -91,7 +91,7 @@ TEST_F(Trash, DeleteForGoodWhoseFirstRemovalFailsGivesEveryNameBack)
     EXPECT_EQ(outcome.error, EACCES);
     EXPECT_EQ(outcome.failed_path, dir.Path("Ocean1.bmp"));
     EXPECT_TRUE(outcome.not_undone.empty());
-    EXPECT_EQ(dir.Names(), (std::set<std::string> {"Ocean1.bmp", "Ocean.msk"}));
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"Ocean1.bmp", "Ocean.msk"}));
 }
 
 TEST_F(Trash, DeleteForGoodWhoseLaterRemovalFailsNamesTheFileItLeft)
@@ -100,8 +100,8 @@ TEST_F(Trash, DeleteForGoodWhoseLaterRemovalFailsNamesTheFileItLeft)
     dir.Write("Ocean2.bmp", "bottom");
     dir.Write("Ocean.msk", "msk");
     test_support::Fail_Call(test_support::Call::Remove, 2, EACCES);
-    const files::Group_Outcome outcome =
-        files::Delete_For_Good({dir.Path("Ocean1.bmp"), dir.Path("Ocean2.bmp"), dir.Path("Ocean.msk")});
+    const files::Group_Outcome outcome = files::Delete_For_Good({dir.Path("Ocean1.bmp"), dir.Path("Ocean2.bmp"),
+                                                                 dir.Path("Ocean.msk")});
     test_support::Reset_Calls();
     EXPECT_EQ(outcome.error, EACCES);
     EXPECT_EQ(outcome.failed_path, dir.Path("Ocean2.bmp"));

@@ -49,7 +49,9 @@ struct Format_Case {
     const char *file_name;
 };
 
-class Pack_Format : public Archive_Import, public testing::WithParamInterface<Format_Case> {};
+class Pack_Format : public Archive_Import, public testing::WithParamInterface<Format_Case>
+{
+};
 
 TEST_P(Pack_Format, GivesItsTwoSkinsAndLeavesTheReadmeOut)
 {
@@ -96,12 +98,15 @@ std::vector<Member> With_A_Sound_Skin(std::vector<Member> members)
     return all;
 }
 
-class Hostile_Archive : public Archive_Import, public testing::WithParamInterface<Hostile_Case> {};
+class Hostile_Archive : public Archive_Import, public testing::WithParamInterface<Hostile_Case>
+{
+};
 
 TEST_P(Hostile_Archive, IsRefusedAndLeavesNothing)
 {
     const Hostile_Case &test = GetParam();
-    const std::string bytes = test.bytes.empty() ? Make_Archive(Format::Zip, With_A_Sound_Skin(test.members)) : test.bytes;
+    const std::string bytes = test.bytes.empty() ? Make_Archive(Format::Zip, With_A_Sound_Skin(test.members))
+                                                 : test.bytes;
     const std::string archive = scratch_.Write(test.file_name, bytes);
     const imports::Import_Result result = imports::Import_Skins(skins_, {archive}, {});
 
@@ -153,7 +158,8 @@ TEST_F(Archive_Import, NamesWindowsCannotTakeAreRefusedThereAndTakenElsewhere)
 
 TEST_F(Archive_Import, ACancelWhileReadingLeavesNothing)
 {
-    const std::string archive = Archive("pack.zip", Format::Zip, Members("", Joined(Skin_Files("A"), Skin_Files("B"))));
+    const std::string archive = Archive("pack.zip", Format::Zip,
+                                        Members("", Joined(Skin_Files("A"), Skin_Files("B"))));
     int asked = 0;
     imports::Import_Calls calls;
     calls.cancelled = [&] { return ++asked > 4; };
@@ -169,8 +175,10 @@ TEST_F(Archive_Import, ASkinSharedAndTakenInAgainIsTheSameFiveFiles)
     std::string picture;
     for (int i = 0; i < 70000; ++i)
         picture += static_cast<char>(i * 7 % 256);
-    const Files skin = {{"Caf\xc3\xa9 1.bmp", picture}, {"Caf\xc3\xa9 2.BMP", picture.substr(9)},
-                        {"Caf\xc3\xa9 3.bmp", "3"}, {"Caf\xc3\xa9 .INI", "[Skin]\r\n"},
+    const Files skin = {{"Caf\xc3\xa9 1.bmp", picture},
+                        {"Caf\xc3\xa9 2.BMP", picture.substr(9)},
+                        {"Caf\xc3\xa9 3.bmp", "3"},
+                        {"Caf\xc3\xa9 .INI", "[Skin]\r\n"},
                         {"Caf\xc3\xa9 .msk", "T1\r\nB1\r\n"}};
     const std::string mine = scratch_.Path("Mine");
     Write_Files(mine, Joined(skin, Skin_Files("Other")));

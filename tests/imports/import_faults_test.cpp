@@ -34,9 +34,12 @@ enum class Scenario { Fresh, Keep_Both, Replace };
 const char *Name_Of(Scenario scenario)
 {
     switch (scenario) {
-    case Scenario::Fresh: return "fresh";
-    case Scenario::Keep_Both: return "name in use, keep both";
-    case Scenario::Replace: return "name in use, replace";
+    case Scenario::Fresh:
+        return "fresh";
+    case Scenario::Keep_Both:
+        return "name in use, keep both";
+    case Scenario::Replace:
+        return "name in use, replace";
     }
     return "?";
 }
@@ -78,12 +81,11 @@ struct Told {
 
 using Arm = std::function<void()>;
 
-Told Import_Through_Library(const std::string &skins, const std::string &source, Scenario scenario,
-                            const Arm &arm)
+Told Import_Through_Library(const std::string &skins, const std::string &source, Scenario scenario, const Arm &arm)
 {
     imports::Import_Calls calls;
-    const imports::Clash_Choice choice =
-        scenario == Scenario::Replace ? imports::Clash_Choice::Replace : imports::Clash_Choice::Keep_Both;
+    const imports::Clash_Choice choice = scenario == Scenario::Replace ? imports::Clash_Choice::Replace
+                                                                       : imports::Clash_Choice::Keep_Both;
     calls.choose = [choice](const imports::Clash &) { return imports::Choice{choice, true}; };
     arm();
     const imports::Import_Result result = imports::Import_Skins(skins, {source}, calls);
@@ -96,8 +98,8 @@ Told Import_Through_Library(const std::string &skins, const std::string &source,
 Told Import_Through_Quarvel_Mix(const std::string &skins, const std::string &source, Scenario scenario,
                                 const Arm &arm)
 {
-    const cli::Command command = cli::Parse_Command_Line(
-        {"import", scenario == Scenario::Replace ? "--replace" : "--rename", skins, source});
+    const cli::Command command =
+        cli::Parse_Command_Line({"import", scenario == Scenario::Replace ? "--replace" : "--rename", skins, source});
     std::ostringstream out, err;
     arm();
     const int status = cli::Run(command, out, err);
@@ -160,7 +162,7 @@ void Check_Import(const std::string &dir, Scenario scenario, const Told &told, b
         // The old Ocean is in place or whole in the trash; the new one is
         // there only where the old one is not.
         Files trash = std::filesystem::exists(dir + "/data/Trash/files") ? Files_In(dir + "/data/Trash/files")
-                                                                           : Files{};
+                                                                         : Files{};
         const auto bottom = after.find("Ocean2.bmp");
         if (bottom != after.end() && bottom->second == Old_Ocean.at("Ocean2.bmp")) {
             EXPECT_EQ(Take(after, Old_Ocean, what + " (old Ocean)"), Old_Ocean.size()) << what;
@@ -178,7 +180,8 @@ void Check_Import(const std::string &dir, Scenario scenario, const Told &told, b
                                       std::pair{std::string("Wave"), Imported_As("Wave", "Wave")}}) {
         const std::size_t present = Take(after, files, what);
         EXPECT_TRUE(present == 0 || present == files.size()) << what << ": " << skin << " is half there";
-        EXPECT_EQ(Told_In(told, skin), present == files.size()) << what << ": " << skin << " told otherwise than it is";
+        EXPECT_EQ(Told_In(told, skin), present == files.size())
+            << what << ": " << skin << " told otherwise than it is";
         if (present == 0) {
             EXPECT_FALSE(told.whole) << what << ": " << skin << " is missing without a word";
         }
@@ -195,9 +198,12 @@ void Check_Import(const std::string &dir, Scenario scenario, const Told &told, b
 int Error_For(Call call)
 {
     switch (call) {
-    case Call::Open: return EACCES;
-    case Call::Write: return ENOSPC;
-    default: return EIO;
+    case Call::Open:
+        return EACCES;
+    case Call::Write:
+        return ENOSPC;
+    default:
+        return EIO;
     }
 }
 
@@ -247,7 +253,9 @@ std::string Test_Name(std::size_t index)
     return names[index];
 }
 
-class Import_Under_Faults : public testing::TestWithParam<Sweep_Case> {};
+class Import_Under_Faults : public testing::TestWithParam<Sweep_Case>
+{
+};
 
 TEST_P(Import_Under_Faults, EveryCallOfEveryKindFailingInTurn)
 {
@@ -295,7 +303,8 @@ TEST_P(Import_Under_Faults, EveryCallOfEveryKindFailingInTurn)
 INSTANTIATE_TEST_SUITE_P(Ways, Import_Under_Faults,
                          testing::Values(Sweep_Case{"library, folder", Import_Through_Library, Source::Folder},
                                          Sweep_Case{"library, zip", Import_Through_Library, Source::Zip},
-                                         Sweep_Case{"quarvel-mix, folder", Import_Through_Quarvel_Mix, Source::Folder},
+                                         Sweep_Case{"quarvel-mix, folder", Import_Through_Quarvel_Mix,
+                                                    Source::Folder},
                                          Sweep_Case{"quarvel-mix, zip", Import_Through_Quarvel_Mix, Source::Zip}),
                          [](const auto &info) { return Test_Name(info.index); });
 

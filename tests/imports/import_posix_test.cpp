@@ -80,9 +80,9 @@ TEST_F(Import_Posix, AFolderThatCannotBeReadRefusesTheWholeSource)
     ::chmod((pack + "/Locked").c_str(), 0);
     const auto refused_whole = [&] {
         const imports::Import_Result result = imports::Import_Skins(skins_, {pack}, {});
-        const bool unreadable =
-            result.refused.size() == 1 && result.refused[0].reason == imports::Refused_Source::Reason::Unreadable
-            && result.refused[0].error == EACCES;
+        const bool unreadable = result.refused.size() == 1
+                             && result.refused[0].reason == imports::Refused_Source::Reason::Unreadable
+                             && result.refused[0].error == EACCES;
         return unreadable && result.imported.empty() && Files_In(skins_).empty() ? 0 : 1;
     };
     const int code = test_support::Running_As_Root() ? test_support::Exit_Code_As_Nobody(refused_whole)

@@ -69,8 +69,7 @@ TEST_F(Import, ALooseSkinFileBringsItsWholeSkin)
 {
     const std::string folder = scratch_.Path("Downloads");
     Write_Files(folder, Joined(Skin_Files("Ocean"), Skin_Files("Other")));
-    const imports::Import_Result result =
-        Import_Skins(skins_, {folder + "/Ocean1.bmp", folder + "/Ocean.msk"}, {});
+    const imports::Import_Result result = Import_Skins(skins_, {folder + "/Ocean1.bmp", folder + "/Ocean.msk"}, {});
 
     EXPECT_EQ(Names_Imported(result), std::vector<std::string>{"Ocean"});
     EXPECT_EQ(Files_In(skins_), Skin_Files("Ocean"));
@@ -108,7 +107,9 @@ void PrintTo(const Clash_Case &test, std::ostream *out)
 
 const Files Old_Skins = Joined(Skin_Files("Ocean", "old"), Skin_Files("Ocean (2)", "old"));
 
-class Clash : public Import, public testing::WithParamInterface<Clash_Case> {};
+class Clash : public Import, public testing::WithParamInterface<Clash_Case>
+{
+};
 
 TEST_P(Clash, IsMetAsChosen)
 {
@@ -133,22 +134,28 @@ TEST_P(Clash, IsMetAsChosen)
         EXPECT_EQ(Files_In(trash.folder), Skin_Files("Ocean", "old"));
     }
     if (GetParam().choice == Clash_Choice::Skip) {
-        EXPECT_EQ(Skipped(result), (std::map<std::string, Skip_Reason>{{pack + "|Ocean2.bmp", Skip_Reason::Name_In_Use}}));
+        EXPECT_EQ(Skipped(result),
+                  (std::map<std::string, Skip_Reason>{{pack + "|Ocean2.bmp", Skip_Reason::Name_In_Use}}));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, Clash,
-    testing::Values(
-        Clash_Case{"Replace", Clash_Choice::Replace, Joined(Skin_Files("Ocean"), Skin_Files("Ocean (2)", "old")),
-                   {"Ocean"}, {"Ocean"}},
-        Clash_Case{"KeepBoth", Clash_Choice::Keep_Both,
-                   Joined(Old_Skins, {{"Ocean (3)1.bmp", "new Ocean1.bmp"}, {"Ocean (3)2.bmp", "new Ocean2.bmp"},
-                                      {"Ocean (3)3.bmp", "new Ocean3.bmp"}, {"Ocean (3).ini", "new Ocean.ini"},
-                                      {"Ocean (3).msk", "new Ocean.msk"}}),
-                   {"Ocean (3)"}, {}},
-        Clash_Case{"Skip", Clash_Choice::Skip, Old_Skins, {}, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, Clash,
+                         testing::Values(Clash_Case{"Replace",
+                                                    Clash_Choice::Replace,
+                                                    Joined(Skin_Files("Ocean"), Skin_Files("Ocean (2)", "old")),
+                                                    {"Ocean"},
+                                                    {"Ocean"}},
+                                         Clash_Case{"KeepBoth",
+                                                    Clash_Choice::Keep_Both,
+                                                    Joined(Old_Skins, {{"Ocean (3)1.bmp", "new Ocean1.bmp"},
+                                                                       {"Ocean (3)2.bmp", "new Ocean2.bmp"},
+                                                                       {"Ocean (3)3.bmp", "new Ocean3.bmp"},
+                                                                       {"Ocean (3).ini", "new Ocean.ini"},
+                                                                       {"Ocean (3).msk", "new Ocean.msk"}}),
+                                                    {"Ocean (3)"},
+                                                    {}},
+                                         Clash_Case{"Skip", Clash_Choice::Skip, Old_Skins, {}, {}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Import, AChoiceForAllThatRemainIsAskedOnce)
 {
@@ -220,7 +227,9 @@ struct Cancel_Case {
     std::function<bool(const imports::Import_Progress &)> cancel_at;
 };
 
-class Cancel : public Import, public testing::WithParamInterface<Cancel_Case> {};
+class Cancel : public Import, public testing::WithParamInterface<Cancel_Case>
+{
+};
 
 TEST_P(Cancel, KeepsTheSourcesDoneAndLeavesNothingOfTheOneInProgress)
 {
@@ -243,10 +252,11 @@ TEST_P(Cancel, KeepsTheSourcesDoneAndLeavesNothingOfTheOneInProgress)
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, Cancel,
-    testing::Values(Cancel_Case{"WhileReading",
-                                [](const imports::Import_Progress &at) { return at.source == 1 && at.entries_read == 3; }},
-                    Cancel_Case{"WhilePlacing",
-                                [](const imports::Import_Progress &at) { return at.source == 1 && at.skins_placed == 1; }}),
+    testing::Values(
+        Cancel_Case{"WhileReading",
+                    [](const imports::Import_Progress &at) { return at.source == 1 && at.entries_read == 3; }},
+        Cancel_Case{"WhilePlacing",
+                    [](const imports::Import_Progress &at) { return at.source == 1 && at.skins_placed == 1; }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -43,26 +43,32 @@ const std::vector<Case> Cases = {
      {{"CLASSIC1.BMP", Left_Out_Reason::No_Skin}, {"classic.msk", Left_Out_Reason::No_Skin}}},
     {"TheNameIsWhatPrecedesTheBottomSuffix",
      {"A22.bmp", "A21.bmp", "Retro2.0_2.bmp", "2.bmp", "1.bmp"},
-     {{"|A2", {"A21.bmp", "A22.bmp", "-", "-", "-"}}, {"|Retro2.0_", {"-", "Retro2.0_2.bmp", "-", "-", "-"}},
+     {{"|A2", {"A21.bmp", "A22.bmp", "-", "-", "-"}},
+      {"|Retro2.0_", {"-", "Retro2.0_2.bmp", "-", "-", "-"}},
       {"|", {"1.bmp", "2.bmp", "-", "-", "-"}}},
      {}},
     {"ATopPictureAloneIsNoSkin",
      {"Lonely1.bmp", "Lonely3.bmp", "Lonely.ini"},
      {},
-     {{"Lonely1.bmp", Left_Out_Reason::No_Skin}, {"Lonely3.bmp", Left_Out_Reason::No_Skin},
+     {{"Lonely1.bmp", Left_Out_Reason::No_Skin},
+      {"Lonely3.bmp", Left_Out_Reason::No_Skin},
       {"Lonely.ini", Left_Out_Reason::No_Skin}}},
     {"MacResourcesThumbnailsAndHiddenFilesAreLeftOut",
      {"__MACOSX/Pack/._Wave2.bmp", "Pack/Thumbs.db", "Pack/.Secret2.bmp", ".git/Deep2.bmp", "Pack/Wave2.bmp"},
      {{"Pack|Wave", {"-", "Pack/Wave2.bmp", "-", "-", "-"}}},
-     {{"__MACOSX/Pack/._Wave2.bmp", Left_Out_Reason::Hidden}, {"Pack/Thumbs.db", Left_Out_Reason::Not_A_Skin_File},
-      {"Pack/.Secret2.bmp", Left_Out_Reason::Hidden}, {".git/Deep2.bmp", Left_Out_Reason::Hidden}}},
+     {{"__MACOSX/Pack/._Wave2.bmp", Left_Out_Reason::Hidden},
+      {"Pack/Thumbs.db", Left_Out_Reason::Not_A_Skin_File},
+      {"Pack/.Secret2.bmp", Left_Out_Reason::Hidden},
+      {".git/Deep2.bmp", Left_Out_Reason::Hidden}}},
     {"TwoSpellingsOfOneBottomAreTwoSkins",
      {"Twin2.bmp", "Twin2.BMP", "Twin1.bmp"},
      {{"|Twin", {"Twin1.bmp", "Twin2.bmp", "-", "-", "-"}}, {"|Twin", {"Twin1.bmp", "Twin2.BMP", "-", "-", "-"}}},
      {}},
 };
 
-class Find_Skins : public testing::TestWithParam<Case> {};
+class Find_Skins : public testing::TestWithParam<Case>
+{
+};
 
 TEST_P(Find_Skins, FindsWhatTheCatalogueWouldList)
 {

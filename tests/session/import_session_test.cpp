@@ -58,12 +58,12 @@ TEST_F(Import, APackIsImportedListedOnceAndItsFirstSkinSelected)
     ASSERT_EQ(result.imported.size(), 2u);
     EXPECT_EQ(result.imported[0].name, "Ocean");
     EXPECT_EQ(result.imported[1].name, "Reef");
-    EXPECT_EQ(result.imported[1].lacking, std::vector<std::string> {"Reef.msk"});
+    EXPECT_EQ(result.imported[1].lacking, std::vector<std::string>{"Reef.msk"});
     ASSERT_EQ(result.left_out.size(), 1u);
     EXPECT_EQ(result.left_out[0].entry, "Pack/readme.txt");
     EXPECT_EQ(result.left_out[0].reason, session::Left_Out_Reason::Not_A_Skin_File);
     EXPECT_TRUE(result.refused.empty() && result.skipped.empty() && !result.cancelled && !result.busy);
-    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string> {"Alpha", "Gamma", "Ocean", "Reef"}));
+    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string>{"Alpha", "Gamma", "Ocean", "Reef"}));
     Expect_Selected("Ocean");
     EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "catalogue changed"), 1);
     EXPECT_EQ(mixing.Undoable(), nullptr);
@@ -78,12 +78,12 @@ TEST_F(Import, TheClashAnswerDecidesTheName)
     session::Import_Calls calls;
     calls.choose = [&](const std::string &source, const std::string &name) {
         asked.push_back(source + " " + name);
-        return session::Clash_Choice {Clash_Answer::Keep_Both, false};
+        return session::Clash_Choice{Clash_Answer::Keep_Both, false};
     };
 
     const session::Import_Result result = mixing.Import_Skins({pack}, calls);
 
-    EXPECT_EQ(asked, std::vector<std::string> {pack + " Ocean"});
+    EXPECT_EQ(asked, std::vector<std::string>{pack + " Ocean"});
     ASSERT_EQ(result.imported.size(), 2u);
     EXPECT_EQ(result.imported[0].name, "Ocean (2)");
     Expect_Selected("Ocean (2)");
@@ -114,7 +114,7 @@ TEST_F(Import, NoImportOrShareStartsInsideAnother)
     calls.choose = [&](const std::string &, const std::string &) {
         inner = mixing.Import_Skins({Pack()}, {});
         shared = mixing.Share_Skin("Ocean", program.Path("Ocean.zip"));
-        return session::Clash_Choice {};
+        return session::Clash_Choice{};
     };
     mixing.Import_Skins({Pack()}, calls);
 

@@ -56,56 +56,122 @@ class Order : public Session, public ::testing::WithParamInterface<Order_Case>
 const std::vector<std::string> Three{"S0", "S1", "S2"};
 
 const Order_Case Order_Cases[] = {
-    {"a click names its skin and reloads the preview", Three, false, 0, 0,
+    {"a click names its skin and reloads the preview",
+     Three,
+     false,
+     0,
+     0,
      [](Mixing_Session &s) { s.Select(Side::Top, 2); },
      {"select top 2", "name top S2", "preview S21.bmp S02.bmp"}},
-    {"a click on the selected item runs nothing", Three, true, 1, 1,
-     [](Mixing_Session &s) { s.Select(Side::Bottom, 1); }, {}},
-    {"a linked click moves the other list too", Three, true, 0, 0,
+    {"a click on the selected item runs nothing",
+     Three,
+     true,
+     1,
+     1,
+     [](Mixing_Session &s) { s.Select(Side::Bottom, 1); },
+     {}},
+    {"a linked click moves the other list too",
+     Three,
+     true,
+     0,
+     0,
      [](Mixing_Session &s) { s.Select(Side::Top, 2); },
      {"select top 2", "name top S2", "select bottom 2", "name bottom S2", "preview S21.bmp S22.bmp"}},
-    {"a linked click on the bottom list moves the top list", Three, true, 1, 1,
+    {"a linked click on the bottom list moves the top list",
+     Three,
+     true,
+     1,
+     1,
      [](Mixing_Session &s) { s.Select(Side::Bottom, 0); },
      {"select top 0", "name top S0", "select bottom 0", "name bottom S0", "preview S01.bmp S02.bmp"}},
-    {"an unlinked click never moves the other list", Three, false, 0, 1,
+    {"an unlinked click never moves the other list",
+     Three,
+     false,
+     0,
+     1,
      [](Mixing_Session &s) { s.Select(Side::Bottom, 2); },
      {"select bottom 2", "name bottom S2", "preview S01.bmp S22.bmp"}},
-    {"an index outside the list changes nothing", Three, false, 0, 0,
-     [](Mixing_Session &s) { s.Select(Side::Top, 3); }, {}},
-    {"next selects, names and reloads once", Three, false, 0, 0,
+    {"an index outside the list changes nothing",
+     Three,
+     false,
+     0,
+     0,
+     [](Mixing_Session &s) { s.Select(Side::Top, 3); },
+     {}},
+    {"next selects, names and reloads once",
+     Three,
+     false,
+     0,
+     0,
      [](Mixing_Session &s) { s.Next(Side::Top); },
      {"select top 1", "name top S1", "preview S11.bmp S02.bmp"}},
-    {"next on the last item wraps to the first", Three, false, 0, 2,
+    {"next on the last item wraps to the first",
+     Three,
+     false,
+     0,
+     2,
      [](Mixing_Session &s) { s.Next(Side::Bottom); },
      {"select bottom 0", "name bottom S0", "preview S01.bmp S02.bmp"}},
-    {"prior on the first item wraps to the last", Three, false, 0, 0,
+    {"prior on the first item wraps to the last",
+     Three,
+     false,
+     0,
+     0,
      [](Mixing_Session &s) { s.Prior(Side::Top); },
      {"select top 2", "name top S2", "preview S21.bmp S02.bmp"}},
-    {"linked next reports each list and the preview once", Three, true, 0, 0,
+    {"linked next reports each list and the preview once",
+     Three,
+     true,
+     0,
+     0,
      [](Mixing_Session &s) { s.Next(Side::Top); },
      {"select top 1", "name top S1", "select bottom 1", "name bottom S1", "preview S11.bmp S12.bmp"}},
-    {"on a one-item list next only names and reloads", {"Solo"}, false, 0, 0,
-     [](Mixing_Session &s) { s.Next(Side::Top); }, {"name top Solo", "preview Solo1.bmp Solo2.bmp"}},
-    {"on an empty list prior and next do nothing", {}, false, -1, -1,
+    {"on a one-item list next only names and reloads",
+     {"Solo"},
+     false,
+     0,
+     0,
+     [](Mixing_Session &s) { s.Next(Side::Top); },
+     {"name top Solo", "preview Solo1.bmp Solo2.bmp"}},
+    {"on an empty list prior and next do nothing",
+     {},
+     false,
+     -1,
+     -1,
      [](Mixing_Session &s) {
          s.Prior(Side::Top);
          s.Next(Side::Bottom);
      },
      {}},
-    {"the padlock moves neither list", Three, false, 0, 2,
-     [](Mixing_Session &s) { s.Toggle_Link(); }, {"link on"}},
-    {"Reload_Catalogue names, selects and reloads once", Three, false, 2, 1,
+    {"the padlock moves neither list", Three, false, 0, 2, [](Mixing_Session &s) { s.Toggle_Link(); }, {"link on"}},
+    {"Reload_Catalogue names, selects and reloads once",
+     Three,
+     false,
+     2,
+     1,
      [](Mixing_Session &s) { s.Reload_Catalogue(); },
      {"catalogue will change", "catalogue changed", "select top 0", "name top S0", "select bottom 0",
       "name bottom S0", "preview S01.bmp S02.bmp"}},
-    {"Reload_Catalogue while linked: the bottom list follows the top one", Three, true, 1, 1,
+    {"Reload_Catalogue while linked: the bottom list follows the top one",
+     Three,
+     true,
+     1,
+     1,
      [](Mixing_Session &s) { s.Reload_Catalogue(); },
      {"catalogue will change", "catalogue changed", "select top 0", "name top S0", "select bottom 0",
       "name bottom S0", "preview S01.bmp S02.bmp"}},
-    {"Reload_Catalogue on an empty directory names nothing and still reloads", {}, false, -1, -1,
+    {"Reload_Catalogue on an empty directory names nothing and still reloads",
+     {},
+     false,
+     -1,
+     -1,
      [](Mixing_Session &s) { s.Reload_Catalogue(); },
      {"catalogue will change", "catalogue changed", "name top ", "name bottom ", "preview 1.bmp 2.bmp"}},
-    {"the height switches both ways", Three, false, 0, 0,
+    {"the height switches both ways",
+     Three,
+     false,
+     0,
+     0,
      [](Mixing_Session &s) {
          s.Toggle_Height();
          s.Set_Short_Height(true);
@@ -135,9 +201,10 @@ TEST_F(Session, EverySelectionPathLeavesNamesAndSelectionsAgreeing)
 {
     List(Three);
     mixing.Toggle_Link();
-    for (const auto &step : std::vector<std::function<void()>>{
-             [&] { mixing.Select(Side::Top, 2); }, [&] { mixing.Next(Side::Bottom); },
-             [&] { mixing.Prior(Side::Top); }, [&] { mixing.Select(Side::Bottom, 1); }}) {
+    for (const auto &step :
+         std::vector<std::function<void()>>{[&] { mixing.Select(Side::Top, 2); }, [&] { mixing.Next(Side::Bottom); },
+                                            [&] { mixing.Prior(Side::Top); },
+                                            [&] { mixing.Select(Side::Bottom, 1); }}) {
         step();
         EXPECT_EQ(mixing.Selected(Side::Top), mixing.Selected(Side::Bottom));
         EXPECT_EQ(mixing.Name(Side::Top), mixing.Item(mixing.Selected(Side::Top)));
@@ -151,9 +218,10 @@ TEST_F(Session, AnActionReportsEachChangeOnce)
 {
     List(Three);
     mixing.Toggle_Link();
-    for (const auto &action : std::vector<std::function<void()>>{
-             [&] { mixing.Next(Side::Top); }, [&] { mixing.Select(Side::Bottom, 0); },
-             [&] { mixing.Reload_Catalogue(); }, [&] { mixing.Save("New"); }, [&] { mixing.Request_Preview(); }}) {
+    for (const auto &action :
+         std::vector<std::function<void()>>{[&] { mixing.Next(Side::Top); }, [&] { mixing.Select(Side::Bottom, 0); },
+                                            [&] { mixing.Reload_Catalogue(); }, [&] { mixing.Save("New"); },
+                                            [&] { mixing.Request_Preview(); }}) {
         recorder.events.clear();
         action();
         // What each report is about: a side's selection or name, the
@@ -219,7 +287,7 @@ struct Save_Case {
     const char *title;
     std::string typed;
     std::function<void(const Scratch_Dir &)> prepare;
-    std::optional<Refused> refused; // nullopt: the skin is written, whole or in part
+    std::optional<Refused> refused;     // nullopt: the skin is written, whole or in part
     std::vector<std::string> unwritten; // file name, failed file name, errno (* for any)
 };
 
@@ -235,23 +303,37 @@ class Saving : public Session, public ::testing::WithParamInterface<Save_Case>
 const Save_Case Save_Cases[] = {
     {"a free name is written whole", "New", [](const Scratch_Dir &) {}, std::nullopt, {}},
     {"spaces around the name are dropped", "  New  ", [](const Scratch_Dir &) {}, std::nullopt, {}},
-    {"a taken top picture refuses", "New",
-     [](const Scratch_Dir &d) { Write_File(d.Path("New1.bmp"), "old"); }, Refused::Name_In_Use, {}},
-    {"a taken third picture refuses", "New",
-     [](const Scratch_Dir &d) { Write_File(d.Path("New3.bmp"), "old"); }, Refused::Name_In_Use, {}},
-    {"a taken .ini alone does not refuse", "New",
-     [](const Scratch_Dir &d) { Write_File(d.Path("New.ini"), "old"); }, std::nullopt, {}},
-    {"a name with a separator is refused", "a/b", [](const Scratch_Dir &) {},
-     Refused::Not_A_Skin_Name, {}},
-    {"a name with a control character is refused", "New\tTab", [](const Scratch_Dir &) {},
-     Refused::Not_A_Skin_Name, {}},
-    {"a .msk name taken by a directory is written in part", "New",
+    {"a taken top picture refuses",
+     "New",
+     [](const Scratch_Dir &d) { Write_File(d.Path("New1.bmp"), "old"); },
+     Refused::Name_In_Use,
+     {}},
+    {"a taken third picture refuses",
+     "New",
+     [](const Scratch_Dir &d) { Write_File(d.Path("New3.bmp"), "old"); },
+     Refused::Name_In_Use,
+     {}},
+    {"a taken .ini alone does not refuse",
+     "New",
+     [](const Scratch_Dir &d) { Write_File(d.Path("New.ini"), "old"); },
+     std::nullopt,
+     {}},
+    {"a name with a separator is refused", "a/b", [](const Scratch_Dir &) {}, Refused::Not_A_Skin_Name, {}},
+    {"a name with a control character is refused",
+     "New\tTab",
+     [](const Scratch_Dir &) {},
+     Refused::Not_A_Skin_Name,
+     {}},
+    {"a .msk name taken by a directory is written in part",
+     "New",
      [](const Scratch_Dir &d) { std::filesystem::create_directory(d.Path("New.msk")); },
      std::nullopt,
      {"New.msk New.msk *"}},
-    {"a missing source is named with its reason", "New",
+    {"a missing source is named with its reason",
+     "New",
      [](const Scratch_Dir &d) { std::filesystem::remove(d.Path("Bottom3.bmp")); },
-     std::nullopt, {"New3.bmp Bottom3.bmp " + std::to_string(ENOENT)}},
+     std::nullopt,
+     {"New3.bmp Bottom3.bmp " + std::to_string(ENOENT)}},
 };
 
 std::string Name_Of(const std::string &path)
@@ -306,10 +388,10 @@ INSTANTIATE_TEST_SUITE_P(Session, Saving, ::testing::ValuesIn(Save_Cases));
 
 TEST_F(Session, ASaveMixesTheNamesChosenWhenItStarts)
 {
-    ASSERT_TRUE(test_support::Write_Skin_Files(dir.Path(), {"A", "top A", "bottom A", "third A", "ini A",
-                                                             "T a\r\nB a\r\n"}));
-    ASSERT_TRUE(test_support::Write_Skin_Files(dir.Path(), {"B", "top B", "bottom B", "third B", "ini B",
-                                                             "T b\r\nB b\r\n"}));
+    ASSERT_TRUE(test_support::Write_Skin_Files(dir.Path(),
+                                               {"A", "top A", "bottom A", "third A", "ini A", "T a\r\nB a\r\n"}));
+    ASSERT_TRUE(test_support::Write_Skin_Files(dir.Path(),
+                                               {"B", "top B", "bottom B", "third B", "ini B", "T b\r\nB b\r\n"}));
     List({});
     mixing.Select(Side::Top, 1);
     // The user picks another top while the save lets the window paint.
@@ -353,8 +435,8 @@ TEST_P(Stored_Language, OnlyExactlyEnGivesEnglish)
 {
     const std::string path = program.Path("quarvel.ini");
     // As a hand may have written it.
-    ASSERT_TRUE(settings::Write_Profile_Strings(path, "Skins",
-                                                {{"Repertoire", "/somewhere/skins"}, {"Langue", GetParam().stored}}));
+    ASSERT_TRUE(settings::Write_Profile_Strings(
+        path, "Skins", {{"Repertoire", "/somewhere/skins"}, {"Langue", GetParam().stored}}));
     mixing.Set_Listener(&recorder);
     mixing.Read_Settings(path);
     mixing.Apply_Stored_Language();

@@ -105,8 +105,8 @@ TEST_F(Relist, ASkinAddedElsewhereIsListedAndBothChoicesStay)
     mixing.Relist_Catalogue();
 
     EXPECT_EQ(mixing.Catalogue(), (Names{"A", "B", "C"}));
-    EXPECT_EQ(recorder.events, (Names{"catalogue will change", "catalogue changed", "select top 2", "select bottom 0",
-                                      "preview C1.bmp A2.bmp"}));
+    EXPECT_EQ(recorder.events, (Names{"catalogue will change", "catalogue changed", "select top 2",
+                                      "select bottom 0", "preview C1.bmp A2.bmp"}));
     EXPECT_EQ(mixing.Name(Side::Top), "C");
 }
 

@@ -54,18 +54,25 @@ const char *const New_Files[] = {"New1.bmp", "New2.bmp", "New3.bmp", "New.ini", 
 
 // The sources, large enough that a copy takes several reads and writes.
 const Directory_State Sources = {
-    {"Top1.bmp", {std::string(600 * 1024, 't'), 0644}}, {"Top2.bmp", {"top 2", 0644}},
-    {"Top3.bmp", {"top 3", 0644}},  {"Top.ini", {"top ini", 0644}},
+    {"Top1.bmp", {std::string(600 * 1024, 't'), 0644}},
+    {"Top2.bmp", {"top 2", 0644}},
+    {"Top3.bmp", {"top 3", 0644}},
+    {"Top.ini", {"top ini", 0644}},
     {"Top.msk", {"T1\r\nB1\r\n", 0644}},
-    {"Bot1.bmp", {"bottom 1", 0644}}, {"Bot2.bmp", {std::string(300 * 1024, 'b'), 0644}},
-    {"Bot3.bmp", {"bottom 3", 0644}}, {"Bot.ini", {"bottom ini", 0644}},
+    {"Bot1.bmp", {"bottom 1", 0644}},
+    {"Bot2.bmp", {std::string(300 * 1024, 'b'), 0644}},
+    {"Bot3.bmp", {"bottom 3", 0644}},
+    {"Bot.ini", {"bottom ini", 0644}},
     {"Bot.msk", {"T2\r\nB2\r\n", 0644}},
 };
 
 // What a whole save makes.
 const std::map<std::string, std::string> Made = {
-    {"New1.bmp", std::string(600 * 1024, 't')}, {"New2.bmp", std::string(300 * 1024, 'b')},
-    {"New3.bmp", "bottom 3"}, {"New.ini", "bottom ini"}, {"New.msk", "T1\r\nB2\r\n"},
+    {"New1.bmp", std::string(600 * 1024, 't')},
+    {"New2.bmp", std::string(300 * 1024, 'b')},
+    {"New3.bmp", "bottom 3"},
+    {"New.ini", "bottom ini"},
+    {"New.msk", "T1\r\nB2\r\n"},
 };
 
 enum class Scenario { Fresh, Older_Files, Name_In_Use };
@@ -73,9 +80,12 @@ enum class Scenario { Fresh, Older_Files, Name_In_Use };
 const char *Name_Of(Scenario scenario)
 {
     switch (scenario) {
-    case Scenario::Fresh: return "fresh";
-    case Scenario::Older_Files: return "older .ini and .msk";
-    case Scenario::Name_In_Use: return "name in use";
+    case Scenario::Fresh:
+        return "fresh";
+    case Scenario::Older_Files:
+        return "older .ini and .msk";
+    case Scenario::Name_In_Use:
+        return "name in use";
     }
     return "?";
 }
@@ -206,10 +216,14 @@ void Check_Save(const std::string &directory, Scenario scenario, const Directory
 int Error_For(Call call)
 {
     switch (call) {
-    case Call::Open: return EACCES;
-    case Call::Write: return ENOSPC;
-    case Call::Chmod: return EPERM;
-    default: return EIO;
+    case Call::Open:
+        return EACCES;
+    case Call::Write:
+        return ENOSPC;
+    case Call::Chmod:
+        return EPERM;
+    default:
+        return EIO;
     }
 }
 
@@ -218,7 +232,9 @@ struct Sweep_Case {
     Runner run;
 };
 
-class Save_Under_Faults : public testing::TestWithParam<Sweep_Case> {};
+class Save_Under_Faults : public testing::TestWithParam<Sweep_Case>
+{
+};
 
 TEST_P(Save_Under_Faults, EveryCallOfEveryKindFailingInTurn)
 {
@@ -255,8 +271,8 @@ TEST_P(Save_Under_Faults, EveryCallOfEveryKindFailingInTurn)
                     const Told told = run(dir.Path(), [&] { test_support::Fail_Call(call, nth, error); });
                     test_support::Reset_Calls();
                     std::ostringstream what;
-                    what << Name_Of(scenario) << ", " << test_support::Name_Of(call) << " #" << nth << " failing with "
-                         << std::strerror(error);
+                    what << Name_Of(scenario) << ", " << test_support::Name_Of(call) << " #" << nth
+                         << " failing with " << std::strerror(error);
                     Check_Save(dir.Path(), scenario, before, told, what.str());
                 }
             }

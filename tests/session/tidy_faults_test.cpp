@@ -65,8 +65,8 @@ std::string Where_Ocean_Is(const std::string &folder, const std::string &trash)
     for (const auto &[name, bytes] : Files_In(folder)) {
         for (const char *suffix : Suffixes) {
             const std::string ending = suffix;
-            const bool ends = name.size() >= ending.size() &&
-                              name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
+            const bool ends = name.size() >= ending.size()
+                           && name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
             if (ends && bytes == Ocean.at("Ocean" + ending))
                 place[bytes] += name.substr(0, name.size() - ending.size());
         }
@@ -105,8 +105,8 @@ struct Sweep_Case {
     const char *label;
     std::function<void(session::Mixing_Session &)> before;
     std::function<session::Tidy_Result(session::Mixing_Session &)> action;
-    const char *start;    // where Ocean is before the action: "Ocean", "trash", "Sea"...
-    const char *done;     // where the action puts it
+    const char *start; // where Ocean is before the action: "Ocean", "trash", "Sea"...
+    const char *done;  // where the action puts it
 };
 
 void PrintTo(const Sweep_Case &test, std::ostream *out)
@@ -132,7 +132,7 @@ struct Prepared {
     std::string Where() const { return Where_Ocean_Is(folder, trash_home.Folder()); }
 
     Scratch_Dir dir;
-    const test_support::Trash_Home trash_home {dir.Path("data")};
+    const test_support::Trash_Home trash_home{dir.Path("data")};
     const std::string folder = dir.Path("Skins");
     session::Mixing_Session mixing;
 };
@@ -156,8 +156,8 @@ protected:
         if (result.Done()) {
             EXPECT_EQ(where, GetParam().done) << what << ": done told";
         } else if (result.stranded.empty()) {
-            EXPECT_EQ(where, GetParam().start) << what << ": failure told, " << result.failed_path << ": "
-                                               << std::strerror(result.error);
+            EXPECT_EQ(where, GetParam().start)
+                << what << ": failure told, " << result.failed_path << ": " << std::strerror(result.error);
             // A look at the new name that fails refuses it, as a save's would.
             EXPECT_TRUE(!result.failed_path.empty() || result.refusal) << what;
         }
@@ -188,7 +188,7 @@ TEST_P(Tidy_Under_Faults, EveryCallOfEveryKindFailingInTurn)
     std::cout << '\n';
 
     for (const auto &[call, count] : made) {
-        std::vector<int> errors {Error_For(call)};
+        std::vector<int> errors{Error_For(call)};
         // A name taken by another program at the very moment of a claim.
         if (call == Call::Rename_No_Replace)
             errors.push_back(EEXIST);
@@ -225,20 +225,26 @@ session::Tidy_Result Quarvel_Mix(const session::Mixing_Session &mixing, std::vec
 }
 
 const Sweep_Case Sweep_Cases[] = {
-    // The older Windows shell tells no place in the bin, and the Recycle
-    // Bin is none of the suite's folders: the trash is swept on POSIX.
+// The older Windows shell tells no place in the bin, and the Recycle
+// Bin is none of the suite's folders: the trash is swept on POSIX.
 #ifndef _WIN32
     {"Trash", nullptr, [](session::Mixing_Session &s) { return s.Trash_Skin("Ocean"); }, "Ocean", "trash"},
     {"UndoOfATrash", [](session::Mixing_Session &s) { ASSERT_TRUE(s.Trash_Skin("Ocean").Done()); },
      [](session::Mixing_Session &s) { return s.Undo_Tidy(); }, "trash", "Ocean"},
-    {"QuarvelMixTrash", nullptr, [](session::Mixing_Session &s) { return Quarvel_Mix(s, {"trash", "Ocean"}); },
+    {"QuarvelMixTrash", nullptr,
+     [](session::Mixing_Session &s) {
+         return Quarvel_Mix(s, {"trash", "Ocean"});
+     },
      "Ocean", "trash"},
 #endif
     {"QuarvelMixRename", nullptr,
-     [](session::Mixing_Session &s) { return Quarvel_Mix(s, {"rename", "Ocean", "Sea"}); }, "Ocean", "Sea"},
+     [](session::Mixing_Session &s) {
+         return Quarvel_Mix(s, {"rename", "Ocean", "Sea"});
+     },
+     "Ocean", "Sea"},
     {"Rename", nullptr, [](session::Mixing_Session &s) { return s.Rename_Skin("Ocean", "Sea"); }, "Ocean", "Sea"},
-    {"RenameOfTheLetterCaseAlone", nullptr, [](session::Mixing_Session &s) { return s.Rename_Skin("Ocean", "OCEAN"); },
-     "Ocean", "OCEAN"},
+    {"RenameOfTheLetterCaseAlone", nullptr,
+     [](session::Mixing_Session &s) { return s.Rename_Skin("Ocean", "OCEAN"); }, "Ocean", "OCEAN"},
     {"UndoOfARename", [](session::Mixing_Session &s) { ASSERT_TRUE(s.Rename_Skin("Ocean", "Sea").Done()); },
      [](session::Mixing_Session &s) { return s.Undo_Tidy(); }, "Sea", "Ocean"},
 };

@@ -44,11 +44,11 @@ TEST(Tidy_Without_Trash, IsToldAndTheSkinCanBeDeletedForGood)
     const session::Tidy_Result trashed = mixing.Trash_Skin("S1");
     EXPECT_EQ(trashed.outcome, Outcome::No_Trash);
     EXPECT_EQ(trashed.failed_path, skins + "/S11.bmp");
-    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string> {"S0", "S1"}));
+    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string>{"S0", "S1"}));
     EXPECT_TRUE(fs::exists(skins + "/S1.msk"));
 
     ASSERT_TRUE(mixing.Delete_Skin_For_Good("S1").Done());
-    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string> {"S0"}));
+    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string>{"S0"}));
     // S0's five files and what blocked the trash: no hidden name is left.
     EXPECT_EQ(std::distance(fs::directory_iterator(skins), fs::directory_iterator()), 6);
     EXPECT_EQ(mixing.Undoable(), nullptr);

@@ -26,7 +26,7 @@ using session::Tidy_Result;
 using session::Undoable_Tidy;
 using Outcome = Tidy_Result::Outcome;
 
-const std::vector<std::string> Three {"S0", "S1", "S2"};
+const std::vector<std::string> Three{"S0", "S1", "S2"};
 
 class Tidy : public session_suites::Session
 {
@@ -47,7 +47,7 @@ protected:
         EXPECT_EQ(mixing.Selected(Side::Bottom), index);
     }
 
-    test_support::Trash_Home trash_home {program.Path("data")};
+    test_support::Trash_Home trash_home{program.Path("data")};
 };
 
 TEST_F(Tidy, TrashKeepsThePlaceAndItsUndoBringsTheSkinBackSelected)
@@ -58,7 +58,7 @@ TEST_F(Tidy, TrashKeepsThePlaceAndItsUndoBringsTheSkinBackSelected)
     recorder.events.clear();
 
     ASSERT_TRUE(mixing.Trash_Skin("S1").Done());
-    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string> {"S0", "S2"}));
+    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string>{"S0", "S2"}));
     Expect_Selected(1);
     EXPECT_EQ(mixing.Name(Side::Top), "S2");
     EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "catalogue changed"), 1);
@@ -127,8 +127,8 @@ TEST_F(Tidy, AnUndoWhoseNameIsTakenMeanwhileLeavesTheFilesInTheTrash)
     const Tidy_Result refused = mixing.Undo_Tidy();
     EXPECT_EQ(refused.outcome, Outcome::Name_Taken);
     EXPECT_EQ(refused.failed_path, Path("S1", skins::Suffix_Ini));
-    EXPECT_EQ(Names(), (std::set<std::string> {"S01.bmp", "S02.bmp", "S03.bmp", "S0.ini", "S0.msk", "S21.bmp",
-                                               "S22.bmp", "S23.bmp", "S2.ini", "S2.msk", "S1.ini"}));
+    EXPECT_EQ(Names(), (std::set<std::string>{"S01.bmp", "S02.bmp", "S03.bmp", "S0.ini", "S0.msk", "S21.bmp",
+                                              "S22.bmp", "S23.bmp", "S2.ini", "S2.msk", "S1.ini"}));
     EXPECT_EQ(Read_File(Path("S1", skins::Suffix_Ini)), "another program's");
     ASSERT_NE(mixing.Undoable(), nullptr);
 
@@ -142,7 +142,7 @@ TEST_F(Tidy, RenameSelectsTheRenamedSkinAndItsUndoTheOldName)
 {
     List(Three);
     ASSERT_TRUE(mixing.Rename_Skin("S0", "  Zed ").Done());
-    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string> {"S1", "S2", "Zed"}));
+    EXPECT_EQ(mixing.Catalogue(), (std::vector<std::string>{"S1", "S2", "Zed"}));
     Expect_Selected(2);
     EXPECT_EQ(mixing.Name(Side::Top), "Zed");
     Expect_Whole("Zed");
@@ -208,7 +208,7 @@ TEST_F(Tidy, NamesTheFilesASkinLacks)
     List(Three);
     fs::remove(Path("S1", skins::Suffix_Third));
     fs::remove(Path("S1", skins::Suffix_Msk));
-    EXPECT_EQ(mixing.Missing_Files("S1"), (std::vector<std::string> {"S13.bmp", "S1.msk"}));
+    EXPECT_EQ(mixing.Missing_Files("S1"), (std::vector<std::string>{"S13.bmp", "S1.msk"}));
     EXPECT_TRUE(mixing.Missing_Files("S0").empty());
 }
 

@@ -14,8 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 
-struct Read_Case
-{
+struct Read_Case {
     const char *name;
     std::string file;
     std::string section;
@@ -44,15 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Read_Profile,
     testing::Values(
         Read_Case{"names_ignore_case", "[sKiNs]\nrEpErToIrE=x\n", "Skins", "Repertoire", "x"},
-        Read_Case{"blanks_around_names_and_values",
-                  " \t[ Skins ]\t\n \tRepertoire \t=\t /a b \t\n", "Skins", "Repertoire", "/a b"},
+        Read_Case{"blanks_around_names_and_values", " \t[ Skins ]\t\n \tRepertoire \t=\t /a b \t\n", "Skins",
+                  "Repertoire", "/a b"},
         Read_Case{"blanks_around_asked_names", "[Skins]\nA=1\n", " Skins\t", " A ", "1"},
         Read_Case{"first_key_wins", "[Skins]\nA=1\na=2\n", "Skins", "A", "1"},
         Read_Case{"first_section_wins", "[Skins]\nA=1\n[SKINS]\nA=2\n", "Skins", "A", "1"},
-        Read_Case{"later_duplicate_section_not_searched", "[Skins]\nA=1\n[Skins]\nB=2\n", "Skins",
-                  "B", "<default>"},
-        Read_Case{"key_in_other_section", "[Other]\nA=1\n[Skins]\nB=2\n", "Skins", "A",
-                  "<default>"},
+        Read_Case{"later_duplicate_section_not_searched", "[Skins]\nA=1\n[Skins]\nB=2\n", "Skins", "B", "<default>"},
+        Read_Case{"key_in_other_section", "[Other]\nA=1\n[Skins]\nB=2\n", "Skins", "A", "<default>"},
         Read_Case{"key_before_any_section", "A=1\n[Skins]\nB=2\n", "Skins", "A", "<default>"},
         Read_Case{"missing_section", "[Other]\nA=1\n", "Skins", "A", "<default>"},
         Read_Case{"missing_key", "[Skins]\nB=1\n", "Skins", "A", "<default>"},
@@ -65,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         Read_Case{"byte_order_mark", "\xEF\xBB\xBF[Skins]\nA=1\n", "Skins", "A", "1"},
         Read_Case{"header_without_bracket", "[Skins\nA=1\n", "Skins", "A", "1"},
         Read_Case{"text_after_header", "[Skins] ; main\nA=1\n", "Skins", "A", "1"},
-        Read_Case{"binary_garbage_around", "\0\xff\x80[junk\n\x01\x02=\x03\n[Skins]\nA=v\xc3\xa9\n\xfe\0"s,
-                  "Skins", "A", "v\xc3\xa9"},
+        Read_Case{"binary_garbage_around", "\0\xff\x80[junk\n\x01\x02=\x03\n[Skins]\nA=v\xc3\xa9\n\xfe\0"s, "Skins",
+                  "A", "v\xc3\xa9"},
         Read_Case{"nul_inside_value_kept", "[Skins]\nA=v\0w\n"s, "Skins", "A", "v\0w"s},
         Read_Case{"enclosing_quotes_dropped", "[Skins]\nA=\"/My Skins\"\n", "Skins", "A", "/My Skins"},
         Read_Case{"blanks_outside_quotes_dropped", "[Skins]\nA = \t\" a \" \n", "Skins", "A", " a "},
@@ -97,8 +94,7 @@ TEST_P(Read_Long_Value, ComesBackWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, Read_Long_Value,
-                         testing::Values(255, 1000, 64 * 1024 - 12, 64 * 1024 - 11, 200 * 1024,
-                                         5 * 1024 * 1024));
+                         testing::Values(255, 1000, 64 * 1024 - 12, 64 * 1024 - 11, 200 * 1024, 5 * 1024 * 1024));
 
 TEST(Read_Profile_Unreadable, GivesTheDefault)
 {

@@ -17,8 +17,7 @@ namespace {
 
 using namespace std::string_literals;
 
-struct Write_Case
-{
+struct Write_Case {
     const char *name;
     std::string before;
     std::string key;
@@ -62,25 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "; note\r\n[Other]\nRepertoire=1\n\n[Skins]\n  repertoire = old \nLangue=FR\n[Tail]\nZ=9",
                    "Repertoire", "/new",
                    "; note\r\n[Other]\nRepertoire=1\n\n[Skins]\nRepertoire=/new\nLangue=FR\n[Tail]\nZ=9"},
-        Write_Case{"replace_last_line_without_end", "[Skins]\nLangue=FR", "Langue", "EN",
-                   "[Skins]\nLangue=EN"},
-        Write_Case{"replace_in_other_case", "[SKINS]\r\nLANGUE=FR\r\n", "Langue", "EN",
-                   "[SKINS]\r\nLangue=EN\r\n"},
-        Write_Case{"replace_first_of_duplicates", "[Skins]\nLangue=FR\nLangue=DE\n[skins]\nLangue=IT\n",
-                   "Langue", "EN", "[Skins]\nLangue=EN\nLangue=DE\n[skins]\nLangue=IT\n"},
-        Write_Case{"add_key_after_last_non_blank_line", "[Skins]\nA=1\n\n \t\n[Other]\nB=2\n", "Langue",
-                   "EN", "[Skins]\nA=1\nLangue=EN\n\n \t\n[Other]\nB=2\n"},
-        Write_Case{"add_key_to_first_of_duplicate_sections", "[Skins]\nA=1\n[Skins]\nLangue=IT\n",
-                   "Langue", "EN", "[Skins]\nA=1\nLangue=EN\n[Skins]\nLangue=IT\n"},
-        Write_Case{"add_key_at_end_without_line_end", "[Skins]\nA=1", "Langue", "EN",
-                   "[Skins]\nA=1\nLangue=EN\n"},
+        Write_Case{"replace_last_line_without_end", "[Skins]\nLangue=FR", "Langue", "EN", "[Skins]\nLangue=EN"},
+        Write_Case{"replace_in_other_case", "[SKINS]\r\nLANGUE=FR\r\n", "Langue", "EN", "[SKINS]\r\nLangue=EN\r\n"},
+        Write_Case{"replace_first_of_duplicates", "[Skins]\nLangue=FR\nLangue=DE\n[skins]\nLangue=IT\n", "Langue",
+                   "EN", "[Skins]\nLangue=EN\nLangue=DE\n[skins]\nLangue=IT\n"},
+        Write_Case{"add_key_after_last_non_blank_line", "[Skins]\nA=1\n\n \t\n[Other]\nB=2\n", "Langue", "EN",
+                   "[Skins]\nA=1\nLangue=EN\n\n \t\n[Other]\nB=2\n"},
+        Write_Case{"add_key_to_first_of_duplicate_sections", "[Skins]\nA=1\n[Skins]\nLangue=IT\n", "Langue", "EN",
+                   "[Skins]\nA=1\nLangue=EN\n[Skins]\nLangue=IT\n"},
+        Write_Case{"add_key_at_end_without_line_end", "[Skins]\nA=1", "Langue", "EN", "[Skins]\nA=1\nLangue=EN\n"},
         Write_Case{"add_key_before_trailing_blanks", "[Skins]\r\nA=1\r\n\r\n  ", "Langue", "EN",
                    "[Skins]\r\nA=1\r\nLangue=EN\r\n\r\n  "},
         Write_Case{"add_key_under_last_header", "[Other]\r\nB=2\r\n[Skins]", "Langue", "EN",
                    "[Other]\r\nB=2\r\n[Skins]\r\nLangue=EN\r\n"},
         Write_Case{"add_key_with_lone_cr", "[Skins]\rA=1\r", "Langue", "EN", "[Skins]\rA=1\rLangue=EN\r"},
-        Write_Case{"add_key_with_lone_cr_keeps_following_lf_blank_line", "[Skins]\rA=1\n\n[Other]\n", "Langue",
-                   "EN", "[Skins]\rA=1\nLangue=EN\r\n\n[Other]\n"},
+        Write_Case{"add_key_with_lone_cr_keeps_following_lf_blank_line", "[Skins]\rA=1\n\n[Other]\n", "Langue", "EN",
+                   "[Skins]\rA=1\nLangue=EN\r\n\n[Other]\n"},
         Write_Case{"add_key_with_lone_cr_keeps_trailing_lf_blank_line", "[Skins]\rA=1\n\n", "Langue", "EN",
                    "[Skins]\rA=1\nLangue=EN\r\n\n"},
         Write_Case{"add_section_crlf", "[Other]\r\nB=2\r\n", "Langue", "EN",
@@ -140,8 +136,7 @@ TEST_P(Write_Long_Value, RoundTripsWhole)
 INSTANTIATE_TEST_SUITE_P(Lengths, Write_Long_Value, testing::Values(300, 3 * 1024 * 1024));
 
 // Names or values that cannot be stored as one line are refused; the file stays.
-struct Refused_Case
-{
+struct Refused_Case {
     const char *name;
     std::string section;
     std::string key;
@@ -168,17 +163,18 @@ TEST_P(Write_Profile_Refused, LeavesTheFileAlone)
     EXPECT_EQ(dir.Names(), std::set<std::string>{"t.ini"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Write_Profile_Refused,
-    testing::Values(Refused_Case{"lf_in_value", "Skins", "Repertoire", "/a\n[Evil]"},
-                    Refused_Case{"cr_in_value", "Skins", "Repertoire", "/a\rb"},
-                    Refused_Case{"line_end_in_key", "Skins", "Rep\nertoire", "/a"},
-                    Refused_Case{"line_end_in_section", "Sk\r\nins", "Repertoire", "/a"},
-                    Refused_Case{"equals_in_key", "Skins", "Rep=ertoire", "/a"},
-                    Refused_Case{"bracket_starts_key", "Skins", "[Repertoire", "/a"},
-                    Refused_Case{"bracket_in_section", "Sk]ins", "Repertoire", "/a"},
-                    Refused_Case{"empty_key", "Skins", " ", "/a"}),
-    [](const testing::TestParamInfo<Refused_Case> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Write_Profile_Refused,
+                         testing::Values(Refused_Case{"lf_in_value", "Skins", "Repertoire", "/a\n[Evil]"},
+                                         Refused_Case{"cr_in_value", "Skins", "Repertoire", "/a\rb"},
+                                         Refused_Case{"line_end_in_key", "Skins", "Rep\nertoire", "/a"},
+                                         Refused_Case{"line_end_in_section", "Sk\r\nins", "Repertoire", "/a"},
+                                         Refused_Case{"equals_in_key", "Skins", "Rep=ertoire", "/a"},
+                                         Refused_Case{"bracket_starts_key", "Skins", "[Repertoire", "/a"},
+                                         Refused_Case{"bracket_in_section", "Sk]ins", "Repertoire", "/a"},
+                                         Refused_Case{"empty_key", "Skins", " ", "/a"}),
+                         [](const testing::TestParamInfo<Refused_Case> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Write_Profile_Failure, PathThatCannotHoldAFile)
 {

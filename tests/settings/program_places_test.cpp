@@ -36,8 +36,8 @@ TEST(Program_Places_Rule, BesideTheProgramKeepsSettingsAndSkinsThere)
         EXPECT_EQ(places.default_skins_directory, "/opt/q/Skins");
         EXPECT_EQ(places.sample_skins_directory, "");
         // The settings follow the rule of a program kept beside itself.
-        const settings::Settings_Place rule =
-            settings::Place_Settings("/opt/q", "/home/u/.config/Quarvel", read_only);
+        const settings::Settings_Place rule = settings::Place_Settings("/opt/q", "/home/u/.config/Quarvel",
+                                                                       read_only);
         EXPECT_EQ(places.settings.write_path, rule.write_path) << read_only;
         EXPECT_EQ(places.settings.directory_to_create, rule.directory_to_create) << read_only;
     }
@@ -48,8 +48,9 @@ TEST(Program_Places_Rule, InstalledKeepsEverythingInTheUsersDirectories)
     // Whether the program directory can be written makes no difference:
     // root can write anywhere and must still write nothing under the prefix.
     for (const bool read_only : {false, true}) {
-        const Program_Places places = Place_Program(
-            Installed, "/usr/bin", {"/home/u/.config/Quarvel", "/home/u/.local/share/Quarvel"}, read_only);
+        const Program_Places places = Place_Program(Installed, "/usr/bin",
+                                                    {"/home/u/.config/Quarvel", "/home/u/.local/share/Quarvel"},
+                                                    read_only);
         EXPECT_EQ(places.settings.read_path, "/home/u/.config/Quarvel/quarvel.ini");
         EXPECT_EQ(places.settings.write_path, "/home/u/.config/Quarvel/quarvel.ini");
         EXPECT_EQ(places.settings.directory_to_create, "/home/u/.config/Quarvel");

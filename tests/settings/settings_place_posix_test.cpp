@@ -44,7 +44,7 @@ TEST(Read_Only_Directory, DirectoryWithoutWritePermissionIs)
         if (::access(open.c_str(), X_OK) != 0)
             return int(Unreachable);
         return (Is_Read_Only_Directory(locked) ? Locked_Read_Only : 0)
-            | (Is_Read_Only_Directory(open) ? Open_Read_Only : 0);
+             | (Is_Read_Only_Directory(open) ? Open_Read_Only : 0);
     });
     ASSERT_NE(answers, 255) << "the child could not become nobody";
     if (answers == Unreachable)

@@ -41,8 +41,7 @@ TEST(Read_Settings, UnopenableFileGivesNothing)
         EXPECT_EQ(Read_Settings(path), std::nullopt) << path;
 }
 
-struct Settings_Case
-{
+struct Settings_Case {
     const char *name;
     std::string file;
     std::string rep_skins;
@@ -72,8 +71,8 @@ TEST_P(Read_Settings_Values, ReplaceTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Read_Settings_Values,
     testing::Values(
-        Settings_Case{"both_keys", "[Skins]\r\nRepertoire=/home/me/Skins\r\nLangue=EN\r\n",
-                      "/home/me/Skins", English},
+        Settings_Case{"both_keys", "[Skins]\r\nRepertoire=/home/me/Skins\r\nLangue=EN\r\n", "/home/me/Skins",
+                      English},
         Settings_Case{"no_repertoire_empties_the_default", "[Skins]\nLangue=FR\n", "", French},
         Settings_Case{"no_section", "[Other]\nRepertoire=/x\n", "", French},
         Settings_Case{"empty_file", "", "", French},
@@ -86,9 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         Settings_Case{"spaces_inside_quotes_trimmed", "[Skins]\nRepertoire=\" /a b \"\n", "/a b", French},
         Settings_Case{"only_spaces_trimmed_tabs_kept", "[Skins]\nRepertoire=\" \t/a\t \"\n", "\t/a\t", French},
         Settings_Case{"nul_ends_a_value", "[Skins]\nRepertoire=/a \0junk\nLangue=EN\0\n"s, "/a", English},
-        Settings_Case{"long_directory_read_whole",
-                      "[Skins]\nRepertoire=/" + std::string(400, 'd') + "\n", "/" + std::string(400, 'd'),
-                      French}),
+        Settings_Case{"long_directory_read_whole", "[Skins]\nRepertoire=/" + std::string(400, 'd') + "\n",
+                      "/" + std::string(400, 'd'), French}),
     [](const testing::TestParamInfo<Settings_Case> &info) { return std::string(info.param.name); });
 
 TEST(Write_Settings, RoundTripTrimmed)
@@ -98,7 +96,7 @@ TEST(Write_Settings, RoundTripTrimmed)
     const std::string directory = "/home/zo\xc3\xa9/my skins/" + std::string(300, 's');
     ASSERT_TRUE(Write_Settings(path, {"  " + directory + " ", English}));
     const std::string file = "[Skins]"s + New_Line + "Repertoire=" + files::Native_Spelling(directory) + New_Line
-                             + "Langue=EN" + New_Line;
+                           + "Langue=EN" + New_Line;
     EXPECT_EQ(Read_File(path), file);
 
     const std::optional<Settings> read = Read_Settings(path);
@@ -117,8 +115,9 @@ TEST(Write_Settings, OtherSectionsAndKeysSurvive)
     const std::string path = dir.Write(
         "quarvel.ini", "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=FR\r\n\r\n[Z]\r\nq=2");
     ASSERT_TRUE(Write_Settings(path, {"/s", English}));
-    EXPECT_EQ(Read_File(path), "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=EN\r\nRepertoire="
-                                   + files::Native_Spelling("/s") + "\r\n\r\n[Z]\r\nq=2");
+    EXPECT_EQ(Read_File(path),
+              "; by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Skins]\r\nExtra=1\r\nLangue=EN\r\nRepertoire="
+                  + files::Native_Spelling("/s") + "\r\n\r\n[Z]\r\nq=2");
 }
 
 // A directory name may hold a line end; storing it raw would break the file, so
@@ -154,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, Write_Settings_In_One_Pass,
     testing::Values("", "[Skins]", "[Skins]\n", "; only a comment", "\xEF\xBB\xBF",
                     "[Skins]\nLangue=FR\nRepertoire=/old\n", "[Skins]\nRepertoire=/old",
-                    "[Skins]\r\nLangue=FR\r\n\r\n\r\n[Other]\r\nx=1",
-                    "[Skins]\rExtra=1\r\n\n[Other]\r", "[Skins]\nRepertoire=a\nrepertoire=b\nLANGUE=c\n",
+                    "[Skins]\r\nLangue=FR\r\n\r\n\r\n[Other]\r\nx=1", "[Skins]\rExtra=1\r\n\n[Other]\r",
+                    "[Skins]\nRepertoire=a\nrepertoire=b\nLANGUE=c\n",
                     "[Other]\nRepertoire=/x\n[skins]\n  \t\nLangue=FR\n \n[Skins]\nRepertoire=/y\n",
                     "x=1\n[Skins] ; main\n\t\n"));
 

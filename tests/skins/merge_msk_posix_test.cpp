@@ -85,7 +85,9 @@ void PrintTo(const Planted_Case &c, std::ostream *out)
     *out << c.label;
 }
 
-class Planted_At_The_New_Msk : public testing::TestWithParam<Planted_Case> {};
+class Planted_At_The_New_Msk : public testing::TestWithParam<Planted_Case>
+{
+};
 
 TEST_P(Planted_At_The_New_Msk, IsNeverReadAndIsReplaced)
 {
@@ -111,27 +113,26 @@ TEST_P(Planted_At_The_New_Msk, IsNeverReadAndIsReplaced)
     EXPECT_TRUE(said->in_part);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, Planted_At_The_New_Msk,
-    testing::Values(
-        Planted_Case{"link to a file elsewhere",
-                     [](const std::string &made, const std::string &outside) {
-                         std::filesystem::create_symlink(outside, made);
-                     }},
-        Planted_Case{"link to a file of the directory",
-                     [](const std::string &made, const std::string &) {
-                         std::filesystem::create_symlink("Inside.msk", made);
-                     }},
-        Planted_Case{"link to a device",
-                     [](const std::string &made, const std::string &) {
-                         std::filesystem::create_symlink("/dev/zero", made);
-                     }},
-        Planted_Case{"link to nothing",
-                     [](const std::string &made, const std::string &outside) {
-                         std::filesystem::create_symlink(outside + ".gone", made);
-                     }},
-        Planted_Case{"FIFO",
-                     [](const std::string &made, const std::string &) { ASSERT_EQ(::mkfifo(made.c_str(), 0600), 0); }}));
+INSTANTIATE_TEST_SUITE_P(Kinds, Planted_At_The_New_Msk,
+                         testing::Values(Planted_Case{"link to a file elsewhere",
+                                                      [](const std::string &made, const std::string &outside) {
+                                                          std::filesystem::create_symlink(outside, made);
+                                                      }},
+                                         Planted_Case{"link to a file of the directory",
+                                                      [](const std::string &made, const std::string &) {
+                                                          std::filesystem::create_symlink("Inside.msk", made);
+                                                      }},
+                                         Planted_Case{"link to a device",
+                                                      [](const std::string &made, const std::string &) {
+                                                          std::filesystem::create_symlink("/dev/zero", made);
+                                                      }},
+                                         Planted_Case{"link to nothing",
+                                                      [](const std::string &made, const std::string &outside) {
+                                                          std::filesystem::create_symlink(outside + ".gone", made);
+                                                      }},
+                                         Planted_Case{"FIFO", [](const std::string &made, const std::string &) {
+                                                          ASSERT_EQ(::mkfifo(made.c_str(), 0600), 0);
+                                                      }}));
 
 TEST(Copy_Tagged_Lines, ReadAndWriteErrorsEndThePassWithTheirErrno)
 {

@@ -32,10 +32,10 @@ constexpr std::size_t Msk_Buffer_Size = files::Stream_Buffer_Size;
 
 struct Merge_Case {
     std::string label;
-    std::optional<std::string> top;       // nullopt: no such file
+    std::optional<std::string> top; // nullopt: no such file
     std::optional<std::string> bottom;
-    std::optional<std::string> existing;  // the new .msk before the merge
-    std::optional<std::string> expected;  // nullopt: the new .msk does not exist
+    std::optional<std::string> existing; // the new .msk before the merge
+    std::optional<std::string> expected; // nullopt: the new .msk does not exist
 };
 
 void PrintTo(const Merge_Case &c, std::ostream *out)
@@ -49,7 +49,9 @@ void Write_If_Given(const std::string &path, const std::optional<std::string> &b
         Write_File(path, *bytes);
 }
 
-class Merge_Msk_Outcome : public testing::TestWithParam<Merge_Case> {};
+class Merge_Msk_Outcome : public testing::TestWithParam<Merge_Case>
+{
+};
 
 TEST_P(Merge_Msk_Outcome, CarriesTopTLinesThenBottomBLines)
 {
@@ -86,17 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Merge_Msk_Outcome,
-    testing::Values(
-        Merge_Case{"both present replace an old file", "T1\r\nB1", "T2\r\nB2", "old\r\n", "T1\r\nB2\r\n"},
-        Merge_Case{"no top creates from the bottom", None, "B1\r\nT1", None, "B1\r\n"},
-        Merge_Case{"no top appends to an old file", None, "B1\r\nT1", "old\r\n", "old\r\nB1\r\n"},
-        Merge_Case{"appending adds no line ending of its own", None, "B1", "old", "oldB1\r\n"},
-        Merge_Case{"no bottom keeps the top lines only", "T1\r\nB1", None, "old", "T1\r\n"},
-        Merge_Case{"neither creates nothing", None, None, None, None},
-        Merge_Case{"neither leaves an old file alone", None, None, "old\r\n", "old\r\n"},
-        Merge_Case{"empty top still empties an old file", "", "B1", "old\r\n", "B1\r\n"},
-        Merge_Case{"empty top alone creates an empty file", "", None, None, ""},
-        Merge_Case{"untagged sources give an empty file", "x\r\n", "y\r\n", "old", ""}));
+    testing::Values(Merge_Case{"both present replace an old file", "T1\r\nB1", "T2\r\nB2", "old\r\n",
+                               "T1\r\nB2\r\n"},
+                    Merge_Case{"no top creates from the bottom", None, "B1\r\nT1", None, "B1\r\n"},
+                    Merge_Case{"no top appends to an old file", None, "B1\r\nT1", "old\r\n", "old\r\nB1\r\n"},
+                    Merge_Case{"appending adds no line ending of its own", None, "B1", "old", "oldB1\r\n"},
+                    Merge_Case{"no bottom keeps the top lines only", "T1\r\nB1", None, "old", "T1\r\n"},
+                    Merge_Case{"neither creates nothing", None, None, None, None},
+                    Merge_Case{"neither leaves an old file alone", None, None, "old\r\n", "old\r\n"},
+                    Merge_Case{"empty top still empties an old file", "", "B1", "old\r\n", "B1\r\n"},
+                    Merge_Case{"empty top alone creates an empty file", "", None, None, ""},
+                    Merge_Case{"untagged sources give an empty file", "x\r\n", "y\r\n", "old", ""}));
 
 // Lines laid across the edges of the read buffer, where a line, its tag or
 // the LF of a CR LF ending opens the next read.
@@ -138,9 +140,9 @@ TEST(Merge_Msk, StreamedResultEqualsWholeFileSplitting)
     const std::string top = dir.Path("Top.msk"), bottom = dir.Path("Bottom.msk"), made = dir.Path("New.msk");
     std::mt19937 random(20191014);
     const std::string alphabet = "TTBB\r\r\n\nxt";
-    for (const std::size_t size : {Msk_Buffer_Size - 1, Msk_Buffer_Size, Msk_Buffer_Size + 1,
-                                   2 * Msk_Buffer_Size + 63, std::size_t{1000}, std::size_t{63},
-                                   9 * Msk_Buffer_Size + 17}) {
+    for (const std::size_t size :
+         {Msk_Buffer_Size - 1, Msk_Buffer_Size, Msk_Buffer_Size + 1, 2 * Msk_Buffer_Size + 63, std::size_t{1000},
+          std::size_t{63}, 9 * Msk_Buffer_Size + 17}) {
         std::string top_bytes(size, ' '), bottom_bytes(size / 2 + 1, ' ');
         for (std::string *bytes : {&top_bytes, &bottom_bytes})
             for (char &byte : *bytes)

@@ -21,7 +21,7 @@ namespace skins {
 inline bool operator==(const Unwritten_File &a, const Unwritten_File &b)
 {
     return a.path == b.path && a.failed_path == b.failed_path && a.error == b.error && a.in_place == b.in_place
-           && a.in_part == b.in_part;
+        && a.in_part == b.in_part;
 }
 
 inline void PrintTo(const Unwritten_File &file, std::ostream *out)
@@ -65,7 +65,9 @@ inline void Write_Sources(const std::string &directory)
     Write_File(directory + "/Bot.msk", "B1\r\n");
 }
 
-class Mix_Result_Of : public testing::TestWithParam<Result_Case> {};
+class Mix_Result_Of : public testing::TestWithParam<Result_Case>
+{
+};
 
 TEST_P(Mix_Result_Of, NamesEveryNewFileNotWrittenWithTheRealError)
 {

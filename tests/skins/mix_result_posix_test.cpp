@@ -71,8 +71,7 @@ TEST(Mix_Result_Read_Only_Directory, EveryNewFileFailsWithEacces)
     Scratch_Dir dir;
     Write_Sources(dir.Path());
     const auto mix_fails_as_expected = [&] {
-        return skins::Mix_Skin(dir.Path(), "Top", "Bot", "New").unwritten
-            == Every_File_Failing_With(dir, EACCES);
+        return skins::Mix_Skin(dir.Path(), "Top", "Bot", "New").unwritten == Every_File_Failing_With(dir, EACCES);
     };
     if (!test_support::Running_As_Root()) {
         std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_write,
@@ -84,7 +83,8 @@ TEST(Mix_Result_Read_Only_Directory, EveryNewFileFailsWithEacces)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (::setresgid(test_support::Nobody, test_support::Nobody, test_support::Nobody) != 0 || ::setresuid(test_support::Nobody, test_support::Nobody, test_support::Nobody) != 0)
+        if (::setresgid(test_support::Nobody, test_support::Nobody, test_support::Nobody) != 0
+            || ::setresuid(test_support::Nobody, test_support::Nobody, test_support::Nobody) != 0)
             ::_exit(255);
         ::_exit(mix_fails_as_expected() ? 0 : 1);
     }
@@ -96,7 +96,8 @@ TEST(Mix_Result_Read_Only_Directory, EveryNewFileFailsWithEacces)
 }
 
 // A file system of its own, so that it can be filled or made read-only.
-class Mix_Result_On_Mount : public testing::Test {
+class Mix_Result_On_Mount : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -114,8 +115,7 @@ protected:
 TEST_F(Mix_Result_On_Mount, FullDisk)
 {
     Fill_Up(dir.Path());
-    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New").unwritten,
-              Every_File_Failing_With(dir, ENOSPC));
+    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New").unwritten, Every_File_Failing_With(dir, ENOSPC));
     for (const char *name : {"New1.bmp", "New2.bmp", "New3.bmp", "New.ini"})
         EXPECT_FALSE(std::filesystem::exists(dir.Path(name))) << name << ": no empty picture left";
 }
@@ -123,8 +123,7 @@ TEST_F(Mix_Result_On_Mount, FullDisk)
 TEST_F(Mix_Result_On_Mount, ReadOnlyFileSystem)
 {
     ASSERT_TRUE(mount->Make_Read_Only());
-    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New").unwritten,
-              Every_File_Failing_With(dir, EROFS));
+    EXPECT_EQ(skins::Mix_Skin(dir.Path(), "Top", "Bot", "New").unwritten, Every_File_Failing_With(dir, EROFS));
 }
 
 } // namespace

@@ -21,7 +21,8 @@
 namespace mix_skin_suites {
 
 // A top skin and a bottom skin with every file, each file's content naming it.
-class Mix_Skin_Sources : public testing::Test {
+class Mix_Skin_Sources : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -35,7 +36,10 @@ protected:
         test_support::Write_File(dir.Path("Bot.msk"), "T2\r\nB2\r\n");
     }
 
-    std::optional<std::string> Made(const char *suffix) const { return test_support::Read_File(dir.Path(std::string("New") + suffix)); }
+    std::optional<std::string> Made(const char *suffix) const
+    {
+        return test_support::Read_File(dir.Path(std::string("New") + suffix));
+    }
 
     test_support::Scratch_Dir dir;
 };
@@ -55,7 +59,9 @@ inline void PrintTo(const Case_Mix &c, std::ostream *out)
     *out << c.label;
 }
 
-class Mix_Skin_Suffix_Case : public testing::TestWithParam<Case_Mix> {};
+class Mix_Skin_Suffix_Case : public testing::TestWithParam<Case_Mix>
+{
+};
 
 TEST_P(Mix_Skin_Suffix_Case, ReadsSourcesWhateverTheCaseOfTheirSuffix)
 {
@@ -73,7 +79,8 @@ TEST_P(Mix_Skin_Suffix_Case, ReadsSourcesWhateverTheCaseOfTheirSuffix)
         if (GetParam().expected[i])
             expected_entries.insert(made);
     }
-    EXPECT_EQ(test_support::Entries_Below(dir.Path()), expected_entries) << "sources untouched, nothing else written";
+    EXPECT_EQ(test_support::Entries_Below(dir.Path()), expected_entries)
+        << "sources untouched, nothing else written";
 }
 
 } // namespace mix_skin_suites

@@ -30,7 +30,8 @@ TEST_F(Mix_Skin_Sources, ReadOnlyDirectoryIsLeftAsItWas)
     Write_File(dir.Path("New.ini"), "old ini");
     Write_File(dir.Path("New.msk"), "old\r\n");
     const std::set<std::string> before = Entries_Below(dir.Path());
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
 
     const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New");
 
@@ -56,7 +57,8 @@ TEST_F(Mix_Skin_Sources, LinksPlantedAtTheNewNamesAreReplacedNeverFollowed)
     const skins::Mix_Result result = Mix_Skin(dir.Path(), "Top", "Bot", "New");
 
     for (const char *suffix : {".ini", ".msk"}) {
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.Path(std::string("New") + suffix))))
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.Path(std::string("New") + suffix))))
             << suffix;
     }
     EXPECT_EQ(Made(".ini"), "bottom.ini");

@@ -95,7 +95,9 @@ void PrintTo(const Taken_Case &c, std::ostream *out)
     *out << c.label;
 }
 
-class Mix_Skin_Name_Taken : public Mix_Skin_Sources, public testing::WithParamInterface<Taken_Case> {};
+class Mix_Skin_Name_Taken : public Mix_Skin_Sources, public testing::WithParamInterface<Taken_Case>
+{
+};
 
 TEST_P(Mix_Skin_Name_Taken, RefusesAndTakesBackItsOwnPictures)
 {

@@ -54,7 +54,9 @@ inline void PrintTo(const Check_Case &c, std::ostream *out)
     *out << c.label;
 }
 
-class Save_Check : public testing::TestWithParam<Check_Case> {};
+class Save_Check : public testing::TestWithParam<Check_Case>
+{
+};
 
 TEST_P(Save_Check, RefusesEveryPictureNameThatIsThere)
 {

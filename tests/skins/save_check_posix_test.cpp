@@ -26,7 +26,11 @@ void Make_Fifo(const std::string &path)
 
 const Check_Case Cases[] = {
     {"names compare exactly", {{File, "new1.bmp"}, {File, "New 2.bmp"}, {File, "NEW3.BMP"}}, "New", std::nullopt},
-    {"a link to nothing", {{Make_Dangling_Link, "New3.bmp"}}, "New", Reason::Name_Blocked, "New3.bmp",
+    {"a link to nothing",
+     {{Make_Dangling_Link, "New3.bmp"}},
+     "New",
+     Reason::Name_Blocked,
+     "New3.bmp",
      Blocked_By::Dangling_Link},
     {"a FIFO", {{Make_Fifo, "New1.bmp"}}, "New", Reason::Name_Blocked, "New1.bmp", Blocked_By::Special_File},
 };

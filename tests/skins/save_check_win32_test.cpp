@@ -11,7 +11,10 @@ namespace {
 using namespace save_check_suites;
 
 const Check_Case Cases[] = {
-    {"names compare as the system's do", {{File, "new1.bmp"}, {File, "New 2.bmp"}}, "New", Reason::Name_In_Use,
+    {"names compare as the system's do",
+     {{File, "new1.bmp"}, {File, "New 2.bmp"}},
+     "New",
+     Reason::Name_In_Use,
      "New1.bmp"},
 };
 

@@ -42,7 +42,9 @@ inline void Make_Entry(const test_support::Scratch_Dir &dir, const std::string &
         test_support::Write_File(dir.Path(entry), "bmp");
 }
 
-class Skin_Path_To_Read_Lookup : public testing::TestWithParam<Read_Path_Case> {};
+class Skin_Path_To_Read_Lookup : public testing::TestWithParam<Read_Path_Case>
+{
+};
 
 TEST_P(Skin_Path_To_Read_Lookup, FindsTheSuffixInAnyLetterCase)
 {
@@ -68,7 +70,9 @@ inline void PrintTo(const Catalogue_Case &c, std::ostream *out)
     *out << c.label;
 }
 
-class Scan_Skins_Catalogue : public testing::TestWithParam<Catalogue_Case> {};
+class Scan_Skins_Catalogue : public testing::TestWithParam<Catalogue_Case>
+{
+};
 
 TEST_P(Scan_Skins_Catalogue, ListsBottomPicturesInCaseInsensitiveOrder)
 {

@@ -53,8 +53,7 @@ TEST(Scan_Skins, DirectoryWithoutReadPermissionIsAFailure)
 
 const Read_Path_Case Read_Path_Cases[] = {
     Read_Path_Case{"exact that is a directory", {"A1.bmp/", "A1.BMP"}, "A", skins::Suffix_Top, "A1.BMP"},
-    Read_Path_Case{"variants that are no files", {"A1.BMP/", "A1.Bmp->gone"}, "A", skins::Suffix_Top,
-                   "A1.bmp"},
+    Read_Path_Case{"variants that are no files", {"A1.BMP/", "A1.Bmp->gone"}, "A", skins::Suffix_Top, "A1.bmp"},
     Read_Path_Case{"link to a file", {"Target", "A1.BMP->Target"}, "A", skins::Suffix_Top, "A1.BMP"},
 };
 

@@ -34,7 +34,9 @@ void PrintTo(const Name_Case &c, std::ostream *out)
     *out << '"';
 }
 
-class Skin_Name_Rules : public testing::TestWithParam<Name_Case> {};
+class Skin_Name_Rules : public testing::TestWithParam<Name_Case>
+{
+};
 
 // Each system's rule, and this system's rule is its own column.
 TEST_P(Skin_Name_Rules, TakeOnlyNamesThatStayInTheirDirectoryAndList)
@@ -50,35 +52,32 @@ TEST_P(Skin_Name_Rules, TakeOnlyNamesThatStayInTheirDirectoryAndList)
     EXPECT_EQ(skins::Is_Skin_Name(GetParam().name), here == Name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plain, Skin_Name_Rules,
-    testing::Values(Name_Case{"Classic", Name, Name}, Name_Case{"", Name, Name},
-                    Name_Case{" spaced ", Name, Name}, Name_Case{"Retro2.0_", Name, Name},
-                    Name_Case{"trailing.", Name, Name}, Name_Case{" .x", Name, Name},
-                    Name_Case{"\xc3\x89t\xc3\xa9", Name, Name},   // "Été"
-                    Name_Case{"\xf0\x9f\x8e\xa8", Name, Name},    // a four-byte character
-                    Name_Case{"\xc2\x85", Name, Name}));          // U+0085, a control of Latin-1 only
+INSTANTIATE_TEST_SUITE_P(Plain, Skin_Name_Rules,
+                         testing::Values(Name_Case{"Classic", Name, Name}, Name_Case{"", Name, Name},
+                                         Name_Case{" spaced ", Name, Name}, Name_Case{"Retro2.0_", Name, Name},
+                                         Name_Case{"trailing.", Name, Name}, Name_Case{" .x", Name, Name},
+                                         Name_Case{"\xc3\x89t\xc3\xa9", Name, Name}, // "Été"
+                                         Name_Case{"\xf0\x9f\x8e\xa8", Name, Name},  // a four-byte character
+                                         Name_Case{"\xc2\x85", Name, Name})); // U+0085, a control of Latin-1 only
 
 // POSIX hides a file whose name begins with ".": the catalogue would never
 // list the new skin. Windows hides files by an attribute.
-INSTANTIATE_TEST_SUITE_P(
-    Hidden, Skin_Name_Rules,
-    testing::Values(Name_Case{".", Hidden, Name}, Name_Case{"..", Hidden, Name}, Name_Case{"...", Hidden, Name},
-                    Name_Case{".Classic", Hidden, Name}, Name_Case{"..\\up", Hidden, Refused}));
+INSTANTIATE_TEST_SUITE_P(Hidden, Skin_Name_Rules,
+                         testing::Values(Name_Case{".", Hidden, Name}, Name_Case{"..", Hidden, Name},
+                                         Name_Case{"...", Hidden, Name}, Name_Case{".Classic", Hidden, Name},
+                                         Name_Case{"..\\up", Hidden, Refused}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Separators, Skin_Name_Rules,
-    testing::Values(Name_Case{"a/b", Refused, Refused}, Name_Case{"/", Refused, Refused},
-                    Name_Case{"../x", Refused, Refused}, Name_Case{"./x", Refused, Refused},
-                    Name_Case{"/abs", Refused, Refused}, Name_Case{"x/", Refused, Refused},
-                    Name_Case{"back\\slash", Name, Refused}, Name_Case{"C:", Name, Refused},
-                    Name_Case{"C:x", Name, Refused}, Name_Case{"a:stream", Name, Refused}));
+INSTANTIATE_TEST_SUITE_P(Separators, Skin_Name_Rules,
+                         testing::Values(Name_Case{"a/b", Refused, Refused}, Name_Case{"/", Refused, Refused},
+                                         Name_Case{"../x", Refused, Refused}, Name_Case{"./x", Refused, Refused},
+                                         Name_Case{"/abs", Refused, Refused}, Name_Case{"x/", Refused, Refused},
+                                         Name_Case{"back\\slash", Name, Refused}, Name_Case{"C:", Name, Refused},
+                                         Name_Case{"C:x", Name, Refused}, Name_Case{"a:stream", Name, Refused}));
 
-INSTANTIATE_TEST_SUITE_P(
-    CharactersWindowsRefuses, Skin_Name_Rules,
-    testing::Values(Name_Case{"wild*", Name, Refused}, Name_Case{"what?", Name, Refused},
-                    Name_Case{"<", Name, Refused}, Name_Case{">", Name, Refused}, Name_Case{"pipe|", Name, Refused},
-                    Name_Case{"\"q\"", Name, Refused}));
+INSTANTIATE_TEST_SUITE_P(CharactersWindowsRefuses, Skin_Name_Rules,
+                         testing::Values(Name_Case{"wild*", Name, Refused}, Name_Case{"what?", Name, Refused},
+                                         Name_Case{"<", Name, Refused}, Name_Case{">", Name, Refused},
+                                         Name_Case{"pipe|", Name, Refused}, Name_Case{"\"q\"", Name, Refused}));
 
 // U+0000 to U+001F and U+007F, on every system; a refused character, where
 // the name holds one too, is what the refusal names.
@@ -106,24 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The five files are <name>1.bmp, <name>2.bmp, <name>3.bmp, <name>.ini and
 // <name>.msk: a name is refused when one of them is a device name.
-INSTANTIATE_TEST_SUITE_P(
-    DeviceNames, Skin_Name_Rules,
-    testing::Values(Name_Case{"CON", Name, Refused}, Name_Case{"con", Name, Refused}, Name_Case{"Nul", Name, Refused},
-                    Name_Case{"PRN", Name, Refused}, Name_Case{"aux", Name, Refused},
-                    Name_Case{"COM", Name, Refused}, // COM1.bmp
-                    Name_Case{"lpt", Name, Refused}, // lpt1.bmp
-                    Name_Case{"COM0", Name, Refused}, Name_Case{"COM1", Name, Refused},
-                    Name_Case{"Lpt9", Name, Refused}, Name_Case{"COM\xc2\xb9", Name, Refused},
-                    Name_Case{"LPT\xc2\xb3", Name, Refused}, Name_Case{"CON.x", Name, Refused},
-                    Name_Case{"nul.tar", Name, Refused}, Name_Case{"CON ", Name, Refused},
-                    Name_Case{"Con  .x", Name, Refused}));
+INSTANTIATE_TEST_SUITE_P(DeviceNames, Skin_Name_Rules,
+                         testing::Values(Name_Case{"CON", Name, Refused}, Name_Case{"con", Name, Refused},
+                                         Name_Case{"Nul", Name, Refused}, Name_Case{"PRN", Name, Refused},
+                                         Name_Case{"aux", Name, Refused},
+                                         Name_Case{"COM", Name, Refused}, // COM1.bmp
+                                         Name_Case{"lpt", Name, Refused}, // lpt1.bmp
+                                         Name_Case{"COM0", Name, Refused}, Name_Case{"COM1", Name, Refused},
+                                         Name_Case{"Lpt9", Name, Refused}, Name_Case{"COM\xc2\xb9", Name, Refused},
+                                         Name_Case{"LPT\xc2\xb3", Name, Refused}, Name_Case{"CON.x", Name, Refused},
+                                         Name_Case{"nul.tar", Name, Refused}, Name_Case{"CON ", Name, Refused},
+                                         Name_Case{"Con  .x", Name, Refused}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NearDeviceNames, Skin_Name_Rules,
-    testing::Values(Name_Case{"CON1", Name, Name}, Name_Case{"CONSOLE", Name, Name}, Name_Case{"NULL", Name, Name},
-                    Name_Case{"COM10", Name, Name}, Name_Case{"COMa", Name, Name}, Name_Case{"COM.x", Name, Name},
-                    Name_Case{"LPT 1", Name, Name}, Name_Case{"x.CON", Name, Name}, Name_Case{" CON", Name, Name},
-                    Name_Case{"COM\xc2\xb4", Name, Name}));
+INSTANTIATE_TEST_SUITE_P(NearDeviceNames, Skin_Name_Rules,
+                         testing::Values(Name_Case{"CON1", Name, Name}, Name_Case{"CONSOLE", Name, Name},
+                                         Name_Case{"NULL", Name, Name}, Name_Case{"COM10", Name, Name},
+                                         Name_Case{"COMa", Name, Name}, Name_Case{"COM.x", Name, Name},
+                                         Name_Case{"LPT 1", Name, Name}, Name_Case{"x.CON", Name, Name},
+                                         Name_Case{" CON", Name, Name}, Name_Case{"COM\xc2\xb4", Name, Name}));
 
 // The control character a refusal names: the first, by its code point.
 TEST(Control_Character_In, NamesTheFirstByItsCode)
@@ -154,10 +153,10 @@ TEST(Rule_Words, NameOnlyCharactersTheRuleRefuses)
     const struct {
         skins::Name_Rule_Words words;
         bool (*rule)(const std::string &);
-    } systems[] = {{skins::Posix_Rule_Words(), [](const std::string &n) { return skins::Posix_Name_Fault(n) == Name; }},
-                   {skins::Windows_Rule_Words(),
-                    [](const std::string &n) { return skins::Windows_Name_Fault(n) == Name; }},
-                   {skins::Skin_Name_Rule_Words(), skins::Is_Skin_Name}};
+    } systems[] = {
+        {skins::Posix_Rule_Words(), [](const std::string &n) { return skins::Posix_Name_Fault(n) == Name; }},
+        {skins::Windows_Rule_Words(), [](const std::string &n) { return skins::Windows_Name_Fault(n) == Name; }},
+        {skins::Skin_Name_Rule_Words(), skins::Is_Skin_Name}};
     for (const auto &system : systems) {
         std::string named = system.words.refused_characters;
         if (named.size() > 2 && named.front() == '"' && named.back() == '"')
@@ -193,7 +192,9 @@ void PrintTo(const Trim_Case &c, std::ostream *out)
     *out << '"' << c.typed << '"';
 }
 
-class Trim_Spaces : public testing::TestWithParam<Trim_Case> {};
+class Trim_Spaces : public testing::TestWithParam<Trim_Case>
+{
+};
 
 // Only spaces go, at both ends; tabs, line ends and NUL bytes are bytes of
 // the name like any other.
@@ -202,11 +203,11 @@ TEST_P(Trim_Spaces, TakesOnlySpacesFromBothEnds)
     EXPECT_EQ(skins::Trim_Spaces(GetParam().typed), GetParam().trimmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, Trim_Spaces,
-    testing::Values(Trim_Case{"Classic", "Classic"}, Trim_Case{"  Classic  ", "Classic"},
-                    Trim_Case{" My Skin ", "My Skin"}, Trim_Case{"   ", ""}, Trim_Case{"", ""},
-                    Trim_Case{"\tTab\t", "\tTab\t"}, Trim_Case{" line\n ", "line\n"},
-                    Trim_Case{" \xc2\xa0nbsp ", "\xc2\xa0nbsp"}, Trim_Case{std::string(" a\0b ", 5), std::string("a\0b", 3)}));
+INSTANTIATE_TEST_SUITE_P(Typed, Trim_Spaces,
+                         testing::Values(Trim_Case{"Classic", "Classic"}, Trim_Case{"  Classic  ", "Classic"},
+                                         Trim_Case{" My Skin ", "My Skin"}, Trim_Case{"   ", ""}, Trim_Case{"", ""},
+                                         Trim_Case{"\tTab\t", "\tTab\t"}, Trim_Case{" line\n ", "line\n"},
+                                         Trim_Case{" \xc2\xa0nbsp ", "\xc2\xa0nbsp"},
+                                         Trim_Case{std::string(" a\0b ", 5), std::string("a\0b", 3)}));
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
         fs::create_symlink(outside, skins_dir + "/Ocean2.bmp");
     }
     Scratch_Dir dir;
-    test_support::Trash_Home trash_home {dir.Path("data")};
+    test_support::Trash_Home trash_home{dir.Path("data")};
     const std::string skins_dir = dir.Path("Skins");
     const std::string outside = dir.Write("elsewhere.bmp", "not the skin's");
 };

@@ -51,7 +51,7 @@ protected:
         return names;
     }
     Scratch_Dir dir;
-    test_support::Trash_Home trash_home {dir.Path("data")};
+    test_support::Trash_Home trash_home{dir.Path("data")};
     const std::string skins_dir = dir.Path("Skins");
 };
 
@@ -77,7 +77,8 @@ const Missing_Case Missing_Cases[] = {
     {"Whole", {"Ocean1.bmp", "Ocean2.bmp", "Ocean3.bmp", "Ocean.ini", "Ocean.msk"}, {}},
     {"NoThirdPictureNorMsk", {"Ocean1.bmp", "Ocean2.bmp", "Ocean.ini"}, {"Ocean3.bmp", "Ocean.msk"}},
     {"SuffixesInOtherCasesCount", {"Ocean1.BMP", "Ocean2.Bmp", "Ocean3.bmp", "Ocean.INI", "Ocean.mSk"}, {}},
-    {"AnotherSkinsFilesDoNot", {"Ocean21.bmp", "Ocean22.bmp", "Ocean2.ini"},
+    {"AnotherSkinsFilesDoNot",
+     {"Ocean21.bmp", "Ocean22.bmp", "Ocean2.ini"},
      {"Ocean1.bmp", "Ocean2.bmp", "Ocean3.bmp", "Ocean.ini", "Ocean.msk"}},
 };
 
@@ -89,7 +90,7 @@ TEST(Missing_Member, AFolderUnderASkinFileNameIsNoFileOfIt)
     Scratch_Dir dir;
     test_support::Write_Skin_Files(dir.Path(), {"Ocean", "top", "bottom", "third", "ini", std::nullopt});
     std::filesystem::create_directory(dir.Path("Ocean.msk"));
-    EXPECT_EQ(skins::Missing_Members(dir.Path(), "Ocean"), (std::vector<std::string> {"Ocean.msk"}));
+    EXPECT_EQ(skins::Missing_Members(dir.Path(), "Ocean"), (std::vector<std::string>{"Ocean.msk"}));
 }
 
 TEST_F(Skin_Tidy, TrashesEveryFileOfTheSkinAndNoneOfAnother)

@@ -32,9 +32,18 @@ void Put32(std::string &out, std::uint32_t value)
     Put16(out, value >> 16);
 }
 
-std::uint32_t Red(std::uint32_t colour) { return (colour >> 16) & 0xFF; }
-std::uint32_t Green(std::uint32_t colour) { return (colour >> 8) & 0xFF; }
-std::uint32_t Blue(std::uint32_t colour) { return colour & 0xFF; }
+std::uint32_t Red(std::uint32_t colour)
+{
+    return (colour >> 16) & 0xFF;
+}
+std::uint32_t Green(std::uint32_t colour)
+{
+    return (colour >> 8) & 0xFF;
+}
+std::uint32_t Blue(std::uint32_t colour)
+{
+    return colour & 0xFF;
+}
 
 bool Has_Palette(const Bmp_Variant &variant)
 {
@@ -167,7 +176,7 @@ std::string Info_Header(const Bmp_Variant &variant, std::size_t data_size)
     }
     for (int i = 0; i < 4; ++i)
         Put32(header, masks ? Masks(variant)[i] : 0);
-    Put32(header, 0x73524742); // colour space "sRGB"
+    Put32(header, 0x73524742);            // colour space "sRGB"
     header += std::string(36 + 12, '\0'); // end points and gamma, unused with sRGB
     if (variant.header == Bmp_Header::V5) {
         Put32(header, 4); // rendering intent: pictures
@@ -228,7 +237,7 @@ std::size_t Bmp_Pixel_Offset(const std::string &bitmap)
 std::string Describe(const Bmp_Variant &variant)
 {
     std::string text = std::to_string(variant.bits) + "-bit, " + std::to_string(static_cast<int>(variant.header))
-        + "-byte header";
+                     + "-byte header";
     if (variant.encoding == Bmp_Encoding::Run_Length)
         text += ", run-length";
     if (variant.encoding == Bmp_Encoding::Bit_Fields)

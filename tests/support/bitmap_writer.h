@@ -15,7 +15,7 @@ enum class Bmp_Header { Core = 12, Info = 40, V4 = 108, V5 = 124 };
 enum class Bmp_Encoding { Plain, Run_Length, Bit_Fields };
 
 struct Bmp_Variant {
-    int bits;      // 1, 4, 8, 16, 24 or 32
+    int bits; // 1, 4, 8, 16, 24 or 32
     Bmp_Header header;
     Bmp_Encoding encoding = Bmp_Encoding::Plain;
     bool top_down = false;

@@ -52,21 +52,36 @@ namespace test_support {
 const char *Name_Of(Call call)
 {
     switch (call) {
-    case Call::Open: return "open";
-    case Call::Stat: return "stat";
-    case Call::Read: return "read";
-    case Call::Write: return "write";
-    case Call::Flush: return "flush";
-    case Call::Rename: return "rename";
-    case Call::Rename_No_Replace: return "rename-noreplace";
-    case Call::Link: return "link";
-    case Call::Chmod: return "chmod";
-    case Call::Close: return "close";
-    case Call::List: return "list";
-    case Call::Remove: return "remove";
-    case Call::Make: return "mkdir";
-    case Call::Trash: return "trash";
-    case Call::Watch: return "watch";
+    case Call::Open:
+        return "open";
+    case Call::Stat:
+        return "stat";
+    case Call::Read:
+        return "read";
+    case Call::Write:
+        return "write";
+    case Call::Flush:
+        return "flush";
+    case Call::Rename:
+        return "rename";
+    case Call::Rename_No_Replace:
+        return "rename-noreplace";
+    case Call::Link:
+        return "link";
+    case Call::Chmod:
+        return "chmod";
+    case Call::Close:
+        return "close";
+    case Call::List:
+        return "list";
+    case Call::Remove:
+        return "remove";
+    case Call::Make:
+        return "mkdir";
+    case Call::Trash:
+        return "trash";
+    case Call::Watch:
+        return "watch";
     }
     return "?";
 }

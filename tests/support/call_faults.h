@@ -18,10 +18,10 @@ inline constexpr Call Look_Call = Call::Open;
 #else
 inline constexpr Call Look_Call = Call::Stat;
 #endif
-inline constexpr Call All_Calls[] = {Call::Open,   Call::Stat,   Call::Read,  Call::Write,
-                                     Call::Flush,  Call::Rename, Call::Rename_No_Replace,
-                                     Call::Link,   Call::Chmod,  Call::Close, Call::List,
-                                     Call::Remove, Call::Make,   Call::Trash, Call::Watch};
+inline constexpr Call All_Calls[] = {
+    Call::Open, Call::Stat,  Call::Read,  Call::Write, Call::Flush,  Call::Rename, Call::Rename_No_Replace,
+    Call::Link, Call::Chmod, Call::Close, Call::List,  Call::Remove, Call::Make,   Call::Trash,
+    Call::Watch};
 const char *Name_Of(Call call);
 
 // From now on, the `nth` call (counting from 1) of `call` fails with `error`

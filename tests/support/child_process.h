@@ -9,7 +9,7 @@
 namespace test_support {
 
 struct Child_Result {
-    int status = -1;  // the exit status; -1 when it did not start or did not end by itself
+    int status = -1; // the exit status; -1 when it did not start or did not end by itself
     std::string out, err;
 };
 

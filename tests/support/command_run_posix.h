@@ -12,7 +12,7 @@ namespace test_support {
 struct Command_Result {
     bool finished = false; // ended within the time given (it is killed otherwise)
     int exit_code = -1;
-    QString output;        // standard output and error together
+    QString output; // standard output and error together
 };
 
 Command_Result Run_Program(const QString &program, const QStringList &arguments, int timeout_ms = 60000);

@@ -35,8 +35,7 @@ bool Same_Bytes(const std::string &first, const std::string &second)
     for (;;) {
         a.read(block_a.data(), static_cast<std::streamsize>(block_a.size()));
         b.read(block_b.data(), static_cast<std::streamsize>(block_b.size()));
-        if (a.gcount() != b.gcount()
-            || !std::equal(block_a.begin(), block_a.begin() + a.gcount(), block_b.begin()))
+        if (a.gcount() != b.gcount() || !std::equal(block_a.begin(), block_a.begin() + a.gcount(), block_b.begin()))
             return false;
         if (a.gcount() == 0)
             return true;

@@ -44,13 +44,13 @@ namespace test_support {
 constexpr std::size_t MiB = 1024 * 1024;
 inline const std::vector<std::string> None; // no changes, no files
 
-inline const Tiny_Skin Alpha{"Alpha", QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200), "[alpha]\r\n",
-                             "T1 alpha\r\nB1 alpha\r\n"};
-inline const Tiny_Skin Beta{"Beta", QColor(250, 250, 0), QColor(0, 250, 250), QColor(250, 0, 250), "[beta]\r\n",
-                            "T2 beta\r\nB2 beta\r\n"};
+inline const Tiny_Skin Alpha{"Alpha",           QColor(200, 0, 0), QColor(0, 200, 0),
+                             QColor(0, 0, 200), "[alpha]\r\n",     "T1 alpha\r\nB1 alpha\r\n"};
+inline const Tiny_Skin Beta{"Beta",       QColor(250, 250, 0),     QColor(0, 250, 250), QColor(250, 0, 250),
+                            "[beta]\r\n", "T2 beta\r\nB2 beta\r\n"};
 // Good pictures for the skin "Bad", whose other files are the hostile ones.
-inline const Tiny_Skin Bad{"Bad", QColor(90, 90, 90), QColor(120, 60, 30), QColor(30, 60, 120), "[bad]\r\n",
-                           "T3 bad\r\nB3 bad\r\n"};
+inline const Tiny_Skin Bad{"Bad",       QColor(90, 90, 90),    QColor(120, 60, 30), QColor(30, 60, 120),
+                           "[bad]\r\n", "T3 bad\r\nB3 bad\r\n"};
 
 std::string Random_Bytes(std::size_t count, unsigned seed);
 

@@ -8,7 +8,8 @@ namespace test_support {
 
 unsigned Mode_Of(const std::string &path)
 {
-    struct stat status {};
+    struct stat status {
+    };
     ::stat(path.c_str(), &status);
     return status.st_mode & 07777;
 }

@@ -36,7 +36,7 @@ Scratch_Mount::Scratch_Mount(std::string directory, std::size_t bytes)
     : directory_(std::move(directory)), options_("size=" + std::to_string(bytes) + ",mode=0755")
 {
     mounted_ = Namespace_Failure().empty()
-        && ::mount("tmpfs", directory_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options_.c_str()) == 0;
+            && ::mount("tmpfs", directory_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options_.c_str()) == 0;
 }
 
 Scratch_Mount::~Scratch_Mount()
@@ -50,7 +50,7 @@ bool Scratch_Mount::Make_Read_Only()
     return mounted_
         && ::mount("tmpfs", directory_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
                    options_.c_str())
-        == 0;
+               == 0;
 }
 
 } // namespace test_support

@@ -39,8 +39,8 @@ Session_Bus::Session_Bus()
         dup2(null_fd, STDOUT_FILENO);
         dup2(null_fd, STDERR_FILENO);
         const std::string print_address = "--print-address=" + fd;
-        execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile",
-               print_address.c_str(), static_cast<char *>(nullptr));
+        execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", print_address.c_str(),
+               static_cast<char *>(nullptr));
         _exit(127);
     }
     close(pipe_fds[1]);

@@ -18,8 +18,7 @@ namespace {
 // A point of `control` where the window finds `accept` under the pointer.
 // The window's corner (0, 0) is never given: QTest takes a null point for
 // "the middle of the widget".
-template <typename Accept>
-std::optional<QPoint> Find_Point(QWidget *window, QWidget *control, Accept accept)
+template <typename Accept> std::optional<QPoint> Find_Point(QWidget *window, QWidget *control, Accept accept)
 {
     const QRect area = control->rect();
     for (int y = area.top() + 1; y <= area.bottom(); y += 2) {
@@ -116,8 +115,7 @@ std::optional<QPoint> Point_On(QWidget *window, QWidget *control)
     });
     if (own || control == window)
         return own;
-    return Find_Point(window, control,
-                      [&](QWidget *hit) { return hit && control->isAncestorOf(hit); });
+    return Find_Point(window, control, [&](QWidget *hit) { return hit && control->isAncestorOf(hit); });
 }
 
 } // namespace test_support

@@ -66,16 +66,19 @@ public:
 
     QMessageBox::StandardButton Show_Message(QWidget *window, const ui::message_boxes::Box &box) override
     {
-        return show_message ? show_message(window, box) : ui::Desktop_Surroundings::Instance().Show_Message(window, box);
+        return show_message ? show_message(window, box)
+                            : ui::Desktop_Surroundings::Instance().Show_Message(window, box);
     }
     bool Is_Read_Only_Directory(const std::string &directory) override
     {
-        return is_read_only ? is_read_only(directory) : ui::Desktop_Surroundings::Instance().Is_Read_Only_Directory(directory);
+        return is_read_only ? is_read_only(directory)
+                            : ui::Desktop_Surroundings::Instance().Is_Read_Only_Directory(directory);
     }
     std::optional<QString> Ask_Text(QWidget *window, const QString &title, const QString &label,
                                     const QString &text) override
     {
-        return ask_text ? ask_text(label, text) : ui::Desktop_Surroundings::Instance().Ask_Text(window, title, label, text);
+        return ask_text ? ask_text(label, text)
+                        : ui::Desktop_Surroundings::Instance().Ask_Text(window, title, label, text);
     }
     void Show_In_Folder(const std::string &directory, const std::string &file) override
     {

@@ -15,8 +15,8 @@ unsigned long Wait_For_Window(qint64 pid, const QString &title)
 QPoint Window_Origin(unsigned long window)
 {
     QPoint origin;
-    for (const QString &line : Xdotool({"getwindowgeometry", "--shell", QString::number(window)})
-                                   .output.split('\n')) {
+    for (const QString &line :
+         Xdotool({"getwindowgeometry", "--shell", QString::number(window)}).output.split('\n')) {
         if (line.startsWith("X="))
             origin.setX(line.mid(2).toInt());
         else if (line.startsWith("Y="))

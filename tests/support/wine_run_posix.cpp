@@ -7,7 +7,8 @@
 namespace test_support {
 
 Wine::Wine(const QString &prefix, const QString &home)
-    : loader_(qEnvironmentVariable("QUARVEL_WINE")), server_(qEnvironmentVariable("QUARVEL_WINESERVER")),
+    : loader_(qEnvironmentVariable("QUARVEL_WINE")),
+      server_(qEnvironmentVariable("QUARVEL_WINESERVER")),
       prefix_(prefix.isEmpty() ? qEnvironmentVariable("WINEPREFIX") : prefix),
       environment_(QProcessEnvironment::systemEnvironment())
 {

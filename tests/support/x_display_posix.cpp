@@ -11,10 +11,7 @@ namespace {
 class Connection
 {
 public:
-    explicit Connection(const std::string &name)
-        : display_(XOpenDisplay(name.c_str()))
-    {
-    }
+    explicit Connection(const std::string &name) : display_(XOpenDisplay(name.c_str())) {}
     ~Connection()
     {
         if (display_)
@@ -58,8 +55,7 @@ QImage Grab_Screen(const std::string &name)
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, root, &attributes))
         return {};
-    XImage *image = XGetImage(display, root, 0, 0, attributes.width, attributes.height,
-                              AllPlanes, ZPixmap);
+    XImage *image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image)
         return {};
     QImage copy = To_QImage(*image);
@@ -80,9 +76,8 @@ std::optional<Pointer_Picture> Pointer(const std::string &name)
     // XFixes hands the pixels as premultiplied ARGB in longs, one per pixel.
     for (int y = 0; y < cursor->height; ++y)
         for (int x = 0; x < cursor->width; ++x)
-            picture.image.setPixel(x, y,
-                                   qUnpremultiply(static_cast<QRgb>(
-                                       cursor->pixels[y * cursor->width + x] & 0xFFFFFFFFu)));
+            picture.image.setPixel(
+                x, y, qUnpremultiply(static_cast<QRgb>(cursor->pixels[y * cursor->width + x] & 0xFFFFFFFFu)));
     XFree(cursor);
     return picture;
 }

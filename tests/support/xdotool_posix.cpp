@@ -27,8 +27,8 @@ Xdotool_Run Xdotool(const QStringList &arguments, const std::string &display)
 
 unsigned long Find_Window(qint64 pid, const QString &title)
 {
-    const QString found = Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
-                                   "--name", "^" + title + "$"})
+    const QString found = Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name",
+                                   "^" + title + "$"})
                               .output;
     return found.split('\n').first().toULong();
 }

@@ -40,8 +40,7 @@ namespace {
 using namespace test_support;
 
 // Every accessible interface under `node`, by the object it stands for.
-void Walk(QAccessibleInterface *node, std::map<const QObject *, QAccessibleInterface *> &found,
-          int depth = 0)
+void Walk(QAccessibleInterface *node, std::map<const QObject *, QAccessibleInterface *> &found, int depth = 0)
 {
     if (!node || depth > 64)
         return;
@@ -116,8 +115,8 @@ protected:
             << panel << ": " << Name_Of(control) << " lies under " << Name_Of(hit);
     }
 
-    Skin_Window skins{{{"Alpha", Qt::red, Qt::blue, Qt::green, "", ""},
-                       {"Beta", Qt::yellow, Qt::cyan, Qt::gray, "", ""}}};
+    Skin_Window skins{
+        {{"Alpha", Qt::red, Qt::blue, Qt::green, "", ""}, {"Beta", Qt::yellow, Qt::cyan, Qt::gray, "", ""}}};
 };
 
 // --- Tab order --------------------------------------------------------------
@@ -152,13 +151,19 @@ TEST_P(TabChain, StopsOnlyAtControlsTheUserSeesInTabOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, TabChain,
-    ::testing::Values(
-        Chain_Case{"NoPanel", Panel::None,
-                   {"Top_Next_Button", "Top_Prior_Button", "Top_List", "Bottom_Next_Button", "Bottom_Prior_Button", "Bottom_List", "Directory_Button", "Name_Field",
-                    "Save_Button", "About_Button", "Full_Height_Option", "Link_Button", "Language_Button"}},
-        Chain_Case{"Chooser", Panel::Chooser,
-                   {"Directory_Button", "About_Button", "Drive_Box", "Directory_List", "Directory_Ok_Button", "Directory_Cancel_Button", "Language_Button"}},
-        Chain_Case{"About", Panel::About, {"Directory_Button", "About_Close_Button", "About_Button", "Language_Button"}}),
+    ::testing::Values(Chain_Case{"NoPanel",
+                                 Panel::None,
+                                 {"Top_Next_Button", "Top_Prior_Button", "Top_List", "Bottom_Next_Button",
+                                  "Bottom_Prior_Button", "Bottom_List", "Directory_Button", "Name_Field",
+                                  "Save_Button", "About_Button", "Full_Height_Option", "Link_Button",
+                                  "Language_Button"}},
+                      Chain_Case{"Chooser",
+                                 Panel::Chooser,
+                                 {"Directory_Button", "About_Button", "Drive_Box", "Directory_List",
+                                  "Directory_Ok_Button", "Directory_Cancel_Button", "Language_Button"}},
+                      Chain_Case{"About",
+                                 Panel::About,
+                                 {"Directory_Button", "About_Close_Button", "About_Button", "Language_Button"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- Names and roles --------------------------------------------------------
@@ -223,7 +228,8 @@ TEST_F(Accessibility, NamesAndDescriptionsFollowTheLanguageSwitch)
                 << Name_Of(said.control);
         }
         const QString preview = tree.at(Controls().Preview)->text(QAccessible::Name);
-        EXPECT_EQ(preview, language == lang::Language::French ? QString::fromUtf8("Aperçu") : QStringLiteral("Preview"));
+        EXPECT_EQ(preview,
+                  language == lang::Language::French ? QString::fromUtf8("Aperçu") : QStringLiteral("Preview"));
     }
 }
 
@@ -256,10 +262,11 @@ TEST_F(Accessibility, PictureButtonsAreButtonsWithAPressActionAndADescription)
 // its heading.
 TEST_F(Accessibility, WindowIsAFrameAndGroupsAreNamedByTheirHeadings)
 {
-    const std::vector<std::pair<QWidget *, const ui::Label *>> groups{{Controls().Height_Group, Controls().Height_Heading},
-                                                                     {Controls().Top_Group, Controls().Top_Heading},
-                                                                     {Controls().Bottom_Group, Controls().Bottom_Heading},
-                                                                     {Controls().Save_Group, Controls().Name_Heading}};
+    const std::vector<std::pair<QWidget *, const ui::Label *>> groups{
+        {Controls().Height_Group, Controls().Height_Heading},
+        {Controls().Top_Group, Controls().Top_Heading},
+        {Controls().Bottom_Group, Controls().Bottom_Heading},
+        {Controls().Save_Group, Controls().Name_Heading}};
     for (int language = 0; language < 2; ++language) {
         QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&Window());
         EXPECT_EQ(frame->role(), QAccessible::Window);
@@ -305,7 +312,8 @@ TEST_F(Accessibility, WhatTheUserNeverSeesIsNotReadOut)
     for (const auto &[object, node] : tree)
         titles += node->text(QAccessible::Name) == QStringLiteral("Korvex Skins Mixer") ? 1 : 0;
     EXPECT_EQ(titles, 2); // the window and the title label
-    for (QWidget *picture : {static_cast<QWidget *>(Controls().Top_Preview), static_cast<QWidget *>(Controls().Bottom_Preview)})
+    for (QWidget *picture :
+         {static_cast<QWidget *>(Controls().Top_Preview), static_cast<QWidget *>(Controls().Bottom_Preview)})
         EXPECT_EQ(tree.at(picture)->role(), QAccessible::Graphic) << Name_Of(picture);
 }
 
@@ -321,7 +329,7 @@ void PrintTo(Way way, std::ostream *out)
 struct Press_Case {
     const char *name;
     Panel panel;
-    const char *button; // its object name
+    const char *button;                      // its object name
     std::function<bool(Skin_Window &)> done; // what a click does, seen
 };
 

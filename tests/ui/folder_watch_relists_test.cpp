@@ -59,8 +59,8 @@ TEST_F(FolderWatch, AStreamOfChangesIsListedAboutOnceASecondAndWhollyAtItsEnd)
     stream.setInterval(Stream_Interval_Ms);
     QObject::connect(&stream, &QTimer::timeout, &stream, [&] {
         const std::string name = "Stream_" + std::to_string(1000 + made);
-        const test_support::Skin_Files bottom_only{name, std::nullopt, std::string("bottom picture"), std::nullopt,
-                                                   std::nullopt, std::nullopt};
+        const test_support::Skin_Files bottom_only{name,         std::nullopt, std::string("bottom picture"),
+                                                   std::nullopt, std::nullopt, std::nullopt};
         ASSERT_TRUE(test_support::Write_Skin_Files(Std(Skins()), bottom_only));
         if (++made == Stream_Changes)
             stream.stop();

@@ -132,8 +132,11 @@ TEST_F(FolderWatch, ABurstOfAThousandSkinsIsOneRelist)
     Load({"S0"});
     QSignalSpy relists(Controls().Top_List->model(), &QAbstractItemModel::modelReset);
     for (int i = 0; i < 1000; ++i) {
-        const test_support::Skin_Files bottom_only{"Unpacked_" + std::to_string(1000 + i), std::nullopt,
-                                                   std::string("bottom picture"), std::nullopt, std::nullopt,
+        const test_support::Skin_Files bottom_only{"Unpacked_" + std::to_string(1000 + i),
+                                                   std::nullopt,
+                                                   std::string("bottom picture"),
+                                                   std::nullopt,
+                                                   std::nullopt,
                                                    std::nullopt};
         ASSERT_TRUE(test_support::Write_Skin_Files(Std(Skins()), bottom_only));
     }

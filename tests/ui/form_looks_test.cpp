@@ -50,16 +50,16 @@ TEST_P(FormPointer, TheHandOnlyOverWhatActsOnAClick)
         EXPECT_EQ(Shows_The_Hand(list->viewport()), GetParam().hand) << GetParam().control;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, FormPointer,
-    ::testing::Values(Pointer_Case{"Top_List", true}, Pointer_Case{"Bottom_Prior_Button", true},
-                      Pointer_Case{"Full_Height_Option", true}, Pointer_Case{"Link_Button", true},
-                      Pointer_Case{"Save_Button", true}, Pointer_Case{"Directory_Ok_Button", true},
-                      Pointer_Case{"About_Close_Button", true}, Pointer_Case{"Language_Button", false},
-                      Pointer_Case{"Name_Field", false}, Pointer_Case{"Directory_List", false},
-                      Pointer_Case{"Drive_Box", false}, Pointer_Case{"Title_Label", false},
-                      Pointer_Case{"Preview", false}),
-    [](const auto &info) { return std::string(info.param.control); });
+INSTANTIATE_TEST_SUITE_P(Controls, FormPointer,
+                         ::testing::Values(Pointer_Case{"Top_List", true}, Pointer_Case{"Bottom_Prior_Button", true},
+                                           Pointer_Case{"Full_Height_Option", true},
+                                           Pointer_Case{"Link_Button", true}, Pointer_Case{"Save_Button", true},
+                                           Pointer_Case{"Directory_Ok_Button", true},
+                                           Pointer_Case{"About_Close_Button", true},
+                                           Pointer_Case{"Language_Button", false}, Pointer_Case{"Name_Field", false},
+                                           Pointer_Case{"Directory_List", false}, Pointer_Case{"Drive_Box", false},
+                                           Pointer_Case{"Title_Label", false}, Pointer_Case{"Preview", false}),
+                         [](const auto &info) { return std::string(info.param.control); });
 
 struct Font_Case {
     const char *control;

@@ -49,8 +49,8 @@ inline Hostile_Case Msk_Case(const Msk_Kind &kind, bool huge = false)
             EXPECT_EQ(run.Messages().size(), 1u) << "only the question";
         else
             Expect_Told_Unwritten(run, {"Mixed.msk"});
-        Expect_Made_Files(run, {{"1.bmp", "Bad1.bmp"}, {"2.bmp", "Bad2.bmp"}, {"3.bmp", "Bad3.bmp"},
-                                {".ini", "Bad.ini"}});
+        Expect_Made_Files(
+            run, {{"1.bmp", "Bad1.bmp"}, {"2.bmp", "Bad2.bmp"}, {"3.bmp", "Bad3.bmp"}, {".ini", "Bad.ini"}});
         const std::string made = run.home.Skin_File("Mixed.msk");
         const std::optional<std::string> expected = kind.expected();
         if (expected)

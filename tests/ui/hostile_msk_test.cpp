@@ -24,8 +24,7 @@ constexpr std::size_t Huge_Msk_Bytes = 300 * MiB;
 std::string Binary_Msk()
 {
     using namespace std::string_literals;
-    return "T\0\x01\xff\r\nB\0\0\r\n\0T\r\nT\x80\x81\rB\xfe\r\n\r\nt\0\r\n"s + Random_Bytes(2048, 11)
-           + "\rTlast\0"s;
+    return "T\0\x01\xff\r\nB\0\0\r\n\0T\r\nT\x80\x81\rB\xfe\r\n\r\nt\0\r\n"s + Random_Bytes(2048, 11) + "\rTlast\0"s;
 }
 
 std::string Msk_Without_Line_Ends()

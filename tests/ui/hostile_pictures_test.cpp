@@ -35,13 +35,12 @@ std::vector<Picture_Kind> Picture_Kinds()
         {"HugeFile",
          [](const std::string &path) { Write_Sparse(path, Bmp_Header_Only(5000, 5000), 54 + 15000u * 5000u); },
          Regular, Readable, Fails, Huge},
-        {"Directory", [](const std::string &path) { std::filesystem::create_directory(path); }, Special,
-         Unreadable, Fails, Small},
+        {"Directory", [](const std::string &path) { std::filesystem::create_directory(path); }, Special, Unreadable,
+         Fails, Small},
         // The loader reads pictures by their content, not by their name: a PNG
         // or JPEG file under a ".bmp" name is a picture that can be loaded.
         {"PngNamedBmp", bytes(Encoded_Picture(Loadable_Colour, "PNG")), Regular, Readable, Loadable_Colour, Small},
-        {"JpegNamedBmp", bytes(Encoded_Picture(Loadable_Colour, "JPEG")), Regular, Readable, Loadable_Colour,
-         Small},
+        {"JpegNamedBmp", bytes(Encoded_Picture(Loadable_Colour, "JPEG")), Regular, Readable, Loadable_Colour, Small},
     };
 }
 

@@ -46,9 +46,8 @@ unsigned long Junction_Error(const std::string &directory)
 
 Hostile_Case Junction_Case(const std::string &name, bool dangling)
 {
-    Hostile_Case c = Picture_Case(
-        {name, [dangling](const std::string &path) { Make_Junction_At(path, dangling); }, Special, Unreadable, Fails,
-         Small});
+    Hostile_Case c = Picture_Case({name, [dangling](const std::string &path) { Make_Junction_At(path, dangling); },
+                                   Special, Unreadable, Fails, Small});
     c.prepare = [prepare = c.prepare](Case_Run &run) {
         if (const unsigned long error = Junction_Error(run.home.Program()))
             run.Skip("this system makes no junction (error " + std::to_string(error) + ")");

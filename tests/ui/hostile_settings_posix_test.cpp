@@ -49,9 +49,7 @@ Hostile_Case Settings_Read_Only_Program_Case()
         });
     };
     c.act = [](Case_Run &run) { Expect_Start(run, {"EN", true}); };
-    c.after_close = [written](Case_Run &run) {
-        EXPECT_TRUE(Read_File(run.home.Settings_File()) == *written);
-    };
+    c.after_close = [written](Case_Run &run) { EXPECT_TRUE(Read_File(run.home.Settings_File()) == *written); };
     return c;
 }
 

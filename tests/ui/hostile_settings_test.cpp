@@ -54,25 +54,24 @@ std::vector<Hostile_Case> Cases()
         "ByteOrderMark",
         [](const Home &home) { return "\xEF\xBB\xBF[Skins]\r\n" + Skins_Line(home, "\r\n") + "Langue=EN\r\n"; },
         {"EN", true}));
-    cases.push_back(Settings_Kept_Case(
-        "NoFinalLineEnd", [](const Home &home) { return "[Skins]\n" + Skins_Line(home) + "Langue=EN"; },
-        {"EN", true}));
-    cases.push_back(Settings_Kept_Case(
-        "ValueOfMegabytes",
-        [](const Home &) {
-            return "[Skins]\r\nLangue=EN\r\nRepertoire=" + files::Native_Spelling("/" + std::string(8 * MiB, 'x'))
-                   + "\r\n";
-        },
-        {"EN", false}));
-    cases.push_back(Settings_Kept_Case(
-        "DuplicateSectionsAndKeys",
-        [](const Home &home) {
-            return "[Skins]\n" + Skins_Line(home) + "Langue=EN\nRepertoire=/nowhere\n[Other]\nk=v\n"
-                   "[Skins]\nLangue=FR\nRepertoire=/elsewhere\n";
-        },
-        {"EN", true}));
-    cases.push_back(Settings_Not_A_File_Case(
-        "IsADirectory", [](const std::string &path) { fs::create_directory(path); }));
+    cases.push_back(Settings_Kept_Case("NoFinalLineEnd",
+                                       [](const Home &home) { return "[Skins]\n" + Skins_Line(home) + "Langue=EN"; },
+                                       {"EN", true}));
+    cases.push_back(Settings_Kept_Case("ValueOfMegabytes",
+                                       [](const Home &) {
+                                           return "[Skins]\r\nLangue=EN\r\nRepertoire="
+                                                + files::Native_Spelling("/" + std::string(8 * MiB, 'x')) + "\r\n";
+                                       },
+                                       {"EN", false}));
+    cases.push_back(Settings_Kept_Case("DuplicateSectionsAndKeys",
+                                       [](const Home &home) {
+                                           return "[Skins]\n" + Skins_Line(home)
+                                                + "Langue=EN\nRepertoire=/nowhere\n[Other]\nk=v\n"
+                                                  "[Skins]\nLangue=FR\nRepertoire=/elsewhere\n";
+                                       },
+                                       {"EN", true}));
+    cases.push_back(Settings_Not_A_File_Case("IsADirectory",
+                                             [](const std::string &path) { fs::create_directory(path); }));
     return cases;
 }
 

@@ -56,7 +56,8 @@ Hostile_Case Read_Only_Skins_Case()
 
 std::uintmax_t Free_Bytes(const std::string &directory)
 {
-    struct statvfs status {};
+    struct statvfs status {
+    };
     if (::statvfs(directory.c_str(), &status) != 0)
         return 0;
     return static_cast<std::uintmax_t>(status.f_bavail) * status.f_frsize;

@@ -69,8 +69,9 @@ Hostile_Case Skins_Removed_Case()
         EXPECT_EQ(Count(window.Form().Top_List), 0);
         EXPECT_EQ(window.Form().Top_Name_Label->text(), QString());
 
-        Click_Each(run, {window.Form().Top_Prior_Button, window.Form().Top_Next_Button, window.Form().Bottom_Prior_Button, window.Form().Bottom_Next_Button, window.Form().Directory_Button,
-                         window.Form().Directory_Ok_Button});
+        Click_Each(run, {window.Form().Top_Prior_Button, window.Form().Top_Next_Button,
+                         window.Form().Bottom_Prior_Button, window.Form().Bottom_Next_Button,
+                         window.Form().Directory_Button, window.Form().Directory_Ok_Button});
         EXPECT_EQ(window.Session().Directory(), run.home.Skins());
         EXPECT_TRUE(window.Form().Directory_Panel->isHidden());
         EXPECT_EQ(Count(window.Form().Bottom_List), 0);
@@ -114,8 +115,9 @@ Hostile_Case Skin_Removed_Before_Save_Case()
         run.Save_As(QStringLiteral("Mixed"));
 
         Expect_Told_Unwritten(run, {"Mixed2.bmp", "Mixed3.bmp", "Mixed.ini", "Mixed.msk"});
-        Expect_Made_Files(run, {{"1.bmp", "Alpha1.bmp"}, {"2.bmp", std::nullopt}, {"3.bmp", std::nullopt},
-                                {".ini", std::nullopt}});
+        Expect_Made_Files(
+            run,
+            {{"1.bmp", "Alpha1.bmp"}, {"2.bmp", std::nullopt}, {"3.bmp", std::nullopt}, {".ini", std::nullopt}});
         EXPECT_EQ(Read_File(run.home.Skin_File("Mixed.msk")), "T1 alpha\r\n");
         EXPECT_EQ(Items(window.Form().Top_List), QStringList({"Alpha"}));
         EXPECT_EQ(window.Form().Bottom_Name_Label->text(), QStringLiteral("Alpha"));

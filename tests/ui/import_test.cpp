@@ -39,10 +39,11 @@ namespace fs = std::filesystem;
 using namespace test_support;
 using session::Side;
 
-const Tiny_Skin Alpha {"Alpha", QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200), "[alpha]\r\n", "T1 a\r\n"};
-const Tiny_Skin Beta {"Beta", QColor(250, 250, 0), QColor(0, 250, 250), QColor(250, 0, 250), "[beta]\r\n", "B2 b\r\n"};
-const Tiny_Skin Ocean {"Ocean", QColor(0, 0, 100), QColor(0, 100, 0), QColor(100, 0, 0), "[ocean]\r\n", "T1 o\r\n"};
-const Tiny_Skin Reef {"Reef", QColor(0, 50, 100), QColor(50, 100, 0), QColor(100, 0, 50), "[reef]\r\n", "B1 r\r\n"};
+const Tiny_Skin Alpha{"Alpha", QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200), "[alpha]\r\n", "T1 a\r\n"};
+const Tiny_Skin Beta{"Beta",       QColor(250, 250, 0), QColor(0, 250, 250), QColor(250, 0, 250),
+                     "[beta]\r\n", "B2 b\r\n"};
+const Tiny_Skin Ocean{"Ocean", QColor(0, 0, 100), QColor(0, 100, 0), QColor(100, 0, 0), "[ocean]\r\n", "T1 o\r\n"};
+const Tiny_Skin Reef{"Reef", QColor(0, 50, 100), QColor(50, 100, 0), QColor(100, 0, 50), "[reef]\r\n", "B1 r\r\n"};
 
 QString Text(const char *english)
 {
@@ -51,8 +52,7 @@ QString Text(const char *english)
 
 // Runs `act` on the first visible top-level widget of type T once it shows,
 // from the event loop of whatever waits for it; not after `owner` is gone.
-template <typename T>
-void When_Shown(QObject *owner, std::function<void(T *)> act)
+template <typename T> void When_Shown(QObject *owner, std::function<void(T *)> act)
 {
     auto *poll = new QTimer(owner);
     poll->setInterval(0);
@@ -95,7 +95,7 @@ protected:
     std::string Zip_Pack(const std::string &name, const std::vector<Tiny_Skin> &skins)
     {
         using archive_suites::File;
-        std::vector<archive_suites::Member> members {archive_suites::Folder("Pack/")};
+        std::vector<archive_suites::Member> members{archive_suites::Folder("Pack/")};
         for (const Tiny_Skin &skin : skins) {
             members.push_back(File("Pack/" + skin.name + "1.bmp", Bitmap_Bytes(skin.top)));
             members.push_back(File("Pack/" + skin.name + "2.bmp", Bitmap_Bytes(skin.bottom)));
@@ -167,15 +167,15 @@ TEST_F(ImportTest, AZipDroppedOnTheWindowIsImportedAndItsFirstSkinSelected)
     const std::string zip = Zip_Pack("pack", {Ocean, Reef});
     ASSERT_TRUE(Drop_At(window.Form().Top_Preview, *Files({zip})));
 
-    EXPECT_EQ(Listed(), (std::vector<std::string> {"Alpha", "Beta", "Ocean", "Reef"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Alpha", "Beta", "Ocean", "Reef"}));
     EXPECT_EQ(Selected(Side::Top), "Ocean");
     EXPECT_EQ(Selected(Side::Bottom), "Ocean");
     EXPECT_EQ(Read_File(Skin_File("Reef.msk")), Reef.msk);
     EXPECT_FALSE(window.Form().Hint_Label->isVisible());
     ASSERT_EQ(fixture.messages.size(), 1u);
     EXPECT_EQ(fixture.messages[0].style.icon, QMessageBox::Information);
-    EXPECT_EQ(fixture.messages[0].prompt, Text("Skins imported: %1").arg(2) + "\nOcean, Reef\n"
-                                              + Text("Files left out: %1").arg(1));
+    EXPECT_EQ(fixture.messages[0].prompt,
+              Text("Skins imported: %1").arg(2) + "\nOcean, Reef\n" + Text("Files left out: %1").arg(1));
     EXPECT_TRUE(fixture.messages[0].details.contains("Pack/readme.txt (pack.zip): " + Text("not a skin's file")))
         << fixture.messages[0].details.toStdString();
 }
@@ -186,7 +186,7 @@ TEST_F(ImportTest, AFolderDroppedOnTheNameFieldIsImported)
     window.Form().Name_Field->setText(QStringLiteral("Mix"));
     ASSERT_TRUE(Drop_At(window.Form().Name_Field, *Files({Folder_Pack()})));
 
-    EXPECT_EQ(Listed(), (std::vector<std::string> {"Alpha", "Beta", "Ocean", "Reef"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Alpha", "Beta", "Ocean", "Reef"}));
     EXPECT_EQ(Selected(Side::Top), "Ocean");
     EXPECT_EQ(window.Form().Name_Field->text(), QStringLiteral("Mix"));
     ASSERT_EQ(fixture.messages.size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(ImportTest, TextDroppedOnTheNameFieldStillGoesIntoIt)
 
     EXPECT_EQ(window.Form().Name_Field->text(), QStringLiteral("Gamma"));
     EXPECT_TRUE(fixture.messages.empty());
-    EXPECT_EQ(Listed(), (std::vector<std::string> {"Alpha", "Beta"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Alpha", "Beta"}));
 }
 
 // What is no skin source changes nothing and is said so: a web address,
@@ -244,15 +244,16 @@ TEST_F(ImportTest, SaysItInFrench)
     EXPECT_EQ(captions, QStringList({QStringLiteral("&Garder les deux"), QStringLiteral("&Ignorer"),
                                      QStringLiteral("&Remplacer"), QStringLiteral("Pour tous les suivants")}));
     ASSERT_EQ(fixture.messages.size(), 1u);
-    EXPECT_EQ(fixture.messages[0].prompt, QString::fromUtf8("Skins import\xc3\xa9s : 1\nOcean\nSkins ignor\xc3\xa9s : 1\n"
-                                                            "Fichiers laiss\xc3\xa9s de c\xc3\xb4t\xc3\xa9 : 1"));
+    EXPECT_EQ(fixture.messages[0].prompt,
+              QString::fromUtf8("Skins import\xc3\xa9s : 1\nOcean\nSkins ignor\xc3\xa9s : 1\n"
+                                "Fichiers laiss\xc3\xa9s de c\xc3\xb4t\xc3\xa9 : 1"));
 }
 
 struct Clash_Case {
     const char *button;
     std::vector<std::string> listed;
-    const char *selected;      // "" for the selection as it was
-    const char *alpha_mark;    // what Alpha.ini holds after
+    const char *selected;   // "" for the selection as it was
+    const char *alpha_mark; // what Alpha.ini holds after
 };
 
 void PrintTo(const Clash_Case &c, std::ostream *out)
@@ -263,7 +264,7 @@ void PrintTo(const Clash_Case &c, std::ostream *out)
 class ClashTest : public ImportTest, public ::testing::WithParamInterface<Clash_Case>
 {
 protected:
-    Trash_Home trash_home {fixture.Program_Directory() + "/data"};
+    Trash_Home trash_home{fixture.Program_Directory() + "/data"};
 };
 
 // A pack whose Alpha clashes with the folder's: the box asks with the three
@@ -291,9 +292,9 @@ TEST_P(ClashTest, TheChoiceInTheBoxDecides)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ClashTest,
-    ::testing::Values(Clash_Case {"&Replace", {"Alpha", "Beta"}, "Alpha", "[new alpha]\r\n"},
-                      Clash_Case {"&Keep both", {"Alpha (2)", "Alpha", "Beta"}, "Alpha (2)", "[alpha]\r\n"},
-                      Clash_Case {"&Skip", {"Alpha", "Beta"}, "", "[alpha]\r\n"}));
+    ::testing::Values(Clash_Case{"&Replace", {"Alpha", "Beta"}, "Alpha", "[new alpha]\r\n"},
+                      Clash_Case{"&Keep both", {"Alpha (2)", "Alpha", "Beta"}, "Alpha (2)", "[alpha]\r\n"},
+                      Clash_Case{"&Skip", {"Alpha", "Beta"}, "", "[alpha]\r\n"}));
 
 // Asked once for both clashes when the answer is for all that remain.
 TEST_F(ImportTest, OneAnswerForAllThatRemainIsAskedOnce)
@@ -308,7 +309,7 @@ TEST_F(ImportTest, OneAnswerForAllThatRemainIsAskedOnce)
     window.Imports().Import_Sources({QString::fromStdString(zip)});
 
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(Listed(), (std::vector<std::string> {"Alpha", "Beta"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Alpha", "Beta"}));
     ASSERT_EQ(fixture.messages.size(), 1u);
     EXPECT_TRUE(fixture.messages[0].prompt.contains(Text("Skins skipped: %1").arg(2)));
 }
@@ -336,7 +337,7 @@ TEST_F(ImportTest, CancelKeepsTheSourcesImportedAndLeavesNothingOfTheOneInProgre
     window.Imports().Import_Sources({QString::fromStdString(first), QString::fromStdString(second)});
 
     EXPECT_EQ(minimum_duration, 1000);
-    EXPECT_EQ(Listed(), (std::vector<std::string> {"Alpha", "Beta", "Ocean"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Alpha", "Beta", "Ocean"}));
     EXPECT_EQ(Selected(Side::Top), "Ocean");
     for (const std::string &entry : Entries_Below(fixture.Skins_Directory()))
         EXPECT_NE(entry.find("Reef"), 0u) << entry;
@@ -378,7 +379,8 @@ TEST_F(ShareTest, WritesNameZipWithTheSkinsFiles)
     other.Set_Directory(folder);
     ASSERT_EQ(other.Import_Skins({archive}, {}).imported.size(), 1u);
     for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp", ".ini", ".msk"})
-        EXPECT_EQ(Read_File(folder + "/Beta" + suffix), Read_File(Skin_File(std::string("Beta") + suffix))) << suffix;
+        EXPECT_EQ(Read_File(folder + "/Beta" + suffix), Read_File(Skin_File(std::string("Beta") + suffix)))
+            << suffix;
 }
 
 // The dialog asks before it names a file that is there; the archive is

@@ -66,8 +66,7 @@ QRect Text_Rect(const QLabel &label)
 {
     if (label.objectName() == Big_Word_Label)
         return Glyphs_Rect(label);
-    return label.fontMetrics().boundingRect(Text_Area(label), Text_Flags(label, label.wordWrap()),
-                                            label.text());
+    return label.fontMetrics().boundingRect(Text_Area(label), Text_Flags(label, label.wordWrap()), label.text());
 }
 
 class LabelCaptions : public ::testing::TestWithParam<Shown>
@@ -88,9 +87,8 @@ protected:
         SCOPED_TRACE(label.objectName().toStdString() + ": \"" + label.text().toStdString() + "\"");
         const QRect text = Text_Rect(label);
         EXPECT_TRUE(label.contentsRect().contains(text))
-            << "text " << text.x() << "," << text.y() << " " << text.width() << "x"
-            << text.height() << " in contents " << label.contentsRect().width() << "x"
-            << label.contentsRect().height();
+            << "text " << text.x() << "," << text.y() << " " << text.width() << "x" << text.height()
+            << " in contents " << label.contentsRect().width() << "x" << label.contentsRect().height();
     }
 
     test_support::Skin_Window fixture{{}, test_support::Window_Start::Later};
@@ -111,8 +109,7 @@ TEST_P(LabelCaptions, OwnCaptionIsNotWrapped)
     for (const ui::Label *label : labels) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QRect area = Text_Area(*label);
-        const QRect unwrapped =
-            label->fontMetrics().boundingRect(area, Text_Flags(*label, false), label->text());
+        const QRect unwrapped = label->fontMetrics().boundingRect(area, Text_Flags(*label, false), label->text());
         EXPECT_LE(unwrapped.width(), area.width());
     }
 }
@@ -135,8 +132,7 @@ TEST_P(LabelCaptions, SkinNameLiesInsideTheSkinLabels)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LabelCaptions,
-                         ::testing::Values(Shown::English, Shown::French),
+INSTANTIATE_TEST_SUITE_P(Languages, LabelCaptions, ::testing::Values(Shown::English, Shown::French),
                          [](const ::testing::TestParamInfo<Shown> &info) {
                              return info.param == Shown::English ? "English" : "French";
                          });

@@ -63,7 +63,8 @@ TEST_F(Deep_Skins_Directory, ListsPreviewsAndSaves)
     mixing.Select(Side::Top, 0);
     mixing.Select(Side::Bottom, 1);
     mixing.Request_Preview();
-    for (const auto &[path, colour] : {std::pair{preview.top, QColor(Qt::red)}, {preview.bottom, QColor(Qt::cyan)}}) {
+    for (const auto &[path, colour] :
+         {std::pair{preview.top, QColor(Qt::red)}, {preview.bottom, QColor(Qt::cyan)}}) {
         const std::optional<ui::Picture_File> file = ui::Read_Picture_File(path);
         ASSERT_TRUE(file) << path;
         const std::optional<QImage> picture = ui::Decode_Picture(file->bytes);

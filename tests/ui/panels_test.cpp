@@ -92,9 +92,9 @@ TEST_P(PanelStateTest, ClicksLeadToTheExpectedPanel)
     // The open panel lies over everything on the right-hand side, the
     // padlock and the frames it covers included.
     QWidget *panel = open == "Directory_Panel" ? window.Form().Directory_Panel : window.Form().About_Panel;
-    for (QWidget *covered : {static_cast<QWidget *>(window.Form().Link_Button),
-                             static_cast<QWidget *>(window.Form().Top_Group),
-                             static_cast<QWidget *>(window.Form().Save_Group)}) {
+    for (QWidget *covered :
+         {static_cast<QWidget *>(window.Form().Link_Button), static_cast<QWidget *>(window.Form().Top_Group),
+          static_cast<QWidget *>(window.Form().Save_Group)}) {
         const QRect overlap = panel->geometry() & covered->geometry();
         ASSERT_FALSE(overlap.isEmpty());
         QWidget *hit = window.childAt(overlap.center());
@@ -113,8 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Clicks_Case{{"Directory_Button", "Directory_Cancel_Button"}, "none"},
                       Clicks_Case{{"Directory_Button", "Directory_Ok_Button"}, "none"},
                       Clicks_Case{{"About_Button", "About_Close_Button"}, "none"},
-                      Clicks_Case{{"Directory_Button", "About_Button", "About_Close_Button", "Directory_Button"}, "Directory_Panel"},
-                      Clicks_Case{{"About_Button", "Directory_Button", "Directory_Cancel_Button", "About_Button"}, "About_Panel"}));
+                      Clicks_Case{{"Directory_Button", "About_Button", "About_Close_Button", "Directory_Button"},
+                                  "Directory_Panel"},
+                      Clicks_Case{{"About_Button", "Directory_Button", "Directory_Cancel_Button", "About_Button"},
+                                  "About_Panel"}));
 
 // ------------------------------------------------------------ the chooser
 
@@ -287,24 +289,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Surface_Case{"Directory_Button", nullptr, Effect::Shows},
         Surface_Case{"Directory_Button", "About_Button", Effect::Shows},
-        Surface_Case{"Skinner", nullptr, Effect::Hides},
-        Surface_Case{"Title_Label", nullptr, Effect::Hides},
-        Surface_Case{"Top_Group", nullptr, Effect::Hides},
-        Surface_Case{"Bottom_Group", nullptr, Effect::Hides},
-        Surface_Case{"Height_Group", nullptr, Effect::Hides},
-        Surface_Case{"Top_Preview", nullptr, Effect::Hides}, Surface_Case{"Bottom_Preview", nullptr, Effect::Hides},
-        Surface_Case{"Link_Button", nullptr, Effect::Hides},
+        Surface_Case{"Skinner", nullptr, Effect::Hides}, Surface_Case{"Title_Label", nullptr, Effect::Hides},
+        Surface_Case{"Top_Group", nullptr, Effect::Hides}, Surface_Case{"Bottom_Group", nullptr, Effect::Hides},
+        Surface_Case{"Height_Group", nullptr, Effect::Hides}, Surface_Case{"Top_Preview", nullptr, Effect::Hides},
+        Surface_Case{"Bottom_Preview", nullptr, Effect::Hides}, Surface_Case{"Link_Button", nullptr, Effect::Hides},
         Surface_Case{"Directory_Panel", "Directory_Button", Effect::Hides},
         Surface_Case{"About_Panel", "About_Button", Effect::Hides},
-        Surface_Case{"Save_Group", nullptr, Effect::Hides},
-        Surface_Case{"Name_Field", nullptr, Effect::Hides},
-        Surface_Case{"Save_Button", nullptr, Effect::Hides},
-        Surface_Case{"Name_Heading", nullptr, Effect::Hides},
+        Surface_Case{"Save_Group", nullptr, Effect::Hides}, Surface_Case{"Name_Field", nullptr, Effect::Hides},
+        Surface_Case{"Save_Button", nullptr, Effect::Hides}, Surface_Case{"Name_Heading", nullptr, Effect::Hides},
         Surface_Case{"Language_Button", nullptr, Effect::Hides},
-        Surface_Case{"About_Button", nullptr, Effect::Hides},
-        Surface_Case{"Hint_Label", nullptr, Effect::Hides},
-        Surface_Case{"Top_List", nullptr, Effect::Hides},
-        Surface_Case{"Top_Next_Button", nullptr, Effect::Hides},
+        Surface_Case{"About_Button", nullptr, Effect::Hides}, Surface_Case{"Hint_Label", nullptr, Effect::Hides},
+        Surface_Case{"Top_List", nullptr, Effect::Hides}, Surface_Case{"Top_Next_Button", nullptr, Effect::Hides},
         Surface_Case{"Top_Name_Label", nullptr, Effect::Hides},
         Surface_Case{"Bottom_Heading", nullptr, Effect::Hides},
         Surface_Case{"Short_Height_Option", nullptr, Effect::Hides},

@@ -71,8 +71,7 @@ TEST_F(DirPickerTest, ANameWithABackslashOpens)
 // and opening it is refused like any other failure.
 TEST_F(DirPickerTest, UndecodableNameIsListedAndOpeningItChangesNothing)
 {
-    struct Removed_At_Exit
-    {
+    struct Removed_At_Exit {
         QByteArray path;
         ~Removed_At_Exit() { ::rmdir(path.constData()); }
     } odd{QFile::encodeName(root) + "/bad\xff\xfename"};
@@ -101,8 +100,7 @@ TEST_F(DirPickerTest, UnreadableSubdirectoryIsListedButDoesNotOpen)
     EXPECT_FALSE(picker.Set_Path(locked));
     EXPECT_EQ(picker.Path(), root);
     EXPECT_EQ(spy.count(), 0);
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace

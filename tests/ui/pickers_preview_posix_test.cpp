@@ -36,24 +36,17 @@ TEST_F(Pickers, UnlistableSkinsDirectoryWithoutPermissionEmptiesBothLists)
     EXPECT_EQ(Shown_Colour(window->Form().Top_Preview), Top_Colour(0)); // kept: no 1.bmp there
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spellings, SuffixCase,
-    ::testing::Values(Suffix_Case{"ExactSuffixPreferred", "Both", "1.bmp", "2.bmp", "1.BMP"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spellings, SuffixCase,
+                         ::testing::Values(Suffix_Case{"ExactSuffixPreferred", "Both", "1.bmp", "2.bmp", "1.BMP"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     SpecialFiles, BadPicture,
     ::testing::Values(
         Bad_Picture{"Fifo",
-                    [](const QString &path) {
-                        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-                    }},
-        Bad_Picture{"Device",
-                    [](const QString &path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
-        Bad_Picture{"DanglingLink",
-                    [](const QString &path) {
-                        ASSERT_TRUE(QFile::link(path + ".gone", path));
-                    }}),
+                    [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+        Bad_Picture{"Device", [](const QString &path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+        Bad_Picture{"DanglingLink", [](const QString &path) { ASSERT_TRUE(QFile::link(path + ".gone", path)); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -55,8 +55,8 @@ TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
     EXPECT_EQ(window->Form().Top_Preview->Picture().toImage(), top);
     EXPECT_EQ(window->Form().Bottom_Preview->Picture().toImage(), bottom);
 
-    for (ui::Command_Button *button :
-         {window->Form().Top_Prior_Button, window->Form().Top_Next_Button, window->Form().Bottom_Prior_Button, window->Form().Bottom_Next_Button})
+    for (ui::Command_Button *button : {window->Form().Top_Prior_Button, window->Form().Top_Next_Button,
+                                       window->Form().Bottom_Prior_Button, window->Form().Bottom_Next_Button})
         Click(button);
     EXPECT_EQ(Row(window->Form().Top_List), -1);
     EXPECT_EQ(Row(window->Form().Bottom_List), -1);
@@ -68,8 +68,7 @@ TEST_F(Pickers, EmptyDirectoryEmptiesListsAndLabelsAndKeepsThePreview)
 // looked for in the skins directory.
 enum class Unlistable { Missing, Empty, Regular_File };
 
-class UnlistableSkinsDirectory : public Pickers,
-                                 public ::testing::WithParamInterface<Unlistable>
+class UnlistableSkinsDirectory : public Pickers, public ::testing::WithParamInterface<Unlistable>
 {
 };
 
@@ -100,8 +99,7 @@ TEST_P(UnlistableSkinsDirectory, EmptiesBothLists)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnlistableSkinsDirectory,
-                         ::testing::Values(Unlistable::Missing, Unlistable::Empty,
-                                           Unlistable::Regular_File));
+                         ::testing::Values(Unlistable::Missing, Unlistable::Empty, Unlistable::Regular_File));
 
 // ------------------------------------------------------------ selection
 
@@ -110,9 +108,9 @@ enum class Input { Click, Down_Key };
 struct Selection_Case {
     const char *name;
     bool linked;
-    int list;       // 1 or 2
+    int list; // 1 or 2
     Input input;
-    int row;        // the row the input reaches
+    int row; // the row the input reaches
 };
 
 void PrintTo(const Selection_Case &test, std::ostream *out)
@@ -146,16 +144,15 @@ TEST_P(Selection, MovesTheOtherListOnlyWhileLinked)
         Expect_Choices(other_row, test.row);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, Selection,
-    ::testing::Values(Selection_Case{"UnlinkedTop", false, 1, Input::Click, 2},
-                      Selection_Case{"UnlinkedBottom", false, 2, Input::Click, 3},
-                      Selection_Case{"UnlinkedBottomByKey", false, 2, Input::Down_Key, 1},
-                      Selection_Case{"LinkedTop", true, 1, Input::Click, 2},
-                      Selection_Case{"LinkedBottom", true, 2, Input::Click, 3},
-                      Selection_Case{"LinkedTopByKey", true, 1, Input::Down_Key, 1},
-                      Selection_Case{"LinkedSameItem", true, 1, Input::Click, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, Selection,
+                         ::testing::Values(Selection_Case{"UnlinkedTop", false, 1, Input::Click, 2},
+                                           Selection_Case{"UnlinkedBottom", false, 2, Input::Click, 3},
+                                           Selection_Case{"UnlinkedBottomByKey", false, 2, Input::Down_Key, 1},
+                                           Selection_Case{"LinkedTop", true, 1, Input::Click, 2},
+                                           Selection_Case{"LinkedBottom", true, 2, Input::Click, 3},
+                                           Selection_Case{"LinkedTopByKey", true, 1, Input::Down_Key, 1},
+                                           Selection_Case{"LinkedSameItem", true, 1, Input::Click, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
 {
@@ -165,7 +162,8 @@ TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
 
     Click(window->Form().Link_Button);
     EXPECT_TRUE(window->Session().Linked());
-    EXPECT_EQ(window->Form().Link_Button->Picture().toImage(), ui::Window_Pixmap(pictures::Padlock_Closed).toImage());
+    EXPECT_EQ(window->Form().Link_Button->Picture().toImage(),
+              ui::Window_Pixmap(pictures::Padlock_Closed).toImage());
     Expect_Choices(1, 3);
 
     Click_Item(window->Form().Bottom_List, 2);
@@ -182,9 +180,9 @@ TEST_F(Pickers, PadlockMovesNothingUntilTheNextSelectionAlignsTheLists)
 
 struct Step_Case {
     const char *name;
-    int count;    // skins in the directory
-    int start;    // the stepped list's row before; -1: no selection
-    int button;   // 1 prior top, 2 next top, 3 prior bottom, 4 next bottom
+    int count;  // skins in the directory
+    int start;  // the stepped list's row before; -1: no selection
+    int button; // 1 prior top, 2 next top, 3 prior bottom, 4 next bottom
     bool linked;
     int expected; // the stepped list's row after
 };
@@ -207,8 +205,8 @@ TEST_P(PriorNext, WrapsAroundAndKeepsLabelsAndPreviewInStep)
     Select_Row(list, test.start);
     if (test.linked)
         Click(window->Form().Link_Button);
-    ui::Command_Button *buttons[] = {window->Form().Top_Prior_Button, window->Form().Top_Next_Button, window->Form().Bottom_Prior_Button,
-                                window->Form().Bottom_Next_Button};
+    ui::Command_Button *buttons[] = {window->Form().Top_Prior_Button, window->Form().Top_Next_Button,
+                                     window->Form().Bottom_Prior_Button, window->Form().Bottom_Next_Button};
 
     Click(buttons[test.button - 1]);
 
@@ -221,22 +219,20 @@ TEST_P(PriorNext, WrapsAroundAndKeepsLabelsAndPreviewInStep)
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PriorNext,
-    ::testing::Values(Step_Case{"NextTopFromLastWraps", 4, 3, 2, false, 0},
-                      Step_Case{"PriorTopFromFirstWraps", 4, 0, 1, false, 3},
-                      Step_Case{"NextBottom", 4, 1, 4, false, 2},
-                      Step_Case{"PriorBottomFromFirstWraps", 4, 0, 3, false, 3},
-                      Step_Case{"NextOnOneItemStays", 1, 0, 2, false, 0},
-                      Step_Case{"PriorOnOneItemStays", 1, 0, 3, false, 0},
-                      Step_Case{"NextFromNoSelectionTakesFirst", 4, -1, 2, false, 0},
-                      Step_Case{"PriorFromNoSelectionTakesLast", 4, -1, 3, false, 3},
-                      Step_Case{"LinkedNextBottomWraps", 4, 3, 4, true, 0},
-                      Step_Case{"LinkedPriorTop", 4, 2, 1, true, 1}),
+    ::testing::Values(
+        Step_Case{"NextTopFromLastWraps", 4, 3, 2, false, 0}, Step_Case{"PriorTopFromFirstWraps", 4, 0, 1, false, 3},
+        Step_Case{"NextBottom", 4, 1, 4, false, 2}, Step_Case{"PriorBottomFromFirstWraps", 4, 0, 3, false, 3},
+        Step_Case{"NextOnOneItemStays", 1, 0, 2, false, 0}, Step_Case{"PriorOnOneItemStays", 1, 0, 3, false, 0},
+        Step_Case{"NextFromNoSelectionTakesFirst", 4, -1, 2, false, 0},
+        Step_Case{"PriorFromNoSelectionTakesLast", 4, -1, 3, false, 3},
+        Step_Case{"LinkedNextBottomWraps", 4, 3, 4, true, 0}, Step_Case{"LinkedPriorTop", 4, 2, 1, true, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Pickers, PriorAndNextReloadThePicturesFromDisk)
 {
     Load({"Only"});
-    for (const auto &[file, colour] : {std::pair{"/Only1.bmp", Top_Colour(7)}, std::pair{"/Only2.bmp", Bottom_Colour(8)}}) {
+    for (const auto &[file, colour] :
+         {std::pair{"/Only1.bmp", Top_Colour(7)}, std::pair{"/Only2.bmp", Bottom_Colour(8)}}) {
         // Set apart from the first write, which may share its clock tick.
         const std::string path = Std(Skins() + file);
         const auto written = std::filesystem::last_write_time(path);
@@ -293,32 +289,33 @@ void Rewrite(const QString &path, int colour)
     std::filesystem::last_write_time(path.toStdString(), written + std::chrono::seconds(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, DecodingOnce,
-    ::testing::Values(Disk_Change{"unchanged", [](const QString &) { return false; }},
-                      Disk_Change{"rewritten in place",
-                                  [](const QString &path) {
-                                      Rewrite(path, 5);
-                                      return true;
-                                  }},
-                      Disk_Change{"replaced by the same bytes",
-                                  [](const QString &path) {
-                                      QFile::copy(path, path + ".new");
-                                      std::rename((path + ".new").toLocal8Bit().constData(),
-                                                  path.toLocal8Bit().constData());
-                                      return false;
-                                  }},
-                      Disk_Change{"replaced by another file", [](const QString &path) {
-                                      Write_Bitmap(path + ".new", Top_Colour(5));
-                                      return std::rename((path + ".new").toLocal8Bit().constData(),
-                                                         path.toLocal8Bit().constData())
-                                          == 0;
-                                  }}),
-    [](const auto &info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Changes, DecodingOnce,
+                         ::testing::Values(Disk_Change{"unchanged", [](const QString &) { return false; }},
+                                           Disk_Change{"rewritten in place",
+                                                       [](const QString &path) {
+                                                           Rewrite(path, 5);
+                                                           return true;
+                                                       }},
+                                           Disk_Change{"replaced by the same bytes",
+                                                       [](const QString &path) {
+                                                           QFile::copy(path, path + ".new");
+                                                           std::rename((path + ".new").toLocal8Bit().constData(),
+                                                                       path.toLocal8Bit().constData());
+                                                           return false;
+                                                       }},
+                                           Disk_Change{"replaced by another file",
+                                                       [](const QString &path) {
+                                                           Write_Bitmap(path + ".new", Top_Colour(5));
+                                                           return std::rename(
+                                                                      (path + ".new").toLocal8Bit().constData(),
+                                                                      path.toLocal8Bit().constData())
+                                                               == 0;
+                                                       }}),
+                         [](const auto &info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 // ------------------------------------------------------------ pictures
 
@@ -368,27 +365,26 @@ TEST_F(Pickers, MissingTopPictureKeepsThePreviousOneWhileTheLabelNamesTheSkin)
 // A skin whose pictures' suffixes are spelt in another letter case, listed
 // after the plain skin "A" (colours 0); its pictures have colours 1. A decoy
 // is a second top picture, spelt otherwise, that must not be shown.
-INSTANTIATE_TEST_SUITE_P(
-    Spellings, SuffixCase,
-    ::testing::Values(Suffix_Case{"Capitals", "CLASSIC", "1.BMP", "2.BMP", nullptr},
-                      Suffix_Case{"MixedCase", "Retro", "1.Bmp", "2.bMp", nullptr}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spellings, SuffixCase,
+                         ::testing::Values(Suffix_Case{"Capitals", "CLASSIC", "1.BMP", "2.BMP", nullptr},
+                                           Suffix_Case{"MixedCase", "Retro", "1.Bmp", "2.bMp", nullptr}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadPicture,
     ::testing::Values(
         Bad_Picture{"Empty", [](const QString &path) { Write_Bytes(path, {}); }},
         Bad_Picture{"Text", [](const QString &path) { Write_Bytes(path, "T not a picture\n"); }},
-        Bad_Picture{"Corrupt",
-                    [](const QString &path) {
-                        Write_Bytes(path, "BM" + QByteArray(200, '\xA5'));
-                    }},
+        Bad_Picture{"Corrupt", [](const QString &path) { Write_Bytes(path, "BM" + QByteArray(200, '\xA5')); }},
         Bad_Picture{"HugeHeader",
                     [](const QString &path) {
-                        Write_Bytes(path, QByteArray::fromStdString(test_support::Bmp_Header_Only(1000000, 1000000)) + QByteArray(64, 0));
+                        Write_Bytes(path, QByteArray::fromStdString(test_support::Bmp_Header_Only(1000000, 1000000))
+                                              + QByteArray(64, 0));
                     }},
         Bad_Picture{"NegativeWidth",
-                    [](const QString &path) { Write_Bytes(path, QByteArray::fromStdString(test_support::Bmp_Header_Only(-40, 30))); }},
+                    [](const QString &path) {
+                        Write_Bytes(path, QByteArray::fromStdString(test_support::Bmp_Header_Only(-40, 30)));
+                    }},
         Bad_Picture{"Directory", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -430,8 +426,8 @@ TEST_P(Height, SetsTheModesGeometryAndKeepsTopLeftAndWidth)
     const bool short_height = GetParam().short_height;
     EXPECT_EQ(window->Form().Short_Height_Option->isChecked(), short_height);
     EXPECT_EQ(window->Form().Full_Height_Option->isChecked(), !short_height);
-    const ui::window_geometry::Height_Geometry &height =
-        short_height ? ui::window_geometry::Short_Height : ui::window_geometry::Full_Height;
+    const ui::window_geometry::Height_Geometry &height = short_height ? ui::window_geometry::Short_Height
+                                                                      : ui::window_geometry::Full_Height;
     EXPECT_EQ(window->Form().Bottom_Preview->y(), height.bottom_picture_top);
     EXPECT_EQ(window->Form().Preview->height(), height.preview_height);
     EXPECT_EQ(window->Outer_Geometry().height, height.window_height);
@@ -456,29 +452,28 @@ TEST_F(Pickers, HeightChangeKeepsTheWindowWhereTheUserMovedIt)
     EXPECT_EQ(window->Outer_Geometry().width, 10905);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, Height,
-    ::testing::Values(
-        Height_Case{"ShortOption", [](ui::Skinner &w) { Click_Option(w, 0); }, true},
-        Height_Case{"ShortThenFull",
-                    [](ui::Skinner &w) {
-                        Click_Option(w, 0);
-                        Click_Option(w, 1);
-                    },
-                    false},
-        Height_Case{"AltYFromFull", [](ui::Skinner &w) { Alt_Y(w); }, true},
-        Height_Case{"AltYTwice",
-                    [](ui::Skinner &w) {
-                        Alt_Y(w);
-                        Alt_Y(w);
-                    },
-                    false},
-        Height_Case{"AltYFromShort",
-                    [](ui::Skinner &w) {
-                        Click_Option(w, 0);
-                        Alt_Y(w);
-                    },
-                    false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, Height,
+                         ::testing::Values(Height_Case{"ShortOption", [](ui::Skinner &w) { Click_Option(w, 0); },
+                                                       true},
+                                           Height_Case{"ShortThenFull",
+                                                       [](ui::Skinner &w) {
+                                                           Click_Option(w, 0);
+                                                           Click_Option(w, 1);
+                                                       },
+                                                       false},
+                                           Height_Case{"AltYFromFull", [](ui::Skinner &w) { Alt_Y(w); }, true},
+                                           Height_Case{"AltYTwice",
+                                                       [](ui::Skinner &w) {
+                                                           Alt_Y(w);
+                                                           Alt_Y(w);
+                                                       },
+                                                       false},
+                                           Height_Case{"AltYFromShort",
+                                                       [](ui::Skinner &w) {
+                                                           Click_Option(w, 0);
+                                                           Alt_Y(w);
+                                                       },
+                                                       false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -20,8 +20,7 @@ using test_support::Root_Text;
 
 // ---------------------------------------------------------------- drives
 
-struct Drive_Of_Case
-{
+struct Drive_Of_Case {
     const char *path;
     const char *expected;
 };
@@ -38,16 +37,13 @@ TEST_P(DriveOfTest, PicksLongestMountPointByWholeComponents)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, DriveOfTest,
-    ::testing::Values(Drive_Of_Case{"/", "/"}, Drive_Of_Case{"/etc/skins", "/"},
-                      Drive_Of_Case{"/home", "/home"}, Drive_Of_Case{"/home/", "/home"},
-                      Drive_Of_Case{"/home/user/skins", "/home"},
+    ::testing::Values(Drive_Of_Case{"/", "/"}, Drive_Of_Case{"/etc/skins", "/"}, Drive_Of_Case{"/home", "/home"},
+                      Drive_Of_Case{"/home/", "/home"}, Drive_Of_Case{"/home/user/skins", "/home"},
                       Drive_Of_Case{"/home2/skins", "/home2"}, Drive_Of_Case{"/homework", "/"},
                       Drive_Of_Case{"/mnt/usbkey", "/"}, Drive_Of_Case{"/mnt/usb/x", "/mnt/usb"},
-                      Drive_Of_Case{"/home/user/./", "/home"},
-                      Drive_Of_Case{"/mnt/usb/../../home2/a", "/home2"},
+                      Drive_Of_Case{"/home/user/./", "/home"}, Drive_Of_Case{"/mnt/usb/../../home2/a", "/home2"},
                       Drive_Of_Case{"/home/../etc", "/"}, Drive_Of_Case{"/../home/a", "/home"},
-                      Drive_Of_Case{"", ""}, Drive_Of_Case{"home/user", ""},
-                      Drive_Of_Case{"./home", ""}));
+                      Drive_Of_Case{"", ""}, Drive_Of_Case{"home/user", ""}, Drive_Of_Case{"./home", ""}));
 
 TEST(DriveOf, NoneWhenNoDriveHoldsThePath)
 {
@@ -140,8 +136,8 @@ TEST_F(DirPickerTest, SortsWithoutRegardToCase)
 
 TEST_F(DirPickerTest, OddNamesOpen)
 {
-    for (const QString &name : {QString("with space"), QString("Thème été"), QString("-dash"),
-                                QString("#hash"), QString("semi;colon")}) {
+    for (const QString &name :
+         {QString("with space"), QString("Thème été"), QString("-dash"), QString("#hash"), QString("semi;colon")}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_NO_FATAL_FAILURE(Make_And_Open(name));
         EXPECT_EQ(picker.Path(), root + "/" + name);
@@ -206,8 +202,8 @@ TEST_F(DirPickerTest, RefusesWhatCannotBeOpenedAndKeepsItsState)
     const QStringList before = Texts(picker);
     QSignalSpy spy(&picker, &ui::Directory_Picker::Path_Changed);
 
-    for (const QString &bad : {QString(), QString("relative/dir"), QString("beta"),
-                               root + "/missing", root + "/notes.txt", root + "/notes.txt/x"}) {
+    for (const QString &bad : {QString(), QString("relative/dir"), QString("beta"), root + "/missing",
+                               root + "/notes.txt", root + "/notes.txt/x"}) {
         SCOPED_TRACE(bad.toStdString());
         EXPECT_FALSE(picker.Set_Path(bad));
         EXPECT_EQ(picker.Path(), root);

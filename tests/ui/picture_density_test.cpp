@@ -53,8 +53,8 @@ double Mean_Difference(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
-                + std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
+                   + std::abs(qAlpha(p) - qAlpha(q));
         }
     }
     return total / (4.0 * a.width() * a.height());
@@ -85,7 +85,9 @@ void PrintTo(const Drawn_Twice &picture, std::ostream *out)
     *out << picture.path;
 }
 
-class Sharp_Picture : public ::testing::TestWithParam<Drawn_Twice> {};
+class Sharp_Picture : public ::testing::TestWithParam<Drawn_Twice>
+{
+};
 
 TEST_P(Sharp_Picture, IsDrawnAgainAtTwiceTheDensity)
 {
@@ -136,8 +138,7 @@ TEST(Window_Pixmap, TakesTheDrawingThatSuitsTheScreenAtTheSameLogicalSize)
         const bool denser = ratio > 1.0;
         EXPECT_EQ(picture.deviceIndependentSize().toSize(), plain.size()) << ratio;
         EXPECT_EQ(picture.devicePixelRatio(), denser ? 2.0 : 1.0) << ratio;
-        EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_ARGB32), denser ? sharp : plain)
-            << ratio;
+        EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_ARGB32), denser ? sharp : plain) << ratio;
     }
 }
 

@@ -48,7 +48,9 @@ bool Close(QRgb a, QRgb b)
     return near(qRed(a), qRed(b)) && near(qGreen(a), qGreen(b)) && near(qBlue(a), qBlue(b));
 }
 
-class Bitmap_Variant : public testing::TestWithParam<Bmp_Variant> {};
+class Bitmap_Variant : public testing::TestWithParam<Bmp_Variant>
+{
+};
 
 TEST_P(Bitmap_Variant, LoadsWheneverQtDecodesIt)
 {
@@ -148,7 +150,8 @@ std::vector<Damage_Case> Damaged()
     cases.push_back({"last byte missing", top_down24, Cut_To([](const std::string &b) { return b.size() - 1; })});
     cases.push_back({"enormous width", plain8, Set32(Width_At, 1u << 30)});
     cases.push_back({"enormous height", plain8, Set32(Height_At, 1u << 30)});
-    cases.push_back({"enormous top-down height", top_down24, Set32(Height_At, static_cast<std::uint32_t>(-(1 << 30)))});
+    cases.push_back({"enormous top-down height", top_down24,
+                     Set32(Height_At, static_cast<std::uint32_t>(-(1 << 30)))});
     cases.push_back({"most negative height", top_down24, Set32(Height_At, static_cast<std::uint32_t>(INT_MIN))});
     cases.push_back({"negative width", plain8, Set32(Width_At, static_cast<std::uint32_t>(-13))});
     cases.push_back({"zero width", plain8, Set32(Width_At, 0)});
@@ -159,7 +162,9 @@ std::vector<Damage_Case> Damaged()
     return cases;
 }
 
-class Damaged_Bitmap : public testing::TestWithParam<Damage_Case> {};
+class Damaged_Bitmap : public testing::TestWithParam<Damage_Case>
+{
+};
 
 TEST_P(Damaged_Bitmap, IsRefusedWithoutNoiseHangOrMemory)
 {

@@ -12,9 +12,14 @@ struct Embedded_Picture {
     QSize size;
 };
 
-void PrintTo(const Embedded_Picture &picture, std::ostream *out) { *out << picture.path; }
+void PrintTo(const Embedded_Picture &picture, std::ostream *out)
+{
+    *out << picture.path;
+}
 
-class PicturesTest : public ::testing::TestWithParam<Embedded_Picture> {};
+class PicturesTest : public ::testing::TestWithParam<Embedded_Picture>
+{
+};
 
 TEST_P(PicturesTest, LoadsFromResourcesAtItsSize)
 {
@@ -25,24 +30,16 @@ TEST_P(PicturesTest, LoadsFromResourcesAtItsSize)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPicture, PicturesTest,
-    ::testing::Values(Embedded_Picture{pictures::Top_Face, {354, 170}},
-                      Embedded_Picture{pictures::Bottom_Face, {354, 458}},
-                      Embedded_Picture{pictures::Save_Button_En, {120, 24}},
-                      Embedded_Picture{pictures::Save_Button_Fr, {120, 24}},
-                      Embedded_Picture{pictures::Ok_Button, {42, 24}},
-                      Embedded_Picture{pictures::Cancel_Button, {42, 24}},
-                      Embedded_Picture{pictures::About_Button, {32, 28}},
-                      Embedded_Picture{pictures::Close_Button, {13, 13}},
-                      Embedded_Picture{pictures::Padlock_Open, {48, 48}},
-                      Embedded_Picture{pictures::Padlock_Closed, {48, 48}},
-                      Embedded_Picture{pictures::Flag, {32, 21}},
-                      Embedded_Picture{pictures::Logo, {64, 64}},
-                      Embedded_Picture{pictures::About_Picture, {48, 48}},
-                      Embedded_Picture{pictures::Hand, {32, 32}},
-                      Embedded_Picture{pictures::Icon48, {48, 48}},
-                      Embedded_Picture{pictures::Icon32, {32, 32}},
-                      Embedded_Picture{pictures::Icon24, {24, 24}},
-                      Embedded_Picture{pictures::Icon16, {16, 16}}));
+    ::testing::Values(
+        Embedded_Picture{pictures::Top_Face, {354, 170}}, Embedded_Picture{pictures::Bottom_Face, {354, 458}},
+        Embedded_Picture{pictures::Save_Button_En, {120, 24}}, Embedded_Picture{pictures::Save_Button_Fr, {120, 24}},
+        Embedded_Picture{pictures::Ok_Button, {42, 24}}, Embedded_Picture{pictures::Cancel_Button, {42, 24}},
+        Embedded_Picture{pictures::About_Button, {32, 28}}, Embedded_Picture{pictures::Close_Button, {13, 13}},
+        Embedded_Picture{pictures::Padlock_Open, {48, 48}}, Embedded_Picture{pictures::Padlock_Closed, {48, 48}},
+        Embedded_Picture{pictures::Flag, {32, 21}}, Embedded_Picture{pictures::Logo, {64, 64}},
+        Embedded_Picture{pictures::About_Picture, {48, 48}}, Embedded_Picture{pictures::Hand, {32, 32}},
+        Embedded_Picture{pictures::Icon48, {48, 48}}, Embedded_Picture{pictures::Icon32, {32, 32}},
+        Embedded_Picture{pictures::Icon24, {24, 24}}, Embedded_Picture{pictures::Icon16, {16, 16}}));
 
 TEST(HandPointer, IsOpaqueAtTheHotspotAndClearAtTheCorners)
 {

@@ -43,7 +43,8 @@ QRect Region_Of(const QByteArray &line)
     return QRect(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt());
 }
 
-class SampleSkinTest : public ::testing::TestWithParam<const char *> {
+class SampleSkinTest : public ::testing::TestWithParam<const char *>
+{
 protected:
     QString name() const { return QString::fromLatin1(GetParam()); }
 };
@@ -93,8 +94,7 @@ TEST_P(SampleSkinTest, MskHoldsTopAndBottomRegionsInsideTheirPicturesWithCrLf)
     EXPECT_GT(bottom_lines, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySample, SampleSkinTest,
-                         ::testing::ValuesIn(project::Sample_Skins));
+INSTANTIATE_TEST_SUITE_P(EverySample, SampleSkinTest, ::testing::ValuesIn(project::Sample_Skins));
 
 TEST(ClassicSample, ShowsTheWindowsDefaultFaces)
 {
@@ -105,8 +105,7 @@ TEST(ClassicSample, ShowsTheWindowsDefaultFaces)
     for (const auto &face : faces) {
         const QImage sample(Sample_Path(QStringLiteral("Classic"), face.suffix), "BMP");
         const QImage resource(QString::fromLatin1(face.resource));
-        EXPECT_EQ(sample.convertToFormat(QImage::Format_RGB888),
-                  resource.convertToFormat(QImage::Format_RGB888))
+        EXPECT_EQ(sample.convertToFormat(QImage::Format_RGB888), resource.convertToFormat(QImage::Format_RGB888))
             << face.suffix;
     }
 }

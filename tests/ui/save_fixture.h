@@ -35,24 +35,22 @@ constexpr QMessageBox::StandardButton Answer_No = QMessageBox::No;
 constexpr QMessageBox::StandardButton Answer_Yes = QMessageBox::Yes;
 
 // Yes and No, question mark, No the default.
-inline const Box_Style Confirmation_Style{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+inline const Box_Style Confirmation_Style{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                                          QMessageBox::No};
 // OK, exclamation mark.
 inline const Box_Style Refusal_Style{QMessageBox::Warning, QMessageBox::Ok, QMessageBox::NoButton};
 
-inline const Tiny_Skin Alpha{"Alpha", QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200),
-                      "[alpha]\r\n", "T1 alpha\r\nB1 alpha\r\nt1\r\n\r\n T2\r\n"};
-inline const Tiny_Skin Beta{"Beta", QColor(250, 250, 0), QColor(0, 250, 250), QColor(250, 0, 250),
-                     "[beta]\r\n", "B2 beta\r\nT3 beta\r\nb3"};
+inline const Tiny_Skin Alpha{"Alpha",           QColor(200, 0, 0), QColor(0, 200, 0),
+                             QColor(0, 0, 200), "[alpha]\r\n",     "T1 alpha\r\nB1 alpha\r\nt1\r\n\r\n T2\r\n"};
+inline const Tiny_Skin Beta{"Beta",       QColor(250, 250, 0),       QColor(0, 250, 250), QColor(250, 0, 250),
+                            "[beta]\r\n", "B2 beta\r\nT3 beta\r\nb3"};
 
 class SaveTest : public ::testing::Test
 {
 protected:
     SaveTest() : fixture({Alpha, Beta}), window(fixture.Window()) {}
 
-    std::string Skins_Path(const std::string &file) const
-    {
-        return fixture.Skins_Directory() + "/" + file;
-    }
+    std::string Skins_Path(const std::string &file) const { return fixture.Skins_Directory() + "/" + file; }
 
     void Click_Item(QListView *list, int row)
     {
@@ -122,8 +120,9 @@ TEST_P(BlockedNameTest, NothingIsWrittenAndTheFileIsNamedWithItsReason)
     test_support::Reset_Calls();
 
     ASSERT_EQ(fixture.messages.size(), 2u);
-    EXPECT_EQ(fixture.messages[1].prompt, Message_Text("Sorry ! But this skin name cannot be used:\n%1 : %2")
-                                              .arg(QStringLiteral("Gamma2.bmp"), QString::fromUtf8(GetParam().said)));
+    EXPECT_EQ(fixture.messages[1].prompt,
+              Message_Text("Sorry ! But this skin name cannot be used:\n%1 : %2")
+                  .arg(QStringLiteral("Gamma2.bmp"), QString::fromUtf8(GetParam().said)));
     EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
     EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

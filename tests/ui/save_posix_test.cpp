@@ -17,19 +17,21 @@ namespace {
 
 using namespace save_suites;
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, BlockedNameTest,
-    ::testing::Values(
-        Blocked_Case{lang::Language::French,
-                     [](const std::string &picture) { fs::create_symlink(picture + ".gone", picture); },
-                     "Lien symbolique bris\xC3\xA9"},
-        // Unreadable to its owner's wish: the first file opened is the picture.
-        Blocked_Case{lang::Language::French,
-                     [](const std::string &picture) {
-                         std::ofstream(picture, std::ios::binary) << "mine";
-                         test_support::Fail_Call(test_support::Call::Open, 1, EACCES);
-                     },
-                     "Permission non accord\xC3\xA9" "e"}));
+INSTANTIATE_TEST_SUITE_P(Causes, BlockedNameTest,
+                         ::testing::Values(Blocked_Case{lang::Language::French,
+                                                        [](const std::string &picture) {
+                                                            fs::create_symlink(picture + ".gone", picture);
+                                                        },
+                                                        "Lien symbolique bris\xC3\xA9"},
+                                           // Unreadable to its owner's wish: the first file opened is the picture.
+                                           Blocked_Case{lang::Language::French,
+                                                        [](const std::string &picture) {
+                                                            std::ofstream(picture, std::ios::binary) << "mine";
+                                                            test_support::Fail_Call(test_support::Call::Open, 1,
+                                                                                    EACCES);
+                                                        },
+                                                        "Permission non accord\xC3\xA9"
+                                                        "e"}));
 
 // A name that begins with "." names hidden files, which no list shows.
 INSTANTIATE_TEST_SUITE_P(
@@ -44,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveTest, ANameThatIsNotUtf8IsShownReplacedAndMixedAsItIs)
 {
     const std::string latin1 = "Caf\xE9";
-    Write_Skin(fixture.Skins_Directory(), Tiny_Skin{latin1, QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7),
-                                                    "[cafe]\r\n", "T cafe\r\n"});
+    Write_Skin(fixture.Skins_Directory(),
+               Tiny_Skin{latin1, QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7), "[cafe]\r\n", "T cafe\r\n"});
     window.Session().Reload_Catalogue();
     Click_Item(window.Form().Top_List, 2);
     EXPECT_EQ(window.Form().Top_Name_Label->text(), QString::fromUtf8("Caf\xEF\xBF\xBD"));

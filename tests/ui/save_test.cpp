@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refused_Name_Case{"Gamma\tTab", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir U+0009 !"},
         Refused_Name_Case{"Two\nLines", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir U+000A !"},
-        Refused_Name_Case{"\x1b[1mGamma", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir U+001B !"},
+        Refused_Name_Case{"\x1b[1mGamma",
+                          "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir U+001B !"},
         Refused_Name_Case{"Del\x7f", "D\xc3\xa9sol\xc3\xa9 ! Mais un nom de skin ne peut pas contenir U+007F !"}));
 
 TEST_F(SaveTest, ConfirmedSaveWritesTheMixAndSelectsItInBothPickers)
@@ -247,10 +248,8 @@ TEST_P(ExistingFileTest, PicturesRefuseTheNameOtherFilesDoNot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Suffixes, ExistingFileTest,
-                         ::testing::Values(Existing_File_Case{"1.bmp", true},
-                                           Existing_File_Case{"2.bmp", true},
-                                           Existing_File_Case{"3.bmp", true},
-                                           Existing_File_Case{".ini", false},
+                         ::testing::Values(Existing_File_Case{"1.bmp", true}, Existing_File_Case{"2.bmp", true},
+                                           Existing_File_Case{"3.bmp", true}, Existing_File_Case{".ini", false},
                                            Existing_File_Case{".msk", false}));
 
 TEST_F(SaveTest, ExistingIniIsReplacedAndExistingMskRewritten)
@@ -279,8 +278,7 @@ TEST_F(SaveTest, NameWithASeparatorIsRefusedBeforeAnyFileIsTouched)
 
         ASSERT_EQ(fixture.messages.size(), 2u);
         const QString refused = QString::fromStdString(skins::Skin_Name_Rule_Words().refused_characters);
-        EXPECT_EQ(fixture.messages[1].prompt,
-                  ui::save_messages::Not_A_Skin_Name(refused).text);
+        EXPECT_EQ(fixture.messages[1].prompt, ui::save_messages::Not_A_Skin_Name(refused).text);
         EXPECT_EQ(fixture.messages[1].title, QString());
         EXPECT_EQ(fixture.messages[1].style, Refusal_Style);
         EXPECT_EQ(Entries_Below(fixture.Program_Directory()), program_before);
@@ -414,10 +412,9 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, InputDuringSaveTest,
     ::testing::Values(
         Input_Case{"SecondSaveClick", [](ui::Skinner &w) -> QWidget * { return w.Form().Save_Button; }, false},
-        Input_Case{"PickerClick", [](ui::Skinner &w) -> QWidget * { return w.Form().Top_List->viewport(); },
-                   false},
-        Input_Case{"DirectoryButtonKey",
-                   [](ui::Skinner &w) -> QWidget * { return w.Form().Directory_Button; }, true},
+        Input_Case{"PickerClick", [](ui::Skinner &w) -> QWidget * { return w.Form().Top_List->viewport(); }, false},
+        Input_Case{"DirectoryButtonKey", [](ui::Skinner &w) -> QWidget * { return w.Form().Directory_Button; },
+                   true},
         Input_Case{"LanguageKey", [](ui::Skinner &w) -> QWidget * { return w.Form().Language_Button; }, true}),
     [](const auto &info) { return std::string(info.param.label); });
 
@@ -472,10 +469,12 @@ TEST_P(PartialSaveTest, NamesTheFileNotWrittenOnceTheListsShowTheNewSkin)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, PartialSaveTest,
-    ::testing::Values(Partial_Case{lang::Language::English, "The new skin could not be written whole:",
-                                   "Is a directory"},
+    ::testing::Values(Partial_Case{lang::Language::English,
+                                   "The new skin could not be written whole:", "Is a directory"},
                       Partial_Case{lang::Language::French,
-                                   "Le nouveau skin n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crit en entier :",
+                                   "Le nouveau skin n'a pas pu \xC3\xAA"
+                                   "tre \xC3\xA9"
+                                   "crit en entier :",
                                    "Est un dossier"}));
 
 struct In_Part_Case {
@@ -500,8 +499,8 @@ TEST_P(MskInPartTest, SaysTheMskWasWrittenInPartWithoutTheTopLines)
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 2u);
-    EXPECT_EQ(fixture.messages[1].prompt, Message_Text("The new skin could not be written whole:") + "\nGamma.msk : "
-                                              + QString::fromUtf8(GetParam().said));
+    EXPECT_EQ(fixture.messages[1].prompt, Message_Text("The new skin could not be written whole:")
+                                              + "\nGamma.msk : " + QString::fromUtf8(GetParam().said));
     EXPECT_EQ(Read_File(Skins_Path("Gamma.msk")), "B2 beta\r\n");
 }
 
@@ -510,14 +509,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(In_Part_Case{lang::Language::English,
                                    "written in part, without the lines of Alpha.msk: No such file or directory"},
                       In_Part_Case{lang::Language::French,
-                                   "\xC3\xA9" "crit en partie, sans les lignes de Alpha.msk : Aucun fichier ou "
+                                   "\xC3\xA9"
+                                   "crit en partie, sans les lignes de Alpha.msk : Aucun fichier ou "
                                    "dossier de ce type"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, BlockedNameTest,
-    ::testing::Values(
-        Blocked_Case{lang::Language::English, [](const std::string &picture) { fs::create_directory(picture); },
-                     "Is a directory"}));
+INSTANTIATE_TEST_SUITE_P(Causes, BlockedNameTest,
+                         ::testing::Values(Blocked_Case{
+                             lang::Language::English,
+                             [](const std::string &picture) { fs::create_directory(picture); }, "Is a directory"}));
 
 // A name too long for the file system cannot be looked up: it is refused
 // before anything is written, with the system's reason.
@@ -532,8 +531,8 @@ TEST_F(SaveTest, ANameTooLongIsRefusedWithItsReason)
     Click_Save();
 
     ASSERT_EQ(fixture.messages.size(), 2u);
-    EXPECT_EQ(fixture.messages[1].prompt,
-              Message_Text("Sorry ! But this skin name cannot be used:\n%1 : %2").arg(name + "1.bmp", "File name too long"));
+    EXPECT_EQ(fixture.messages[1].prompt, Message_Text("Sorry ! But this skin name cannot be used:\n%1 : %2")
+                                              .arg(name + "1.bmp", "File name too long"));
     EXPECT_EQ(Entries_Below(fixture.Skins_Directory()), before);
 }
 
@@ -554,8 +553,7 @@ class FocusTest : public SaveTest, public ::testing::WithParamInterface<Focus_Wa
 QWidget *Stop_Before(QWidget *field)
 {
     QWidget *stop = field->previousInFocusChain();
-    while (stop != field
-           && !((stop->focusPolicy() & Qt::TabFocus) && stop->isVisible() && stop->isEnabled()))
+    while (stop != field && !((stop->focusPolicy() & Qt::TabFocus) && stop->isVisible() && stop->isEnabled()))
         stop = stop->previousInFocusChain();
     return stop;
 }
@@ -581,8 +579,7 @@ TEST_P(FocusTest, NameFieldGetsTrimmedAndSelectedWhole)
     EXPECT_EQ(window.Form().Name_Field->selectedText(), QStringLiteral("Mixed_001"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, FocusTest,
-                         ::testing::Values(Focus_Way::Mouse, Focus_Way::Tab, Focus_Way::Code));
+INSTANTIATE_TEST_SUITE_P(Ways, FocusTest, ::testing::Values(Focus_Way::Mouse, Focus_Way::Tab, Focus_Way::Code));
 
 TEST_F(SaveTest, TypingAfterTheFocusReplacesTheName)
 {
@@ -641,7 +638,7 @@ TEST(MessageBoxes, ConfirmationAsksYesOrNoWithNoAsTheDefault)
         box->defaultButton()->click();
     });
     EXPECT_EQ(ui::message_boxes::Show(&parent, ui::message_boxes::Question(QStringLiteral("Confirmation"),
-                                                                         QStringLiteral("Save <b>x</b> ?"))),
+                                                                           QStringLiteral("Save <b>x</b> ?"))),
               Answer_No);
 }
 
@@ -674,15 +671,14 @@ TEST_P(ConfirmationAnswerTest, AnswersAsTheUserDid)
         else
             box->close();
     });
-    EXPECT_EQ(ui::message_boxes::Show(nullptr, ui::message_boxes::Question(QStringLiteral("Confirmation"), QStringLiteral("?"))),
+    EXPECT_EQ(ui::message_boxes::Show(nullptr, ui::message_boxes::Question(QStringLiteral("Confirmation"),
+                                                                           QStringLiteral("?"))),
               GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ConfirmationAnswerTest,
-                         ::testing::Values(Answer_Case{"Yes", Answer_Yes},
-                                           Answer_Case{"No", Answer_No},
-                                           Answer_Case{"Enter", Answer_No},
-                                           Answer_Case{"Escape", Answer_No},
+                         ::testing::Values(Answer_Case{"Yes", Answer_Yes}, Answer_Case{"No", Answer_No},
+                                           Answer_Case{"Enter", Answer_No}, Answer_Case{"Escape", Answer_No},
                                            Answer_Case{"Close", Answer_No}));
 
 TEST(MessageBoxes, RefusalWithoutTitleShowsTheProgramName)
@@ -695,7 +691,8 @@ TEST(MessageBoxes, RefusalWithoutTitleShowsTheProgramName)
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(ui::message_boxes::Show(nullptr, ui::message_boxes::Warning(QStringLiteral("Sorry"))), QMessageBox::Ok);
+    EXPECT_EQ(ui::message_boxes::Show(nullptr, ui::message_boxes::Warning(QStringLiteral("Sorry"))),
+              QMessageBox::Ok);
     QApplication::setApplicationName(name);
 }
 

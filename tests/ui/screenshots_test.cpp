@@ -51,7 +51,7 @@ constexpr const char *System = "linux";
 QString Screenshot_Path(const std::string &state)
 {
     return QStringLiteral(QUARVEL_SCREENSHOTS_DIR "/") + QString::fromUtf8(System) + QLatin1Char('/')
-           + QString::fromStdString(state) + QStringLiteral(".png");
+         + QString::fromStdString(state) + QStringLiteral(".png");
 }
 
 bool Updating()
@@ -77,7 +77,7 @@ struct Case {
 std::string Name_Of(const Case &c)
 {
     return std::string(c.language == Language::English ? "en" : "fr") + (c.short_height ? "_short_" : "_full_")
-           + c.state.name;
+         + c.state.name;
 }
 
 void PrintTo(const Case &c, std::ostream *out)
@@ -229,9 +229,9 @@ TEST_P(ScreenshotTest, LooksAsKept)
     if (shot.size() != kept.size() || differing) {
         const QString seen = QDir::current().absoluteFilePath(QString::fromStdString(Name_Of(c)) + ".png");
         shot.save(seen);
-        ADD_FAILURE() << Name_Of(c) << ": " << shot.width() << "x" << shot.height() << " against "
-                      << kept.width() << "x" << kept.height() << ", " << differing
-                      << " pixels differ; the picture seen is " << seen.toStdString();
+        ADD_FAILURE() << Name_Of(c) << ": " << shot.width() << "x" << shot.height() << " against " << kept.width()
+                      << "x" << kept.height() << ", " << differing << " pixels differ; the picture seen is "
+                      << seen.toStdString();
     }
 }
 

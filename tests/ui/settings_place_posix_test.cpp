@@ -29,10 +29,10 @@ namespace {
 
 using preview_skins::Make_Skin;
 using preview_skins::Path_Of;
-using test_support::Window_Start;
-using test_support::Skin_Window;
 using preview_skins::Std;
 using preview_skins::Write_Bytes;
+using test_support::Skin_Window;
+using test_support::Window_Start;
 
 QByteArray Read_All(const QString &path)
 {
@@ -152,7 +152,7 @@ protected:
     ui::Skinner &Start()
     {
         window = std::make_unique<ui::Skinner>(Path("usr/bin").toStdString(), ui::Desktop_Surroundings::Instance(),
-                                           session::Program_Layout{true, "../share/quarvel/Skins"});
+                                               session::Program_Layout{true, "../share/quarvel/Skins"});
         window->Start();
         return *window;
     }

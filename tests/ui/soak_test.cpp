@@ -58,8 +58,9 @@ constexpr auto Run_Time_Limit = std::chrono::seconds(600);
 // are refused and the skins directory stays small; the others exercise the
 // refusals: an existing skin, a separator, and the empty name (itself a new
 // skin once, as is the field's first text, "Mixed_001").
-const std::vector<QString> Names{QStringLiteral("Mix_A"), QStringLiteral("  Mix_B "), QStringLiteral("Alpha"),
-                                 QString(), QStringLiteral("Mix/C"), QStringLiteral("Mix_A")};
+const std::vector<QString> Names{QStringLiteral("Mix_A"), QStringLiteral("  Mix_B "),
+                                 QStringLiteral("Alpha"), QString(),
+                                 QStringLiteral("Mix/C"), QStringLiteral("Mix_A")};
 constexpr int New_Skins_At_Most = 4; // Mix_A, Mix_B, Mixed_001 and the empty name
 
 std::uint64_t Setting(const char *name, std::uint64_t fallback)
@@ -163,8 +164,8 @@ public:
         if (window_.Session().Directory() != fixture_.Skins_Directory())
             wrong << "the skins directory changed to " << window_.Session().Directory() << "; ";
         if (Entries_Below(fixture_.Skins_Directory()).size() > initial_files_ + 5 * New_Skins_At_Most)
-            wrong << "the skins directory grows without bound: "
-                  << top.join(QStringLiteral(", ")).toStdString() << "; ";
+            wrong << "the skins directory grows without bound: " << top.join(QStringLiteral(", ")).toStdString()
+                  << "; ";
         return wrong.str();
     }
 
@@ -238,9 +239,9 @@ private:
     std::string Key_In_List(QListView *list)
     {
         static const std::vector<std::pair<Qt::Key, const char *>> keys{
-            {Qt::Key_Up, "Up"},     {Qt::Key_Down, "Down"},         {Qt::Key_Home, "Home"},
-            {Qt::Key_End, "End"},   {Qt::Key_PageUp, "PageUp"},     {Qt::Key_PageDown, "PageDown"},
-            {Qt::Key_G, "G"},       {Qt::Key_D, "D"},               {Qt::Key_Space, "Space"}};
+            {Qt::Key_Up, "Up"},   {Qt::Key_Down, "Down"},     {Qt::Key_Home, "Home"},
+            {Qt::Key_End, "End"}, {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
+            {Qt::Key_G, "G"},     {Qt::Key_D, "D"},           {Qt::Key_Space, "Space"}};
         const auto &[key, name] = One_Of(keys);
         QTest::keyClick(list, key);
         return std::string("key ") + name + " in " + list->objectName().toStdString();
@@ -370,8 +371,8 @@ TEST(Soak, RandomUserActionsKeepTheWindowConsistent)
         const std::size_t now = Heap_Or_Resident_Bytes();
         const std::size_t growth = now > *memory_after_warm_up ? now - *memory_after_warm_up : 0;
         RecordProperty("memory_growth_bytes", std::to_string(growth));
-        EXPECT_LT(growth, Memory_Growth_Limit) << replay << ": memory grew by " << growth << " bytes after action "
-                                               << Warm_Up_Actions;
+        EXPECT_LT(growth, Memory_Growth_Limit)
+            << replay << ": memory grew by " << growth << " bytes after action " << Warm_Up_Actions;
     }
 }
 

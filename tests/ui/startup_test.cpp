@@ -184,16 +184,15 @@ TEST_P(StoredLanguage, OnlyExactlyENGivesEnglish)
     Expect_Working_Geometry();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, StoredLanguage,
-    ::testing::Values(Language_Case{"EN", "Langue=EN", "EN", lang::Language::English},
-                      Language_Case{"SpacedEN", "Langue=  EN ", "EN", lang::Language::English},
-                      Language_Case{"LowerEn", "Langue=en", "FR", lang::Language::French},
-                      Language_Case{"FR", "Langue=FR", "FR", lang::Language::French},
-                      Language_Case{"Empty", "Langue=", "FR", lang::Language::French},
-                      Language_Case{"Other", "Langue=DE", "FR", lang::Language::French},
-                      Language_Case{"NoKey", nullptr, "FR", lang::Language::French}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, StoredLanguage,
+                         ::testing::Values(Language_Case{"EN", "Langue=EN", "EN", lang::Language::English},
+                                           Language_Case{"SpacedEN", "Langue=  EN ", "EN", lang::Language::English},
+                                           Language_Case{"LowerEn", "Langue=en", "FR", lang::Language::French},
+                                           Language_Case{"FR", "Langue=FR", "FR", lang::Language::French},
+                                           Language_Case{"Empty", "Langue=", "FR", lang::Language::French},
+                                           Language_Case{"Other", "Langue=DE", "FR", lang::Language::French},
+                                           Language_Case{"NoKey", nullptr, "FR", lang::Language::French}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Skins directories that the pickers refuse: the start goes on once, with
 // the window's geometry and place, and empty lists (never the skins of the
@@ -238,14 +237,13 @@ TEST_P(RefusedDirectory, StartsOnceWithTheTextAsRead)
     EXPECT_EQ(window->Form().Top_Name_Label->text(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RefusedDirectory,
-    ::testing::Values(Refused_Case{"NoKey", nullptr, ""},
-                      Refused_Case{"Empty", "Repertoire=", ""},
-                      Refused_Case{"Relative", "Repertoire=Skins", "Skins"},
-                      Refused_Case{"Missing", "Repertoire=/no/such/skins", "/no/such/skins"},
-                      Refused_Case{"File", "Repertoire=/dev/null", "/dev/null"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, RefusedDirectory,
+                         ::testing::Values(Refused_Case{"NoKey", nullptr, ""},
+                                           Refused_Case{"Empty", "Repertoire=", ""},
+                                           Refused_Case{"Relative", "Repertoire=Skins", "Skins"},
+                                           Refused_Case{"Missing", "Repertoire=/no/such/skins", "/no/such/skins"},
+                                           Refused_Case{"File", "Repertoire=/dev/null", "/dev/null"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Startup, ProgramDirectoryGoneGivesTheDefaultsAndStillCloses)
 {
@@ -270,7 +268,8 @@ TEST_F(Startup, AProgramDirectoryNotKnownListsNothingAndStoresNothing)
     const Scratch_Dir here;
     ASSERT_TRUE(QDir().mkpath(Path_Of(here) + "/Skins"));
     Make_Skin(Path_Of(here) + "/Skins", "Here", 4);
-    Write_Bytes(Path_Of(here) + "/quarvel.ini", "[Skins]\nRepertoire=" + QFile::encodeName(Path_Of(here)) + "/Skins\n");
+    Write_Bytes(Path_Of(here) + "/quarvel.ini",
+                "[Skins]\nRepertoire=" + QFile::encodeName(Path_Of(here)) + "/Skins\n");
     const std::set<std::string> here_before = Entries_Below(here.Path());
     const std::set<std::string> config_before = Entries_Below(fixture.Config_Directory());
     const QString root_settings = QDir::rootPath() + "quarvel.ini";
@@ -298,8 +297,8 @@ TEST_F(Startup, AProgramDirectoryNotKnownListsNothingAndStoresNothing)
 TEST_F(Startup, CloseRewritesBothKeysAndKeepsTheRestOfTheFile)
 {
     const Scratch_Dir chosen;
-    Write_Settings_File("; kept\n[Other]\nkeep=1\n[Skins]\nExtra=yes\nRepertoire="
-                        + Default_Skins().toUtf8() + "\nLangue=FR\n");
+    Write_Settings_File("; kept\n[Other]\nkeep=1\n[Skins]\nExtra=yes\nRepertoire=" + Default_Skins().toUtf8()
+                        + "\nLangue=FR\n");
     Start();
     QTest::mouseClick(window->Form().Language_Button, Qt::LeftButton); // to English
     window->Session().Set_Directory(chosen.Path());

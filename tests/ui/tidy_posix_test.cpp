@@ -78,10 +78,11 @@ TEST_P(NoTrash, DeletesForGoodOnlyAfterTwoMoreYes)
     EXPECT_TRUE(trash_home.Holds_Nothing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, NoTrash,
-                         ::testing::Values(No_Trash_Case{{QMessageBox::Yes, QMessageBox::No}, false},
-                                           No_Trash_Case{{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No}, false},
-                                           No_Trash_Case{{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NoTrash,
+    ::testing::Values(No_Trash_Case{{QMessageBox::Yes, QMessageBox::No}, false},
+                      No_Trash_Case{{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No}, false},
+                      No_Trash_Case{{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes}, true}));
 
 // The name shows with a replacement character; given back unchanged it
 // renames nothing, and the trash takes the files under their own bytes.
@@ -96,7 +97,9 @@ TEST(Tidy_Name_Not_Utf8, IsKeptByAnUnchangedRenameAndTrashedByItsBytes)
     list->setFocus();
     const std::string msk = fixture.Skins_Directory() + "/" + name + ".msk";
 
-    fixture.Surroundings().ask_text = [](const QString &, const QString &text) { return std::optional<QString>(text); };
+    fixture.Surroundings().ask_text = [](const QString &, const QString &text) {
+        return std::optional<QString>(text);
+    };
     QTest::keyClick(list, Qt::Key_F2);
     EXPECT_TRUE(fs::exists(msk));
     EXPECT_EQ(Count(list), 1);

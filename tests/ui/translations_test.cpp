@@ -68,8 +68,7 @@ void Expect_Texts(const Texts_Case &expected)
     EXPECT_EQ(Button_Text(QMessageBox::Ok), QString::fromUtf8(expected.ok));
     const QStringList menu = Context_Menu();
     EXPECT_TRUE(menu.contains(QString::fromUtf8(expected.paste))) << menu.join(", ").toStdString();
-    EXPECT_TRUE(menu.contains(QString::fromUtf8(expected.select_all)))
-        << menu.join(", ").toStdString();
+    EXPECT_TRUE(menu.contains(QString::fromUtf8(expected.select_all))) << menu.join(", ").toStdString();
 }
 
 class Translations : public ::testing::TestWithParam<Texts_Case>
@@ -86,8 +85,7 @@ TEST_P(Translations, FollowTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Languages, Translations, ::testing::Values(English, French),
                          [](const ::testing::TestParamInfo<Texts_Case> &info) {
-                             return info.param.language == Language::English ? "English"
-                                                                             : "French";
+                             return info.param.language == Language::English ? "English" : "French";
                          });
 
 TEST(TranslationsSwitch, BackToEnglishAfterFrench)
@@ -157,11 +155,13 @@ TEST(TranslationsWindow, CaptionsFollowTheLanguage)
         window.Switch_Language();
         ASSERT_EQ(window.Session().Language(), language);
         for (const Caption &caption : captions) {
-            EXPECT_EQ(shown(caption.control), QCoreApplication::translate("Skinner", caption.english.toUtf8().constData()))
+            EXPECT_EQ(shown(caption.control),
+                      QCoreApplication::translate("Skinner", caption.english.toUtf8().constData()))
                 << caption.control->objectName().toStdString();
         }
         const bool french = language == Language::French;
-        EXPECT_EQ(window.Form().Height_Heading->text(), french ? QStringLiteral("Hauteur :") : QStringLiteral("Height :"));
+        EXPECT_EQ(window.Form().Height_Heading->text(),
+                  french ? QStringLiteral("Hauteur :") : QStringLiteral("Height :"));
         EXPECT_EQ(window.Form().Top_Prior_Button->text(),
                   french ? QString::fromUtf8("< Préc.") : QStringLiteral("< Prior"));
         EXPECT_EQ(window.Form().Height_Key_Label->text(), QStringLiteral("[ALT Y]"));

@@ -28,17 +28,15 @@ namespace {
 using namespace test_support;
 constexpr QMessageBox::StandardButton Answer_Yes = QMessageBox::Yes;
 
-const Tiny_Skin Alpha{"Alpha", QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200), "[alpha]\r\n",
-                      "T1 alpha\r\nB1 alpha\r\n"};
-const Tiny_Skin Beta{"Beta", QColor(250, 250, 0), QColor(0, 250, 250), QColor(250, 0, 250), "[beta]\r\n",
-                     "T2 beta\r\nB2 beta\r\n"};
+const Tiny_Skin Alpha{"Alpha",           QColor(200, 0, 0), QColor(0, 200, 0),
+                      QColor(0, 0, 200), "[alpha]\r\n",     "T1 alpha\r\nB1 alpha\r\n"};
+const Tiny_Skin Beta{"Beta",       QColor(250, 250, 0),     QColor(0, 250, 250), QColor(250, 0, 250),
+                     "[beta]\r\n", "T2 beta\r\nB2 beta\r\n"};
 
 class TwoWindows : public ::testing::Test
 {
 protected:
-    TwoWindows()
-        : second(std::make_unique<ui::Skinner>(fixture.Program_Directory(),
-                                               fixture.Surroundings()))
+    TwoWindows() : second(std::make_unique<ui::Skinner>(fixture.Program_Directory(), fixture.Surroundings()))
     {
         second->Start();
         second->show();

@@ -97,7 +97,7 @@ TEST_F(EndToEnd, MixSaveAndCloseThroughRealInput)
         EXPECT_EQ(Read_File(Skin_File(new_name, suffix)), Read_File(Skin_File(bottom, suffix)));
     }
     const std::string merged = Tagged_Lines(Read_File(Skin_File(top, ".msk")).value_or(""), 'T')
-                               + Tagged_Lines(Read_File(Skin_File(bottom, ".msk")).value_or(""), 'B');
+                             + Tagged_Lines(Read_File(Skin_File(bottom, ".msk")).value_or(""), 'B');
     EXPECT_FALSE(merged.empty());
     EXPECT_EQ(Read_File(Skin_File(new_name, ".msk")), merged);
 

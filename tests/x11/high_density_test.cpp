@@ -43,9 +43,9 @@ QImage Embedded(const QString &path)
 }
 
 struct Comparison {
-    int opaque = 0;           // pixels the drawing covers fully
-    int shown_as_drawn = 0;   // of those, shown exactly as in the drawing
-    int unlike_enlarged = 0;  // of those, where the drawing differs from the plain one enlarged
+    int opaque = 0;          // pixels the drawing covers fully
+    int shown_as_drawn = 0;  // of those, shown exactly as in the drawing
+    int unlike_enlarged = 0; // of those, where the drawing differs from the plain one enlarged
 };
 
 // Compares what the screen shows at `corner` with the drawing at twice the
@@ -54,8 +54,7 @@ Comparison Compare(const QImage &screen, QPoint corner, const char *path)
 {
     const QImage sharp = Embedded(ui::Twice_Density_Path(QString::fromUtf8(path)));
     const QImage plain = Embedded(QString::fromUtf8(path));
-    const QImage enlarged = plain.scaled(plain.size() * Scale, Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
+    const QImage enlarged = plain.scaled(plain.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     Comparison result;
     for (int y = 0; y < sharp.height(); ++y) {
         for (int x = 0; x < sharp.width(); ++x) {
@@ -130,8 +129,9 @@ TEST_F(HighDensity, WindowIsTwiceAsLargeAndShowsTheDrawingsAtTwiceTheDensity)
         const char *control;
         const char *picture;
     };
-    for (const Shown shown : {Shown{"Save_Button", pictures::Save_Button_Fr}, Shown{"Directory_Button", pictures::Logo},
-                              Shown{"About_Button", pictures::About_Button}}) {
+    for (const Shown shown :
+         {Shown{"Save_Button", pictures::Save_Button_Fr}, Shown{"Directory_Button", pictures::Logo},
+          Shown{"About_Button", pictures::About_Button}}) {
         const QPoint corner = window.topLeft() + Logical_Place(shown.control) * Scale;
         const Comparison comparison = Compare(screen, corner, shown.picture);
         ASSERT_GT(comparison.opaque, 100) << shown.picture;

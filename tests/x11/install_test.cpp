@@ -107,7 +107,8 @@ TEST_F(Installed, HoldsTheProgramsAndTheSampleSkinsWhereTheHierarchySaysSo)
     EXPECT_EQ(installed.size(), 25);
     EXPECT_TRUE(installed.contains("Classic2.bmp"));
     for (const QString &name : installed)
-        EXPECT_TRUE(Read_All(Sample_Skins() + '/' + name) == Read_All(build_skins + '/' + name)) << name.toStdString();
+        EXPECT_TRUE(Read_All(Sample_Skins() + '/' + name) == Read_All(build_skins + '/' + name))
+            << name.toStdString();
 }
 
 TEST_F(Installed, HoldsAValidMenuEntryIconsAndMetadata)
@@ -125,11 +126,13 @@ TEST_F(Installed, HoldsAValidMenuEntryIconsAndMetadata)
 
     // The program icon at every size from 16 to 256 pixels; the sizes the
     // window shows are the very pictures it shows.
-    const std::map<int, const char *> window_icons = {
-        {48, pictures::Icon48}, {32, pictures::Icon32}, {24, pictures::Icon24}, {16, pictures::Icon16}};
+    const std::map<int, const char *> window_icons = {{48, pictures::Icon48},
+                                                      {32, pictures::Icon32},
+                                                      {24, pictures::Icon24},
+                                                      {16, pictures::Icon16}};
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString path = Installed_Path(QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size)
-                                            + App_Id + ".png");
+        const QString path = Installed_Path(QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + App_Id
+                                            + ".png");
         const QImage icon(path);
         ASSERT_FALSE(icon.isNull()) << path.toStdString();
         EXPECT_EQ(icon.size(), QSize(size, size));
@@ -186,17 +189,19 @@ TEST_F(Installed, FirstStartMakesTheUsersSkinsAndWritesNothingUnderThePrefix)
     // Started from another directory; its settings and skins go where the
     // XDG variables say.
     QProcess program;
-    ASSERT_TRUE(test_support::Start_From(program, Installed_Path("bin/quarvel"), QString::fromStdString(home.Path())));
+    ASSERT_TRUE(test_support::Start_From(program, Installed_Path("bin/quarvel"),
+                                         QString::fromStdString(home.Path())));
     const unsigned long window = test_support::Wait_For_Window(program, "Korvex Skins Mixer");
     ASSERT_NE(window, 0u) << "no window appeared";
-    EXPECT_EQ(Window_Class(window), Desktop_Entry(Installed_Path("share/applications/" + App_Id + ".desktop"))
-                                        .at("StartupWMClass"));
+    EXPECT_EQ(Window_Class(window),
+              Desktop_Entry(Installed_Path("share/applications/" + App_Id + ".desktop")).at("StartupWMClass"));
 
     // The samples were copied, and a new skin saved there lands there.
     const QStringList samples = QDir(Sample_Skins()).entryList(QDir::Files);
     EXPECT_EQ(QDir(user_skins).entryList(QDir::Files).join(' ').toStdString(), samples.join(' ').toStdString());
     for (const QString &name : samples)
-        EXPECT_TRUE(Read_All(user_skins + '/' + name) == Read_All(Sample_Skins() + '/' + name)) << name.toStdString();
+        EXPECT_TRUE(Read_All(user_skins + '/' + name) == Read_All(Sample_Skins() + '/' + name))
+            << name.toStdString();
     const std::string saved = test_support::Save_New_Skin(program.processId(), window, "Mixed_Here");
     EXPECT_TRUE(saved.empty()) << saved;
     EXPECT_TRUE(test_support::Wait_Until([&] { return QFileInfo(user_skins + "/Mixed_Here.msk").isFile(); }, 15000))
@@ -209,8 +214,8 @@ TEST_F(Installed, FirstStartMakesTheUsersSkinsAndWritesNothingUnderThePrefix)
     ASSERT_TRUE(stored) << "no settings in the user's configuration directory";
     EXPECT_EQ(stored->directory, user_skins.toStdString());
     EXPECT_EQ(stored->language, lang::Language::French);
-    const std::vector<std::string> changes
-        = test_support::Changes_Between(prefix_before, test_support::Snapshot(prefix.toStdString()));
+    const std::vector<std::string> changes =
+        test_support::Changes_Between(prefix_before, test_support::Snapshot(prefix.toStdString()));
     EXPECT_TRUE(changes.empty()) << changes.front();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.Path("quarvel.ini"))));
 }

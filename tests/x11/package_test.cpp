@@ -53,8 +53,8 @@ protected:
         // The program is built at the top of the build tree, beside CPack's configuration.
         const QString build = QFileInfo(QString::fromLocal8Bit(exe)).absolutePath();
         const QString output = QString::fromStdString(work->Path("out"));
-        const Command_Result made = Run_Program(
-            cpack, {"-G", "DEB", "--config", build + "/CPackConfig.cmake", "-B", output}, 300000);
+        const Command_Result made =
+            Run_Program(cpack, {"-G", "DEB", "--config", build + "/CPackConfig.cmake", "-B", output}, 300000);
         const QStringList packages = QDir(output).entryList({"*.deb"}, QDir::Files);
         if (!made.finished || made.exit_code != 0 || packages.size() != 1) {
             failure = "cpack did not make one package:\n" + made.output;
@@ -139,8 +139,8 @@ TEST_F(Package, HoldsBothProgramsTheSkinsAndTheDesktopFiles)
 
 TEST_F(Package, UnpackedMixerListsThePackagedSkins)
 {
-    const Command_Result listing
-        = Run_Program(root + "/usr/bin/quarvel-mix", {"list", root + "/usr/share/quarvel/Skins"});
+    const Command_Result listing = Run_Program(root + "/usr/bin/quarvel-mix",
+                                               {"list", root + "/usr/share/quarvel/Skins"});
     EXPECT_TRUE(listing.finished && listing.exit_code == 0) << listing.exit_code;
     EXPECT_EQ(listing.output, Sample_Skins.join('\n') + '\n');
 }
@@ -187,8 +187,7 @@ TEST_F(Package, PassesLintian)
     const QString lintian = Checker("lintian");
     if (lintian.isEmpty())
         GTEST_SKIP() << "lintian is missing (tools/install-deps.sh installs it)";
-    const Command_Result check
-        = Run_Program(lintian, {"--display-info", "--fail-on", "error,warning", deb}, 300000);
+    const Command_Result check = Run_Program(lintian, {"--display-info", "--fail-on", "error,warning", deb}, 300000);
     EXPECT_TRUE(check.finished && check.exit_code == 0) << check.output.toStdString();
     QStringList tags;
     for (const QString &line : check.output.split('\n')) {
@@ -205,7 +204,8 @@ TEST_F(Package, ComposesIntoSoftwareCentreData)
         GTEST_SKIP() << "appstreamcli compose is missing (tools/install-deps.sh installs appstream-compose)";
     const QString output = QString::fromStdString(work->Path("composed"));
     const Command_Result compose = Run_Program(
-        appstreamcli, {"compose", "--no-net", "--no-color", "--origin=quarvel", "--result-root=" + output, root}, 300000);
+        appstreamcli, {"compose", "--no-net", "--no-color", "--origin=quarvel", "--result-root=" + output, root},
+        300000);
     EXPECT_TRUE(compose.finished && compose.exit_code == 0) << compose.output.toStdString();
     // The component came through whole, with an icon of its own.
     const Command_Result listing = Run_Program("find", {output, "-name", "*.png"});
@@ -217,8 +217,7 @@ TEST_F(Package, HoldsAValidMenuEntry)
     const QString validate = Checker("desktop-file-validate");
     if (validate.isEmpty())
         GTEST_SKIP() << "desktop-file-validate is missing (tools/install-deps.sh installs desktop-file-utils)";
-    const Command_Result check
-        = Run_Program(validate, {root + "/usr/share/applications/" + App_Id + ".desktop"});
+    const Command_Result check = Run_Program(validate, {root + "/usr/share/applications/" + App_Id + ".desktop"});
     EXPECT_TRUE(check.finished && check.exit_code == 0 && check.output.trimmed().isEmpty())
         << check.output.toStdString();
 }
@@ -241,8 +240,8 @@ TEST_F(Package, PurgeLeavesNothingUnderUsr)
     const Command_Result installed = Run_Program("dpkg", dpkg_in_scratch + QStringList{"--install", deb}, 120000);
     ASSERT_TRUE(installed.finished && installed.exit_code == 0) << installed.output.toStdString();
     ASSERT_TRUE(QFileInfo(scratch + "/usr/bin/quarvel").isExecutable());
-    const Command_Result listing
-        = Run_Program(scratch + "/usr/bin/quarvel-mix", {"list", scratch + "/usr/share/quarvel/Skins"});
+    const Command_Result listing = Run_Program(scratch + "/usr/bin/quarvel-mix",
+                                               {"list", scratch + "/usr/share/quarvel/Skins"});
     EXPECT_EQ(listing.output, Sample_Skins.join('\n') + '\n');
     const Scratch_Dir home;
     Show_And_Close(scratch + "/usr/bin/quarvel", home);
@@ -252,7 +251,8 @@ TEST_F(Package, PurgeLeavesNothingUnderUsr)
     ASSERT_TRUE(purged.finished && purged.exit_code == 0) << purged.output.toStdString();
     const Command_Result left = Run_Program("find", {scratch + "/usr", "-mindepth", "1"});
     EXPECT_TRUE(left.output.trimmed().isEmpty() || left.output.contains("No such file"))
-        << "left under /usr:\n" << left.output.toStdString();
+        << "left under /usr:\n"
+        << left.output.toStdString();
 }
 
 } // namespace

@@ -45,7 +45,7 @@ constexpr int Idle_Seconds = 5;
 
 struct Limit_Case {
     const char *title;
-    const char *limit; // under /proc/sys/user
+    const char *limit;  // under /proc/sys/user
     const char *reason; // as the program tells it
 };
 
@@ -163,9 +163,9 @@ protected:
         // The program run through a script that sets the limit in a new
         // user namespace, then becomes the program: the same process.
         const QString script = scripts.filePath("unwatched.sh");
-        ASSERT_TRUE(test_support::Write_File(
-            script.toStdString(), "#!/bin/sh\nexec unshare -U -r sh -c '" + Set_Limit().toStdString()
-                                      + " && exec \"$0\"' \"$1\"\n"));
+        ASSERT_TRUE(test_support::Write_File(script.toStdString(), "#!/bin/sh\nexec unshare -U -r sh -c '"
+                                                                       + Set_Limit().toStdString()
+                                                                       + " && exec \"$0\"' \"$1\"\n"));
         QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
         test_support::Program_Run::Source source = test_support::Program_Run::Linux_Build();
         source.emulator = script;
@@ -195,8 +195,8 @@ TEST_P(UnwatchedProgram, SpendsNothingIdleAndFollowsTheDirectoryOnActivation)
     QThread::sleep(Idle_Seconds);
     const long spent = Ticks_Spent(process.processId()) - before;
     const double percent = 100.0 * spent / ::sysconf(_SC_CLK_TCK) / Idle_Seconds;
-    std::printf("%s at 0, %d skins: %.2f %% of a core idle over %d s\n", GetParam().limit, Filler_Skins + 5,
-                percent, Idle_Seconds);
+    std::printf("%s at 0, %d skins: %.2f %% of a core idle over %d s\n", GetParam().limit, Filler_Skins + 5, percent,
+                Idle_Seconds);
     // Wanted under 1 %; the bound leaves room for a busy machine.
     EXPECT_LT(percent, 2.0);
 

@@ -53,8 +53,7 @@ TEST_F(RunningProgram, ShowsBackgroundPreviewAndTitle)
 {
     const QRect window = Wait_For_Window();
     ASSERT_TRUE(window.isValid()) << "no window appeared";
-    EXPECT_EQ(window.size(), QSize(ui::Pixels(10905) - 8, ui::Pixels(10100) - 31))
-        << "the full-height working size";
+    EXPECT_EQ(window.size(), QSize(ui::Pixels(10905) - 8, ui::Pixels(10100) - 31)) << "the full-height working size";
 
     EXPECT_EQ(screen.pixel(At(window, 5600, 8600)), Lavender) << "the window's background";
 
@@ -66,11 +65,9 @@ TEST_F(RunningProgram, ShowsBackgroundPreviewAndTitle)
     ASSERT_FALSE(bottom.isNull());
     const QPoint haut = At(window, 120, 120);
     const QPoint bas = haut + QPoint(0, top.height());
-    for (const QPoint pixel : {QPoint(0, 0), QPoint(20, 30), QPoint(177, 60), QPoint(300, 120),
-                               QPoint(353, 169)})
+    for (const QPoint pixel : {QPoint(0, 0), QPoint(20, 30), QPoint(177, 60), QPoint(300, 120), QPoint(353, 169)})
         EXPECT_EQ(screen.pixel(haut + pixel), top.pixel(pixel)) << pixel.x() << "," << pixel.y();
-    for (const QPoint pixel : {QPoint(0, 0), QPoint(40, 50), QPoint(177, 229), QPoint(300, 400),
-                               QPoint(353, 457)})
+    for (const QPoint pixel : {QPoint(0, 0), QPoint(40, 50), QPoint(177, 229), QPoint(300, 400), QPoint(353, 457)})
         EXPECT_EQ(screen.pixel(bas + pixel), bottom.pixel(pixel)) << pixel.x() << "," << pixel.y();
 
     // The title: dark letters on the lavender background in Title_Label's box.

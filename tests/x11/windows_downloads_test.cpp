@@ -42,11 +42,10 @@ QString Environment(const char *name)
 // (api-ms-win-core-*, which the system's loader maps onto its own
 // libraries), needs no DLL beside it: no Qt, no mingw runtime.
 const std::set<QString> Windows_Libraries = {
-    "advapi32.dll", "authz.dll",   "comctl32.dll", "comdlg32.dll", "d3d9.dll",    "d3d11.dll",
-    "dwmapi.dll",   "dwrite.dll",  "dxgi.dll",     "gdi32.dll",    "imm32.dll",   "kernel32.dll",
-    "mpr.dll",      "msvcrt.dll",  "netapi32.dll", "ole32.dll",    "oleaut32.dll", "shcore.dll",
-    "shell32.dll",  "shlwapi.dll", "user32.dll",   "userenv.dll",  "uxtheme.dll", "version.dll",
-    "winmm.dll",    "ws2_32.dll",  "wtsapi32.dll"};
+    "advapi32.dll", "authz.dll",   "comctl32.dll", "comdlg32.dll", "d3d9.dll",     "d3d11.dll",   "dwmapi.dll",
+    "dwrite.dll",   "dxgi.dll",    "gdi32.dll",    "imm32.dll",    "kernel32.dll", "mpr.dll",     "msvcrt.dll",
+    "netapi32.dll", "ole32.dll",   "oleaut32.dll", "shcore.dll",   "shell32.dll",  "shlwapi.dll", "user32.dll",
+    "userenv.dll",  "uxtheme.dll", "version.dll",  "winmm.dll",    "ws2_32.dll",   "wtsapi32.dll"};
 
 bool Is_Windows_Own(const QString &library)
 {
@@ -67,8 +66,8 @@ protected:
         if (zip.isEmpty() || setup.isEmpty() || installed_exe.isEmpty())
             return;
         unpacked = std::make_unique<Scratch_Dir>();
-        const Command_Result unzip
-            = Run_Program("unzip", {"-q", zip, "-d", QString::fromStdString(unpacked->Path())});
+        const Command_Result unzip = Run_Program("unzip",
+                                                 {"-q", zip, "-d", QString::fromStdString(unpacked->Path())});
         if (!unzip.finished || unzip.exit_code != 0)
             failure = "unzip failed:\n" + unzip.output;
     }

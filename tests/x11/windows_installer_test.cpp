@@ -147,8 +147,8 @@ protected:
 void Windows_Installer::Install(const QStringList &options)
 {
     const Command_Result installed = wine->Run(QStringList{setup, "/S"} + options, Home(), 300000);
-    ASSERT_TRUE(installed.finished && installed.exit_code == 0)
-        << "the silent install failed:\n" << installed.output.toStdString();
+    ASSERT_TRUE(installed.finished && installed.exit_code == 0) << "the silent install failed:\n"
+                                                                << installed.output.toStdString();
 }
 
 void Windows_Installer::Expect_Installed(const Install_Mode &mode)
@@ -219,8 +219,8 @@ void Windows_Installer::Uninstall(const Install_Mode &mode)
     const QString command = entry.at("QuietUninstallString");
     const qsizetype end = command.indexOf('"', 1);
     ASSERT_TRUE(command.startsWith('"') && end > 0) << command.toStdString();
-    const QStringList arguments
-        = QStringList{command.mid(1, end - 1)} + command.mid(end + 1).split(' ', Qt::SkipEmptyParts);
+    const QStringList arguments = QStringList{command.mid(1, end - 1)}
+                                + command.mid(end + 1).split(' ', Qt::SkipEmptyParts);
     const Command_Result uninstalled = wine->Run(arguments, Home());
     ASSERT_TRUE(uninstalled.finished && uninstalled.exit_code == 0) << uninstalled.output.toStdString();
 

@@ -73,7 +73,7 @@ QPoint In_Chooser(const char *control, double across, double down)
     const QRect panel = test_support::Form_Place("Directory_Panel");
     const QRect inner = test_support::Form_Place(control);
     return QPoint(ui::Pixels(ui::window_geometry::Panel_Left), panel.top()) + (inner.topLeft() - panel.topLeft())
-           + QPoint(int(inner.width() * across), int(inner.height() * down));
+         + QPoint(int(inner.width() * across), int(inner.height() * down));
 }
 
 // The middle of a control placed on the window itself, in the window's pixels.
@@ -117,8 +117,10 @@ class Windows_Places : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (qEnvironmentVariable("QUARVEL_WINDOWS_EXE").isEmpty() || qEnvironmentVariable("QUARVEL_WINDOWS_INSTALLED_EXE").isEmpty()
-            || qEnvironmentVariable("QUARVEL_WINE").isEmpty() || qEnvironmentVariable("QUARVEL_WINESERVER").isEmpty())
+        if (qEnvironmentVariable("QUARVEL_WINDOWS_EXE").isEmpty()
+            || qEnvironmentVariable("QUARVEL_WINDOWS_INSTALLED_EXE").isEmpty()
+            || qEnvironmentVariable("QUARVEL_WINE").isEmpty()
+            || qEnvironmentVariable("QUARVEL_WINESERVER").isEmpty())
             return;
         // A read-only mount is seen by Wine only when its server runs in the
         // mount namespace the mount is made in: this process enters its own
@@ -173,8 +175,8 @@ protected:
     // The portable program, with its samples, run in the suite's Windows.
     static std::string Prepare(test_support::Program_Run &run)
     {
-        return run.Prepare({qEnvironmentVariable("QUARVEL_WINDOWS_EXE"), qEnvironmentVariable("QUARVEL_WINDOWS_SKINS"),
-                            qEnvironmentVariable("QUARVEL_WINE")});
+        return run.Prepare({qEnvironmentVariable("QUARVEL_WINDOWS_EXE"),
+                            qEnvironmentVariable("QUARVEL_WINDOWS_SKINS"), qEnvironmentVariable("QUARVEL_WINE")});
     }
     static QProcessEnvironment Wine_Environment()
     {
@@ -203,15 +205,17 @@ QString Windows_Places::Set_Up_Places()
     const QString user = "C:\\\\users\\\\" + User_Name;
     QString registry = QStringLiteral("\xFEFFWindows Registry Editor Version 5.00\r\n");
     for (const char *key : {"User Shell Folders", "Shell Folders"})
-        registry += QStringLiteral("\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\")
-                    + key + "]\r\n\"AppData\"=\"" + user + "\\\\AppData\\\\Roaming\"\r\n\"Personal\"=\"" + user
-                    + "\\\\Documents\"\r\n";
+        registry +=
+            QStringLiteral("\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\") + key
+            + "]\r\n\"AppData\"=\"" + user + "\\\\AppData\\\\Roaming\"\r\n\"Personal\"=\"" + user
+            + "\\\\Documents\"\r\n";
     QFile file(Work("folders.reg"));
     if (!file.open(QIODevice::WriteOnly))
         return "could not write " + file.fileName();
     file.write(reinterpret_cast<const char *>(registry.utf16()), registry.size() * 2);
     file.close();
-    const Command_Result imported = wine->Run({"reg", "import", "folders.reg"}, QString::fromStdString(work->Path()));
+    const Command_Result imported = wine->Run({"reg", "import", "folders.reg"},
+                                              QString::fromStdString(work->Path()));
     if (!imported.finished || imported.exit_code != 0)
         return "reg import failed: " + imported.output;
     if (!QFile::link(Drive_D(), wine->Prefix() + "/dosdevices/d:"))
@@ -327,7 +331,8 @@ TEST_F(Windows_Places, FolderThatCannotBeWrittenRefusesTheSaveInTheWindowsLangua
     // Its settings name the folder, as Windows spells it (the Linux root is Z:).
     QFile settings_file(run.Path("quarvel.ini"));
     ASSERT_TRUE(settings_file.open(QIODevice::WriteOnly));
-    settings_file.write(("[Skins]\r\nRepertoire=Z:" + QString(folder).replace('/', '\\') + "\r\nLangue=FR\r\n").toUtf8());
+    settings_file.write(
+        ("[Skins]\r\nRepertoire=Z:" + QString(folder).replace('/', '\\') + "\r\nLangue=FR\r\n").toUtf8());
     settings_file.close();
     ASSERT_TRUE(run.Start(Wine_Environment())) << run.Process().errorString().toStdString();
     const qint64 pid = run.Process().processId();
@@ -352,15 +357,19 @@ TEST_F(Windows_Places, FolderThatCannotBeWrittenRefusesTheSaveInTheWindowsLangua
             return !told.isEmpty();
         },
         10000);
-    EXPECT_TRUE(told.contains(QString::fromUtf8("Le nouveau skin n'a pas pu \xc3\xaatre \xc3\xa9" "crit en entier")))
+    EXPECT_TRUE(told.contains(QString::fromUtf8("Le nouveau skin n'a pas pu \xc3\xaatre \xc3\xa9"
+                                                "crit en entier")))
         << told.toStdString();
-    EXPECT_TRUE(told.contains(QString::fromUtf8("Permission non accord\xc3\xa9" "e"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("Permission non accord\xc3\xa9"
+                                                "e")))
+        << told.toStdString();
     Step({"key", "Return"});
     EXPECT_TRUE(Wait_Until([&] { return test_support::Find_Window(pid, QStringLiteral("Quarvel")) == 0; }, 10000));
 
     ASSERT_TRUE(test_support::Send_Close_Request(Display(), window));
     ASSERT_TRUE(run.Process().waitForFinished(20000)) << "the program did not close";
-    const std::vector<std::string> changes = test_support::Changes_Between(before, test_support::Snapshot(folder.toStdString()));
+    const std::vector<std::string> changes =
+        test_support::Changes_Between(before, test_support::Snapshot(folder.toStdString()));
     EXPECT_TRUE(changes.empty()) << changes.front();
 }
 

@@ -89,8 +89,8 @@ TEST_F(Windows_Portable, ProgramKeepsItsSettingsBesideItself)
     // Wine shows the Linux root as drive Z:.
     EXPECT_EQ(QString::fromStdString(stored->directory), QString("Z:" + Folder() + "/Skins").replace('/', '\\'));
     for (const auto &[folder, before] : users_folders) {
-        const std::vector<std::string> changes
-            = test_support::Changes_Between(before, test_support::Snapshot((user + '/' + folder.c_str()).toStdString()));
+        const std::vector<std::string> changes = test_support::Changes_Between(
+            before, test_support::Snapshot((user + '/' + folder.c_str()).toStdString()));
         EXPECT_TRUE(changes.empty()) << folder << ": " << changes.front();
     }
 }

@@ -51,8 +51,9 @@ class WindowsProgram : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const test_support::Program_Run::Source windows_build{
-            qEnvironmentVariable("QUARVEL_WINDOWS_EXE"), qEnvironmentVariable("QUARVEL_WINDOWS_SKINS"), qEnvironmentVariable("QUARVEL_WINE")};
+        const test_support::Program_Run::Source windows_build{qEnvironmentVariable("QUARVEL_WINDOWS_EXE"),
+                                                              qEnvironmentVariable("QUARVEL_WINDOWS_SKINS"),
+                                                              qEnvironmentVariable("QUARVEL_WINE")};
         if (windows_build.program.isEmpty() || windows_build.emulator.isEmpty())
             GTEST_SKIP() << "runs with the Windows build: tools/windows.sh names the program and Wine";
         ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty())
@@ -138,7 +139,7 @@ TEST_F(WindowsProgram, ShowsTheSamplesSavesUnderAFrenchConfirmationAndStoresWind
         EXPECT_EQ(Read_File(Skin_File(new_name, suffix)), Read_File(Skin_File(bottom, suffix)));
     }
     const std::string merged = Tagged_Lines(Read_File(Skin_File(top, ".msk")).value_or(""), 'T')
-                               + Tagged_Lines(Read_File(Skin_File(bottom, ".msk")).value_or(""), 'B');
+                             + Tagged_Lines(Read_File(Skin_File(bottom, ".msk")).value_or(""), 'B');
     EXPECT_EQ(Read_File(Skin_File(new_name, ".msk")), merged);
 
     // The settings as Windows programs write them: CR LF line ends, and the

@@ -217,20 +217,26 @@ constexpr int Sunken_Border = 2;
 constexpr int Button_Border = 2;
 
 const std::vector<Caption> Window_Captions = {
-    {"Title_Label", Black},          {"Height_Heading", Black},
-    {"Short_Height_Option", Black},  {"Full_Height_Option", Black},
-    {"Height_Key_Label", Black},     {"Top_Heading", Black},
-    {"Top_Name_Label", Black, Sunken_Border},    {"Top_Prior_Button", Black, Button_Border},
-    {"Top_Next_Button", Black, Button_Border},   {"Bottom_Heading", Black},
-    {"Bottom_Name_Label", Black, Sunken_Border}, {"Bottom_Prior_Button", Black, Button_Border},
-    {"Bottom_Next_Button", Black, Button_Border}, {"Name_Heading", Black},
+    {"Title_Label", Black},
+    {"Height_Heading", Black},
+    {"Short_Height_Option", Black},
+    {"Full_Height_Option", Black},
+    {"Height_Key_Label", Black},
+    {"Top_Heading", Black},
+    {"Top_Name_Label", Black, Sunken_Border},
+    {"Top_Prior_Button", Black, Button_Border},
+    {"Top_Next_Button", Black, Button_Border},
+    {"Bottom_Heading", Black},
+    {"Bottom_Name_Label", Black, Sunken_Border},
+    {"Bottom_Prior_Button", Black, Button_Border},
+    {"Bottom_Next_Button", Black, Button_Border},
+    {"Name_Heading", Black},
 };
 const std::vector<Caption> Hint_Captions = {{"Hint_Label", Black, Hint_Border}};
 const std::vector<Caption> Directory_Captions = {{"Directory_Heading", White}};
 const std::vector<Caption> About_Captions = {
-    {"About_Heading", White},      {"About_Mixer_Line", Red},
-    {"About_Korvex_Label", Red},   {"About_Emulator_Line", White},
-    {"Version_Label", White},      {"About_Credit_Label", White},
+    {"About_Heading", White},       {"About_Mixer_Line", Red}, {"About_Korvex_Label", Red},
+    {"About_Emulator_Line", White}, {"Version_Label", White},  {"About_Credit_Label", White},
 };
 
 // Where the text of a label that sizes itself to its caption is looked
@@ -290,10 +296,10 @@ protected:
         test_support::Wine wine(Prefix(), Home());
         const QString problem = wine.Start(place.filePath("wine.log"));
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-        const test_support::Command_Result set =
-            wine.Run({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
-                      QString::number(dots_per_inch), "/f"},
-                     place.path());
+        const test_support::Command_Result set = wine.Run({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v",
+                                                           "LogPixels", "/t", "REG_DWORD", "/d",
+                                                           QString::number(dots_per_inch), "/f"},
+                                                          place.path());
         ASSERT_TRUE(set.finished && set.exit_code == 0) << set.output.toStdString();
     } // its server stops: the next one reads the density
 
@@ -550,8 +556,8 @@ TEST_P(WindowsScaledDisplay, WindowPreviewCaptionsHintAndPanelsFollowTheFactor)
     if (HasFailure()) {
         for (const auto &[name, walk] : {std::pair{"100", &plain}, std::pair{"scaled", &scaled}}) {
             const std::pair<const char *, const QImage *> grabs[] = {
-                {"start", &walk->start},     {"hint", &walk->hint},       {"chooser", &walk->chooser},
-                {"french", &walk->french},   {"english", &walk->english}, {"about", &walk->about}};
+                {"start", &walk->start},   {"hint", &walk->hint},       {"chooser", &walk->chooser},
+                {"french", &walk->french}, {"english", &walk->english}, {"about", &walk->about}};
             for (const auto &[step, screen] : grabs)
                 screen->save(run.Path(QStringLiteral("%1-%2-%3.png").arg(GetParam()).arg(name).arg(step)));
         }

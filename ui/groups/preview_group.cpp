@@ -23,8 +23,8 @@ void Preview_Group::Show_Pictures(const std::string &top_path, const std::string
 
 void Preview_Group::Show_Height(bool short_height)
 {
-    const window_geometry::Height_Geometry &height =
-        short_height ? window_geometry::Short_Height : window_geometry::Full_Height;
+    const window_geometry::Height_Geometry &height = short_height ? window_geometry::Short_Height
+                                                                  : window_geometry::Full_Height;
     bottom_preview_->move(bottom_preview_->x(), height.bottom_picture_top);
     preview_->resize(preview_->width(), height.preview_height);
 }

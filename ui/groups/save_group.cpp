@@ -72,8 +72,8 @@ Save_Group::Save_Group(const Ui::Skinner &form, QWidget *window)
 
 void Save_Group::Show_Language(lang::Language language)
 {
-    save_button_->Set_Picture(
-        Window_Pixmap(language == lang::Language::French ? pictures::Save_Button_Fr : pictures::Save_Button_En));
+    save_button_->Set_Picture(Window_Pixmap(language == lang::Language::French ? pictures::Save_Button_Fr
+                                                                               : pictures::Save_Button_En));
 }
 
 QString Save_Group::Typed_Name() const

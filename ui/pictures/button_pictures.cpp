@@ -28,8 +28,7 @@ QImage Draw_Save_Button(const QString &caption, int scale)
     QImage image = Yellow_Button(120, 24, scale, Button_Red);
     QPainter painter(&image);
     kit::Prepare(painter);
-    kit::Draw_Centred_Text(painter, QRectF(0, 0, 120, 24), caption, kit::Sans_Font(12),
-                         QColor(120, 16, 16));
+    kit::Draw_Centred_Text(painter, QRectF(0, 0, 120, 24), caption, kit::Sans_Font(12), QColor(120, 16, 16));
     return image;
 }
 
@@ -71,8 +70,7 @@ QImage Draw_About_Button(int scale)
     painter.setPen(QPen(QColor(80, 80, 80), 1.0));
     painter.setBrush(body);
     painter.drawEllipse(oval);
-    kit::Draw_Centred_Text(painter, oval.translated(0, 0.5), QStringLiteral("?"), kit::Sans_Font(19),
-                         Qt::black);
+    kit::Draw_Centred_Text(painter, oval.translated(0, 0.5), QStringLiteral("?"), kit::Sans_Font(19), Qt::black);
     return image;
 }
 

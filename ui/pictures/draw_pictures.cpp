@@ -58,8 +58,7 @@ int main(int argc, char **argv)
 
     // Written last, so a list on disk always names pictures that are there.
     QSaveFile list(output.filePath(QStringLiteral("window_pictures.qrc")));
-    if (!list.open(QIODevice::WriteOnly) || list.write(resource_list) != resource_list.size()
-        || !list.commit()) {
+    if (!list.open(QIODevice::WriteOnly) || list.write(resource_list) != resource_list.size() || !list.commit()) {
         std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(list.fileName()));
         return 1;
     }

@@ -14,21 +14,21 @@ namespace picture_drawing {
 // and every sample skin are drawn from one of these.
 struct Face_Scheme {
     QColor panel;        // the plate around the display
-    QColor panel_shine;   // lighter tone of the plate, for its top edge
+    QColor panel_shine;  // lighter tone of the plate, for its top edge
     QColor bezel;        // the frame round the display window
     QColor display;      // the display window
-    QColor display_text;  // the digits shown in the display
+    QColor display_text; // the digits shown in the display
     QColor brand;        // brand lettering on the plate
     QColor strip;        // the label strip under the display
-    QColor strip_rule;    // the rules of the label strip
+    QColor strip_rule;   // the rules of the label strip
     QColor keyboard;     // the keyboard plate
-    QColor key_face;      // function keys
-    QColor key_text;      // lettering on the function keys
-    QColor digit_face;    // digit keys
-    QColor digit_text;    // lettering on the digit keys
-    QColor shift_face;    // the shift key
-    QColor shift_label;   // the shifted functions printed above the keys
-    QColor model_text;    // the model line
+    QColor key_face;     // function keys
+    QColor key_text;     // lettering on the function keys
+    QColor digit_face;   // digit keys
+    QColor digit_text;   // lettering on the digit keys
+    QColor shift_face;   // the shift key
+    QColor shift_label;  // the shifted functions printed above the keys
+    QColor model_text;   // the model line
     QString brand_text;
     QString model_name;
 };
@@ -66,12 +66,12 @@ QImage Draw_Ok_Button(int scale = 1);                           // 42 x 24
 QImage Draw_Cancel_Button(int scale = 1);                       // 42 x 24
 QImage Draw_About_Button(int scale = 1);                        // 32 x 28
 QImage Draw_Close_Button(int scale = 1);                        // 13 x 13
-QImage Draw_Padlock(bool closed, int scale = 1);               // 48 x 48
-QImage Draw_Flag(int scale = 1);                               // 32 x 21
+QImage Draw_Padlock(bool closed, int scale = 1);                // 48 x 48
+QImage Draw_Flag(int scale = 1);                                // 32 x 21
 // The program's mark, a calculator keypad beside a kitchen blender, at any
 // square size; fewer pixels drop the fine detail.
 QImage Draw_Program_Mark(int size, int scale = 1);
-QImage Draw_About_Picture(int scale = 1);                       // 48 x 48
+QImage Draw_About_Picture(int scale = 1); // 48 x 48
 // 32 x 32, transparent background. The pointer is laid out pixel by pixel,
 // once for each scale it comes in: 1 or 2.
 QImage Draw_Hand_Pointer(int scale = 1);

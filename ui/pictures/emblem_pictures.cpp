@@ -160,7 +160,7 @@ QImage Draw_About_Picture(int scale)
 
     painter.fillRect(QRectF(13, 4, 22, 8), scheme.display);
     kit::Draw_Centred_Text(painter, QRectF(13, 4, 21, 8), QStringLiteral("41.00"), kit::Sans_Font(6),
-                         scheme.display_text);
+                           scheme.display_text);
 
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 4; ++column) {

@@ -18,8 +18,8 @@ namespace {
 enum class Key_Kind { Mode, Function, Shift, Digit };
 
 struct Key {
-    const char *face;   // printed on the key
-    const char *above;  // printed above the key: its shifted function
+    const char *face;  // printed on the key
+    const char *above; // printed above the key: its shifted function
     Key_Kind kind;
 };
 
@@ -28,31 +28,50 @@ constexpr int Key_Columns = 5;
 
 // The keyboard, row by row from the top. A '^' starts a superscript.
 constexpr std::array<std::array<Key, Key_Columns>, Key_Rows> Keyboard{{
-    {{{"ON", "", Key_Kind::Mode}, {"USER", "", Key_Kind::Mode}, {"PRGM", "", Key_Kind::Mode},
-      {"ALPHA", "", Key_Kind::Mode}, {"CLR", "CLST", Key_Kind::Mode}}},
-    {{{"\u03A3+", "\u03A3\u2212", Key_Kind::Function}, {"1/x", "y^x", Key_Kind::Function},
-      {"\u221Ax", "x^2", Key_Kind::Function}, {"LOG", "10^x", Key_Kind::Function},
+    {{{"ON", "", Key_Kind::Mode},
+      {"USER", "", Key_Kind::Mode},
+      {"PRGM", "", Key_Kind::Mode},
+      {"ALPHA", "", Key_Kind::Mode},
+      {"CLR", "CLST", Key_Kind::Mode}}},
+    {{{"\u03A3+", "\u03A3\u2212", Key_Kind::Function},
+      {"1/x", "y^x", Key_Kind::Function},
+      {"\u221Ax", "x^2", Key_Kind::Function},
+      {"LOG", "10^x", Key_Kind::Function},
       {"LN", "e^x", Key_Kind::Function}}},
-    {{{"x<>y", "CL\u03A3", Key_Kind::Function}, {"RDN", "%", Key_Kind::Function},
-      {"SIN", "ASIN", Key_Kind::Function}, {"COS", "ACOS", Key_Kind::Function},
+    {{{"x<>y", "CL\u03A3", Key_Kind::Function},
+      {"RDN", "%", Key_Kind::Function},
+      {"SIN", "ASIN", Key_Kind::Function},
+      {"COS", "ACOS", Key_Kind::Function},
       {"TAN", "ATAN", Key_Kind::Function}}},
-    {{{"", "", Key_Kind::Shift}, {"XEQ", "ASN", Key_Kind::Function},
-      {"STO", "LBL", Key_Kind::Function}, {"RCL", "GTO", Key_Kind::Function},
+    {{{"", "", Key_Kind::Shift},
+      {"XEQ", "ASN", Key_Kind::Function},
+      {"STO", "LBL", Key_Kind::Function},
+      {"RCL", "GTO", Key_Kind::Function},
       {"SST", "BST", Key_Kind::Function}}},
-    {{{"ENTER", "CAT", Key_Kind::Function}, {"CHS", "ISG", Key_Kind::Function},
-      {"EEX", "RTN", Key_Kind::Function}, {"DEL", "CLX", Key_Kind::Function},
+    {{{"ENTER", "CAT", Key_Kind::Function},
+      {"CHS", "ISG", Key_Kind::Function},
+      {"EEX", "RTN", Key_Kind::Function},
+      {"DEL", "CLX", Key_Kind::Function},
       {"R/S", "VIEW", Key_Kind::Function}}},
-    {{{"x=y?", "x\u2260y?", Key_Kind::Function}, {"7", "SF", Key_Kind::Digit},
-      {"8", "CF", Key_Kind::Digit}, {"9", "FS?", Key_Kind::Digit},
+    {{{"x=y?", "x\u2260y?", Key_Kind::Function},
+      {"7", "SF", Key_Kind::Digit},
+      {"8", "CF", Key_Kind::Digit},
+      {"9", "FS?", Key_Kind::Digit},
       {"\u00F7", "BEEP", Key_Kind::Function}}},
-    {{{"x\u2264y?", "x<y?", Key_Kind::Function}, {"4", "POL", Key_Kind::Digit},
-      {"5", "REC", Key_Kind::Digit}, {"6", "FIX", Key_Kind::Digit},
+    {{{"x\u2264y?", "x<y?", Key_Kind::Function},
+      {"4", "POL", Key_Kind::Digit},
+      {"5", "REC", Key_Kind::Digit},
+      {"6", "FIX", Key_Kind::Digit},
       {"\u00D7", "SCI", Key_Kind::Function}}},
-    {{{"x>y?", "x\u22600?", Key_Kind::Function}, {"1", "ENG", Key_Kind::Digit},
-      {"2", "MEAN", Key_Kind::Digit}, {"3", "SDEV", Key_Kind::Digit},
+    {{{"x>y?", "x\u22600?", Key_Kind::Function},
+      {"1", "ENG", Key_Kind::Digit},
+      {"2", "MEAN", Key_Kind::Digit},
+      {"3", "SDEV", Key_Kind::Digit},
       {"\u2212", "%CH", Key_Kind::Function}}},
-    {{{"x=0?", "x>0?", Key_Kind::Function}, {"0", "\u03C0", Key_Kind::Digit},
-      {"\u2022", "LASTX", Key_Kind::Digit}, {"RND", "ABS", Key_Kind::Digit},
+    {{{"x=0?", "x>0?", Key_Kind::Function},
+      {"0", "\u03C0", Key_Kind::Digit},
+      {"\u2022", "LASTX", Key_Kind::Digit},
+      {"RND", "ABS", Key_Kind::Digit},
       {"+", "MOD", Key_Kind::Function}}},
 }};
 
@@ -65,11 +84,23 @@ constexpr qreal Key_Width = 52;
 constexpr int Label_Rows = 2;
 
 // The places of things on the faces; the drawing and the region list share them.
-QRectF Display_Bezel() { return QRectF(14, 24, Face_Width - 28, 60); }
-QRectF Display_Window() { return Display_Bezel().adjusted(7, 7, -7, -7); }
+QRectF Display_Bezel()
+{
+    return QRectF(14, 24, Face_Width - 28, 60);
+}
+QRectF Display_Window()
+{
+    return Display_Bezel().adjusted(7, 7, -7, -7);
+}
 
-QRectF Label_Strip() { return QRectF(0, Top_Strip_Top, Face_Width, Top_Face_Height - Top_Strip_Top); }
-QRectF Label_Grid() { return Label_Strip().adjusted(Keyboard_Margin, 6, -Keyboard_Margin, -6); }
+QRectF Label_Strip()
+{
+    return QRectF(0, Top_Strip_Top, Face_Width, Top_Face_Height - Top_Strip_Top);
+}
+QRectF Label_Grid()
+{
+    return Label_Strip().adjusted(Keyboard_Margin, 6, -Keyboard_Margin, -6);
+}
 
 // Cell edges fall on whole pixels so the one-pixel rules stay sharp.
 qreal Grid_Column_Edge(int column)
@@ -95,8 +126,7 @@ qreal Key_Left(int column)
 }
 QRectF Key_Box(int row, int column)
 {
-    return QRectF(Key_Left(column), Keyboard_Top + row * Row_Height + Label_Height + 2, Key_Width,
-                  Key_Height);
+    return QRectF(Key_Left(column), Keyboard_Top + row * Row_Height + Label_Height + 2, Key_Width, Key_Height);
 }
 QRectF Key_Label_Box(int row, int column)
 {
@@ -135,8 +165,7 @@ void Paint_Display(QPainter &painter, const Face_Scheme &scheme)
     digits.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     painter.setFont(digits);
     painter.setPen(scheme.display_text);
-    painter.drawText(window.adjusted(0, 0, -12, -9), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("0.0000"));
+    painter.drawText(window.adjusted(0, 0, -12, -9), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0.0000"));
 
     QFont flags = kit::Sans_Font(7, true);
     painter.setFont(flags);
@@ -228,7 +257,7 @@ void Paint_Keyboard(QPainter &painter, const Face_Scheme &scheme)
         for (int column = 0; column < Key_Columns; ++column) {
             const Key &key = Keyboard[row][column];
             kit::Draw_Centred_Text(painter, Key_Label_Box(row, column), QString::fromUtf8(key.above),
-                                 kit::Sans_Font(9), scheme.shift_label);
+                                   kit::Sans_Font(9), scheme.shift_label);
             Paint_Key(painter, Key_Box(row, column), key, scheme);
         }
     }
@@ -288,7 +317,7 @@ QImage Draw_Bottom_Face(const Face_Scheme &scheme, int scale)
     QPainter painter(&image);
     kit::Prepare(painter);
     Paint_Plate(painter, QRectF(0, 0, Face_Width, Bottom_Face_Height), scheme.keyboard,
-               kit::Shade(scheme.keyboard, 120));
+                kit::Shade(scheme.keyboard, 120));
     Paint_Keyboard(painter, scheme);
     Paint_Model_Line(painter, scheme);
     return image;

@@ -45,8 +45,8 @@ QByteArray Windows_Icon_File(const std::vector<QImage> &pictures)
         // A width or height of 256 is written as 0.
         header.append(static_cast<char>(picture.width() & 0xFF));
         header.append(static_cast<char>(picture.height() & 0xFF));
-        header.append('\0'); // no palette
-        header.append('\0'); // reserved
+        header.append('\0');   // no palette
+        header.append('\0');   // reserved
         Append_16(header, 1);  // colour planes
         Append_16(header, 32); // bits per pixel
         Append_32(header, static_cast<quint32>(png.size()));

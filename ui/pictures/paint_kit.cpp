@@ -34,8 +34,8 @@ QFont Sans_Font(int pixelSize, bool bold)
     return font;
 }
 
-void Draw_Centred_Text(QPainter &painter, const QRectF &box, const QString &text,
-                     const QFont &font, const QColor &colour)
+void Draw_Centred_Text(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
+                       const QColor &colour)
 {
     const int caret = text.indexOf(QLatin1Char('^'));
     const QString base = caret < 0 ? text : text.left(caret);
@@ -55,9 +55,8 @@ void Draw_Centred_Text(QPainter &painter, const QRectF &box, const QString &text
     painter.drawText(QPointF(left, baseline), base);
     if (!raised.isEmpty()) {
         painter.setFont(raised_font);
-        painter.drawText(QPointF(left + base_metrics.horizontalAdvance(base),
-                                 baseline - base_metrics.ascent() * 0.45),
-                         raised);
+        painter.drawText(
+            QPointF(left + base_metrics.horizontalAdvance(base), baseline - base_metrics.ascent() * 0.45), raised);
     }
     painter.restore();
 }
@@ -77,8 +76,7 @@ void Paint_Yellow_Button(QPainter &painter, const QRectF &box, const QColor &edg
     // A soft highlight along the top half gives the face its gloss.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 70));
-    painter.drawRoundedRect(QRectF(face.left() + 2, face.top() + 1.5, face.width() - 4,
-                                   face.height() * 0.4),
+    painter.drawRoundedRect(QRectF(face.left() + 2, face.top() + 1.5, face.width() - 4, face.height() * 0.4),
                             radius - 1, radius - 1);
     painter.restore();
 }

@@ -22,8 +22,8 @@ void Prepare(QPainter &painter);
 QFont Sans_Font(int pixelSize, bool bold = true);
 
 // Text centred in a box. A '^' in the text starts a superscript ("10^x").
-void Draw_Centred_Text(QPainter &painter, const QRectF &box, const QString &text,
-                     const QFont &font, const QColor &colour);
+void Draw_Centred_Text(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
+                       const QColor &colour);
 
 // The glossy yellow face shared by the save, OK and cancel buttons.
 void Paint_Yellow_Button(QPainter &painter, const QRectF &box, const QColor &edge);

@@ -38,8 +38,8 @@ void Paint_Calculator(QPainter &painter, Detail detail)
     painter.setBrush(QColor(176, 208, 160));
     painter.drawRoundedRect(display, 1.5, 1.5);
     if (detail == Detail::Full)
-        kit::Draw_Centred_Text(painter, display.adjusted(2, 0, -2, 0), QStringLiteral("3.14"),
-                             kit::Sans_Font(8), QColor(30, 50, 30));
+        kit::Draw_Centred_Text(painter, display.adjusted(2, 0, -2, 0), QStringLiteral("3.14"), kit::Sans_Font(8),
+                               QColor(30, 50, 30));
 
     // The keypad: three by four keys, or two by two bold ones when small.
     const int columns = detail == Detail::Small ? 2 : 3;
@@ -51,8 +51,7 @@ void Paint_Calculator(QPainter &painter, Detail detail)
         for (int column = 0; column < columns; ++column) {
             const bool operator_key = column == columns - 1;
             painter.setBrush(operator_key ? QColor(240, 132, 30) : QColor(232, 228, 218));
-            painter.drawRoundedRect(QRectF(7 + column * pitch_x, key_top + row * pitch_y,
-                                           pitch_x - 2, pitch_y - 2),
+            painter.drawRoundedRect(QRectF(7 + column * pitch_x, key_top + row * pitch_y, pitch_x - 2, pitch_y - 2),
                                     1.2, 1.2);
         }
     }

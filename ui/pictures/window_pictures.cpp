@@ -23,7 +23,8 @@ std::vector<Sharp_Picture> Sharp_Pictures()
     return {
         {pictures::Top_Face, [](int scale) { return Draw_Top_Face(Classic_Scheme(), scale); }},
         {pictures::Bottom_Face, [](int scale) { return Draw_Bottom_Face(Classic_Scheme(), scale); }},
-        {pictures::Save_Button_En, [](int scale) { return Draw_Save_Button(QStringLiteral("Save new skin"), scale); }},
+        {pictures::Save_Button_En,
+         [](int scale) { return Draw_Save_Button(QStringLiteral("Save new skin"), scale); }},
         {pictures::Save_Button_Fr, [](int scale) { return Draw_Save_Button(QStringLiteral("Enregistrer"), scale); }},
         {pictures::Ok_Button, Draw_Ok_Button},
         {pictures::Cancel_Button, Draw_Cancel_Button},

@@ -31,8 +31,7 @@ bool Is_Same_Or_Below(const QString &path, const QString &ancestor)
 {
     if (ancestor.endsWith(QLatin1Char('/'))) // a root
         return path.startsWith(ancestor);
-    return path == ancestor
-        || (path.startsWith(ancestor) && path.at(ancestor.size()) == QLatin1Char('/'));
+    return path == ancestor || (path.startsWith(ancestor) && path.at(ancestor.size()) == QLatin1Char('/'));
 }
 
 QString Joined(const QString &directory, const QString &name)

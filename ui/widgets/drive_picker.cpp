@@ -20,10 +20,10 @@ namespace {
 bool Is_Pseudo_File_System(const QByteArray &type)
 {
     static const QSet<QByteArray> pseudo_types = {
-        "proc", "sysfs", "devpts", "devtmpfs", "tmpfs", "ramfs", "cgroup", "cgroup2",
-        "securityfs", "selinuxfs", "debugfs", "tracefs", "mqueue", "pstore", "bpf",
-        "autofs", "configfs", "fusectl", "hugetlbfs", "binfmt_misc", "efivarfs", "nsfs",
-        "rpc_pipefs", "nfsd", "overlay", "squashfs", "fuse.portal", "fuse.gvfsd-fuse",
+        "proc",    "sysfs",      "devpts",    "devtmpfs", "tmpfs",     "ramfs",       "cgroup",
+        "cgroup2", "securityfs", "selinuxfs", "debugfs",  "tracefs",   "mqueue",      "pstore",
+        "bpf",     "autofs",     "configfs",  "fusectl",  "hugetlbfs", "binfmt_misc", "efivarfs",
+        "nsfs",    "rpc_pipefs", "nfsd",      "overlay",  "squashfs",  "fuse.portal", "fuse.gvfsd-fuse",
     };
     return pseudo_types.contains(type);
 }
@@ -33,10 +33,9 @@ bool Is_Pseudo_File_System(const QByteArray &type)
 bool Is_System_Place(const QString &mount_point)
 {
     static const QStringList system_places = {
-        QStringLiteral("/proc"), QStringLiteral("/sys"),  QStringLiteral("/dev"),
-        QStringLiteral("/run"),  QStringLiteral("/boot"), QStringLiteral("/snap"),
-        QStringLiteral("/var"),  QStringLiteral("/usr"),  QStringLiteral("/etc"),
-        QStringLiteral("/tmp"),
+        QStringLiteral("/proc"), QStringLiteral("/sys"),  QStringLiteral("/dev"), QStringLiteral("/run"),
+        QStringLiteral("/boot"), QStringLiteral("/snap"), QStringLiteral("/var"), QStringLiteral("/usr"),
+        QStringLiteral("/etc"),  QStringLiteral("/tmp"),
     };
     const QString removable_media = QStringLiteral("/run/media");
     if (Is_Same_Or_Below(mount_point, removable_media) && mount_point != removable_media)
@@ -74,8 +73,7 @@ QString Caption_Of(const QString &path, const QString &label)
 
 // A place the user keeps files on that "/" and the home folder do not stand for
 // already: the home folder's own file system, or one that holds it, is left out.
-bool Is_User_Volume(const Drive_Picker::Volume &volume, const QString &mount_point,
-                  const QString &home)
+bool Is_User_Volume(const Drive_Picker::Volume &volume, const QString &mount_point, const QString &home)
 {
     return volume.usable && !mount_point.isEmpty() && mount_point != QDir::rootPath()
         && !Is_Pseudo_File_System(volume.file_system_type) && !Is_System_Place(mount_point)
@@ -169,8 +167,7 @@ QString Drive_Picker::Drive_Of(const QString &path, const QStringList &drives)
     qsizetype best_length = -1;
     for (const QString &drive : drives) {
         const QString mount_point = Clean_Absolute_Path(drive);
-        if (!mount_point.isEmpty() && mount_point.size() > best_length
-            && Is_Same_Or_Below(cleaned, mount_point)) {
+        if (!mount_point.isEmpty() && mount_point.size() > best_length && Is_Same_Or_Below(cleaned, mount_point)) {
             best = drive;
             best_length = mount_point.size();
         }

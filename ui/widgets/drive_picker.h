@@ -28,10 +28,7 @@ public:
     struct Place {
         QString path;
         QString caption;
-        bool operator==(const Place &other) const
-        {
-            return path == other.path && caption == other.caption;
-        }
+        bool operator==(const Place &other) const { return path == other.path && caption == other.caption; }
     };
 
     explicit Drive_Picker(QWidget *parent = nullptr);

@@ -37,7 +37,8 @@ void Picture_Button::paintEvent(QPaintEvent *)
     // picture looks as it always did. The style's own mark is too faint
     // to find on a picture.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), Focus_Mark_Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), Focus_Mark_Width, Qt::SolidLine, Qt::SquareCap,
+                            Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         const qreal inset = Focus_Mark_Width / 2.0;
         painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));

@@ -18,8 +18,7 @@ namespace ui {
 // `Base` each builds on: a plain background, the picture (see Picture_Face)
 // drawn inside the border, and the choice to size itself to its picture.
 // The form sets them through the properties each class declares.
-template <typename Base>
-class Picture_Widget : public Base
+template <typename Base> class Picture_Widget : public Base
 {
 public:
     using Base::Base;
@@ -73,8 +72,7 @@ protected:
     void Fit_To_Picture()
     {
         if (sizes_to_picture_ && !Picture().isNull())
-            this->resize(Picture().deviceIndependentSize().toSize()
-                         + QSize(2 * Border_Width(), 2 * Border_Width()));
+            this->resize(Picture().deviceIndependentSize().toSize() + QSize(2 * Border_Width(), 2 * Border_Width()));
     }
 
     // The background, then the picture inside the border.
