@@ -22,6 +22,7 @@ summary() {
 }
 trap summary EXIT
 stage "packages" "$here/tools/install-deps.sh" test
+stage "sources laid out as .clang-format says" "$here/tools/check-format.sh"
 "$here/tools/build.sh" -DBUILD_TESTING=ON
 stage "tests in build/" ctest --preset default -j "$(nproc)"
 "$here/tools/sanitize.sh"

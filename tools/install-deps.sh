@@ -18,7 +18,8 @@ run_packages=(
 )
 # Testing: GoogleTest and Google Benchmark; the real program driven under
 # Xvfb (xdotool, X11 headers) and through the accessibility bus; the checks a
-# Linux package faces; clang for the fuzzers; the Windows cross-build,
+# Linux package faces; clang for the fuzzers, clang-format for the sources'
+# layout; the Windows cross-build,
 # GoogleTest's sources for it, and 64-bit Wine to run it (wine64 alone: no
 # i386 architecture is needed); the installer tools, and NSIS with unzip for
 # the Windows downloads (cpack's installer, the zip unpacked by the tests);
@@ -34,7 +35,7 @@ test_packages=(
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream appstream-compose lintian
   dpkg-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   g++-mingw-w64-x86-64 wine64 googletest
   nsis unzip
   libarchive-tools time
