@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Quarvel and runs every test: the whole suite in the normal build, the
+# Checks that the sources are laid out as .clang-format says, then builds
+# Quarvel and runs every test: the whole suite in the normal build, the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # each fuzz target for a bounded time (20 s each unless QUARVEL_FUZZ_SECONDS
 # says), and the Windows build's suites under Wine. Each stage says how long
