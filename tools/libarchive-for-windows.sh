@@ -31,6 +31,7 @@
 #
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, holds the build to that many jobs.
 set -euo pipefail
+. "$(dirname "$0")/apt-sources.sh"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quarvel
 rebuild=no
 [ "${1:-}" = --rebuild ] && rebuild=yes
@@ -108,28 +109,7 @@ started=$SECONDS
 log=$work/build.log
 echo "libarchive-for-windows.sh: building libarchive $upstream and zlib for Windows into $kit (a minute or two, once per machine)" >&2
 
-# apt's own configuration: the machine's archives, as source archives.
-apt_dir=$work/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
-for file in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$file" ] || continue
-  sed -E 's/^Types:.*/Types: deb-src/' "$file" >"$apt_dir/sources.list.d/$(basename "$file")"
-done
-if [ -f /etc/apt/sources.list ]; then
-  sed -nE 's/^deb[[:space:]]+/deb-src /p' /etc/apt/sources.list >"$apt_dir/sources.list.d/sources.list.list"
-fi
-for file in /etc/apt/sources.list.d/*.list; do
-  [ -f "$file" ] || continue
-  sed -nE 's/^deb[[:space:]]+/deb-src /p' "$file" >"$apt_dir/sources.list.d/$(basename "$file")"
-done
-apt_options=(
-  -o "Dir::Etc::SourceList=/dev/null"
-  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir/cache"
-  -o "Debug::NoLocking=1"
-)
-apt-get "${apt_options[@]}" update >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+apt_for_sources "$work" "$log" || exit 1
 mkdir -p "$work/source"
 if ! (cd "$work/source" && apt-get "${apt_options[@]}" source --only-source "libarchive=$libarchive_version" \
         "zlib=$zlib_version") >>"$log" 2>&1; then
