@@ -21,11 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include <QByteArray>
 #include <QPoint>
-#include <QProcess>
 #include <QString>
-#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -33,10 +30,14 @@
 #include <unistd.h>
 
 #include "skins/skin_files.h"
+#include "support/drag_source_posix.h"
 #include "support/scratch_dir.h"
 #include "support/window_input_posix.h"
 #include "support/xdotool_posix.h"
 #include "support/xvfb_posix.h"
+// Last: Xlib defines Status and Bool as macros, which break the Qt headers
+// that the project's headers include after it.
+#include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
 
@@ -58,7 +59,6 @@ const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
 const QString Box_Title = QStringLiteral("Quarvel");
 // The drag source stands at the right of the screen, clear of the window.
 const QPoint Source_Place(1100, 100);
-const QPoint Source_Middle = Source_Place + QPoint(80, 80);
 
 using Clock = std::chrono::steady_clock;
 
@@ -310,70 +310,6 @@ int Imported_Files(const std::string &skins)
     return count;
 }
 
-void Move_Pointer(QPoint to)
-{
-    test_support::Xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
-}
-
-// The drag source of the X11 suites, whose lines tell how the drag goes.
-class Drag_Source
-{
-public:
-    ~Drag_Source()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-
-    bool Start(const std::string &file)
-    {
-        process_.start(QStringLiteral(QUARVEL_DRAG_SOURCE),
-                       {QString::number(Source_Place.x()), QString::number(Source_Place.y()),
-                        QString::fromStdString(file)});
-        return process_.waitForStarted(10000) && test_support::Wait_For_Window(process_, "Drag source") != 0;
-    }
-
-    // Waits for a line that starts with `start`, nudging the pointer at
-    // `nudge_at` meanwhile (a drag tells its target where it is only as the
-    // pointer moves).
-    bool Wait_For(const QByteArray &start, QPoint nudge_at)
-    {
-        int nudge = 0;
-        return test_support::Wait_Until(
-            [&] {
-                process_.waitForReadyRead(20);
-                said_ += process_.readAllStandardOutput();
-                for (const QByteArray &line : said_.split('\n')) {
-                    if (line.startsWith(start))
-                        return true;
-                }
-                Move_Pointer(nudge_at + QPoint(++nudge % 2, 0));
-                return false;
-            },
-            15000);
-    }
-
-private:
-    QProcess process_;
-    QByteArray said_;
-};
-
-// Presses on the drag source, carries the drag in steps to `target` and
-// lets go there once the window has taken it as a copy.
-bool Drag_To(Drag_Source &source, QPoint target)
-{
-    Move_Pointer(Source_Middle);
-    test_support::Xdotool({"mousedown", "1"});
-    if (!source.Wait_For("dragging", Source_Middle))
-        return false;
-    constexpr int Steps = 20;
-    for (int step = 1; step <= Steps; ++step)
-        Move_Pointer(Source_Middle + (target - Source_Middle) * step / Steps);
-    const bool taken = source.Wait_For("action 1", target);
-    test_support::Xdotool({"mouseup", "1"});
-    return taken;
-}
-
 // The middle of the program's window on the screen.
 QPoint Window_Middle(unsigned long window)
 {
@@ -396,11 +332,12 @@ std::string Import_By_Drop(pid_t pid, const std::string &skins, const std::strin
     const unsigned long window = test_support::Wait_For_Window(pid, Window_Title);
     if (window == 0)
         return "the window was not found";
-    Drag_Source source;
-    if (!source.Start(pack))
+    test_support::Drag_Source_Run source(QStringLiteral(QUARVEL_DRAG_SOURCE), Source_Place);
+    if (!source.Start(QString::fromStdString(pack)))
         return "the drag source did not show";
-    if (!Drag_To(source, Window_Middle(window)))
-        return "the window did not take the drag";
+    const std::string problem = test_support::Drag_To(source, Window_Middle(window));
+    if (!problem.empty())
+        return problem;
     const bool imported = test_support::Wait_Until(
         [&] {
             return Imported_Files(skins) == Large_Pack_Skins * static_cast<int>(skins::Skin_Suffixes.size())
