@@ -4,19 +4,25 @@
 //   window of the same title and size holding the same kinds of controls,
 //   started the same way;
 // - the peak memory of the program once its window shows on a skins
-//   directory of 100,000 skins, beside the same on the five sample skins.
+//   directory of 100,000 skins, beside the same on the five sample skins;
+// - the peak memory of the program shown on the sample skins while it
+//   imports a zip of about 300 MB dropped on its window from another
+//   program (drag_source), beside the same window idle.
 // Each program runs from a program directory of its own (its settings and
 // skins beside it), on a private Xvfb, and is stopped once measured.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <X11/Xlib.h>
+#include <QPoint>
+#include <QString>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -24,8 +30,14 @@
 #include <unistd.h>
 
 #include "skins/skin_files.h"
+#include "support/drag_source_posix.h"
 #include "support/scratch_dir.h"
+#include "support/window_input_posix.h"
+#include "support/xdotool_posix.h"
 #include "support/xvfb_posix.h"
+// Last: Xlib defines Status and Bool as macros, which break the Qt headers
+// that the project's headers include after it.
+#include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +48,17 @@ constexpr int Map_Timeout_Ms = 30000;
 // Time left to the program after its window maps before its memory is read:
 // whatever it does right after showing (the first paint) counts too.
 constexpr auto Settle_Time = std::chrono::milliseconds(700);
+// The large pack: 64 skins whose three pictures are 1.6 MB of noise each,
+// which deflate cannot shrink, so the zip is about 300 MB as the import
+// reads it.
+constexpr int Large_Pack_Skins = 64;
+constexpr std::size_t Noise_Picture_Bytes = 1600 * 1024;
+constexpr int Import_Timeout_Ms = 300000;
+const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
+// The import's progress and its summary box carry the program's name.
+const QString Box_Title = QStringLiteral("Quarvel");
+// The drag source stands at the right of the screen, clear of the window.
+const QPoint Source_Place(1100, 100);
 
 using Clock = std::chrono::steady_clock;
 
@@ -246,11 +269,133 @@ void BM_Peak_Memory_100000_Skins(benchmark::State &state)
     Peak_Memory(state, Make_Large_Skins);
 }
 
+void Write(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The large pack as a download holds it: its skins in a folder beside a
+// readme, zipped by bsdtar. Made once per run in `scratch`.
+std::string Make_Large_Pack(const test_support::Scratch_Dir &scratch)
+{
+    const fs::path folder = scratch.Path("pack/Pack");
+    fs::create_directories(folder);
+    std::mt19937 random(42);
+    std::string noise(Noise_Picture_Bytes, '\0');
+    for (int skin = 0; skin < Large_Pack_Skins; ++skin) {
+        const std::string stem = (folder / ("Skin " + std::to_string(skin))).string();
+        for (const char *suffix : {"1.bmp", "2.bmp", "3.bmp"}) {
+            for (char &c : noise)
+                c = static_cast<char>(random());
+            Write(stem + suffix, noise);
+        }
+        Write(stem + ".ini", "[Skin]\r\nName=Skin " + std::to_string(skin) + "\r\n");
+        Write(stem + ".msk", std::string(2000, 'T') + "\r\n" + std::string(2000, 'B') + "\r\n");
+    }
+    Write(folder / "readme.txt", "A pack of skins.\n");
+    const std::string zip = scratch.Path("pack.zip");
+    const std::string command = "bsdtar -a -cf '" + zip + "' -C '" + scratch.Path("pack") + "' Pack";
+    if (std::system(command.c_str()) != 0)
+        return {};
+    fs::remove_all(scratch.Path("pack"));
+    return zip;
+}
+
+// The files of the large pack's skins now in `skins`.
+int Imported_Files(const std::string &skins)
+{
+    int count = 0;
+    for (const fs::directory_entry &entry : fs::directory_iterator(skins))
+        count += entry.path().filename().string().rfind("Skin ", 0) == 0;
+    return count;
+}
+
+// The middle of the program's window on the screen.
+QPoint Window_Middle(unsigned long window)
+{
+    int width = 0;
+    int height = 0;
+    for (const QString &line :
+         test_support::Xdotool({"getwindowgeometry", "--shell", QString::number(window)}).output.split('\n')) {
+        if (line.startsWith("WIDTH="))
+            width = line.mid(6).toInt();
+        else if (line.startsWith("HEIGHT="))
+            height = line.mid(7).toInt();
+    }
+    return test_support::Window_Origin(window) + QPoint(width / 2, height / 2);
+}
+
+// Drops the pack on the window shown on the sample skins and waits for
+// the import's summary: empty when it came, else what went wrong.
+std::string Import_By_Drop(pid_t pid, const std::string &skins, const std::string &pack)
+{
+    const unsigned long window = test_support::Wait_For_Window(pid, Window_Title);
+    if (window == 0)
+        return "the window was not found";
+    test_support::Drag_Source_Run source(QStringLiteral(QUARVEL_DRAG_SOURCE), Source_Place);
+    if (!source.Start(QString::fromStdString(pack)))
+        return "the drag source did not show";
+    const std::string problem = test_support::Drag_To(source, Window_Middle(window));
+    if (!problem.empty())
+        return problem;
+    const bool imported = test_support::Wait_Until(
+        [&] {
+            return Imported_Files(skins) == Large_Pack_Skins * static_cast<int>(skins::Skin_Suffixes.size())
+                && test_support::Find_Window(pid, Box_Title) != 0;
+        },
+        Import_Timeout_Ms);
+    return imported ? "" : "the import did not end with its skins in place";
+}
+
+// The peak memory of the program shown on the sample skins, idle and then
+// through the import of the large pack dropped on it; the program and its
+// skins are made anew for each iteration.
+void BM_Peak_Memory_Import_300_MB(benchmark::State &state)
+{
+    Screen &screen = Shared_Screen();
+    if (!screen.Ready()) {
+        state.SkipWithError("no X server");
+        return;
+    }
+    // xdotool and the drag source go to the private server.
+    setenv("DISPLAY", screen.Name().c_str(), 1);
+    test_support::Scratch_Dir scratch;
+    const std::string pack = Make_Large_Pack(scratch);
+    if (pack.empty()) {
+        state.SkipWithError("bsdtar could not make the pack");
+        return;
+    }
+    double idle = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        Program_Directory directory(QUARVEL_PROGRAM);
+        Copy_Sample_Skins(directory.Skins());
+        screen.Drain();
+        const pid_t pid = Start(directory.Program(), screen.Name());
+        const bool shown = screen.Wait_For_Map();
+        std::this_thread::sleep_for(Settle_Time);
+        idle = Peak_Resident_Bytes(pid);
+        const std::string problem = shown ? Import_By_Drop(pid, directory.Skins(), pack) : "the window did not show";
+        std::this_thread::sleep_for(Settle_Time);
+        peak = Peak_Resident_Bytes(pid);
+        Stop(pid);
+        if (!problem.empty()) {
+            state.SkipWithError(problem.c_str());
+            return;
+        }
+    }
+    state.counters["archive_MB"] = static_cast<double>(fs::file_size(pack)) / 1e6;
+    state.counters["idle_MB"] = idle / (1024 * 1024);
+    state.counters["peak_MB"] = peak / (1024 * 1024);
+    state.counters["above_idle_MB"] = (peak - idle) / (1024 * 1024);
+}
+
 } // namespace
 
 BENCHMARK(BM_Controls_Window_Shown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Quarvel_Shown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Peak_Memory_Sample_Skins)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Peak_Memory_100000_Skins)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Peak_Memory_Import_300_MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

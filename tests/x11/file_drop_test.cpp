@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <QByteArray>
 #include <QImage>
-#include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
 #include <QStringList>
@@ -22,6 +20,7 @@
 
 #include "archives/archive_fixture.h"
 #include "skins/skin_files.h"
+#include "support/drag_source_posix.h"
 #include "support/program_run_posix.h"
 #include "support/skin_pictures.h"
 #include "support/test_files.h"
@@ -38,11 +37,9 @@ using test_support::Xdotool;
 const QString Window_Title = QStringLiteral("Korvex Skins Mixer");
 // The program's own boxes carry its name.
 const QString Box_Title = QStringLiteral("Quarvel");
-const QString Source_Title = QStringLiteral("Drag source");
 // The drag source stands at the right of the screen (1280 wide), clear of
 // the window.
 const QPoint Source_Place(1100, 100);
-const QPoint Source_Middle = Source_Place + QPoint(80, 80);
 
 const Tiny_Skin Lagoon{"Lagoon",          QColor(0, 0, 100), QColor(0, 100, 0),
                        QColor(100, 0, 0), "[lagoon]\r\n",    "T1 l\r\n"};
@@ -68,57 +65,6 @@ std::string Display()
     const char *display = std::getenv("DISPLAY");
     return display ? display : "";
 }
-
-void Move_Pointer(QPoint to)
-{
-    Xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
-}
-
-// The drag source's lines, read as they come.
-class Drag_Source
-{
-public:
-    ~Drag_Source()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-
-    bool Start(const QString &file)
-    {
-        process_.start(QStringLiteral(QUARVEL_DRAG_SOURCE),
-                       {QString::number(Source_Place.x()), QString::number(Source_Place.y()), file});
-        return process_.waitForStarted(10000) && test_support::Wait_For_Window(process_, Source_Title) != 0;
-    }
-
-    // Waits up to `timeout_ms` for a line that starts with `start`, doing
-    // `meanwhile` between reads.
-    template <typename Action> bool Wait_For(const QByteArray &start, int timeout_ms, Action meanwhile)
-    {
-        return Wait_Until(
-            [&] {
-                process_.waitForReadyRead(20);
-                said_ += process_.readAllStandardOutput();
-                for (const QByteArray &line : said_.split('\n')) {
-                    if (line.startsWith(start))
-                        return true;
-                }
-                meanwhile();
-                return false;
-            },
-            timeout_ms);
-    }
-    bool Wait_For(const QByteArray &start, int timeout_ms)
-    {
-        return Wait_For(start, timeout_ms, [] {});
-    }
-
-    std::string Said() { return said_.toStdString() + process_.readAllStandardError().toStdString(); }
-
-private:
-    QProcess process_;
-    QByteArray said_;
-};
 
 // Each a control of the window the pack is dropped on: the name field,
 // which takes dropped text too, and a list, which takes no drop itself.
@@ -153,25 +99,6 @@ protected:
         return x_display::Grab_Screen(Display()).copy(box);
     }
 
-    // Presses on the drag source, carries the drag in steps to `target`,
-    // and lets go there once the window under it has taken the drag: the
-    // pointer nudged a pixel at a time meanwhile, since the drag tells the
-    // target where it is only as the pointer moves.
-    void Drag_To(Drag_Source &source, QPoint target)
-    {
-        Move_Pointer(Source_Middle);
-        Xdotool({"mousedown", "1"});
-        ASSERT_TRUE(source.Wait_For("dragging", 10000)) << "no drag began: " << source.Said();
-        constexpr int Steps = 20;
-        for (int step = 1; step <= Steps; ++step)
-            Move_Pointer(Source_Middle + (target - Source_Middle) * step / Steps);
-        int nudge = 0;
-        const bool taken = source.Wait_For("action 1", 15000,
-                                           [&] { Move_Pointer(target + QPoint(++nudge % 2, 0)); });
-        Xdotool({"mouseup", "1"});
-        ASSERT_TRUE(taken) << "the window did not take the drag: " << source.Said();
-    }
-
     test_support::Program_Run run;
     unsigned long window = 0;
 };
@@ -185,14 +112,13 @@ TEST_P(FileDrop, APackDraggedOntoTheWindowIsImportedAndItsFirstSkinShown)
     const QImage shown = Top_Preview();
     ASSERT_FALSE(shown.isNull());
 
-    Drag_Source source;
+    test_support::Drag_Source_Run source(QStringLiteral(QUARVEL_DRAG_SOURCE), Source_Place);
     ASSERT_TRUE(source.Start(zip)) << "the drag source did not show: " << source.Said();
     const QPoint origin = test_support::Window_Origin(window);
     ASSERT_LT(origin.x() + test_support::Point_In(GetParam(), 1, 0).x(), Source_Place.x())
         << "the window reaches under the drag source";
-    Drag_To(source, origin + test_support::Point_In(GetParam(), 0.5, 0.5));
-    if (HasFatalFailure())
-        return;
+    const std::string problem = test_support::Drag_To(source, origin + test_support::Point_In(GetParam(), 0.5, 0.5));
+    ASSERT_TRUE(problem.empty()) << problem;
 
     const qint64 pid = run.Process().processId();
     const unsigned long box = test_support::Wait_For_Window(pid, Box_Title);
