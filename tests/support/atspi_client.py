@@ -9,7 +9,7 @@ does, and acts on it the same way:
     atspi_client.py PID gone ROLE NAME      no such control shows any more
     atspi_client.py PID menu KEYS ENTRIES
         KEYS pressed (xdotool) open a popup menu whose menu items are ENTRIES,
-        in that order, each with a press action
+        in that order, each with a press action, the first one focused
 
 PID is the program's process id; ROLE is an AT-SPI role name ("push button",
 "alert"); NAME is the accessible name, or several separated by "|", as are
@@ -112,13 +112,15 @@ def has_press(node):
 def open_menu(pid, keys, names):
     """Listens as a screen reader does, presses the keys, and reads the popup
     menu that the events name; the exit status."""
-    menus = []
+    menus, focused = [], []
 
     def heard(event):
         node = event.source
         if node.get_process_id() != pid:
             return
         if node.get_role_name() == "menu item":
+            if event.type.endswith("focused") and event.detail1:
+                focused.append(node.get_name())
             node = node.get_parent()
         if node is not None and node.get_role_name() == "popup menu" and node not in menus:
             menus.append(node)
@@ -126,9 +128,9 @@ def open_menu(pid, keys, names):
     listener = Atspi.EventListener.new(heard)
     listener.register("object:state-changed:showing")
     listener.register("object:state-changed:focused")
-    # A call answered by the program after it has heard of the listeners
-    # (the registry tells it before it answers us), so that it sends the
-    # menu's events.
+    # The program learns of the listeners from the registry, which tells it
+    # before it answers us; a call answered by the program after that makes
+    # sure it has heard, and sends the menu's events.
     app = wait_for(lambda: application(pid))
     if app is None:
         print("no application of process %d on the accessibility bus" % pid, file=sys.stderr)
@@ -143,7 +145,7 @@ def open_menu(pid, keys, names):
             pass
         for menu in menus:
             items = entries(menu)
-            if showing(menu) and [item.get_name() for item in items] == names:
+            if showing(menu) and [item.get_name() for item in items] == names and names[0] in focused:
                 return items
         return None
 
@@ -152,6 +154,7 @@ def open_menu(pid, keys, names):
         print("menu %s %s: not so in time" % (keys, names), file=sys.stderr)
         for menu in menus:
             print("popup menu: %r" % [item.get_name() for item in entries(menu)], file=sys.stderr)
+        print("focused entries: %r" % focused, file=sys.stderr)
         return 1
     if not all(has_press(item) for item in items):
         print("an entry of %s has no press action" % names, file=sys.stderr)

@@ -142,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Menu_Case{lang::Language::French,
                                 QStringLiteral("Mettre à la corbeille|Renommer…|Afficher dans le dossier|"
                                                "Importer des skins…|Partager « Classic » en archive…"),
-                                QStringLiteral("Non")}));
+                                QStringLiteral("Non")}),
+    [](const ::testing::TestParamInfo<Menu_Case> &info) {
+        return info.param.language == lang::Language::English ? "English" : "French";
+    });
 
 } // namespace
