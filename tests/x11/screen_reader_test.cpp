@@ -41,21 +41,22 @@ protected:
         ASSERT_TRUE(problem.empty()) << problem;
     }
 
-    // What the screen reader's side does: see atspi_client.py. The exit
-    // status, with what it said on failure.
+    // A command on a control of that role and name (atspi_client.py).
     int Atspi(const QString &command, const QString &role, const QString &name)
     {
         return Atspi_Client({command, role, name});
     }
 
+    // What the screen reader's side does: see atspi_client.py. The exit
+    // status, with what it said on failure.
     int Atspi_Client(const QStringList &arguments)
     {
         const QString &command = arguments.front();
         QProcess client;
         client.setProcessEnvironment(environment);
-        client.start(Python, QStringList{QStringLiteral(QUARVEL_ATSPI_CLIENT),
-                                         QString::number(run.Process().processId())} +
-                                 arguments);
+        client.start(Python,
+                     QStringList{QStringLiteral(QUARVEL_ATSPI_CLIENT), QString::number(run.Process().processId())}
+                         + arguments);
         if (!client.waitForFinished(30000)) {
             client.kill();
             client.waitForFinished(5000);
