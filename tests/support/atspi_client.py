@@ -64,6 +64,17 @@ def find(pid, role, names):
     return None
 
 
+def focused_control(pid):
+    app = application(pid)
+    if app is None:
+        return None
+    app.clear_cache()
+    for node, _ in walk(app):
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return node
+    return None
+
+
 def print_tree(pid):
     app = application(pid)
     if app is None:
@@ -128,14 +139,14 @@ def open_menu(pid, keys, names):
     listener = Atspi.EventListener.new(heard)
     listener.register("object:state-changed:showing")
     listener.register("object:state-changed:focused")
-    # The program learns of the listeners from the registry, which tells it
-    # before it answers us; a call answered by the program after that makes
-    # sure it has heard, and sends the menu's events.
-    app = wait_for(lambda: application(pid))
-    if app is None:
-        print("no application of process %d on the accessibility bus" % pid, file=sys.stderr)
+    # The keys go where the focus is: a control must have it first. The
+    # program learns of the listeners from the registry, which tells it
+    # before it answers us; the program's answers to the calls that look for
+    # the focus also make sure it has heard, and sends the menu's events.
+    if wait_for(lambda: focused_control(pid)) is None:
+        print("menu %s: no control has the focus" % keys, file=sys.stderr)
+        print_tree(pid)
         return 1
-    app.get_child_at_index(0).get_extents(Atspi.CoordType.SCREEN)
     subprocess.run(["xdotool", "key", keys], check=True)
 
     context = GLib.MainContext.default()

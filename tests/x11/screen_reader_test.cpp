@@ -5,6 +5,7 @@
 // way, leaves the skins as they were. The lists' context menu, opened from
 // the keyboard, is read entry by entry in either language, and its trash
 // entry pressed the same way.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -120,6 +121,7 @@ TEST_P(Screen_Reader_Menu, ReadsTheListsMenuAndTakesItsTrashEntry)
     ASSERT_TRUE(run.Start(environment)) << run.Process().errorString().toStdString();
     const unsigned long window = test_support::Wait_For_Window(run.Process().processId(), "Korvex Skins Mixer");
     ASSERT_NE(window, 0u);
+    ASSERT_FALSE(run.Wait_For_Window(std::getenv("DISPLAY")).isNull());
     test_support::Click_At(test_support::Window_Origin(window) + test_support::Point_In("Top_List", 0.5, 0.05));
 
     ASSERT_EQ(Atspi_Client({QStringLiteral("menu"), QStringLiteral("shift+F10"), GetParam().entries}), 0);
