@@ -71,6 +71,20 @@ inline std::string Replace_All(std::string text, const std::string &from, const 
 }
 
 // The regular files of a directory, with their bytes.
+// The standard error of a run: empty when nothing is expected there, else
+// holding each expected piece, "{sep}" and "{dir}" filled in.
+inline void Expect_Err_Holds(const std::string &err, const std::vector<std::string> &pieces, const std::string &dir)
+{
+    if (pieces.empty()) {
+        EXPECT_EQ(err, "");
+    }
+    for (const std::string &piece : pieces) {
+        const std::string expected_piece = Replace_All(Replace_All(piece, "{sep}", std::string(1, files::Separator)),
+                                                       "{dir}", dir);
+        EXPECT_NE(err.find(expected_piece), std::string::npos) << err;
+    }
+}
+
 inline Files Files_In(const std::string &dir)
 {
     Files files;
@@ -107,14 +121,7 @@ TEST_P(Quarvel_Mix, Runs)
 
     EXPECT_EQ(run.status, test.status) << run.err;
     EXPECT_EQ(test.out_begins ? run.out.substr(0, test.out.size()) : run.out, test.out);
-    if (test.err_holds.empty()) {
-        EXPECT_EQ(run.err, "");
-    }
-    for (const std::string &piece : test.err_holds) {
-        const std::string expected_piece = Replace_All(Replace_All(piece, "{sep}", std::string(1, files::Separator)),
-                                                       "{dir}", dir);
-        EXPECT_NE(run.err.find(expected_piece), std::string::npos) << run.err;
-    }
+    Expect_Err_Holds(run.err, test.err_holds, dir);
     EXPECT_EQ(Files_In(dir), expected);
 }
 

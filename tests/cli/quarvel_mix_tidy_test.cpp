@@ -17,6 +17,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Quarvel_Mix);
 
 namespace {
 
+using quarvel_mix_suites::Expect_Err_Holds;
 using quarvel_mix_suites::Files;
 using quarvel_mix_suites::Files_In;
 using quarvel_mix_suites::Fixture;
@@ -140,14 +141,7 @@ TEST_P(Quarvel_Mix_Tidy, Runs)
 
     EXPECT_EQ(run.status, test.status) << run.err;
     EXPECT_EQ(run.out, "");
-    if (test.err_holds.empty()) {
-        EXPECT_EQ(run.err, "");
-    }
-    for (const std::string &piece : test.err_holds) {
-        const std::string expected_piece = Replace_All(Replace_All(piece, "{sep}", std::string(1, files::Separator)),
-                                                       "{dir}", dir);
-        EXPECT_NE(run.err.find(expected_piece), std::string::npos) << run.err;
-    }
+    Expect_Err_Holds(run.err, test.err_holds, dir);
     EXPECT_EQ(Files_In(dir), expected);
     // A trash that was done holds the files; any other run left it as it was.
     if (test.arguments.front() == "trash" && !trash.Folder().empty()) {
